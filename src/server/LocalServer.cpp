@@ -40,6 +40,8 @@ struct CLocalServer::SImpl
     // Hits of one packet are answered in order; packets are handled one at a time so that a packet sent again
     // after a lost answer meets the state its first copy left.
     std::mutex HandleLock;
+    /// Requests under another cipher setting are told of once a run: every later one would say the same.
+    std::once_flag CipherMismatchTold;
     Platform::CTcpListener Listener;
     Platform::CHttpServer Http;
     bool Running = false;
@@ -56,6 +58,19 @@ struct CLocalServer::SImpl
         catch (const Platform::CTaskCancelled&)
         {
             Platform::LogWarning("server: a request did not arrive in time; connection closed");
+            return;
+        }
+        catch (const CCipherMismatchException&)
+        {
+            std::call_once(CipherMismatchTold,
+                           []
+                           {
+                               Platform::LogError("server: a game's requests do not decipher under this server's cipher setting: "
+                                                  "the game's cipher.json (Key and Iv) differs from the one in this server's "
+                                                  "--data-dir; give both the same file");
+                           });
+            // Answered all the same, under this side's key: the game cannot read the answer either, and so learns why.
+            Answer(socket, CResponsePacket(std::vector<std::shared_ptr<IHit>>{std::make_shared<CErrorResponse>()}));
             return;
         }
         catch (const std::exception& error)
@@ -78,7 +93,12 @@ struct CLocalServer::SImpl
         {
             std::this_thread::sleep_for(std::chrono::seconds(latency));
         }
-        auto answer = Serializer.SerializeResponse(CResponsePacket(std::move(replies)));
+        Answer(socket, CResponsePacket(std::move(replies)));
+    }
+
+    void Answer(Platform::CTcpSocket& socket, const CResponsePacket& reply)
+    {
+        auto answer = Serializer.SerializeResponse(reply);
         try
         {
             CTcpWriter().Write(socket, answer, CPacketHeader(static_cast<std::int32_t>(answer.size()), Rules.DataVersion()), Rules);

@@ -14,8 +14,9 @@ namespace ServerData
 {
 
 /// Turns packets into frame bodies and back. Reading throws Platform::CJsonParseError for malformed or too deeply
-/// nested text, CWireError for JSON that does not fit the packet (an unknown or misplaced "$type" included) and
-/// Platform::CCipherError for a body that is not whole cipher blocks.
+/// nested text, CWireError for JSON that does not fit the packet (an unknown or misplaced "$type" included),
+/// Platform::CCipherError for a body that is not whole cipher blocks and CCipherMismatchException for one that does
+/// not decipher to a JSON object's text, as when the two sides' cipher settings differ.
 class ITcpDataConvertor
 {
 public:

@@ -52,6 +52,13 @@ public:
     }
 };
 
+/// A frame whose body does not decipher to text: the two sides hold different cipher settings (cipher.json).
+class CCipherMismatchException final : public COrvaneException
+{
+public:
+    explicit CCipherMismatchException(const std::string& message) : COrvaneException(message) {}
+};
+
 /// A frame of another communication data version.
 class CBadGameVersionException final : public COrvaneException
 {

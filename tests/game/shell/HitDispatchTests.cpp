@@ -214,6 +214,21 @@ TEST_F(CServerClientTest, AReplyWithoutOneHitForEachRequestFailsTheGroupAsATrans
     EXPECT_GE(Log.Count(Platform::ELogSeverity::Error, "INTERNAL HIT ERROR: DataTransferError"), 4);
 }
 
+TEST_F(CServerClientTest, RepliesUnderAnotherCipherSettingFailAsTransferErrorsAndSayWhyOnce)
+{
+    Connected();
+    Tcp.Failure = std::make_exception_ptr(ServerData::CCipherMismatchException("the frame does not decipher"));
+    for (int send = 0; send < 3; ++send)
+    {
+        Journal.Lines.clear();
+        EXPECT_FALSE(Client.SendDataToServerAsync(Group({Journal.Record("a", Ping())})));
+        Client.Tick();
+        EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"a fail DataTransferError"}));
+    }
+    EXPECT_EQ(Log.Count(Platform::ELogSeverity::Error, "cipher.json"), 1);
+    EXPECT_EQ(Log.Count("broke off"), 0);
+}
+
 TEST_F(CServerClientTest, AnUnreachableServerFailsTheRecordsFirstAndThenDropsTheStatus)
 {
     Connected();

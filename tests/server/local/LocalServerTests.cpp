@@ -10,6 +10,7 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +394,26 @@ TEST_F(LocalServerTest, BadInputIsRefusedWithoutDisturbingOthers)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->HitId(), 134);
     slow->Close();
+}
+
+TEST_F(LocalServerTest, AGameUnderAnotherCipherSettingIsToldWhyOnBothSidesOnce)
+{
+    // The game's data folder made a cipher.json of its own: neither side can read the other.
+    TestSupport::CLogCapture errors;
+    CTcpCrypter otherCrypter{CCipherSetting::MakeRandom()};
+    CEncryptedTcpDataPacker otherPacker{otherCrypter, _zip};
+    CJsonSerializer otherSerializer{otherPacker};
+    CTcpClientMorvikGame other{_max,      _rules,       otherSerializer,
+                               _endPoint, _crashlytics, STcpClientTimings{std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
+    for (int send = 0; send < 2; ++send)
+    {
+        EXPECT_THROW((void)other.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None),
+                                                     std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()})),
+                     CCipherMismatchException);
+    }
+    EXPECT_EQ(errors.Count("cipher.json"), 1) << "the server says why once";
+    // The game under the server's own setting is still served.
+    EXPECT_EQ(Send({std::make_shared<CPingRequest>()}).size(), 1u);
 }
 
 TEST_F(LocalServerTest, HitsNotServedYetAnswerInternalError)

@@ -153,6 +153,18 @@ std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(
         queueNotReached(true);
         throw ServerData::CServerUnreachableException();
     }
+    catch (const ServerData::CCipherMismatchException&)
+    {
+        // Every later reply fails the same way, so the cause is told once and each send after fails quietly.
+        if (!_cipherMismatchTold.exchange(true))
+        {
+            Platform::LogError("The server's replies do not decipher under this game's cipher setting: the data folder's "
+                               "cipher.json (Key and Iv) differs from the one in the server's --data-dir; give both the same file");
+        }
+        QueueOnMainThread([this, group] { HandleError(group, EErrorCode::DataTransferError); });
+        queueNotReached(false);
+        return std::nullopt;
+    }
     catch (const ServerData::CTcpException& error)
     {
         // A frame cut off by a server that went away is a fault of the link, not of the game.

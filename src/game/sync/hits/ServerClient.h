@@ -6,6 +6,7 @@
 #include "game/sync/hits/HitRecord.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -84,6 +85,8 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::ILogger& _logger;
     const CServerConfig* _serverConfig = nullptr;
+    /// Whether the log was told that the server's cipher setting is another; sends run on the transport's threads.
+    std::atomic<bool> _cipherMismatchTold = false;
 };
 
 } // namespace Morvik
