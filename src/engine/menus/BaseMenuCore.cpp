@@ -142,6 +142,11 @@ CTask<> CBaseMenuCore::Animate(std::optional<int> strategyIndex, bool opening, C
     }
     catch (const CTaskCancelled&)
     {
+        // Ended with the menu, whose parts may be gone already: the transition must not go on to its end hooks.
+        if (!IsAlive())
+        {
+            throw;
+        }
         // The transition goes on to its end without the rest of the animation.
     }
     catch (...)

@@ -67,6 +67,21 @@ TEST_F(CSettingsScreenTest, ASecondPressMidSlideEndsTheKnobAndItsGreyAtTheFinalS
     EXPECT_FALSE(music.RequireComponent<Platform::CUiImage>().Greyscale());
 }
 
+TEST_F(CSettingsScreenTest, TheScreenTakenDownMidSlideLeavesItsSwitchesAlone)
+{
+    // The slide's clean-up runs as its button ends, after the knob below it: it must not reach for the knob. Under the
+    // sanitizers the frames after the teardown, which free the screen, show any later touch as well.
+    Press("Panel/Music/Toggle");
+    Frames(2);
+    Platform::CObject* root = &Find<CSettingsMenu>().Object();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    root->Destroy();
+    Seconds(0.5f);
+}
+
 TEST_F(CSettingsScreenTest, TheFrameRateAndGraphicsButtonsCycleThroughTheirListsAndSayWhereTheyAre)
 {
     // {button, its list in order}: each press shows the next entry, and the last is followed by the first. Buttons

@@ -107,7 +107,8 @@ CTask<> CContractNotifyCard::PlayShowAnimation()
     CScopeGuard putAway(
         [this, &rect, x, &finished]
         {
-            if (!finished)
+            // A card that is gone has nothing left to put away.
+            if (!finished && IsAlive())
             {
                 HideNow();
                 rect.SetAnchoredPosition({x, HiddenOffsetY});
@@ -130,7 +131,14 @@ CTask<> CContractNotifyCard::PlayShowAnimation()
 
 CTask<> CContractNotifyCard::PlayHideAnimation()
 {
-    CScopeGuard hidden([this] { HideNow(); });
+    CScopeGuard hidden(
+        [this]
+        {
+            if (IsAlive())
+            {
+                HideNow();
+            }
+        });
     co_await OrvaneEngine::CUiComponentTweenExtensions::DOFade(CanvasGroup(), 0, ContractNotifyCardDetail::SlideDuration)
         .SetEase(EEase::InOutSine)
         .SetUnscaled();

@@ -174,7 +174,8 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
     CScopeGuard finish(
         [this, &completed]
         {
-            if (!completed)
+            // Ended with the notifier, the card may be gone already; the toasts still end.
+            if (!completed && IsAlive())
             {
                 _notifyCard->HideNow();
             }

@@ -185,8 +185,9 @@ CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
     CScopeGuard hideWhenStopped(
         [this, &finished, run]
         {
-            // Ended by the game's reset rather than by a newer hit: nothing stays on screen.
-            if (!finished && run == _showRun)
+            // Ended by the game's reset rather than by a newer hit: nothing stays on screen. Ended with the info
+            // itself, there is no screen left.
+            if (!finished && run == _showRun && IsAlive())
             {
                 HideImmediate();
             }

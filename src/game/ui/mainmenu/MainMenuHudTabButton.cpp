@@ -186,8 +186,9 @@ CTask<> CMainMenuHudTabButton::PlayLockReaction(CCancellationSource* source)
     }
     catch (const CTaskCancelled&)
     {
-        // A newer press took the lock over and shakes it from where it stands; only our own cancel resets it.
-        if (_lockShakeCts.get() == source)
+        // A newer press took the lock over and shakes it from where it stands; only our own cancel resets it, and
+        // only while the button, and so its lock, is still there.
+        if (_lockShakeCts.get() == source && IsAlive())
         {
             ResetLock();
         }

@@ -46,8 +46,16 @@ void CPerksPopUpMenu::OnMenuOpenStart()
 
 CTask<> CPerksPopUpMenu::ShowOkButtonLater()
 {
-    // Pause or slow motion notwithstanding, and also when the wait is cut short, the button comes back.
-    CScopeGuard enable([this] { SetOkButtonEnabled(true); });
+    // Pause or slow motion notwithstanding, and also when the wait is cut short, the button comes back; a menu that
+    // is gone has no button left to bring back.
+    CScopeGuard enable(
+        [this]
+        {
+            if (IsAlive())
+            {
+                SetOkButtonEnabled(true);
+            }
+        });
     co_await DelayUnscaled(ButtonDelay);
     co_await OrvaneEngine::CUiComponentTweenExtensions::DOFade(*_okButtonGroup, 1, ButtonFadeDuration).SetUnscaled();
 }

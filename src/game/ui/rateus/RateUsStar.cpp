@@ -32,7 +32,11 @@ CTask<> CRateUsStar::PlayShowAnimation(float delay)
     }
     catch (const CTaskCancelled&)
     {
-        SetHidden();
+        // A star that is gone has nothing left to hide.
+        if (IsAlive())
+        {
+            SetHidden();
+        }
         throw;
     }
     auto& rect = RectTransform();

@@ -68,8 +68,9 @@ CTask<> CSettingsToggleButton::Slide()
     CScopeGuard snap(
         [this, &finished]
         {
-            // Cancelled by a newer press or the game's reset: the switch shows its final look at once.
-            if (!finished)
+            // Cancelled by a newer press or the game's reset: the switch shows its final look at once. Ended with
+            // the button, it has no knob left to show.
+            if (!finished && IsAlive())
             {
                 Refresh();
             }

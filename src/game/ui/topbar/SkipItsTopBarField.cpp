@@ -127,7 +127,8 @@ CTask<> CSkipItsTopBarField::ShowAsync()
         CScopeGuard snap(
             [this]
             {
-                if (_isVisible)
+                // Ended with the field, the panel may be gone already.
+                if (_isVisible && IsAlive())
                 {
                     Place(_showPanelPosX, 1);
                 }
@@ -145,7 +146,14 @@ CTask<> CSkipItsTopBarField::WaitToHideAsync()
 
 CTask<> CSkipItsTopBarField::HideAsync()
 {
-    CScopeGuard snap([this] { Place(_hidePanelPosX, 0); });
+    CScopeGuard snap(
+        [this]
+        {
+            if (IsAlive())
+            {
+                Place(_hidePanelPosX, 0);
+            }
+        });
     co_await Slide(_hidePanelPosX, 0);
 }
 

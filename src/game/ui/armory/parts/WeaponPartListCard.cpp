@@ -150,7 +150,15 @@ void CWeaponPartListCard::Upgrade()
 
 CTask<> CWeaponPartListCard::FlashBackground()
 {
-    CScopeGuard restore([this] { _backgroundImage->SetAlpha(1.0f); });
+    // A card taken down mid-flash has no background left to restore.
+    CScopeGuard restore(
+        [this]
+        {
+            if (IsAlive())
+            {
+                _backgroundImage->SetAlpha(1.0f);
+            }
+        });
     _backgroundImage->SetAlpha(0.0f);
     co_await Delay(UpgradeFlashSeconds);
 }

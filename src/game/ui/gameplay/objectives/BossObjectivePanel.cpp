@@ -140,6 +140,11 @@ CTask<> CBossObjectivePanel::PlayAnimationAsync()
     CScopeGuard cleanUp(
         [this, &finished]
         {
+            // Ended with the panel, whose lines may be gone already: nothing is left to put back.
+            if (!IsAlive())
+            {
+                return;
+            }
             if (!finished)
             {
                 SetVisible(false);

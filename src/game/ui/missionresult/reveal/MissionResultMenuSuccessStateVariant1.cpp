@@ -373,7 +373,12 @@ CTask<> CReworkMissionMenuController::ClaimWithMultiplier(float multiplier)
         }
         catch (const CTaskCancelled&)
         {
-            // A cut-short count still leads to the claim.
+            // A cut-short count still leads to the claim; a screen that is gone does not, and its rewards stay
+            // among the unclaimed ones, which outlast it.
+            if (!IsAlive())
+            {
+                throw;
+            }
         }
     }
     const SClaimParticleSources sources = _parentContent->GetClaimParticleSources();

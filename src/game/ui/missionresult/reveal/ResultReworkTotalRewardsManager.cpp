@@ -128,8 +128,8 @@ CTask<> CResultReworkTotalRewardsManager::GainCurrencyAsync(EValueEntity currenc
     catch (const CTaskCancelled&)
     {
         // A later gain of the same currency takes the count over from where it stands; only the reveal's own
-        // cancellation ends the gain as cancelled.
-        if (token.IsCancellationRequested())
+        // cancellation, or the end of the screen, ends the gain as cancelled.
+        if (token.IsCancellationRequested() || !IsAlive())
         {
             throw;
         }
