@@ -221,6 +221,7 @@ void CDriver::RunFrames(int count)
             _trianglesMax = std::max(_trianglesMax, stats.Triangles);
         }
         ++_perfFrames;
+        ++_frames;
     }
     // Also when nothing ran: a command that runs no frame is still stopped.
     ThrowIfStopped();

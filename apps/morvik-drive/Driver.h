@@ -190,7 +190,7 @@ private:
     int _aimsShortInARow = 0;
     /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
     std::optional<std::uintptr_t> _lastTrackedId;
-    /// The frame of the autoplay's last shot, on the frame count that perf keeps.
+    /// The frame of the autoplay's last shot, on the run's own frame count.
     int _lastShotFrame = -1000;
     /// The adverts refused before the running `advance` began: once one is refused, it stops asking for them.
     int _adsRefusedAtStart = 0;
@@ -208,7 +208,10 @@ private:
     std::vector<double> _cpuMs;
     std::vector<double> _frameMs;
     std::uint64_t _perfAllocations = 0;
+    /// Frames run since the last `perf`, which starts them again.
     int _perfFrames = 0;
+    /// Frames run since the start, which nothing resets: what aims and waits measure their time by.
+    int _frames = 0;
     int _drawCallsMax = 0;
     int _trianglesMax = 0;
     /// `draw N`: one frame in this many is drawn (none at 0, all at 1); the frames run since it was set.

@@ -197,7 +197,7 @@ CJson CDriver::Advance(int count)
     auto missionTargets = _probe->TargetCount();
     int missionsEnded = _probe->MissionsEnded();
     std::string playing;
-    int playStart = _perfFrames;
+    int playStart = _frames;
     int missionsStarted = -1;
     std::optional<int> skipShownSince;
     while (true)
@@ -213,13 +213,13 @@ CJson CDriver::Advance(int count)
             _lastTrackedId.reset();
             const CJson& mission = state.At("mission");
             playing = mission.At("id").AsString() + " " + mission.At("variant").AsString();
-            playStart = _perfFrames;
+            playStart = _frames;
         }
         if (_probe->MissionsEnded() != missionsEnded)
         {
             missionsEnded = _probe->MissionsEnded();
             Platform::LogInfo("advance: {} ended in {} after {:.0f} s of play", playing, _probe->LastResult(),
-                              static_cast<float>(_perfFrames - playStart) * FrameSeconds);
+                              static_cast<float>(_frames - playStart) * FrameSeconds);
             playing.clear();
             // A mission lost again and again is no progress: the same one is tried again a few times, as a player would.
             losses = _probe->LastResult() == "Failed" ? losses + 1 : 0;
@@ -240,7 +240,7 @@ CJson CDriver::Advance(int count)
         {
             break;
         }
-        const int before = _perfFrames;
+        const int before = _frames;
         if (done)
         {
             // The missions are won: the map waits for the next pop-up, which is closed once it opens.
@@ -285,7 +285,7 @@ CJson CDriver::Advance(int count)
         {
             RunFrames(30);
         }
-        idleFrames += _perfFrames - before;
+        idleFrames += _frames - before;
         std::string now = State().Dump();
         if (now != last)
         {
@@ -294,7 +294,7 @@ CJson CDriver::Advance(int count)
         }
         if (const auto targets = _probe->TargetCount(); _probe->InMission() && targets == missionTargets)
         {
-            missionIdleFrames += _perfFrames - before;
+            missionIdleFrames += _frames - before;
         }
         else
         {

@@ -43,7 +43,7 @@ bool CDriver::AimAndShoot()
     }
     Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);
     RunFrames(1);
-    _lastShotFrame = _perfFrames;
+    _lastShotFrame = _frames;
     return true;
 }
 
@@ -184,9 +184,9 @@ bool CDriver::Aim(ETargetKind kind)
     // Holding the finger down raises the scope.
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
     // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
-    RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
+    RunFrames(_frames - _lastShotFrame < 36 ? 12 : 40);
     // The chosen enemy is followed as the view turns, until it falls; how fast it goes is read off its way so far.
-    SAmbush ambush{tracked.World, _perfFrames};
+    SAmbush ambush{tracked.World, _frames};
     auto follow = [this, kind, &tracked, &ambush]() -> bool
     {
         for (const auto& target : _probe->Targets(kind))
@@ -194,7 +194,7 @@ bool CDriver::Aim(ETargetKind kind)
             if (target.Id == tracked.Id)
             {
                 tracked = target;
-                ambush.Track(tracked.World, _perfFrames);
+                ambush.Track(tracked.World, _frames);
                 return true;
             }
         }

@@ -88,9 +88,9 @@ bool CDriver::PlayStep(std::optional<int>& skipShownSince)
     {
         if (!skipShownSince)
         {
-            skipShownSince = _perfFrames;
+            skipShownSince = _frames;
         }
-        else if (static_cast<float>(_perfFrames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
+        else if (static_cast<float>(_frames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
         {
             Click(*skip);
             RunFrames(30);
@@ -149,11 +149,11 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     _lastTrackedId.reset();
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
-    const int startFrame = _perfFrames;
+    const int startFrame = _frames;
     std::optional<int> skipShownSince;
     while (_probe->MissionsEnded() == ended)
     {
-        if (seconds && static_cast<float>(_perfFrames - startFrame) * FrameSeconds >= *seconds)
+        if (seconds && static_cast<float>(_frames - startFrame) * FrameSeconds >= *seconds)
         {
             CJson answer = CJson::MakeObject();
             answer.Set("ok", true);
@@ -161,17 +161,17 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
             answer.Set("shots", shots);
             return answer;
         }
-        const int before = _perfFrames;
+        const int before = _frames;
         if (FollowTutorial())
         {
-            idleFrames += _perfFrames - before;
+            idleFrames += _frames - before;
             continue;
         }
         if (PlayStep(skipShownSince))
         {
             ++shots;
         }
-        idleFrames += _perfFrames - before;
+        idleFrames += _frames - before;
         if (auto now = _probe->TargetCount(); now != count)
         {
             count = now;
