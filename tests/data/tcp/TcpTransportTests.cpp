@@ -335,8 +335,9 @@ TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)
         port = closed.Port();
     }
     SClientFixture fixture(port);
+    // A pause of ten minutes: waited out on the clock, the send would run far past the guard below.
     CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
-                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::seconds(30)});
+                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::minutes(10)});
     std::vector<std::chrono::milliseconds> asked;
     client.SetPauseWaiter(
         [&asked](std::chrono::milliseconds pause)
@@ -347,8 +348,9 @@ TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "the 30 s pause is the waiter's, not the clock's";
-    EXPECT_EQ(asked, std::vector<std::chrono::milliseconds>{std::chrono::seconds(30)});
+    // A guard only, far above what a busy machine takes for a refused connection.
+    EXPECT_LT(Clock::now() - start, std::chrono::minutes(2)) << "the pause is the waiter's, not the clock's";
+    EXPECT_EQ(asked, std::vector<std::chrono::milliseconds>{std::chrono::minutes(10)});
 }
 
 TEST(TcpClient, PeerThatHangsUpIsNotTriedAgain)

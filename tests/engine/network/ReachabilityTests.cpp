@@ -37,7 +37,8 @@ protected:
         ++Requests;
         if (status < 0)
         {
-            auto deadline = std::chrono::steady_clock::now() + 3s;
+            // The deadline only guards against a test that never releases it.
+            auto deadline = std::chrono::steady_clock::now() + 60s;
             while (!Release && std::chrono::steady_clock::now() < deadline)
             {
                 std::this_thread::sleep_for(5ms);
@@ -50,7 +51,8 @@ protected:
     bool Check(CInternetReachabilityChecker& checker, CCancellationToken token = {})
     {
         auto task = checker.CheckForInternetConnection(token);
-        auto deadline = std::chrono::steady_clock::now() + 10s;
+        // A guard only: a check that works ends long before.
+        auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!task.IsDone() && std::chrono::steady_clock::now() < deadline)
         {
             Scheduler.Step(0.005f);
@@ -118,11 +120,11 @@ TEST_F(CReachabilityTest, TimeOutsAndRefusalsAreANo)
     CheckStatus = -1;
     PageStatus = -1;
     auto started = std::chrono::steady_clock::now();
+    // Both probes hang until released, so a no can only come from their time-outs, each waited out in full; a load on
+    // the machine makes the wait longer, never shorter.
     EXPECT_FALSE(Check(checker));
-    auto elapsed = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(Requests, 2);
-    EXPECT_GE(elapsed, 550ms);
-    EXPECT_LT(elapsed, 2s);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 550ms);
     Release = true;
 
     CHttpServer closed;

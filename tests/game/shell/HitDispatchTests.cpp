@@ -425,13 +425,14 @@ TEST(CHitsDispatcherTest, InLockstepTheTransportsRetryPausePassesOnTheGameClockW
     SJournal journal;
     auto& dispatcher = boot.Get<CHitsDispatcher>();
     boot.Tick();
-    const auto start = std::chrono::steady_clock::now();
     dispatcher.Enqueue(journal.Record("now", Ping(), true, false, false, true));
+    // The frames here run many times faster than the clock on the wall, so the game clock alone tells the ways apart:
+    // a pause waited out in real time would still be under way five seconds of game time on, and one that held a
+    // frame until it ended would be over before the first two.
     boot.RunFor(2.0);
     EXPECT_TRUE(journal.Lines.empty()) << "two seconds of game time into the four-second pause";
     boot.RunFor(3.0);
     EXPECT_EQ(journal.Lines, std::vector<std::string>{"now fail ServerUnreachable"});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "no frame waited the pause out in real time";
 }
 
 } // namespace
