@@ -28,7 +28,9 @@ void CTcpWriter::Write(Platform::CTcpSocket& stream, std::span<const std::uint8_
     {
         if (error.Code() == BrokenPipe)
         {
-            Platform::LogError("Broken pipse - data was {0} bytes long with size {1}", data.size(), fullDataLength);
+            // A peer that went away mid-frame is a fault of the link, which the caller hears of by the rethrow.
+            Platform::LogWarning("The peer closed the connection while a frame was written: {0} bytes, {1} with the header", data.size(),
+                                 fullDataLength);
         }
         throw;
     }
