@@ -1,6 +1,6 @@
 #include "platform/device/DataFolder.h"
 
-#include <fmt/format.h>
+#include "platform/core/text/Format.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -101,7 +101,7 @@ void SyncFolderOf(const std::filesystem::path& file)
 
 std::string TemporaryNameOf(const std::filesystem::path& file)
 {
-    return fmt::format("{}.{}.tmp", file.filename().string(), ::getpid());
+    return Format("{0}.{1}.tmp", file.filename().string(), static_cast<long>(::getpid()));
 }
 
 /// Whether a name has the shape WriteFileAtomically gives its temporary files: "<name>.<digits>.tmp".
@@ -199,16 +199,16 @@ std::string CDataFolder::DescribeError(const std::filesystem::filesystem_error& 
     switch (code)
     {
     case EROFS:
-        return fmt::format("cannot use the data folder: {} is on a read-only disk; choose a writable one with --data-dir", where);
+        return Format("cannot use the data folder: {0} is on a read-only disk; choose a writable one with --data-dir", where);
     case ENOSPC:
     case EDQUOT:
-        return fmt::format("cannot use the data folder: the disk of {} is full; free some space or choose another folder with --data-dir",
-                           where);
+        return Format("cannot use the data folder: the disk of {0} is full; free some space or choose another folder with --data-dir",
+                      where);
     case EACCES:
     case EPERM:
-        return fmt::format("cannot use the data folder: {} may not be written by this user; choose another folder with --data-dir", where);
+        return Format("cannot use the data folder: {0} may not be written by this user; choose another folder with --data-dir", where);
     default:
-        return fmt::format("cannot use the data folder {}: {}", where, error.code().message());
+        return Format("cannot use the data folder {0}: {1}", where, error.code().message());
     }
 }
 

@@ -1,7 +1,11 @@
 #include "platform/render/resources/Gpu.h"
 
+#include "platform/core/text/Format.h"
+
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
 
 namespace Platform
 {
@@ -72,7 +76,9 @@ void CGpu::CheckErrors(std::string_view step)
     while (glGetError() != GL_NO_ERROR)
     {
     }
-    throw CRenderError(fmt::format("OpenGL error 0x{:04x} in {}", error, step));
+    // The codes are four hexadecimal digits, as the GL headers write them.
+    const std::array<std::uint8_t, 2> code{static_cast<std::uint8_t>(error >> 8), static_cast<std::uint8_t>(error & 0xFF)};
+    throw CRenderError(Format("OpenGL error 0x{0} in {1}", ToLowerHex(code), step));
 }
 
 } // namespace Platform
