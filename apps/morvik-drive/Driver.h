@@ -123,8 +123,11 @@ private:
     /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
     bool AimAndShoot();
     /// Holds the finger down and drags the nearest living target of that kind under the cross-hair; the finger stays
-    /// down.
+    /// down. A finger already down is dragged on from where it is, so nothing fires until it is lifted.
     bool Aim(ETargetKind kind = ETargetKind::Any);
+    /// Lifts the finger pressed against the edge of the glass and puts it down again on the far side, so that the drag
+    /// can go on towards that point; the scope stays up. Only when letting go fires nothing: answers whether it could.
+    bool TakeHoldAgain(Platform::vec2& finger, Platform::vec2 towards);
     /// Where a moving target is met: how fast it goes, read off its way, and the point on its road ahead where the
     /// cross-hair waits for it.
     struct SAmbush
@@ -220,7 +223,9 @@ private:
     /// The presses of `monkey`, one stream over all of its calls.
     std::optional<Platform::CRandomSource> _monkeyRandom;
     bool _allOk = true;
+    /// Where the finger last touched or moved to, and whether it is on the glass now.
     Platform::vec2 _pointer{0};
+    bool _fingerDown = false;
 };
 
 /// Allocations made by the process so far; the driver's own operator new counts them.

@@ -180,11 +180,19 @@ bool CDriver::Aim(ETargetKind kind)
     _lastTrackedId = tracked.Id;
     // An aim at one kind may have far to turn, to a helicopter at the edge of the view, so its finger keeps to the far
     // side beside a button; autoplay keeps the placement its missions are played with.
-    Platform::vec2 finger = FingerStart(centre, Platform::vec2(tracked.X, tracked.Y), kind != ETargetKind::Any);
-    // Holding the finger down raises the scope.
-    Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
-    // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
-    RunFrames(_frames - _lastShotFrame < 36 ? 12 : 40);
+    // A finger still on the glass from the last aim is dragged on from where it is: pressing again would lift it first,
+    // and that fires.
+    Platform::vec2 finger = _pointer;
+    if (!_fingerDown)
+    {
+        const Platform::vec2 towards = centre + _probe->OffsetFromMiddle(tracked.World).value_or(Platform::vec2(0.0f));
+        finger = FingerStart(centre, towards, kind != ETargetKind::Any);
+        // Holding the finger down raises the scope.
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
+        // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts
+        // sooner.
+        RunFrames(_frames - _lastShotFrame < 36 ? 12 : 40);
+    }
     // The chosen enemy is followed as the view turns, until it falls; how fast it goes is read off its way so far.
     SAmbush ambush{tracked.World, _frames};
     auto follow = [this, kind, &tracked, &ambush]() -> bool
@@ -200,7 +208,9 @@ bool CDriver::Aim(ETargetKind kind)
         }
         return false;
     };
-    // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
+    // How far the view turns for a pixel of drag is the game's own (the player's aim setting, the scope's zoom), so the
+    // gain and direction are learnt as it goes. A drag turns the view by an angle, so a point off the screen is read by
+    // its angle too, where the screen would show it ever further off.
     Platform::vec2 gain(0.3f);
     // How far the chosen enemy moved on its own during the last drag: one walking to cover is led by as much, or the
     // cross-hair trails behind him.
@@ -212,6 +222,11 @@ bool CDriver::Aim(ETargetKind kind)
     constexpr int waitForSightSteps = 60;
     int onTargetSteps = 0;
     int stuckSteps = 0;
+    // A target far off the zoomed view takes more drag than the glass is wide: the finger takes hold again that often,
+    // once the view has been seen to answer the drag (it does not while the game holds it still).
+    constexpr int mostHolds = 8;
+    int holds = 0;
+    bool viewAnswers = false;
     // While the rifle reloads its scope is down: the finger waits on the glass until the magazine is in and the scope
     // comes back up. Nothing is aimed meanwhile, nor is that time counted as waiting for sight.
     constexpr int reloadFrames = 600;
@@ -229,15 +244,21 @@ bool CDriver::Aim(ETargetKind kind)
         // A truck driving at the allies crosses the view faster than the cross-hair follows it, so it is met on the
         // road ahead, on a still point of its way.
         const std::optional<Platform::vec3> waitAt = tracked.Urgent ? ambush.PointAhead(tracked.World) : std::nullopt;
-        const std::optional<Platform::vec2> waitOnScreen = waitAt ? _probe->OnScreen(*waitAt) : std::nullopt;
-        const Platform::vec2 aimedAt = waitOnScreen ? *waitOnScreen : Platform::vec2(tracked.X, tracked.Y);
-        const Platform::vec2 offset = aimedAt - centre;
+        // The view's answer is read off the still point of the world where the enemy stood, never off the enemy,
+        // whose own walk would read as the view turning the wrong way and swing the aim to and fro.
+        const Platform::vec3 still = waitAt ? *waitAt : tracked.World;
+        const std::optional<Platform::vec2> stillOffset = _probe->OffsetFromMiddle(still);
+        if (!stillOffset)
+        {
+            break;
+        }
+        const Platform::vec2 offset = *stillOffset;
         if (tracked.Urgent && tracked.Visible && _probe->LineOfFireMeets(tracked.Id))
         {
             _lastAimOnTarget = true;
             break;
         }
-        if (waitOnScreen && glm::length(offset) < 3.0f)
+        if (waitAt && glm::length(offset) < 3.0f)
         {
             // Held there until the truck runs into the line of fire; one that has gone by is met further on.
             if (WaitForLineOfFire(tracked, ambush, *waitAt, follow))
@@ -268,25 +289,28 @@ bool CDriver::Aim(ETargetKind kind)
         // again on the other side.
         const bool againstEdge = (next.x != wanted.x && std::abs(offset.x) >= 3.0f) || (next.y != wanted.y && std::abs(offset.y) >= 3.0f);
         stuckSteps = againstEdge ? stuckSteps + 1 : 0;
-        if (stuckSteps > 8)
+        if (againstEdge && (stuckSteps > 8 || (viewAnswers && glm::distance(next, finger) < 1.0f)))
         {
-            break;
+            if (!viewAnswers || holds >= mostHolds || !TakeHoldAgain(finger, centre + offset))
+            {
+                break;
+            }
+            ++holds;
+            stuckSteps = 0;
+            continue;
         }
         const Platform::vec2 dragged = next - finger;
-        // The view's answer is read off the still point of the world where the enemy stood, never off the enemy,
-        // whose own walk would read as the view turning the wrong way and swing the aim to and fro.
-        const Platform::vec3 still = waitOnScreen ? *waitAt : tracked.World;
         Pointer(Platform::SWindowEvent::EKind::PointerMove, next);
         finger = next;
         RunFrames(3);
         // The view follows the finger with some lag and goes on turning after it stops; a drag is judged once the view
         // has come to rest, or an overshoot still under way reads as the wrong direction.
-        std::optional<Platform::vec2> stillNow = _probe->OnScreen(still);
+        std::optional<Platform::vec2> stillNow = _probe->OffsetFromMiddle(still);
         for (int settle = 0; settle < 20 && stillNow; ++settle)
         {
             const Platform::vec2 before = *stillNow;
             RunFrames(1);
-            stillNow = _probe->OnScreen(still);
+            stillNow = _probe->OffsetFromMiddle(still);
             if (stillNow && glm::distance(before, *stillNow) < 1.5f)
             {
                 break;
@@ -297,9 +321,10 @@ bool CDriver::Aim(ETargetKind kind)
             break;
         }
         // A point on the road ahead stays where it is: nothing is led.
-        drift = waitOnScreen ? Platform::vec2(0.0f) : Platform::vec2(tracked.X, tracked.Y) - *stillNow;
+        const std::optional<Platform::vec2> trackedNow = _probe->OffsetFromMiddle(tracked.World);
+        drift = waitAt || !trackedNow ? Platform::vec2(0.0f) : *trackedNow - *stillNow;
         // How far the still point moved for each pixel of drag, once the view came to rest, is the view's answer.
-        const Platform::vec2 turned = offset - (*stillNow - centre);
+        const Platform::vec2 turned = offset - *stillNow;
         for (int axis = 0; axis < 2; ++axis)
         {
             // Only an axis the finger moved on, and that the view answered, tells how it answers.
@@ -308,19 +333,43 @@ bool CDriver::Aim(ETargetKind kind)
                 continue;
             }
             // Nor does an answer far off any the view gives: a view turned as far as it goes barely moves and would
-            // teach a drag of thousands of pixels, and a wide swing sideways moves points far from the middle up or
-            // down by itself, which would teach the wrong way up.
+            // teach a drag of thousands of pixels, and a wide swing sideways turns points far from the middle up or
+            // down a little by itself, which would teach the wrong way up. The least is a scope at its closest zoom
+            // with the aim setting at its fastest.
             const float answer = dragged[axis] / turned[axis];
-            constexpr float leastGain = 0.05f;
+            constexpr float leastGain = 0.01f;
             constexpr float mostGain = 3.0f;
             if (std::abs(answer) < leastGain || std::abs(answer) > mostGain)
             {
                 continue;
             }
             gain[axis] = answer * gain[axis] < 0 ? answer : 0.5f * (gain[axis] + answer);
+            viewAnswers = true;
         }
     }
     _aimsShortInARow = _lastAimOnTarget ? 0 : _aimsShortInARow + 1;
+    return true;
+}
+
+bool CDriver::TakeHoldAgain(Platform::vec2& finger, Platform::vec2 towards)
+{
+    // Letting go over an enemy, or a barrel the rifle would take, would be a shot the aim never chose.
+    if (_probe->ReleaseWouldFire())
+    {
+        return false;
+    }
+    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
+    const Platform::vec2 start = FingerStart(centre, towards, true);
+    if (glm::distance(start, finger) < 1.0f)
+    {
+        return false;
+    }
+    Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
+    // About as long as a thumb takes off the glass and back; the scope lowers only 0.6 s after it leaves.
+    RunFrames(6);
+    finger = start;
+    Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
+    RunFrames(3);
     return true;
 }
 

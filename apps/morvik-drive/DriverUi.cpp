@@ -31,6 +31,10 @@ void CDriver::Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at)
     event.X = at.x;
     event.Y = at.y;
     _pointer = at;
+    if (kind == Platform::SWindowEvent::EKind::PointerDown || kind == Platform::SWindowEvent::EKind::PointerUp)
+    {
+        _fingerDown = kind == Platform::SWindowEvent::EKind::PointerDown;
+    }
     _app->Window().Events(event);
 }
 

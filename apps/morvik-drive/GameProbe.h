@@ -98,6 +98,10 @@ public:
     std::vector<STargetOnScreen> Targets(ETargetKind kind = ETargetKind::Any);
     /// Where a point of the world shows through the gameplay camera now, in pixels from the top left; none behind it.
     std::optional<Platform::vec2> OnScreen(Platform::vec3 world);
+    /// How far a point of the world lies from the middle of the gameplay view, in pixels right and down: where the
+    /// screen shows it, and off the screen (or behind the camera) in proportion to the turn that brings it in, where
+    /// the projection would show it ever further or not at all. None outside a mission.
+    std::optional<Platform::vec2> OffsetFromMiddle(Platform::vec3 world);
     /// How far the living enemy nearest the middle of the view lies from it, in degrees to the right and up, whether
     /// it is on screen, far off it or behind the camera; none without one.
     std::optional<Platform::vec2> NearestEnemyBearing();
@@ -107,6 +111,9 @@ public:
     bool LineOfFireMeets(std::uintptr_t id);
     /// Whether the rifle's scope is up: not while it reloads, nor before a press raises it.
     bool ScopeRaised();
+    /// Whether lifting the finger now would fire: the rifle's own check before a shot finds something worth it under
+    /// the cross-hair, which the scope's tint shows the player.
+    bool ReleaseWouldFire();
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
     std::string KillCameraState();

@@ -9,6 +9,7 @@
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/GunProvider.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
@@ -36,6 +37,18 @@ namespace MorvikDrive
 {
 
 using Platform::CJson;
+
+namespace
+{
+
+/// How far a point lies off a view's line of sight, in radians to the right and up.
+Platform::vec2 BearingFromView(const Platform::CTransform& view, Platform::vec3 world)
+{
+    const Platform::vec3 local = view.InverseTransformPoint(world);
+    return {std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z))};
+}
+
+} // namespace
 
 std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
 {
@@ -246,15 +259,42 @@ std::optional<Platform::vec2> CGameProbe::NearestEnemyBearing()
         {
             continue;
         }
-        const Platform::vec3 local = view.InverseTransformPoint(target.Transform().Position() + Platform::vec3(0, 0.95f, 0));
-        const Platform::vec2 bearing(glm::degrees(std::atan2(local.x, local.z)),
-                                     glm::degrees(std::atan2(local.y, std::hypot(local.x, local.z))));
+        const Platform::vec2 bearing = glm::degrees(BearingFromView(view, target.Transform().Position() + Platform::vec3(0, 0.95f, 0)));
         if (!nearest || glm::length(bearing) < glm::length(*nearest))
         {
             nearest = bearing;
         }
     }
     return nearest;
+}
+
+std::optional<Platform::vec2> CGameProbe::OffsetFromMiddle(Platform::vec3 world)
+{
+    auto* camera = Find<Morvik::CGameCameraController>();
+    if (!camera)
+    {
+        return std::nullopt;
+    }
+    const Platform::CCamera& view = camera->BaseCamera();
+    const Platform::vec2 half(static_cast<float>(_screenWidth) / 2, static_cast<float>(_screenHeight) / 2);
+    if (const auto at = OnScreen(view, world); at && glm::all(glm::lessThanEqual(glm::abs(*at - half), half)))
+    {
+        return *at - half;
+    }
+    // Off the screen the projection runs away towards the sides and turns over behind the camera: the angle past the
+    // screen's edge goes on from there at the edge's own rate, so a point reads as far off as the turn that brings it
+    // in, and the screen and beyond meet without a step.
+    const float pixelsPerTangent = half.y / std::tan(glm::radians(view.FieldOfView()) / 2);
+    const Platform::vec2 bearing = BearingFromView(view.Transform(), world);
+    Platform::vec2 offset(0.0f);
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const float edge = std::atan(half[axis] / pixelsPerTangent);
+        const float angle = std::abs(bearing[axis]);
+        const float tangent = angle <= edge ? std::tan(angle) : std::tan(edge) + (angle - edge) / (std::cos(edge) * std::cos(edge));
+        offset[axis] = std::copysign(tangent * pixelsPerTangent, bearing[axis]);
+    }
+    return Platform::vec2(offset.x, -offset.y);
 }
 
 std::optional<Platform::vec2> CGameProbe::OnScreen(const Platform::CCamera& view, Platform::vec3 world) const
@@ -360,6 +400,18 @@ bool CGameProbe::ScopeRaised()
 {
     auto* gun = FindInScenes<Morvik::CGunProvider>();
     return gun && gun->IsZoomed();
+}
+
+bool CGameProbe::ReleaseWouldFire()
+{
+    auto* gun = FindInScenes<Morvik::CGunProvider>();
+    if (!gun || !gun->IsZoomed())
+    {
+        return false;
+    }
+    Morvik::SImpactableBuffer found(1);
+    gun->GetPrecheckShootStrategy()->ExecuteNonAlloc(found);
+    return !found.Empty();
 }
 
 bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
