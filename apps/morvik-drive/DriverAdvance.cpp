@@ -11,13 +11,18 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/progress/ProgressTutorial.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
@@ -334,6 +339,9 @@ CJson CDriver::Skip(int count)
     }
     // Booked as a save from further on would have them: won, without their rewards, and saved when the game quits.
     auto& campaign = user->PlayModes().GetCampaign();
+    const auto* weapons = _probe->Find<ServerData::CWeaponsConfigBase>();
+    const ServerData::CWeaponUpgradesPriceManager prices;
+    bool askedForUpgrade = false;
     for (int i = 0; i < count; ++i)
     {
         const auto mission = campaign.GetNextCampaignMission();
@@ -341,7 +349,29 @@ CJson CDriver::Skip(int count)
         {
             return Fail("skip: no campaign mission is left to skip");
         }
+        if (weapons)
+        {
+            for (const auto& [part, upgrades] : mission->GetRequiredWeaponUpgrades(weapons->Tiers(), prices))
+            {
+                askedForUpgrade = askedForUpgrade || upgrades > 0;
+            }
+        }
         campaign.CompleteMission(mission->GetServerConfig().ParentChapter().ChapterId(), mission->Type(), mission->Index());
+    }
+    // A player who won those missions was taught on the way: the first mission's tutorial and the map's play button
+    // before the first campaign mission, and the upgrade at the first mission that asked for a better part. Left
+    // unfinished, the upgrade's tutorial would start at the next dialog about the rifle, even one asking for a new
+    // rifle that no upgrade makes ready, and hold the main menu's pop-ups behind it for good.
+    using ServerData::ETutorialType;
+    auto& tutorials = user->Progress().Tutorial();
+    for (const auto& [type, taught] :
+         {std::pair{ETutorialType::TutorialMission, count > 0}, std::pair{ETutorialType::MainMenuPlayMission, count > 0},
+          std::pair{ETutorialType::WeaponUpgrade, askedForUpgrade}})
+    {
+        if (taught && !tutorials.IsComplete(type))
+        {
+            tutorials.SetCompleted(type);
+        }
     }
     RunFrames(1);
     // The screens shown were laid out for the missions before: the map would offer the old mission while the play
