@@ -81,6 +81,7 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("Row2/Left")->ActiveSelf());
     EXPECT_TRUE(Reveal().BonusRewards().Object().FindPath("Divider0/Left")->ActiveSelf());
     EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("Divider1/Left")->ActiveSelf());
+    EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("NoBonus")->ActiveSelf());
     Seconds(8);
     // The full row's cells share it; the lone bonus of the second row spans its row.
     auto width = [this](const char* path) { return CRectTransform::Of(*Reveal().BonusRewards().Object().FindPath(path)).Rect().Width(); };
@@ -101,6 +102,24 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     Seconds(2.2f);
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
     EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1060);
+}
+
+TEST_F(CRevealTest, AMissionThatEarnedNoBonusSaysSoInTheBonusPanel)
+{
+    auto& results = static_cast<CMissionResultsData&>(*World.Results.Results);
+    results.LongShotProgress = results.ExplosiveKillProgress = results.HeadshotProgress = {nullptr, 0};
+    EndWithVariant("2");
+    Seconds(8);
+    EXPECT_TRUE(Reveal().BonusRewards().AnimatedEntries().empty());
+    auto* line = Reveal().BonusRewards().Object().FindPath("NoBonus");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->ActiveInHierarchy());
+    EXPECT_FALSE(line->GetComponent<CUiComponentText>()->Text().empty());
+    // The line lies over the panel's one empty row rather than adding a row of its own.
+    const auto panel = CRectTransform::Of(Reveal().BonusRewards().Object()).Rect();
+    const auto row = CRectTransform::Of(*Reveal().BonusRewards().Object().FindPath("Row0")).Rect();
+    EXPECT_FLOAT_EQ(CRectTransform::Of(*line).Rect().Height(), panel.Height());
+    EXPECT_LT(panel.Height(), 2 * row.Height());
 }
 
 TEST_F(CRevealTest, WithoutBonusAndTotalsTheBonusesAreNeitherShownNorPaid)

@@ -240,6 +240,14 @@ TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
         World.Manager().KillAllMenus();
         Frames(1);
     }
+    // A mission that earned no bonus, as a new player's first often does: its one empty row says so.
+    results->LongShotProgress = results->InjuryProgress = results->ExplosiveKillProgress = {nullptr, 0};
+    results->MovingTargetsProgress = results->HeadshotProgress = {nullptr, 0};
+    Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "2";
+    End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
+    Seconds(6.0f);
+    ExpectTextsFit();
+    Shot("mission_reveal_no_bonus");
 }
 
 TEST_F(CResultShotsTest, EachMultiplierFooterDrawsWhole)

@@ -56,6 +56,7 @@ void CResultReworkBonusRewardsManager::Repaint(const CMissionResultsData& result
 {
     const auto bonuses = BonusRewardsDetail::EarnedBonuses(results);
     _animatedEntries.clear();
+    _noBonusLine->SetActive(bonuses.empty());
     auto fill = [this, &bonuses](CResultReworkBonusEntry& entry, std::size_t index)
     {
         const auto& bonus = bonuses[index];

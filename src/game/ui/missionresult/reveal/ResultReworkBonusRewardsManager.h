@@ -17,7 +17,8 @@ namespace Morvik
 class CMissionResultsData;
 
 /// The mission bonuses the player earned, two to a row: each row types its name, fades in and counts up how often
-/// the bonus was earned and what it pays, feeding the soft-currency total as it starts.
+/// the bonus was earned and what it pays, feeding the soft-currency total as it starts. A mission that earned none
+/// says so in its empty row.
 class CResultReworkBonusRewardsManager final : public Platform::CComponent
 {
 public:
@@ -42,10 +43,11 @@ private:
     std::vector<Platform::CRef<CResultReworkBonusEntry>> _rightEntries;
     std::vector<Platform::CRef<Platform::CObject>> _leftDividers;
     std::vector<Platform::CRef<Platform::CObject>> _rightDividers;
+    Platform::CRef<Platform::CObject> _noBonusLine;
     std::vector<std::pair<CResultReworkBonusEntry*, int>> _animatedEntries;
     OrvaneEngine::ITranslation* _translation = nullptr;
 
-    AUTHORED_FIELDS(CResultReworkBonusRewardsManager, _leftEntries, _rightEntries, _leftDividers, _rightDividers)
+    AUTHORED_FIELDS(CResultReworkBonusRewardsManager, _leftEntries, _rightEntries, _leftDividers, _rightDividers, _noBonusLine)
 };
 
 } // namespace Morvik
