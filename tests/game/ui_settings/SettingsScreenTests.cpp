@@ -49,6 +49,16 @@ protected:
         Seconds(1);
     }
     Platform::CObject& At(const std::string& path) { return *Find<CSettingsMenu>().Object().FindPath(path); }
+    /// The middle of the tooltip's capsule, in window pixels from the top.
+    float TooltipHeight()
+    {
+        auto& capsule = Find<CTooltip>()
+                            .Object()
+                            .GetComponentInChildren<Platform::CUiImage>(false)
+                            ->Object()
+                            .RequireComponent<Platform::CRectTransform>();
+        return capsule.Canvas()->CanvasToWindow(capsule.WorldRect().Center()).y;
+    }
     void Press(const std::string& path) { Tap(WindowCentre(At(path))); }
     std::string Label(const std::string& path) { return At(path).RequireComponent<Platform::CUiText>().Text(); }
 };
@@ -145,6 +155,21 @@ TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeCentre
         Seconds(0.5f);
         EXPECT_FALSE(text->IsClipped()) << text->Text();
     }
+}
+
+TEST_F(CSettingsScreenTest, ATooltipShowingAsAMenuOpensGoesDownClearOfTheMenusTitle)
+{
+    // As a locked tab's tooltip over the map, and then the player's profile opened under it.
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::SettingsMenu));
+    Seconds(1);
+    Player.Bus.Send(OrvaneEngine::CSignalTooltip("Tooltip.SaveFailed"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Find<CTooltip>().Object().ActiveInHierarchy());
+    EXPECT_LT(TooltipHeight(), static_cast<float>(WindowHeight) / 2) << "over the map it stands high";
+    Player.Bus.Send(COpenMenuSignal(EMenuId::SettingsMenu, false));
+    Seconds(0.3f);
+    ASSERT_TRUE(Find<CTooltip>().Object().ActiveInHierarchy());
+    EXPECT_GT(TooltipHeight(), static_cast<float>(WindowHeight) * 3 / 4);
 }
 
 } // namespace SettingsScreenTests

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/modes/LoadingSignals.h"
 
@@ -28,6 +29,10 @@ void CTooltip::Initialize()
 {
     CSimpleTooltip::Initialize();
     _eventBus->Subscribe(this, &CTooltip::OnGameModeDeactivated);
+    if (_menuManager)
+    {
+        _eventBus->Subscribe(this, &CTooltip::OnMenuOpenStart);
+    }
 }
 
 void CTooltip::ShowTooltip(const std::string& content)
@@ -45,10 +50,20 @@ void CTooltip::ShowTooltipLocalized(const std::string& key, const std::vector<st
 void CTooltip::Place()
 {
     const bool overMenu = _menuManager && !_menuManager->ActiveMenus().empty();
-    const float height = overMenu ? _heightOverMenus : _authoredHeight;
+    PlaceAt(overMenu ? _heightOverMenus : _authoredHeight);
+}
+
+void CTooltip::PlaceAt(float height)
+{
     auto& rect = Object().RequireComponent<Platform::CRectTransform>();
     rect.SetAnchorMin({rect.AnchorMin().x, height});
     rect.SetAnchorMax({rect.AnchorMax().x, height});
+}
+
+void CTooltip::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal&)
+{
+    // A tooltip shown over the map, such as a locked tab's, would otherwise stay over the pop-up's title.
+    PlaceAt(_heightOverMenus);
 }
 
 void CTooltip::OnGameModeDeactivated(const CGameModeDeactivatedSignal&)

@@ -5,7 +5,8 @@
 namespace OrvaneEngine
 {
 class IMenuManager;
-}
+struct CMenuOpenStartSignal;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
@@ -13,7 +14,8 @@ namespace Morvik
 struct CGameModeDeactivatedSignal;
 
 /// The game's floating tooltip: the kit's tooltip, which also goes at once when a game mode ends. It stands in the
-/// upper third of the screen, and low, above the tab bar, while a menu is open, so that it covers no pop-up's title.
+/// upper third of the screen, and low, above the tab bar, while a menu is open, so that it covers no pop-up's title;
+/// one still showing as a menu opens goes down there.
 class CTooltip final : public OrvaneEngine::CSimpleTooltip
 {
 public:
@@ -26,7 +28,9 @@ public:
 
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal);
     void Place();
+    void PlaceAt(float height);
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
