@@ -65,6 +65,73 @@ TEST(COfferRecordTest, SimpleAndDynamicOffersKeepTheirClassesAndTheirOwnKeys)
     EXPECT_EQ(background->Url(), "https://cdn/bg.png");
 }
 
+// Every member of both kinds set, each value apart from its neighbours: a member read into another, written under
+// another key or in another place shows in the text or in the getters.
+TEST(COfferRecordTest, EveryMemberOfBothKindsIsWrittenInItsPlaceAndReadBack)
+{
+    const auto price = std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 40);
+    const auto fakePrice = std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 80);
+    const std::vector<std::shared_ptr<IValueEntityDto>> rewards{
+        std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 100)};
+    const auto visual = std::make_shared<CStandardOfferVisualDto>(std::make_shared<CColoredOfferTitleBackgroundDto>("T", "", "#ff0000"), "",
+                                                                  std::make_shared<CColoredOfferBackgroundDto>("#00ff00"), std::nullopt,
+                                                                  EOfferRibbonType::None);
+    const std::string entities = ",\"Price\":{" + TypeOf("CConsumableValueEntityDto") + ",\"Id\":1000,\"Count\":40},\"FakePrice\":{" +
+                                 TypeOf("CConsumableValueEntityDto") + ",\"Id\":1000,\"Count\":80},\"Rewards\":[{" +
+                                 TypeOf("CConsumableValueEntityDto") + ",\"Id\":1001,\"Count\":100}]";
+    const std::string visualText = "\"Visual\":{" + TypeOf("CStandardOfferVisualDto") + ",\"Title\":{" +
+                                   TypeOf("CColoredOfferTitleBackgroundDto") +
+                                   ",\"Title\":\"T\",\"ColorHex\":\"#ff0000\"},\"Background\":{" + TypeOf("CColoredOfferBackgroundDto") +
+                                   ",\"HexColor\":\"#00ff00\"}}";
+
+    const std::shared_ptr<IClientOfferDto> simple = std::make_shared<CSimpleOfferDto>(
+        "s-7", price, fakePrice, rewards, "gold_pile", "Ends soon", 2, 3, true, visual, std::vector<EOfferTag>{EOfferTag::StaticOffer});
+    const std::string simpleText = "{" + TypeOf("CSimpleOfferDto") + ",\"Guid\":\"s-7\"" + entities +
+                                   ",\"AnalyticsId\":\"gold_pile\",\"CountdownTitle\":\"Ends soon\",\"RemainingBuyCount\":2,"
+                                   "\"MaxBuyCount\":3,\"ShowBuyCount\":true," +
+                                   visualText + ",\"Tags\":[10000]}";
+    ExpectWire(simple, simpleText);
+
+    const std::shared_ptr<IClientOfferDto> dynamic = std::make_shared<CDynamicOfferDto>(
+        "d-9", price, fakePrice, rewards, "bank_bundle", "Last hours", EOfferPlacement::Shop, ETrayIcon::Subscription, 6, 1'700'000'000'000,
+        4, 5, true, COfferGroupDto("g-2", 7), visual, std::vector<EOfferTag>{EOfferTag::BankBundleOffer}, 3'600'000);
+    const std::string dynamicText = "{" + TypeOf("CDynamicOfferDto") + ",\"Guid\":\"d-9\"" + entities +
+                                    ",\"AnalyticsId\":\"bank_bundle\",\"CountdownTitle\":\"Last hours\",\"Placement\":2,\"TrayIcon\":4,"
+                                    "\"ExpirationTimeInMs\":1700000000000,\"FrontendOrderPriority\":6,\"RemainingBuyCount\":4,"
+                                    "\"MaxBuyCount\":5,\"ShowBuyCount\":true,\"Group\":{\"GroupId\":\"g-2\",\"OrderPriority\":7}," +
+                                    visualText + ",\"Tags\":[15],\"FakeTimeDurationInMs\":3600000}";
+    ExpectWire(dynamic, dynamicText);
+
+    const auto readSimple = std::dynamic_pointer_cast<CSimpleOfferDto>(ReadWireText<std::shared_ptr<IClientOfferDto>>(simpleText));
+    const auto readDynamic = std::dynamic_pointer_cast<CDynamicOfferDto>(ReadWireText<std::shared_ptr<IClientOfferDto>>(dynamicText));
+    ASSERT_TRUE(readSimple && readDynamic);
+    EXPECT_EQ(std::pair(readSimple->Guid(), readDynamic->Guid()), std::pair(std::string("s-7"), std::string("d-9")));
+    EXPECT_EQ(std::pair(readSimple->AnalyticsId(), readSimple->CountdownTitle()),
+              std::pair(std::string("gold_pile"), std::string("Ends soon")));
+    EXPECT_EQ(std::pair(readDynamic->AnalyticsId(), readDynamic->CountdownTitle()),
+              std::pair(std::string("bank_bundle"), std::string("Last hours")));
+    EXPECT_EQ(std::pair(readSimple->RemainingBuyCount(), readSimple->MaxBuyCount()), std::pair(std::optional(2), std::optional(3)));
+    EXPECT_EQ(std::pair(readDynamic->RemainingBuyCount(), readDynamic->MaxBuyCount()), std::pair(std::optional(4), std::optional(5)));
+    for (const IClientOfferDto* offer :
+         {static_cast<const IClientOfferDto*>(readSimple.get()), static_cast<const IClientOfferDto*>(readDynamic.get())})
+    {
+        EXPECT_EQ(WriteWireText(offer->Price()), WriteWireText(std::shared_ptr<IValueEntityDto>(price)));
+        EXPECT_EQ(WriteWireText(offer->FakePrice()), WriteWireText(std::shared_ptr<IValueEntityDto>(fakePrice)));
+        ASSERT_TRUE(offer->Rewards().has_value());
+        EXPECT_EQ(offer->Rewards()->size(), 1u);
+    }
+    EXPECT_TRUE(readSimple->ShowBuyCount() && readDynamic->ShowBuyCount());
+    EXPECT_NE(readSimple->Visual(), nullptr);
+    EXPECT_NE(readDynamic->Visual(), nullptr);
+    EXPECT_EQ(readDynamic->Placement(), EOfferPlacement::Shop);
+    EXPECT_EQ(readDynamic->TrayIcon(), ETrayIcon::Subscription);
+    EXPECT_EQ(readDynamic->FrontendOrderPriority(), 6);
+    EXPECT_EQ(readDynamic->ExpirationTimeInMs(), 1'700'000'000'000);
+    EXPECT_EQ(readDynamic->FakeTimeDurationInMs(), 3'600'000);
+    ASSERT_TRUE(readDynamic->Group().has_value());
+    EXPECT_EQ(readDynamic->Group()->OrderPriority(), 7);
+}
+
 TEST(COfferRecordTest, VisualWithoutIntervalAndColouredParts)
 {
     std::shared_ptr<IOfferVisualDto> visual = std::make_shared<CStandardOfferVisualDto>(
