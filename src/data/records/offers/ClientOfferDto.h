@@ -69,14 +69,15 @@ private:
     WIRE_FIELDS(COfferGroupDto, _groupId, _orderPriority)
 };
 
-/// A plain shop offer.
-class CSimpleOfferDto final : public IClientOfferDto
+/// The terms behind IClientOfferDto that every kind of shop offer carries. Each kind lists them on the wire among its own
+/// members, in the protocol's order for that kind.
+class CClientOfferValues : public IClientOfferDto
 {
 public:
-    CSimpleOfferDto(std::string guid, std::shared_ptr<IValueEntityDto> price, std::shared_ptr<IValueEntityDto> fakePrice,
-                    CNullableArray<std::shared_ptr<IValueEntityDto>> rewards, std::string analyticsId, std::string countdownTitle,
-                    std::optional<int> remainingBuyCount, std::optional<int> maxBuyCount, bool showBuyCount,
-                    std::shared_ptr<IOfferVisualDto> visual, CNullableArray<EOfferTag> tags);
+    CClientOfferValues(std::string guid, std::shared_ptr<IValueEntityDto> price, std::shared_ptr<IValueEntityDto> fakePrice,
+                       CNullableArray<std::shared_ptr<IValueEntityDto>> rewards, std::string analyticsId, std::string countdownTitle,
+                       std::optional<int> remainingBuyCount, std::optional<int> maxBuyCount, bool showBuyCount,
+                       std::shared_ptr<IOfferVisualDto> visual, CNullableArray<EOfferTag> tags);
 
     const std::string& Guid() const override { return _guid; }
     const std::shared_ptr<IValueEntityDto>& Price() const override { return _price; }
@@ -90,8 +91,8 @@ public:
     const std::shared_ptr<IOfferVisualDto>& Visual() const { return _visual; }
     const CNullableArray<EOfferTag>& Tags() const override { return _tags; }
 
-private:
-    CSimpleOfferDto() = default;
+protected:
+    CClientOfferValues() = default;
 
     std::string _guid;
     std::shared_ptr<IValueEntityDto> _price;
@@ -104,13 +105,23 @@ private:
     bool _showBuyCount = false;
     std::shared_ptr<IOfferVisualDto> _visual;
     CNullableArray<EOfferTag> _tags;
+};
+
+/// A plain shop offer.
+class CSimpleOfferDto final : public CClientOfferValues
+{
+public:
+    using CClientOfferValues::CClientOfferValues;
+
+private:
+    CSimpleOfferDto() = default;
 
     WIRE_FIELDS(CSimpleOfferDto, _guid, _price, _fakePrice, _rewards, _analyticsId, _countdownTitle, _remainingBuyCount, _maxBuyCount,
                 _showBuyCount, _visual, _tags)
 };
 
 /// An offer with a placement, a lifetime and a group.
-class CDynamicOfferDto final : public IClientOfferDto
+class CDynamicOfferDto final : public CClientOfferValues
 {
 public:
     CDynamicOfferDto(std::string guid, std::shared_ptr<IValueEntityDto> price, std::shared_ptr<IValueEntityDto> fakePrice,
@@ -120,47 +131,26 @@ public:
                      bool showBuyCount, std::optional<COfferGroupDto> group, std::shared_ptr<IOfferVisualDto> visual,
                      CNullableArray<EOfferTag> tags, std::optional<std::int64_t> fakeTimeDurationInMs);
 
-    const std::string& Guid() const override { return _guid; }
-    const std::shared_ptr<IValueEntityDto>& Price() const override { return _price; }
-    const std::shared_ptr<IValueEntityDto>& FakePrice() const override { return _fakePrice; }
-    const CNullableArray<std::shared_ptr<IValueEntityDto>>& Rewards() const override { return _rewards; }
-    const std::string& AnalyticsId() const override { return _analyticsId; }
-    const std::string& CountdownTitle() const { return _countdownTitle; }
     EOfferPlacement Placement() const { return _placement; }
     ETrayIcon TrayIcon() const { return _trayIcon; }
     /// Unix milliseconds at which the offer ends; no value: it does not expire.
     std::optional<std::int64_t> ExpirationTimeInMs() const { return _expirationTimeInMs; }
     int FrontendOrderPriority() const { return _frontendOrderPriority; }
-    std::optional<int> RemainingBuyCount() const override { return _remainingBuyCount; }
-    std::optional<int> MaxBuyCount() const { return _maxBuyCount; }
-    bool ShowBuyCount() const { return _showBuyCount; }
     const std::optional<COfferGroupDto>& Group() const { return _group; }
-    const std::shared_ptr<IOfferVisualDto>& Visual() const { return _visual; }
-    const CNullableArray<EOfferTag>& Tags() const override { return _tags; }
     /// The length of the countdown shown on the offer; no value: none is shown.
     std::optional<std::int64_t> FakeTimeDurationInMs() const { return _fakeTimeDurationInMs; }
 
 private:
     CDynamicOfferDto() = default;
 
-    std::string _guid;
-    std::shared_ptr<IValueEntityDto> _price;
-    std::shared_ptr<IValueEntityDto> _fakePrice;
-    CNullableArray<std::shared_ptr<IValueEntityDto>> _rewards;
-    std::string _analyticsId;
-    std::string _countdownTitle;
     EOfferPlacement _placement{};
     ETrayIcon _trayIcon{};
     std::optional<std::int64_t> _expirationTimeInMs;
     int _frontendOrderPriority = 0;
-    std::optional<int> _remainingBuyCount;
-    std::optional<int> _maxBuyCount;
-    bool _showBuyCount = false;
     std::optional<COfferGroupDto> _group;
-    std::shared_ptr<IOfferVisualDto> _visual;
-    CNullableArray<EOfferTag> _tags;
     std::optional<std::int64_t> _fakeTimeDurationInMs;
 
+    // The protocol's order: the dynamic offer's own members stand among the shared ones.
     WIRE_FIELDS(CDynamicOfferDto, _guid, _price, _fakePrice, _rewards, _analyticsId, _countdownTitle, _placement, _trayIcon,
                 _expirationTimeInMs, _frontendOrderPriority, _remainingBuyCount, _maxBuyCount, _showBuyCount, _group, _visual, _tags,
                 _fakeTimeDurationInMs)
