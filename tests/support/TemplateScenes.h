@@ -19,7 +19,7 @@
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "support/ContentFolder.h"
-#include "support/TemplateBundles.h"
+#include "support/FakeBundles.h"
 
 #include <functional>
 #include <initializer_list>
@@ -83,7 +83,7 @@ public:
 class CTemplateScenes final
 {
 public:
-    CTemplateScenes(OrvaneEngine::CBuiltInResources& resources, CTemplateBundles& bundles)
+    CTemplateScenes(OrvaneEngine::CBuiltInResources& resources, CFakeBundles& bundles)
         : _resources(resources),
           _bundles(bundles),
           _loader([this](std::string_view name) -> const Platform::CJson& { return Include(name); })
@@ -145,7 +145,7 @@ public:
 
 private:
     OrvaneEngine::CBuiltInResources& _resources;
-    CTemplateBundles& _bundles;
+    CFakeBundles& _bundles;
     std::map<std::string, Platform::CJson, std::less<>> _includes;
     Platform::CTemplateLoader _loader;
 };

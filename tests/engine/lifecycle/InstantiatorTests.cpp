@@ -2,7 +2,7 @@
 #include "engine/lifecycle/contexts/ObjectContext.h"
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "support/TemplateBundles.h"
+#include "support/FakeBundles.h"
 #include "LifecycleFixture.h"
 
 namespace LifecycleTests
@@ -57,7 +57,7 @@ class CInstantiatorTest : public CLifecycleTest
 protected:
     COrvaneFramework* Framework = nullptr;
     CScene* Level = nullptr;
-    TestSupport::CTemplateBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     CObject* Enemy = nullptr;
 
     void SetUp() override

@@ -20,9 +20,9 @@
 #include "engine/services/Crashlytics.h"
 #include "engine/translation/ITranslation.h"
 #include "support/ContentFolder.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ struct SJournal
     static SJournal* Current;
 };
 
-using TestSupport::CTemplateBundles;
+using TestSupport::CFakeBundles;
 
 /// The game's token, reset by hand.
 class CTestCtsProvider final : public ICtsProvider
@@ -183,7 +183,7 @@ public:
     CSceneManager& Scenes;
     CBuiltInResources Resources;
     CEngineHost Host;
-    CTemplateBundles Bundles;
+    CFakeBundles Bundles;
     TestSupport::CTemplateScenes Templates{Resources, Bundles};
     CTestCtsProvider Cts;
     CRecordingAnalytics Analytics;

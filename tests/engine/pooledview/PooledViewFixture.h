@@ -19,9 +19,9 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pooledview/items/IPooledViewObject.h"
 #include "engine/pooledview/items/IPooledViewObjectPart.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,7 @@ public:
     CBuiltInResources Resources;
     CEngineHost Host;
     // Serves nothing: the lists' views are copies of templates inside their own trees.
-    TestSupport::CTemplateBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     CTemplateLoader Loader;
     CScene* Level = nullptr;
     COrvaneFramework* Framework = nullptr;

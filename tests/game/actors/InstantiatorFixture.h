@@ -13,7 +13,7 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/vfx/VfxPool.h"
-#include "support/TemplateBundles.h"
+#include "support/FakeBundles.h"
 
 #include <utility>
 
@@ -53,7 +53,7 @@ public:
     Morvik::CUserLiveEvents LiveEvents;
     OrvaneEngine::CBuiltInResources BuiltIn;
     OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
-    TestSupport::CTemplateBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     Platform::CContainer Container;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator Instantiator{
         OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence(), Bundles, Container};

@@ -50,6 +50,7 @@
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "support/ContentFolder.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
@@ -57,7 +58,6 @@
 #include "support/RecordingTooltip.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
-#include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
 #include "support/game/PlayerWorld.h"
@@ -231,7 +231,7 @@ protected:
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
     GameTestSupport::CTestCtsProvider Cts;
-    TestSupport::CTemplateBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     CAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CAnalytics Analytics;

@@ -1,5 +1,4 @@
 #include "platform/json/Json.h"
-#include "engine/bundles/IBundleManager.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
@@ -11,6 +10,7 @@
 #include "game/player/collections/BundledPrefabCollection.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/offers/SimpleOffer.h"
+#include "support/FakeBundles.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -211,57 +211,6 @@ TEST(CBonusCollectionTest, AListTakesOnlyBonusesOfItsKindAndAnswersTheFirstOfAnI
     EXPECT_FALSE(counts.IsAnyBonusOwned());
 }
 
-namespace
-{
-
-using namespace OrvaneEngine;
-
-/// Counts loads; every other service of a bundle manager is out of this test's reach.
-class CCountingBundles final : public IBundleManager
-{
-public:
-    CBundleObject LoadObject(const IBundleLink&, EBundleCacheType, const SBundleItemType&) override
-    {
-        ++Loads;
-        throw std::runtime_error("no bundle in this test");
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, Platform::CCancellationToken) override
-    {
-        return Unused<std::shared_ptr<CBundleLoadResult>>();
-    }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, Platform::CCancellationToken) override
-    {
-        return Unused<std::shared_ptr<CBundleLoadResult>>();
-    }
-    void UnloadBundle(std::int32_t, bool) override {}
-    bool IsBundleDownloaded(std::int32_t) const override { return false; }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { return false; }
-    bool IsBundleLoaded(std::int32_t) const override { return false; }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { return false; }
-    void ClearCache(EBundleCacheType) override {}
-    CBundleInfo& GetBundleInfo(std::int32_t) override { throw std::out_of_range("no bundles"); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { return {}; }
-    Platform::CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, Platform::CCancellationToken, SBundleItemType) override
-    {
-        throw std::logic_error("not loaded asynchronously here");
-    }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, Platform::CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-    }
-
-    int Loads = 0;
-
-private:
-    template <class T>
-    static T Unused()
-    {
-        return T();
-    }
-};
-
-} // namespace
-
 TEST(CBundledPrefabCollectionTest, TheFirstEntryOfAnIdWinsAndAMissingIdLoadsNothing)
 {
     CBundledPrefabCollection<EValueEntity, Platform::CComponent> collection(
@@ -269,7 +218,7 @@ TEST(CBundledPrefabCollectionTest, TheFirstEntryOfAnIdWinsAndAMissingIdLoadsNoth
     ASSERT_NE(collection.TryGetBundleLink(EValueEntity::Star), nullptr);
     EXPECT_EQ(collection.TryGetBundleLink(EValueEntity::Star)->AssetPath(), "a");
     EXPECT_EQ(collection.GetBundleLinks().size(), 2u);
-    CCountingBundles bundles;
+    TestSupport::CFakeBundles bundles;
     EXPECT_FALSE(collection.TryGetPrefab(EValueEntity::Energy, bundles));
     EXPECT_EQ(bundles.Loads, 0);
     EXPECT_THROW((void)collection.TryGetPrefab(EValueEntity::Star, bundles), std::runtime_error);

@@ -113,7 +113,7 @@ void CArmorySceneTest::ShowLoadedRifle(int width, int height)
 
 void CArmorySceneTest::FinishRequest(bool fail)
 {
-    for (auto& request : Bundles.Requests)
+    for (auto& request : Bundles.LoadRequests)
     {
         if (!request->IsDone())
         {

@@ -27,6 +27,7 @@
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "support/ContentFolder.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
@@ -46,50 +47,6 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace OrvaneEngine::OrvaneFramework;
 using namespace Morvik;
-
-/// Serves templates by path; each bundle request waits until the test finishes or fails it.
-class CManualBundles final : public IBundleManager
-{
-public:
-    void Add(const std::string& path, CObject& original) { Templates[path] = &original; }
-
-    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type) override
-    {
-        return type.ResultFor(CBundleObject(*Templates.at(link.AssetPath())));
-    }
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink link, EBundleCacheType, CCancellationToken, SBundleItemType type) override
-    {
-        return Ready(type.ResultFor(CBundleObject(*Templates.at(link.AssetPath()))));
-    }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        throw std::logic_error("unused");
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override
-    {
-        Requests.push_back(std::make_shared<CBundleLoadResult>());
-        return Requests.back();
-    }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override
-    {
-        throw std::logic_error("unused");
-    }
-    void UnloadBundle(std::int32_t, bool) override {}
-    bool IsBundleDownloaded(std::int32_t) const override { return true; }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { return true; }
-    bool IsBundleLoaded(std::int32_t) const override { return true; }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { return true; }
-    void ClearCache(EBundleCacheType) override {}
-    CBundleInfo& GetBundleInfo(std::int32_t) override { throw std::logic_error("unused"); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>& ids) const override { return ids; }
-
-    std::map<std::string, CObject*> Templates;
-    std::vector<std::shared_ptr<CBundleLoadResult>> Requests;
-
-private:
-    static CTask<CBundleObject> Ready(CBundleObject object) { co_return object; }
-};
 
 class CCountingBundleAnalytics final : public IBundleAnalytics
 {
@@ -146,7 +103,7 @@ protected:
     CRenderer Renderer{Window, Loop, Quality};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
-    CManualBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     CCountingBundleAnalytics Analytics;
     GameTestSupport::CTestCtsProvider Cts;
     std::unique_ptr<COrvaneInstantiator> Instantiator;

@@ -86,8 +86,8 @@ TEST_F(CArmorySceneTest, ANewerLoadCancelsTheOlderOneWhichPlacesNothingAndLetsTh
     // The Kestrel's wait was cancelled: its download view and the paused downloads were let go.
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(unblocked, 1);
-    ASSERT_EQ(Bundles.Requests.size(), 2u);
-    Bundles.Requests[0]->SetAsCompleted();
+    ASSERT_EQ(Bundles.LoadRequests.size(), 2u);
+    Bundles.LoadRequests[0]->SetAsCompleted();
     FinishRequest();
     ASSERT_EQ(Models().size(), 1u);
     EXPECT_EQ(Models()[0]->Name(), "OtherArmory");
@@ -109,7 +109,7 @@ TEST_F(CArmorySceneTest, AFailedDownloadAsksForTheDialogAndItsRetryLoadsTheRifle
     EXPECT_EQ(Models().size(), 1u);
     // A retry with a model shown does nothing.
     World.Bus.Send(CRetryBundleDownloadSignal());
-    EXPECT_EQ(Bundles.Requests.size(), 2u);
+    EXPECT_EQ(Bundles.LoadRequests.size(), 2u);
 }
 
 TEST_F(CArmorySceneTest, LeavingForAMissionCancelsTheLoadWithoutAFailure)

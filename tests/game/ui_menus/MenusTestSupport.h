@@ -18,9 +18,9 @@
 #include "game/modes/GameModeManager.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -39,7 +39,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-using TestSupport::CTemplateBundles;
+using TestSupport::CFakeBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;

@@ -131,7 +131,7 @@ protected:
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
     CTestCtsProvider Cts;
-    CTemplateBundles Bundles;
+    CFakeBundles Bundles;
     MorvikTest::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CTestGameModes Modes;

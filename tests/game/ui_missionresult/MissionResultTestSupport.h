@@ -16,7 +16,7 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/menus/MenuManager.h"
-#include "support/TemplateBundles.h"
+#include "support/FakeBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -56,7 +56,7 @@ using TestSupport::ContentFolder;
 /// Resource configs with the badge of every play style, as the game ships them.
 CResourceConfigs& PlayStyleConfigs();
 
-using TestSupport::CTemplateBundles;
+using TestSupport::CFakeBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
@@ -124,7 +124,7 @@ public:
     }
 
     CBuiltInResources Resources;
-    CTemplateBundles Bundles;
+    CFakeBundles Bundles;
     CTestCtsProvider Cts;
     /// The footer's tier animations are a graph of the game's content.
     Platform::CAnimationLibrary Animations{(std::filesystem::path(TestSupport::ContentFolder()) / "animation").string()};

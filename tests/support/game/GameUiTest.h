@@ -32,9 +32,9 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
 #include "support/game/PlayerWorld.h"
@@ -56,7 +56,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-using TestSupport::CTemplateBundles;
+using TestSupport::CFakeBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
@@ -180,7 +180,7 @@ protected:
     CUiSystem Ui{Loop, Input, Window, Renderer};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
-    CTemplateBundles Bundles;
+    CFakeBundles Bundles;
     CTestCtsProvider Cts;
     /// The connection check asks a port nobody listens on: these screens are offline unless a test says otherwise.
     CHttpClient Http;

@@ -10,9 +10,9 @@
 #include "platform/tween/TweenRunner.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
+#include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -57,7 +57,7 @@ protected:
     Platform::CTweenRunner Tweens{Loop};
     OrvaneEngine::CBuiltInResources Resources;
     OrvaneEngine::CEngineHost Host{Loop, Resources};
-    TestSupport::CTemplateBundles Bundles;
+    TestSupport::CFakeBundles Bundles;
     CTestCtsProvider Cts;
     CTestGameModes Modes;
     Morvik::CUser* User = nullptr;
