@@ -228,7 +228,4 @@ private:
     bool _fingerDown = false;
 };
 
-/// Allocations made by the process so far; the driver's own operator new counts them.
-std::uint64_t AllocationCount();
-
 } // namespace MorvikDrive

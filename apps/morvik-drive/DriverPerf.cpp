@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 
+#include "platform/core/AllocationCount.h"
 #include "platform/device/Files.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
@@ -57,7 +58,7 @@ CJson CDriver::Perf()
     perf.Set("cpuMsP99", Percentile(_cpuMs, 0.99));
     perf.Set("frameMsP50", Percentile(_frameMs, 0.5));
     perf.Set("frameMsP99", Percentile(_frameMs, 0.99));
-    std::uint64_t allocations = AllocationCount() - _perfAllocations;
+    std::uint64_t allocations = Platform::AllocationCount() - _perfAllocations;
     perf.Set("drawCallsMax", _drawCallsMax);
     perf.Set("trianglesMax", _trianglesMax);
     perf.Set("allocationsPerFrame", _perfFrames > 0 ? static_cast<double>(allocations) / _perfFrames : 0.0);
@@ -67,7 +68,7 @@ CJson CDriver::Perf()
     _perfFrames = 0;
     _drawCallsMax = 0;
     _trianglesMax = 0;
-    _perfAllocations = AllocationCount();
+    _perfAllocations = Platform::AllocationCount();
     return perf;
 }
 

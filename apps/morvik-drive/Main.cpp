@@ -6,44 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include <atomic>
-#include <cstdlib>
 #include <iostream>
-#include <new>
 #include <unistd.h>
-
-namespace
-{
-std::atomic<std::uint64_t> g_allocations{0};
-}
-
-// The driver counts allocations for `perf`; nothing of this is linked into the game. ThreadSanitizer brings an
-// operator new of its own, which it needs to follow the heap between threads, so under it `perf` counts none.
-#if !__has_feature(thread_sanitizer)
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#endif
-
-std::uint64_t MorvikDrive::AllocationCount()
-{
-    return g_allocations.load(std::memory_order_relaxed);
-}
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
+#include "platform/core/AllocationCount.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
-#include "support/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -508,9 +508,9 @@ TEST_F(CEventBusTest, TheValidatorIsToldOfEverySubscriptionOnTheRootOnly)
 TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
 {
     int count = 0;
-    std::size_t start = MorvikTest::AllocationCount();
+    std::uint64_t start = Platform::AllocationCount();
     Root.Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
-    ASSERT_GT(MorvikTest::AllocationCount(), start); // the counter sees this program's allocations
+    ASSERT_GT(Platform::AllocationCount(), start); // the counter sees this program's allocations
     First->Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
     Second->Subscribe<CPingSignal>([&](const CPingSignal&) { Root.Send(COtherSignal{}); }); // nested snapshots too
     Second->Subscribe<COtherSignal>([&count](const COtherSignal&) { ++count; });
@@ -518,12 +518,12 @@ TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
     First->AddGlobalSignalPreprocessor(filter);
     Root.Send(CPingSignal{});
     Root.Send(CPingSignal{});
-    std::size_t before = MorvikTest::AllocationCount();
+    std::uint64_t before = Platform::AllocationCount();
     for (int i = 0; i < 100; ++i)
     {
         Second->Send(CPingSignal{});
     }
-    EXPECT_EQ(MorvikTest::AllocationCount(), before);
+    EXPECT_EQ(Platform::AllocationCount(), before);
     EXPECT_EQ(count, 102 * 3);
 }
 #endif

@@ -1,8 +1,8 @@
 #include "engine/events/Event.h"
 
+#include "platform/core/AllocationCount.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "support/AllocationCount.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -226,12 +226,12 @@ TEST(CEventTest, AWarmInvocationAllocatesNothing)
                       });
     clicked.Subscribe([&sum] { ++sum; });
     changed.Invoke(1);
-    std::size_t before = MorvikTest::AllocationCount();
+    std::uint64_t before = Platform::AllocationCount();
     for (int i = 0; i < 100; ++i)
     {
         changed.Invoke(1);
     }
-    EXPECT_EQ(MorvikTest::AllocationCount(), before);
+    EXPECT_EQ(Platform::AllocationCount(), before);
     EXPECT_EQ(sum, 101 * 3);
 }
 #endif

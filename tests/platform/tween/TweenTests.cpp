@@ -1,10 +1,10 @@
 #include "platform/app/FrameLoop.h"
+#include "platform/core/AllocationCount.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
-#include "support/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -520,12 +520,12 @@ TEST_F(CTweenTest, RunningTweensAllocateNothingFromFrameToFrame)
         sequence.SetLoops(-1);
     }
     Advance(1.0f / 60.0f);
-    const std::size_t before = MorvikTest::AllocationCount();
+    const std::uint64_t before = Platform::AllocationCount();
     for (int frame = 0; frame < 600; ++frame)
     {
         Advance(1.0f / 60.0f);
     }
-    EXPECT_EQ(MorvikTest::AllocationCount(), before);
+    EXPECT_EQ(Platform::AllocationCount(), before);
 }
 #endif
 
