@@ -146,11 +146,12 @@ struct COpenSubscriptionTryGunMenuSignal final : OrvaneEngine::IEventBusSignal
     SMissionPlayData MissionData;
 };
 
-/// Offer skip-its for an advert; the two callbacks say how the advert went.
-struct COpenSkipItsSpecialPackMenuSignal final : OrvaneEngine::IEventBusSignal
+/// What a skip-its pop-up takes over from an ad buy button: the advert it stands in for, and the two callbacks that
+/// say how that advert went. Each pop-up has its own signal, as each opens its own menu.
+struct CSkipItsPackMenuSignal : OrvaneEngine::IEventBusSignal
 {
-    COpenSkipItsSpecialPackMenuSignal(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess,
-                                      std::function<void()> onAdFail)
+    CSkipItsPackMenuSignal(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess,
+                           std::function<void()> onAdFail)
         : AdPlacement(adPlacement), AdUnit(adUnit), OnAdSuccess(std::move(onAdSuccess)), OnAdFail(std::move(onAdFail))
     {
     }
@@ -161,19 +162,16 @@ struct COpenSkipItsSpecialPackMenuSignal final : OrvaneEngine::IEventBusSignal
     std::function<void()> OnAdFail;
 };
 
-/// Offer skip-its to a player who keeps failing, for an advert.
-struct COpenSkipItsTiredPackMenuSignal final : OrvaneEngine::IEventBusSignal
+/// Offer the special skip-its pack in place of an advert.
+struct COpenSkipItsSpecialPackMenuSignal final : CSkipItsPackMenuSignal
 {
-    COpenSkipItsTiredPackMenuSignal(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess,
-                                    std::function<void()> onAdFail)
-        : AdPlacement(adPlacement), AdUnit(adUnit), OnAdSuccess(std::move(onAdSuccess)), OnAdFail(std::move(onAdFail))
-    {
-    }
+    using CSkipItsPackMenuSignal::CSkipItsPackMenuSignal;
+};
 
-    ServerData::EAdPlacement AdPlacement;
-    EAdUnit AdUnit;
-    std::function<void()> OnAdSuccess;
-    std::function<void()> OnAdFail;
+/// Offer skip-its to a player who keeps failing, in place of an advert.
+struct COpenSkipItsTiredPackMenuSignal final : CSkipItsPackMenuSignal
+{
+    using CSkipItsPackMenuSignal::CSkipItsPackMenuSignal;
 };
 
 /// Ask which account keeps the progress; from the avatar menu, hand back to it when done.

@@ -78,20 +78,15 @@ void CMenuManager::Initialize()
             OpenMenuWith<CSubscriptionTryGunMenu>(EMenuId::SubscriptionTryGunMenu,
                                                   [data = signal.MissionData](CSubscriptionTryGunMenu& menu) { menu.MissionData = data; });
         });
+    // Either skip-its pop-up takes over the advert of the buy button that sent for it.
+    const auto takeOverAdvert = [](const CSkipItsPackMenuSignal& signal)
+    { return [signal](auto& menu) { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); }; };
     bus.Subscribe<COpenSkipItsSpecialPackMenuSignal>(
-        *this,
-        [this](const COpenSkipItsSpecialPackMenuSignal& signal)
-        {
-            OpenMenuWith<CSkipItsPopUpMenu>(EMenuId::SkipItsPopUpMenu, [signal](CSkipItsPopUpMenu& menu)
-                                            { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); });
-        });
+        *this, [this, takeOverAdvert](const COpenSkipItsSpecialPackMenuSignal& signal)
+        { OpenMenuWith<CSkipItsPopUpMenu>(EMenuId::SkipItsPopUpMenu, takeOverAdvert(signal)); });
     bus.Subscribe<COpenSkipItsTiredPackMenuSignal>(
-        *this,
-        [this](const COpenSkipItsTiredPackMenuSignal& signal)
-        {
-            OpenMenuWith<CSkipItsTiredPopUpMenu>(EMenuId::SkipItsTiredPopUpMenu, [signal](CSkipItsTiredPopUpMenu& menu)
-                                                 { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); });
-        });
+        *this, [this, takeOverAdvert](const COpenSkipItsTiredPackMenuSignal& signal)
+        { OpenMenuWith<CSkipItsTiredPopUpMenu>(EMenuId::SkipItsTiredPopUpMenu, takeOverAdvert(signal)); });
     bus.Subscribe(this, &CMenuManager::OnSetTutorialCommentator);
     bus.Subscribe(this, &CMenuManager::OnSetTutorialShootHelper);
     bus.Subscribe<COpenChooseSaveAuthMenuSignal>(*this,
