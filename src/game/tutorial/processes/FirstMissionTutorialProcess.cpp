@@ -34,7 +34,6 @@ void CFirstMissionTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider,
     CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
     _gameModeManager = &gameModeManager;
     _remoteConfig = &remoteConfig;
-    _eventBus = &eventBus;
 }
 
 ServerData::ETutorialType CFirstMissionTutorialProcess::Type() const
@@ -77,7 +76,7 @@ Platform::CTask<> CFirstMissionTutorialProcess::FinishWithTheMission(Platform::C
 {
     // Heard in the frame after the end, as the script's own last step hears it, so that the mission's own handlers
     // see the tutorial still running.
-    co_await OrvaneEngine::CWaitForSignal::WaitForSignalAsync<CMissionEndSignal>(*_eventBus, token);
+    co_await OrvaneEngine::CWaitForSignal::WaitForSignalAsync<CMissionEndSignal>(EventBus(), token);
     if (State() == ETutorialStateId::Running)
     {
         FinishTutorial();
@@ -86,18 +85,18 @@ Platform::CTask<> CFirstMissionTutorialProcess::FinishWithTheMission(Platform::C
 
 void CFirstMissionTutorialProcess::ShowFirstCommentator()
 {
-    _eventBus->Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part1", false, 0.0f, false));
+    EventBus().Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part1", false, 0.0f, false));
     _shouldBlockDragInputOnNextTask = false;
 }
 
 void CFirstMissionTutorialProcess::ShowInfoHowToShoot()
 {
-    _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::AimAndShoot));
+    EventBus().Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::AimAndShoot));
 }
 
 void CFirstMissionTutorialProcess::HideInfoAndWaitForPlayerToKillFirstWave()
 {
-    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
+    EventBus().Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
     ScheduleSecondCommentator();
     RefreshArrow();
     _isCheckingRaycasts = true;
@@ -105,9 +104,9 @@ void CFirstMissionTutorialProcess::HideInfoAndWaitForPlayerToKillFirstWave()
 
 void CFirstMissionTutorialProcess::ScheduleSecondCommentator()
 {
-    _agentCountGuid = _eventBus->Subscribe<CAgentCountChangedSignal>(*this, [this](const CAgentCountChangedSignal& signal)
+    _agentCountGuid = EventBus().Subscribe<CAgentCountChangedSignal>(*this, [this](const CAgentCountChangedSignal& signal)
                                                                      { OnAgentCountChanged(signal); });
-    _targetHitGuid = _eventBus->Subscribe<CTargetHitSignal>(*this, [this](const CTargetHitSignal&) { OnAgentHit(); });
+    _targetHitGuid = EventBus().Subscribe<CTargetHitSignal>(*this, [this](const CTargetHitSignal&) { OnAgentHit(); });
 }
 
 void CFirstMissionTutorialProcess::Tick()
@@ -116,7 +115,7 @@ void CFirstMissionTutorialProcess::Tick()
     {
         return;
     }
-    auto response = _eventBus->ProcessTask<CGetShootRaycastsRequest, CGetShootRaycastsResponse>(CGetShootRaycastsRequest{});
+    auto response = EventBus().ProcessTask<CGetShootRaycastsRequest, CGetShootRaycastsResponse>(CGetShootRaycastsRequest{});
     if (!response || !response->RaycastHits)
     {
         return;
@@ -128,7 +127,7 @@ void CFirstMissionTutorialProcess::Tick()
         // Only a person counts: vehicles, drones and scenery on the line of fire do not.
         if (impactable && dynamic_cast<CCharacterBodyPart*>(impactable))
         {
-            _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ShootNow));
+            EventBus().Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ShootNow));
             return;
         }
     }
@@ -136,7 +135,7 @@ void CFirstMissionTutorialProcess::Tick()
 
 void CFirstMissionTutorialProcess::RefreshArrow()
 {
-    auto response = _eventBus->ProcessTask<CGetActiveUiEnemyCollectionRequest, CGetActiveUiEnemyCollectionResponse>(
+    auto response = EventBus().ProcessTask<CGetActiveUiEnemyCollectionRequest, CGetActiveUiEnemyCollectionResponse>(
         CGetActiveUiEnemyCollectionRequest{});
     if (response && response->ActiveEnemies)
     {
@@ -144,13 +143,13 @@ void CFirstMissionTutorialProcess::RefreshArrow()
         {
             if (marker && !marker->Hidden)
             {
-                _eventBus->Send(CShowTutorialArrowSignal(std::make_shared<CTutorialRectTarget>(marker->CenterTransform()),
+                EventBus().Send(CShowTutorialArrowSignal(std::make_shared<CTutorialRectTarget>(marker->CenterTransform()),
                                                          ETutorialArrowDirection::PointDown));
                 return;
             }
         }
     }
-    _eventBus->Send(CHideTutorialArrowSignal{});
+    EventBus().Send(CHideTutorialArrowSignal{});
 }
 
 void CFirstMissionTutorialProcess::OnAgentHit()
@@ -171,11 +170,11 @@ void CFirstMissionTutorialProcess::OnAgentCountChanged(const CAgentCountChangedS
     }
     if (signal.AgentsDeadCount == signal.AgentsTotalCount)
     {
-        _eventBus->Send(CHideTutorialArrowSignal{});
+        EventBus().Send(CHideTutorialArrowSignal{});
         Unsubscribe(_agentCountGuid);
         Unsubscribe(_targetHitGuid);
         _isCheckingRaycasts = false;
-        _eventBus->Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part2", false, 0.0f, false));
+        EventBus().Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part2", false, 0.0f, false));
     }
 }
 
@@ -187,16 +186,16 @@ Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
     {
         co_return;
     }
-    _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ReleaseToUnZoom));
-    _unzoomGuid = _eventBus->Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&)
+    EventBus().Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ReleaseToUnZoom));
+    _unzoomGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&)
                                                                             { OnMenuClose(); });
-    _eventBus->Send(CSetFreezeStateSignal(true));
+    EventBus().Send(CSetFreezeStateSignal(true));
 }
 
 void CFirstMissionTutorialProcess::OnMenuClose()
 {
     _isCheckingRaycasts = true;
-    _eventBus->Send(CSetFreezeStateSignal(false));
+    EventBus().Send(CSetFreezeStateSignal(false));
     Unsubscribe(_unzoomGuid);
 }
 
@@ -211,11 +210,11 @@ void CFirstMissionTutorialProcess::Cancel()
     if (frozen)
     {
         // The subscription that would have lifted the freeze is gone: lift it here.
-        _eventBus->Send(CSetFreezeStateSignal(false));
+        EventBus().Send(CSetFreezeStateSignal(false));
     }
-    _eventBus->Send(CHideTutorialArrowSignal{});
-    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
-    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialCommentator));
+    EventBus().Send(CHideTutorialArrowSignal{});
+    EventBus().Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
+    EventBus().Send(CCloseMenuSignal(EMenuId::TutorialCommentator));
     UnlockInput();
 }
 
@@ -223,7 +222,7 @@ void CFirstMissionTutorialProcess::Unsubscribe(OrvaneEngine::SSubscriptionId& id
 {
     if (id)
     {
-        _eventBus->Unsubscribe(id);
+        EventBus().Unsubscribe(id);
         id = {};
     }
 }

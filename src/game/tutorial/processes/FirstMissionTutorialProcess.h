@@ -62,7 +62,6 @@ private:
     ETutorialStateId _state = ETutorialStateId::None;
     IGameModeManager* _gameModeManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
     bool _isCheckingRaycasts = false;
     bool _shouldBlockDragInputOnNextTask = true;
     OrvaneEngine::SSubscriptionId _agentCountGuid;
