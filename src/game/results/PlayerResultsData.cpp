@@ -1,5 +1,7 @@
 #include "game/results/PlayerResultsData.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -30,6 +32,12 @@ SSoftCurrencyBaseMissionReward CMissionResultsData::GetTotalRewardAmount(bool in
     total.PremiumLuckyWheelPart = ServerData::CConsumableValueEntity::SoftCurrency(entry(2));
     total.ExtraBonusPart = ServerData::CConsumableValueEntity::SoftCurrency(extra);
     return total;
+}
+
+CRewardEntity CMissionResultsData::BaseMissionReward(ServerData::EValueEntity id) const
+{
+    const auto found = std::ranges::find_if(BaseMissionRewards, [id](const CRewardEntity& reward) { return reward && reward->Id() == id; });
+    return found != BaseMissionRewards.end() ? *found : nullptr;
 }
 
 } // namespace Morvik

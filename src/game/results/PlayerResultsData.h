@@ -78,6 +78,8 @@ public:
 
     /// The soft currency of the base rewards, with the feats' rewards when asked.
     SSoftCurrencyBaseMissionReward GetTotalRewardAmount(bool includeMissionBonuses = true) const;
+    /// The first base reward in that currency; none when the mission paid none in it.
+    CRewardEntity BaseMissionReward(ServerData::EValueEntity id) const;
 };
 
 /// The result of a side-job mission: career experience and the shooting figures.

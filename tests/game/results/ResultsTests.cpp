@@ -106,6 +106,19 @@ TEST_F(CResultsTest, EachShotIsCreditedAtItsFirstHitAndALongFirstHitIsALongShot)
     EXPECT_EQ(results->GetTotalRewardAmount(false).BaseReward->Count(), 100);
 }
 
+TEST(CMissionResultsDataTest, ABaseRewardIsTheFirstInItsCurrencyAndNoneWhereTheMissionPaidNone)
+{
+    using ServerData::CConsumableValueEntity;
+    CMissionResultsData results;
+    const auto boss = CConsumableValueEntity::HardCurrency(5);
+    results.BaseMissionRewards = {CConsumableValueEntity::SoftCurrency(100), nullptr, boss,
+                                  CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 3),
+                                  CConsumableValueEntity::HardCurrency(9)};
+    EXPECT_EQ(results.BaseMissionReward(ServerData::EValueEntity::HardCurrency), boss);
+    EXPECT_EQ(results.BaseMissionReward(ServerData::EValueEntity::Star)->Count(), 3);
+    EXPECT_EQ(results.BaseMissionReward(ServerData::EValueEntity::BuildCurrency), nullptr);
+}
+
 TEST_F(CResultsTest, AShotThatKillsADriverIsNotCountedAsFired)
 {
     Shoot();

@@ -31,18 +31,6 @@ using ServerData::EValueEntity;
 namespace SuccessStateDetail
 {
 
-CRewardEntity FirstOf(const std::vector<CRewardEntity>& rewards, EValueEntity id)
-{
-    for (const auto& reward : rewards)
-    {
-        if (reward && reward->Id() == id)
-        {
-            return reward;
-        }
-    }
-    return nullptr;
-}
-
 int Floored(int count, float multiplier)
 {
     return static_cast<int>(std::floor(static_cast<float>(count) * multiplier));
@@ -152,19 +140,19 @@ void CMissionResultMenuSuccessStateVariant0::InitializeData(const std::shared_pt
         _headshotsRewardPanel->SetHeadshotPoints(points);
     }
 
-    _leagueStars = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::Star);
+    _leagueStars = data->BaseMissionReward(EValueEntity::Star);
     _leagueStarsRewardPanel->SetActive(_leagueStars != nullptr);
     if (_leagueStars)
     {
         _leagueStarsRewardPanel->SetupRewardData(_leagueStars);
     }
-    _bossReward = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::HardCurrency);
+    _bossReward = data->BaseMissionReward(EValueEntity::HardCurrency);
     _bossRewardPanel->SetActive(_bossReward != nullptr);
     if (_bossReward)
     {
         _bossRewardPanel->SetupRewardData(_bossReward);
     }
-    _buildReward = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::BuildCurrency);
+    _buildReward = data->BaseMissionReward(EValueEntity::BuildCurrency);
     _buildRewardPanel->SetActive(_buildReward != nullptr);
     if (_buildReward)
     {

@@ -44,18 +44,6 @@ using ServerData::EValueEntity;
 namespace RevealStateDetail
 {
 
-CRewardEntity FirstOf(const std::vector<CRewardEntity>& rewards, EValueEntity id)
-{
-    for (const auto& reward : rewards)
-    {
-        if (reward && reward->Id() == id)
-        {
-            return reward;
-        }
-    }
-    return nullptr;
-}
-
 int CountOf(const CRewardEntity& reward)
 {
     return reward ? reward->Count() : 0;
@@ -157,9 +145,9 @@ void CMissionResultMenuSuccessStateVariant1::RepaintSections(const CMissionResul
     using namespace RevealStateDetail;
     // Without the bonus rows the mission bonuses are not booked either: the player is paid what the screen shows.
     const SSoftCurrencyBaseMissionReward total = results.GetTotalRewardAmount(_showBonusAndTotal);
-    const CRewardEntity boss = FirstOf(results.BaseMissionRewards, EValueEntity::HardCurrency);
-    const CRewardEntity stars = FirstOf(results.BaseMissionRewards, EValueEntity::Star);
-    const CRewardEntity build = FirstOf(results.BaseMissionRewards, EValueEntity::BuildCurrency);
+    const CRewardEntity boss = results.BaseMissionReward(EValueEntity::HardCurrency);
+    const CRewardEntity stars = results.BaseMissionReward(EValueEntity::Star);
+    const CRewardEntity build = results.BaseMissionReward(EValueEntity::BuildCurrency);
     _missionRewardHandler->SetReward(total, boss, stars, build);
 
     auto mode = _gameModeManager->GetGameModeData<CGamePlayMode>();
