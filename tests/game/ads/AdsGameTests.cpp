@@ -50,6 +50,7 @@
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
@@ -78,23 +79,6 @@ using namespace Platform;
 
 namespace
 {
-
-class CAudio final : public IAudioManager
-{
-public:
-    void DisableAudioHandle(CAudioHandle&) override {}
-    void EnableAudioHandle(CAudioHandle&) override {}
-    SRunningSound PlaySound2D(IAudioClip&, bool) override { return {}; }
-    void Stop(SSoundGuid) override {}
-    void FadeIn2D(SSoundGuid, float, bool) override {}
-    void FadeOut(SSoundGuid, float, bool) override {}
-    void PauseSound(SSoundGuid, bool) override {}
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool mute) override { Muted = mute; }
-
-    bool Muted = false;
-};
 
 class CWaitingScreen final : public IWaitingScreen
 {
@@ -232,7 +216,7 @@ protected:
     CRootEventBus Bus;
     GameTestSupport::CTestCtsProvider Cts;
     TestSupport::CFakeBundles Bundles;
-    CAudio Audio;
+    TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CAnalytics Analytics;
     GameTestSupport::CTestGameModes Modes;

@@ -11,6 +11,7 @@
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/RootEventBus.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -24,30 +25,6 @@ namespace
 using namespace Morvik;
 using namespace OrvaneEngine;
 using TestSupport::ContentFolder;
-
-/// Counts the flat sounds it is asked to play; positional ones go through the rifle's own handle.
-class CFlatSounds final : public IAudioManager, public Platform::CLifetimeOwner
-{
-public:
-    void DisableAudioHandle(CAudioHandle&) override {}
-    void EnableAudioHandle(CAudioHandle&) override {}
-    SRunningSound PlaySound2D(IAudioClip&, bool) override
-    {
-        ++Played;
-        SRunningSound sound;
-        sound.Guid = SSoundGuid::New();
-        return sound;
-    }
-    void Stop(SSoundGuid) override {}
-    void FadeIn2D(SSoundGuid, float, bool) override {}
-    void FadeOut(SSoundGuid, float, bool) override {}
-    void PauseSound(SSoundGuid, bool) override {}
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool) override {}
-
-    int Played = 0;
-};
 
 /// The rifle's sounds with the shipped bank, as the rifle template wires them.
 class CGunAudioTest : public testing::Test
@@ -90,7 +67,7 @@ components:
 
     Platform::CScene Scene{"Gun"};
     CRootEventBus Bus;
-    CFlatSounds Flat;
+    TestSupport::CFakeAudio Flat;
     CGunAudioBank Bank = CGunAudioBank::LoadShipped(ContentFolder());
     CAudioHandle* Handle = nullptr;
     CGunAudio* Gun = nullptr;
@@ -102,10 +79,10 @@ TEST_F(CGunAudioTest, TheRiflesOwnShotSoundsFromItsPlaceAndUnderTheKillCameraThe
     Gun->PlayShootSound(false);
     EXPECT_EQ(LastPositional(), "sounds/own_shot.wav");
     const SSoundGuid shot = Gun->CurrentSound().Guid;
-    EXPECT_EQ(Flat.Played, 0);
+    EXPECT_EQ(Flat.Played.size(), 0u);
 
     Gun->PlayShootSound(true);
-    EXPECT_EQ(Flat.Played, 1);
+    EXPECT_EQ(Flat.Played.size(), 1u);
     EXPECT_EQ(Handle->RunningSounds().size(), 1u);
     EXPECT_EQ(Gun->CurrentSound().Guid, shot) << "a flat shot is not the rifle's own sound";
 }

@@ -10,6 +10,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "support/FakeAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +22,6 @@ namespace
 
 using namespace Morvik;
 using namespace OrvaneEngine;
-
-/// Writes down what it is asked to do with flat sounds, one line a call.
-class CRecordingAudio final : public IAudioManager
-{
-public:
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void DisableAudioHandle(CAudioHandle&) override {}
-    void EnableAudioHandle(CAudioHandle&) override {}
-    SRunningSound PlaySound2D(IAudioClip&, bool loop) override
-    {
-        SRunningSound sound;
-        sound.Guid = SSoundGuid::New();
-        Calls.push_back(loop ? "play looped" : "play");
-        return sound;
-    }
-    void Stop(SSoundGuid) override { Calls.emplace_back("stop"); }
-    void FadeIn2D(SSoundGuid, float duration, bool ignoreTimeScale) override
-    {
-        Calls.push_back("fade in " + std::to_string(duration).substr(0, 3) + (ignoreTimeScale ? " real" : " game"));
-    }
-    void FadeOut(SSoundGuid, float duration, bool ignoreTimeScale) override
-    {
-        Calls.push_back("fade out " + std::to_string(duration).substr(0, 3) + (ignoreTimeScale ? " real" : " game"));
-    }
-    void PauseSound(SSoundGuid, bool) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool) override {}
-
-    std::vector<std::string> Calls;
-};
 
 class CAudioEntitiesTest : public testing::Test
 {
@@ -76,7 +47,7 @@ protected:
 
     Platform::CScheduler Scheduler;
     CRootEventBus Bus;
-    CRecordingAudio Audio;
+    TestSupport::CFakeAudio Audio;
     Platform::CScene Scene{"Audio"};
     std::shared_ptr<IGameModeData> MainMenu = std::make_shared<CMainMenuGameMode>();
 };

@@ -183,14 +183,14 @@ TEST_F(CPartsPanelTest, AnUpgradeIsPaidInCashRaisesThePartAndPlaysItsSoundUntilT
     ASSERT_GT(price->Count(), 0);
     Give(price->Count() * 10);
     const int before = Cash();
-    const int sounds = Audio.Played;
+    const std::size_t sounds = Audio.Played.size();
     Press(Panel->UpgradeButton());
     EXPECT_EQ(LevelOf(EWeaponPartType::Barrel), 2);
     EXPECT_EQ(Cash(), before - price->Count());
     ASSERT_EQ(Upgrades.size(), 1u);
     EXPECT_TRUE(Upgrades[0].IsSinglePartUpgraded);
     EXPECT_EQ(Upgrades[0].NewLevel, 1.0f);
-    EXPECT_GT(Audio.Played, sounds);
+    EXPECT_GT(Audio.Played.size(), sounds);
     EXPECT_EQ(Panel->SelectedCard()->Level(), 1);
 
     // The second step is dearer; after it the part is full and the fully-upgraded line stands in the buttons' place.

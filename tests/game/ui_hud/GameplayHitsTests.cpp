@@ -19,20 +19,20 @@ TEST_F(CGameplayHudTest, HealthShowsOnlyWhileHurtAndEveryHitSoundsOutsideADuelAt
     StartMission();
     Health(150, false);
     EXPECT_EQ(Alpha("Top/HealthBar"), 0);
-    EXPECT_EQ(Audio.Played, 0);
+    EXPECT_EQ(Audio.Played.size(), 0u);
 
     Health(75, true);
     EXPECT_EQ(Alpha("Top/HealthBar"), 1);
     EXPECT_NEAR(Width("Top/HealthBar/Main"), 220, 0.01f);
     EXPECT_NEAR(Width("Top/HealthBar/Pain"), 220, 0.01f);
-    EXPECT_EQ(Audio.Played, 1);
+    EXPECT_EQ(Audio.Played.size(), 1u);
     EXPECT_FALSE(Audio.Looped);
 
     Health(0, true);
     EXPECT_EQ(Alpha("Top/HealthBar"), 1);
     EXPECT_NEAR(Width("Top/HealthBar/Main"), 0, 0.01f);
     EXPECT_EQ(Alpha("DuelDied"), 0);
-    EXPECT_EQ(Audio.Played, 2);
+    EXPECT_EQ(Audio.Played.size(), 2u);
 }
 
 TEST_F(CGameplayHudTest, ADuelDeathShowsTheNoticeAndTheBarFadesBackWithThePainBarFollowing)

@@ -132,7 +132,7 @@ protected:
     CRootEventBus Bus;
     CTestCtsProvider Cts;
     CFakeBundles Bundles;
-    MorvikTest::CFakeAudio Audio;
+    TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CTestGameModes Modes;
     CUserInfo Info{Bus};

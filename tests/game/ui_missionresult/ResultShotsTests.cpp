@@ -131,7 +131,7 @@ protected:
 
     CApplication App{TestSupport::HeadlessWindow()};
     CRootEventBus Bus;
-    MorvikTest::CFakeAudio Audio;
+    TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CResultScene World;
     CEngineHost Host{App.Loop(), World.Resources};

@@ -124,7 +124,7 @@ protected:
     ServerData::CInAppPrices InAppPrices;
     CServerConfig ServerConfig;
     MorvikTest::CFakeRemoteConfig Remote;
-    CRecordingAudio Audio;
+    TestSupport::CFakeAudio Audio;
     CTestCtsProvider Cts;
     CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;

@@ -31,14 +31,6 @@ namespace WidgetsTests
 
 using TestSupport::ContentFolder;
 
-SRunningSound CRecordingAudio::PlaySound2D(IAudioClip& clip, bool loop)
-{
-    auto* authored = dynamic_cast<CAudioClip*>(&clip);
-    Played.push_back(authored && !authored->Clips().empty() ? authored->Clips().front().Path : std::string("?"));
-    Looped = Looped || loop;
-    return {};
-}
-
 void AddKitSprites(CSpriteAtlas& atlas)
 {
     const std::string content = ContentFolder();

@@ -22,6 +22,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAudio.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
@@ -54,25 +55,6 @@ CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CSc
 
 /// The kit's panels, buttons, badge mark and icons, drawn from their pictures for a scene without baked atlases.
 void AddKitSprites(CSpriteAtlas& atlas);
-
-/// Every flat sound played, by its first variant's path.
-class CRecordingAudio final : public IAudioManager
-{
-public:
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void DisableAudioHandle(CAudioHandle&) override {}
-    void EnableAudioHandle(CAudioHandle&) override {}
-    SRunningSound PlaySound2D(IAudioClip& clip, bool loop) override;
-    void Stop(SSoundGuid) override {}
-    void FadeIn2D(SSoundGuid, float, bool) override {}
-    void FadeOut(SSoundGuid, float, bool) override {}
-    void PauseSound(SSoundGuid, bool) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool) override {}
-
-    std::vector<std::string> Played;
-    bool Looped = false;
-};
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
@@ -124,7 +106,7 @@ protected:
     CUiSystem Ui;
     CUser* User = nullptr;
     CScene& Scene = Scenes.Create("Widgets");
-    CRecordingAudio Audio;
+    TestSupport::CFakeAudio Audio;
     CTestCtsProvider Cts;
     CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;

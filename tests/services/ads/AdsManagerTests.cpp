@@ -95,7 +95,7 @@ protected:
 
     SClock Clock;
     OrvaneEngine::CRootEventBus Bus;
-    CAudio Audio;
+    TestSupport::CFakeAudio Audio;
     CLog Log;
     CConsent Consent;
     CScriptedProvider Provider;

@@ -10,6 +10,7 @@
 #include "services/ads/AdSignals.h"
 #include "services/ads/network/ConsentSdk.h"
 #include "services/ads/network/IAdsProvider.h"
+#include "support/FakeAudio.h"
 
 #include <chrono>
 #include <optional>
@@ -18,23 +19,6 @@
 
 namespace AdsTest
 {
-
-class CAudio final : public OrvaneEngine::IAudioManager
-{
-public:
-    void DisableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
-    void EnableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
-    OrvaneEngine::SRunningSound PlaySound2D(OrvaneEngine::IAudioClip&, bool) override { return {}; }
-    void Stop(OrvaneEngine::SSoundGuid) override {}
-    void FadeIn2D(OrvaneEngine::SSoundGuid, float, bool) override {}
-    void FadeOut(OrvaneEngine::SSoundGuid, float, bool) override {}
-    void PauseSound(OrvaneEngine::SSoundGuid, bool) override {}
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool mute) override { Muted = mute; }
-
-    bool Muted = false;
-};
 
 class CLog final : public OrvaneEngine::ILogger
 {

@@ -32,6 +32,7 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
+#include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
@@ -60,30 +61,6 @@ using TestSupport::CFakeBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
-/// Counts the flat sounds played.
-class CCountingAudio final : public IAudioManager
-{
-public:
-    void SetVolume(std::string_view, std::string_view, float) override {}
-    void DisableAudioHandle(CAudioHandle&) override {}
-    void EnableAudioHandle(CAudioHandle&) override {}
-    SRunningSound PlaySound2D(IAudioClip&, bool loop) override
-    {
-        ++Played;
-        Looped = Looped || loop;
-        return {};
-    }
-    void Stop(SSoundGuid) override {}
-    void FadeIn2D(SSoundGuid, float, bool) override {}
-    void FadeOut(SSoundGuid, float, bool) override {}
-    void PauseSound(SSoundGuid, bool) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool) override {}
-
-    int Played = 0;
-    bool Looped = false;
-};
-
 /// Keeps the analytics events sent, by name.
 class CRecordingAnalytics final : public IAnalytics
 {
@@ -191,7 +168,7 @@ protected:
     ServerData::CClientEndPoints EndPoints;
     CAssignedServerInstanceProvider ServerInstance{nullptr};
     CTestGameModes Modes;
-    CCountingAudio Audio;
+    TestSupport::CFakeAudio Audio;
     CRecordingAnalytics Analytics;
     /// Whether touches on the game view are blocked, as the touch input was last told.
     bool DragBlocked = false;

@@ -91,6 +91,7 @@
 #include "game/shell/PersistentSprites.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/connection/ConnectionStatus.h"
+#include "support/FakeAudio.h"
 #include "support/TempFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
@@ -116,27 +117,6 @@ public:
 
     OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::None;
     OrvaneEngine::CEvent<OrvaneEngine::ITranslation> LanguageChanged{"translation"};
-};
-
-class CFakeAudio final : public OrvaneEngine::IAudioManager
-{
-public:
-    void SetVolume(std::string_view group, std::string_view parameter, float volume) override
-    {
-        Volumes[std::string(group) + "/" + std::string(parameter)] = volume;
-    }
-    // The player model only sets volumes.
-    void DisableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
-    void EnableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
-    OrvaneEngine::SRunningSound PlaySound2D(OrvaneEngine::IAudioClip&, bool) override { return {}; }
-    void Stop(OrvaneEngine::SSoundGuid) override {}
-    void FadeIn2D(OrvaneEngine::SSoundGuid, float, bool) override {}
-    void FadeOut(OrvaneEngine::SSoundGuid, float, bool) override {}
-    void PauseSound(OrvaneEngine::SSoundGuid, bool) override {}
-    void SetParameter(std::string_view, std::string_view, float) override {}
-    void MuteAudio(bool) override {}
-
-    std::map<std::string, float> Volumes;
 };
 
 /// A replacements table that a test fills with its own rules.
@@ -303,7 +283,7 @@ public:
     OrvaneEngine::CRootEventBus Bus;
     CFakeRemoteConfig Remote;
     CFakeTranslation Translation;
-    CFakeAudio Audio;
+    TestSupport::CFakeAudio Audio;
     CFakeHaptics Haptics;
     STables Tables;
     Morvik::CResourceConfigs Resources;
