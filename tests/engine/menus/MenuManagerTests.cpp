@@ -179,7 +179,7 @@ TEST_F(CMenuManagerTest, WithTheGameTokenCancelledRequestsPileUpAndRunInOrderAft
     Manager().OpenMenu(1);
     EXPECT_EQ(Manager().QueuedCommandCount(), 2u);
     EXPECT_EQ(Menu(3).State(), EMenuState::Closed);
-    World.Cts.Renew();
+    World.Cts.Reset();
     Manager().OpenMenu(2);
     Frames(12);
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Popup", "Settings", "Shop"}));

@@ -21,6 +21,7 @@
 #include "engine/translation/ITranslation.h"
 #include "support/ContentFolder.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
@@ -49,20 +50,6 @@ struct SJournal
 };
 
 using TestSupport::CFakeBundles;
-
-/// The game's token, reset by hand.
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
-    CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    void Cancel() { _source->Cancel(); }
-    void Renew() { _source = std::make_unique<CCancellationSource>(); }
-
-private:
-    std::unique_ptr<CCancellationSource> _source;
-};
 
 class CRecordingAnalytics final : public IAnalytics
 {
@@ -185,7 +172,7 @@ public:
     CEngineHost Host;
     CFakeBundles Bundles;
     TestSupport::CTemplateScenes Templates{Resources, Bundles};
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CRecordingAnalytics Analytics;
     CRecordingCrashlytics Crashlytics;
     /// The clips of content/animation, for the parts that play them.

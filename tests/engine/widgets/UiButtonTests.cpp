@@ -15,6 +15,7 @@
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiOnClickScaleEffect.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,6 @@ class CPressProbe final : public CComponent, public IButtonPressTransitionHandle
 public:
     void DoStateTransition(bool pressed, bool) override { Pressed.push_back(pressed); }
     std::vector<bool> Pressed;
-};
-
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Source.Token()}); }
-    CCancellationSource Source;
 };
 
 class CListenerScope final : public CLifetimeOwner
@@ -215,7 +208,7 @@ TEST_F(CUiButtonTest, ScaleEffectShrinksWhileHeldAndTheGameTokenKillsIt)
 {
     CObject& object = Root.CreateChild("Icon");
     auto& effect = object.AddComponent<CUiOnClickScaleEffect>();
-    CTestCtsProvider provider;
+    TestSupport::CFakeCts provider;
     effect.Inject(provider);
     SPointerEventData data;
 
@@ -232,7 +225,7 @@ TEST_F(CUiButtonTest, ScaleEffectShrinksWhileHeldAndTheGameTokenKillsIt)
     effect.OnPointerDown(data);
     Frames(1, 0.025f);
     const float halfway = object.Transform().LocalScale().x;
-    provider.Source.Cancel();
+    provider.Cancel();
     Frames(2, 0.05f);
     EXPECT_FLOAT_EQ(object.Transform().LocalScale().x, halfway);
 }

@@ -52,6 +52,7 @@
 #include "support/ContentFolder.h"
 #include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
@@ -214,7 +215,7 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     TestSupport::CFakeBundles Bundles;
     TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;

@@ -35,6 +35,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/player/PlayerRotation.h"
+#include "support/FakeCts.h"
 #include "support/game/GunFakes.h"
 #include "support/game/HitChain.h"
 #include "../actors/InstantiatorFixture.h"
@@ -105,7 +106,7 @@ protected:
 
     CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
-    CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CScene Scene{"Shot"};
     CTemplateLoader Loader;
     CGameplayConfig Config;

@@ -20,6 +20,7 @@
 #include "game/shooting/Raycaster.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
+#include "support/FakeCts.h"
 #include "support/game/GunFakes.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ protected:
 
     CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
-    CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CScene Scene{"KillCamera"};
     CRaycaster Raycaster;
     CObject* Muzzle = nullptr;

@@ -35,6 +35,7 @@
 #include "game/vfx/VfxPool.h"
 #include "game/world/Layer.h"
 #include "game/world/player/PlayerRotation.h"
+#include "support/FakeCts.h"
 #include "support/game/GunFakes.h"
 #include "support/game/HitChain.h"
 
@@ -184,7 +185,7 @@ protected:
     CScheduler Scheduler;
     CPhysicsWorld Physics;
     OrvaneEngine::CRootEventBus Bus;
-    CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CFakeRemote Remote;
     CFakeServices Services;
     CFakeState State;

@@ -21,6 +21,7 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeCts.h"
 #include "game/modes/GameModeManager.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -42,7 +43,7 @@ public:
     }
 
     OrvaneEngine::CRootEventBus* Bus = nullptr;
-    GameTestSupport::CTestCtsProvider* Cts = nullptr;
+    TestSupport::CFakeCts* Cts = nullptr;
 };
 
 /// The base scene's part that game-mode scenes rely on: its bus and the game-mode manager.
@@ -98,7 +99,7 @@ protected:
     OrvaneEngine::CBuiltInResources Resources;
     OrvaneEngine::CEngineHost Host{Loop, Resources};
     OrvaneEngine::CRootEventBus Bus;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
 };
 
 TEST_F(CSceneCompositionTest, ASceneSignalReachesTheRootThenTheBaseAndAGoneSceneHearsNothing)

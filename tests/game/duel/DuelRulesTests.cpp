@@ -31,6 +31,7 @@
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
+#include "support/FakeCts.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
@@ -99,7 +100,7 @@ protected:
     ServerData::CCharactersConfigBase Characters;
     CDuelModes Modes;
     MorvikTest::CRecordingHitDispatcher Dispatcher;
-    MorvikTest::CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};
     OrvaneEngine::CMapper Mapper;
     CGameplayModeMapper DuelMapping{Mapper};

@@ -5,6 +5,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/mission/GameplayConfig.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/GunFakes.h"
 
@@ -43,7 +44,7 @@ protected:
 
     CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
-    CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CGameplayConfig Config;
     CScene Scene{"Rifle"};
     CObject* Holder = nullptr;
@@ -81,7 +82,7 @@ TEST_F(CGunSwayTest, TheDriftLoopLeavesWhenTheGameEnds)
     ZoomInAndWait();
     ASSERT_TRUE(Sway->IsShaking());
     // Cancelled from outside while the sway still counts as shaking: the loop must end, not spin on waits that throw.
-    Cts.CancelAll();
+    Cts.Cancel();
     const vec3 offset = Sway->Offset();
     Frames(10);
     EXPECT_EQ(Sway->Offset(), offset);

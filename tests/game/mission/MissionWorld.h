@@ -9,6 +9,7 @@
 #include "game/messages/modes/GameModeData.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/modes/GameModeManager.h"
+#include "support/FakeCts.h"
 #include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -64,7 +65,7 @@ public:
 
     CPlayerWorld Player;
     CFakeGameModeManager Modes;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     Morvik::CGameplayConfig Config;
 };
 

@@ -3,6 +3,7 @@
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
     Platform::CScheduler Scheduler;
     TestSupport::CFakeBundles Bundles;
     CEvents Events;
-    GameTestSupport::CTestCtsProvider Game;
+    TestSupport::CFakeCts Game;
     CBundleBackgroundDownloader Downloader{Events, Bundles, Game};
 };
 

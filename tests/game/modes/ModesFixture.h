@@ -41,6 +41,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/startup/ILoadingScreen.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -237,7 +238,7 @@ protected:
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
     CAnalyticsFirstTimeUserExperienceFunnel FirstTimeUserExperience{Analytics};
     CFakeLoadingScreen Screen;
-    GameTestSupport::CTestCtsProvider GameCts;
+    TestSupport::CFakeCts GameCts;
     CGameLoader Loader{Awaiter, Downloader, Resources, Manager, Factory, SceneManager, GameCts, *Events, Bus};
     std::vector<std::string> Log;
 };

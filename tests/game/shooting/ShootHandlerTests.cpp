@@ -27,6 +27,7 @@
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
+#include "support/FakeCts.h"
 #include "support/game/GunFakes.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ protected:
     void Enter(EGunAnimatorState state) { Gun->EnterState(CAnimator::StringToHash(CGunAnimator::StateName(state))); }
 
     OrvaneEngine::CRootEventBus Bus;
-    MorvikTest::CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CScene Scene{"Gun"};
     CTemplateLoader Loader;
     CRaycaster Raycaster;

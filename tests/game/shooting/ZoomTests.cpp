@@ -20,6 +20,7 @@
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "support/ContentFolder.h"
+#include "support/FakeCts.h"
 #include "support/game/FakeRemoteConfig.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
@@ -95,7 +96,7 @@ protected:
     CVirtualCamera* View = nullptr;
     CGunAnimator* Gun = nullptr;
     CFakeRemoteConfig Remote;
-    CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CFakeClock Clock;
     ServerData::CScopeZoomConfig ScopeConfig;
     CWeaponResourceConfig Weapon;

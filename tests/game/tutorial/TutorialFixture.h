@@ -18,6 +18,7 @@
 #include "game/tutorial/TutorialsManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/tutorial/TutorialRectsProvider.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 #include "../../support/game/PlayerWorld.h"
@@ -106,7 +107,7 @@ protected:
     MorvikTest::CPlayerWorld Player;
     Platform::CScene Scene{"Base"};
     OrvaneEngine::CEventSystem* Events = nullptr;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CTestModes Modes;
     Morvik::CTutorialRectsProvider Rects;
     std::vector<Morvik::CUiAgent*> Markers;

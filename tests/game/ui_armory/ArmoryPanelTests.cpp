@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -62,7 +63,7 @@ components:
     CFrameLoop Loop{Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Armory");
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CCountingArmoryPanel* Panel = nullptr;
 };
 

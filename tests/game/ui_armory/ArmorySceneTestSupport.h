@@ -28,6 +28,7 @@
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "support/ContentFolder.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
@@ -105,7 +106,7 @@ protected:
     CEngineHost Host{Loop, Resources};
     TestSupport::CFakeBundles Bundles;
     CCountingBundleAnalytics Analytics;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     std::unique_ptr<COrvaneInstantiator> Instantiator;
     CScene* Level = nullptr;
     CObject* Root = nullptr;

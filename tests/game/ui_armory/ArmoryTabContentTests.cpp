@@ -13,6 +13,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -145,7 +146,7 @@ children:
     CFrameLoop Loop{World.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CUser* User = nullptr;
     CArmoryTabContent* Tab = nullptr;
     std::vector<std::string> Journal;

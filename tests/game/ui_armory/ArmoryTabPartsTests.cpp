@@ -13,6 +13,7 @@
 #include "game/ui/armory/ArmoryDownloadView.h"
 #include "game/ui/armory/ArmorySceneRendererImage.h"
 #include "game/ui/armory/ArmoryWeaponSwitcher.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -57,7 +58,7 @@ components:
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");
     OrvaneEngine::CRootEventBus Bus;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     std::vector<EWeaponId> Loads;
     std::vector<std::pair<int, int>> Sizes;
 };

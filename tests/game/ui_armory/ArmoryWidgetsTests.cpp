@@ -14,6 +14,7 @@
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -91,7 +92,7 @@ children:
     CScene& Scene = Scenes.Create("Hud");
     CResourceConfigs Resources;
     MorvikTest::CFakeTranslation Translation;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
 };
 
 TEST_F(CArmoryWidgetsTest, TheSaleTitleNamesTheBiggestSaleAtHalfPriceAndCutsThePercentDown)

@@ -9,6 +9,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
+#include "support/FakeCts.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -74,7 +75,7 @@ protected:
     SInternetProbeSettings Probe;
     std::unique_ptr<CInternetReachabilityChecker> Reachability;
     std::unique_ptr<CConnectionStatus> Connection;
-    GameTestSupport::CTestCtsProvider Token;
+    TestSupport::CFakeCts Token;
     CUser* User = nullptr;
     std::unique_ptr<CMissionEnterInternetChecker> Checker;
     int Completed = 0;

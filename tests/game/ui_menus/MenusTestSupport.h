@@ -41,7 +41,6 @@ using namespace Morvik;
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
 /// A game menu whose id, layer, escape answer and base flags are authored.
 class CTestGameMenu final : public CMorvikMenu<CTestGameMenu>

@@ -29,6 +29,7 @@
 #include "game/ui/privacy/PrivacyPolicyMenu.h"
 #include "game/ui/widgets/ProgressBar.h"
 #include "support/ContentFolder.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
@@ -130,7 +131,7 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CFakeBundles Bundles;
     TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;

@@ -17,6 +17,7 @@
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/menus/MenuManager.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/TemplateScenes.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -58,7 +59,6 @@ CResourceConfigs& PlayStyleConfigs();
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
 /// Records the modes asked for and, as the real loader does, leaves the old mode first, which closes the menus.
 class CTestGameLoader final : public IGameLoader
@@ -125,7 +125,7 @@ public:
 
     CBuiltInResources Resources;
     CFakeBundles Bundles;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     /// The footer's tier animations are a graph of the game's content.
     Platform::CAnimationLibrary Animations{(std::filesystem::path(TestSupport::ContentFolder()) / "animation").string()};
     CTestGameModes Modes;

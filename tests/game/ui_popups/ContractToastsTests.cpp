@@ -6,6 +6,7 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/ui/contracts/ContractsNotifier.h"
+#include "support/FakeCts.h"
 #include "support/game/FakeMenus.h"
 #include "support/game/ScreenTestParts.h"
 #include "PopUpHandlerFixture.h"
@@ -40,7 +41,7 @@ protected:
 
     CFakeGameModes Modes;
     MorvikTest::CFakeMenus Menus;
-    GameTestSupport::CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CContractsNotifier& Notifier;
 };
 

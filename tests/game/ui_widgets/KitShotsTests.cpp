@@ -32,6 +32,7 @@
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardCards.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
@@ -125,7 +126,7 @@ protected:
     CServerConfig ServerConfig;
     MorvikTest::CFakeRemoteConfig Remote;
     TestSupport::CFakeAudio Audio;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;

@@ -23,6 +23,7 @@
 #include "game/sync/connection/ConnectionStatus.h"
 #include "support/ContentFolder.h"
 #include "support/FakeAudio.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
@@ -56,7 +57,6 @@ CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CSc
 /// The kit's panels, buttons, badge mark and icons, drawn from their pictures for a scene without baked atlases.
 void AddKitSprites(CSpriteAtlas& atlas);
 
-using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
 /// A store that records purchases and delivers nothing by itself: the test sends the outcome.
 class CTestStore final : public Tessaro::IPurchasing
@@ -107,7 +107,7 @@ protected:
     CUser* User = nullptr;
     CScene& Scene = Scenes.Create("Widgets");
     TestSupport::CFakeAudio Audio;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;

@@ -14,6 +14,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
+#include "support/FakeCts.h"
 #include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
@@ -67,7 +68,7 @@ protected:
     ServerData::CCharactersConfigBase Characters;
     CNoModes Modes;
     MorvikTest::CRecordingHitDispatcher Dispatcher;
-    MorvikTest::CFakeCts Cts;
+    TestSupport::CFakeCts Cts;
     CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};
     CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>(), Builder, World.Get<OrvaneEngine::IMapper>()};
     MorvikTest::CDuelServices DuelServices{World, Duel};

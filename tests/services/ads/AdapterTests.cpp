@@ -5,6 +5,7 @@
 #include "services/ads/network/LocalMediationSdk.h"
 #include "services/ads/screen/AdTooltips.h"
 #include "services/attribution/Singular.h"
+#include "support/FakeCts.h"
 #include "support/RecordingTooltip.h"
 #include "support/services/RecordingSingular.h"
 #include "AdsTestSupport.h"
@@ -57,7 +58,7 @@ protected:
 
     SClock Clock;
     CLog Log;
-    CCts Cts;
+    TestSupport::CFakeCts Cts;
     MorvikTest::CRecordingSingular Singular;
     CScreen Screen;
     ELocalAdFailure Failure = ELocalAdFailure::None;

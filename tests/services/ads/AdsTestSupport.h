@@ -36,19 +36,6 @@ public:
     std::vector<std::string> Errors;
 };
 
-class CCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({_source.Token()});
-    }
-
-private:
-    Platform::CCancellationSource _source;
-};
-
 /// A consent service whose status and answers the test sets.
 class CConsent final : public Tessaro::IConsentSdk
 {

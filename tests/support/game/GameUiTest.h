@@ -34,6 +34,7 @@
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
 #include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
@@ -59,7 +60,6 @@ using namespace Morvik;
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;
 /// Keeps the analytics events sent, by name.
 class CRecordingAnalytics final : public IAnalytics
@@ -158,7 +158,7 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
     CFakeBundles Bundles;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     /// The connection check asks a port nobody listens on: these screens are offline unless a test says otherwise.
     CHttpClient Http;
     SInternetProbeSettings Probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};

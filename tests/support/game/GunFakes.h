@@ -112,21 +112,6 @@ inline Morvik::SShootImpactInfo ImpactOn(Morvik::IImpactable& impactable, float 
     return Morvik::SShootImpactInfo(Platform::CRef<Morvik::IImpactable>(&impactable), damage, 5, point, {0, 0, -1}, {0, 0, 1}, point.z);
 }
 
-/// The game's cancellation scope, cancelled by hand.
-class CFakeCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({_source.Token()});
-    }
-    void CancelAll() { _source.Cancel(); }
-
-private:
-    Platform::CCancellationSource _source;
-};
-
 class CFakeClock final : public Morvik::IGameClock
 {
 public:

@@ -33,28 +33,6 @@ inline void AddIconSprites(Platform::CSpriteAtlas& atlas, const std::string& con
     }
 }
 
-/// The game's token, cancelled by hand as the game's end does; Reset starts a new one, as a reset of the game does.
-class CTestCtsProvider final : public OrvaneEngine::ICtsProvider
-{
-public:
-    CTestCtsProvider() : _source(std::make_unique<Platform::CCancellationSource>()) {}
-    Platform::CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({Token()});
-    }
-    void Cancel() { _source->Cancel(); }
-    /// Cancels the token and starts a new one, as a reset of the game would.
-    void Reset()
-    {
-        _source->Cancel();
-        _source = std::make_unique<Platform::CCancellationSource>();
-    }
-
-private:
-    std::unique_ptr<Platform::CCancellationSource> _source;
-};
-
 /// The current game mode, set by hand.
 class CTestGameModes final : public Morvik::IGameModeManager
 {

@@ -11,6 +11,7 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "support/FakeBundles.h"
+#include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
@@ -58,7 +59,7 @@ protected:
     OrvaneEngine::CBuiltInResources Resources;
     OrvaneEngine::CEngineHost Host{Loop, Resources};
     TestSupport::CFakeBundles Bundles;
-    CTestCtsProvider Cts;
+    TestSupport::CFakeCts Cts;
     CTestGameModes Modes;
     Morvik::CUser* User = nullptr;
     Platform::CScene* Scene = nullptr;
