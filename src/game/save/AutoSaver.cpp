@@ -39,6 +39,8 @@ const char* NoticeKeyOf(Platform::EWriteFailure failure)
         return "Tooltip.SaveFailedDeviceFull";
     case Platform::EWriteFailure::ReadOnly:
         return "Tooltip.SaveFailedReadOnly";
+    case Platform::EWriteFailure::NotPermitted:
+        return "Tooltip.SaveFailedNotPermitted";
     default:
         return "Tooltip.SaveFailed";
     }

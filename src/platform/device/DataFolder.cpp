@@ -191,21 +191,40 @@ int CDataFolder::RemoveLeftoverTemporaries(const std::filesystem::path& folder)
     return removed;
 }
 
+EWriteFailure CDataFolder::FailureOf(const std::error_code& code)
+{
+    if (code.category() != std::generic_category() && code.category() != std::system_category())
+    {
+        return EWriteFailure::Other;
+    }
+    switch (code.value())
+    {
+    case ENOSPC:
+    case EDQUOT:
+    // A file past the size this process may write fails as a full disk does.
+    case EFBIG:
+        return EWriteFailure::DeviceFull;
+    case EROFS:
+        return EWriteFailure::ReadOnly;
+    case EACCES:
+    case EPERM:
+        return EWriteFailure::NotPermitted;
+    default:
+        return EWriteFailure::Other;
+    }
+}
+
 std::string CDataFolder::DescribeError(const std::filesystem::filesystem_error& error)
 {
     const auto where = error.path1().empty() ? std::string("the data folder") : error.path1().string();
-    const int code =
-        error.code().category() == std::generic_category() || error.code().category() == std::system_category() ? error.code().value() : 0;
-    switch (code)
+    switch (FailureOf(error.code()))
     {
-    case EROFS:
+    case EWriteFailure::ReadOnly:
         return Format("cannot use the data folder: {0} is on a read-only disk; choose a writable one with --data-dir", where);
-    case ENOSPC:
-    case EDQUOT:
+    case EWriteFailure::DeviceFull:
         return Format("cannot use the data folder: the disk of {0} is full; free some space or choose another folder with --data-dir",
                       where);
-    case EACCES:
-    case EPERM:
+    case EWriteFailure::NotPermitted:
         return Format("cannot use the data folder: {0} may not be written by this user; choose another folder with --data-dir", where);
     default:
         return Format("cannot use the data folder {0}: {1}", where, error.code().message());

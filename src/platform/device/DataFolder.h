@@ -8,6 +8,16 @@
 namespace Platform
 {
 
+/// Why a file of the data folder cannot be written, as far as the player is told.
+enum class EWriteFailure
+{
+    None,
+    DeviceFull,
+    ReadOnly,
+    NotPermitted,
+    Other,
+};
+
 /// The one owner-only folder that holds all of the game's state: preferences, saves, caches and the cipher setting.
 class CDataFolder final
 {
@@ -33,6 +43,8 @@ public:
     /// Returns how many it removed.
     static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
+    /// What an error of the data folder's files means for the player: a full, read-only or forbidden folder, or another fault.
+    static EWriteFailure FailureOf(const std::error_code& code);
     /// One line for the player on why the data folder cannot be used: read-only, full, not ours, or the system's words.
     static std::string DescribeError(const std::filesystem::filesystem_error& error);
 };

@@ -2,16 +2,14 @@
 
 #include "platform/core/Log.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 namespace Platform
 {
 
 CWriteFailures::CWriteFailures(std::string failed, std::string recovered) : _failed(std::move(failed)), _recovered(std::move(recovered)) {}
 
-EWriteFailure CWriteFailures::KindOf(const std::exception_ptr& error)
+void CWriteFailures::Failed(const std::exception_ptr& error)
 {
     try
     {
@@ -19,37 +17,16 @@ EWriteFailure CWriteFailures::KindOf(const std::exception_ptr& error)
     }
     catch (const std::filesystem::filesystem_error& failure)
     {
-        const std::error_code code = failure.code();
-        if (code == std::errc::no_space_on_device || code == std::errc::file_too_large || code.value() == EDQUOT)
-        {
-            return EWriteFailure::DeviceFull;
-        }
-        if (code == std::errc::read_only_file_system || code == std::errc::permission_denied || code == std::errc::operation_not_permitted)
-        {
-            return EWriteFailure::ReadOnly;
-        }
-    }
-    catch (...)
-    {
-    }
-    return EWriteFailure::Other;
-}
-
-void CWriteFailures::Failed(const std::exception_ptr& error)
-{
-    std::string reason = "unknown error";
-    try
-    {
-        std::rethrow_exception(error);
+        Failed(CDataFolder::DescribeError(failure), CDataFolder::FailureOf(failure.code()));
     }
     catch (const std::exception& failure)
     {
-        reason = failure.what();
+        Failed(failure.what(), EWriteFailure::Other);
     }
     catch (...)
     {
+        Failed("unknown error", EWriteFailure::Other);
     }
-    Failed(reason, KindOf(error));
 }
 
 void CWriteFailures::Failed(const std::string& reason, EWriteFailure kind)

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "platform/device/DataFolder.h"
+
 #include <exception>
 #include <mutex>
 #include <string>
 
 namespace Platform
 {
-
-/// Why the writes of a file of the data folder fail, as far as the player is told.
-enum class EWriteFailure
-{
-    None,
-    DeviceFull,
-    ReadOnly,
-    Other,
-};
 
 /// The failing writes of one file of the data folder. Each new reason is logged once as an error, not at every
 /// write, and the failure stands until a write succeeds, which is logged too; whoever tells the player asks for the
@@ -26,10 +19,8 @@ public:
     /// after failed ones.
     CWriteFailures(std::string failed, std::string recovered);
 
-    /// What a write's exception means for the player: a full or read-only disk, by its error code, or another fault.
-    static EWriteFailure KindOf(const std::exception_ptr& error);
-
-    /// A write failed by that exception.
+    /// A write failed by that exception; an error of the file system is logged and classed as the data folder
+    /// describes it at start.
     void Failed(const std::exception_ptr& error);
     void Failed(const std::string& reason, EWriteFailure kind);
     void Succeeded();

@@ -4,6 +4,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/device/PreferencesFile.h"
+#include "platform/device/WriteFailures.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -147,27 +148,39 @@ TEST_F(CDeviceTest, PreferencesThatCannotBeSavedSaySoOnceUntilASaveWorks)
     EXPECT_TRUE(prefs.IsDirty());
 }
 
-TEST_F(CDeviceTest, DataFolderErrorsSayWhatIsWrongInOneLine)
+TEST_F(CDeviceTest, DataFolderErrorsSayWhatIsWrongInOneLineAtStartAndInPlay)
 {
+    const auto file = Root / "save" / "temp.json";
     struct SCase
     {
         int Code;
+        EWriteFailure Failure;
         std::string Expected;
     };
     const std::vector<SCase> cases{
-        {EROFS, "read-only"},
-        {ENOSPC, "is full"},
-        {EACCES, "may not be written"},
-        {ENOTDIR, "Not a directory"},
+        {ENOSPC, EWriteFailure::DeviceFull,
+         "cannot use the data folder: the disk of " + file.string() + " is full; free some space or choose another folder with --data-dir"},
+        {EFBIG, EWriteFailure::DeviceFull,
+         "cannot use the data folder: the disk of " + file.string() + " is full; free some space or choose another folder with --data-dir"},
+        {EROFS, EWriteFailure::ReadOnly,
+         "cannot use the data folder: " + file.string() + " is on a read-only disk; choose a writable one with --data-dir"},
+        {EPERM, EWriteFailure::NotPermitted,
+         "cannot use the data folder: " + file.string() + " may not be written by this user; choose another folder with --data-dir"},
+        {EACCES, EWriteFailure::NotPermitted,
+         "cannot use the data folder: " + file.string() + " may not be written by this user; choose another folder with --data-dir"},
+        {ENOTDIR, EWriteFailure::Other, "cannot use the data folder " + file.string() + ": Not a directory"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.Expected);
-        const fs::filesystem_error error("cannot make the data folder", Root / "d", std::error_code(c.Code, std::generic_category()));
-        const auto line = CDataFolder::DescribeError(error);
-        EXPECT_NE(line.find(c.Expected), std::string::npos) << line;
-        EXPECT_NE(line.find((Root / "d").string()), std::string::npos) << line;
-        EXPECT_EQ(line.find('\n'), std::string::npos);
+        const fs::filesystem_error error("cannot write", file, std::error_code(c.Code, std::generic_category()));
+        EXPECT_EQ(CDataFolder::DescribeError(error), c.Expected);
+        // A write that fails during play is logged and told to the player by the same description.
+        TestSupport::CLogCapture errors;
+        CWriteFailures failures("Saving failed", "Saving works");
+        failures.Failed(std::make_exception_ptr(error));
+        EXPECT_EQ(errors.Lines(), std::vector<std::string>{"Saving failed: " + c.Expected});
+        EXPECT_EQ(failures.Current(), c.Failure);
     }
 }
 
