@@ -149,7 +149,8 @@ TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeCentre
     EXPECT_FALSE(tooltip.ActiveSelf()) << "gone once it has faded";
 
     // The longest lines the game shows there fit the capsule too.
-    for (const char* key : {"Tooltip.SmartUpgradeInfo", "Tooltip.SaveFailed"})
+    for (const char* key :
+         {"Tooltip.SmartUpgradeInfo", "Tooltip.SaveFailed", "Tooltip.SaveFailedDeviceFull", "Tooltip.SaveFailedNotPermitted"})
     {
         Player.Bus.Send(OrvaneEngine::CSignalTooltip(key));
         Seconds(0.5f);

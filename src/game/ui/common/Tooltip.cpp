@@ -7,6 +7,7 @@
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
@@ -28,6 +29,7 @@ void CTooltip::Construct()
 void CTooltip::Initialize()
 {
     CSimpleTooltip::Initialize();
+    _eventBus->Subscribe(this, &CTooltip::OnGameModeActivated);
     _eventBus->Subscribe(this, &CTooltip::OnGameModeDeactivated);
     if (_menuManager)
     {
@@ -50,7 +52,7 @@ void CTooltip::ShowTooltipLocalized(const std::string& key, const std::vector<st
 void CTooltip::Place()
 {
     const bool overMenu = _menuManager && !_menuManager->ActiveMenus().empty();
-    PlaceAt(overMenu ? _heightOverMenus : _authoredHeight);
+    PlaceAt(overMenu || _inMission ? _lowHeight : _authoredHeight);
 }
 
 void CTooltip::PlaceAt(float height)
@@ -63,11 +65,18 @@ void CTooltip::PlaceAt(float height)
 void CTooltip::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal&)
 {
     // A tooltip shown over the map, such as a locked tab's, would otherwise stay over the pop-up's title.
-    PlaceAt(_heightOverMenus);
+    PlaceAt(_lowHeight);
+}
+
+void CTooltip::OnGameModeActivated(const CGameModeActivatedSignal& signal)
+{
+    // The mission's objective banners, and later its waves' strip, stand in the upper third where the tooltip would.
+    _inMission = GameModeQueries::IsGamePlay(signal.GameMode.get());
 }
 
 void CTooltip::OnGameModeDeactivated(const CGameModeDeactivatedSignal&)
 {
+    _inMission = false;
     Kill(true);
 }
 

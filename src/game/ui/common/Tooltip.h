@@ -11,11 +11,12 @@ struct CMenuOpenStartSignal;
 namespace Morvik
 {
 
+struct CGameModeActivatedSignal;
 struct CGameModeDeactivatedSignal;
 
 /// The game's floating tooltip: the kit's tooltip, which also goes at once when a game mode ends. It stands in the
-/// upper third of the screen, and low, above the tab bar, while a menu is open, so that it covers no pop-up's title;
-/// one still showing as a menu opens goes down there.
+/// upper third of the screen, and low, above the tab bar, while a menu is open or a mission is in play, so that it
+/// covers no pop-up's title and no mission banner; one still showing as a menu opens goes down there.
 class CTooltip final : public OrvaneEngine::CSimpleTooltip
 {
 public:
@@ -27,6 +28,7 @@ public:
     void ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs) override;
 
 private:
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal);
     void Place();
@@ -34,11 +36,13 @@ private:
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    /// The share of the screen's height that the tooltip's centre stands at while a menu is open.
-    float _heightOverMenus = 0.125f;
+    /// The share of the screen's height that the tooltip's centre stands at while a menu is open or a mission is in
+    /// play: clear of the tab bar, and of the mission's banners, crosshair and scope.
+    float _lowHeight = 0.125f;
     float _authoredHeight = 0;
+    bool _inMission = false;
 
-    AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _heightOverMenus)
+    AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _lowHeight)
 };
 
 } // namespace Morvik
