@@ -26,6 +26,29 @@ public:
         co_await Delay(1000);
         log.push_back("never");
     }
+
+    /// Waits on a child that swallows its cancellation and ends as usual; the child follows the token too.
+    CTask<> WaitOnASwallowingChild(std::vector<std::string>& log, CCancellationToken token)
+    {
+        CScopeGuard guard([&log] { log.push_back("parent cleaned"); });
+        auto child = SwallowCancellation(log);
+        child.CancelledBy(token);
+        co_await child;
+        log.push_back("parent went on");
+    }
+
+private:
+    CTask<> SwallowCancellation(std::vector<std::string>& log)
+    {
+        try
+        {
+            co_await Delay(10);
+        }
+        catch (const CTaskCancelled&)
+        {
+            log.push_back("child swallowed");
+        }
+    }
 };
 
 CTask<int> Double(int value)
@@ -170,6 +193,41 @@ TEST_F(CTaskTest, ALoopThatSwallowsCancellationCannotWaitAgain)
     // Each later wait throws at once, so the loop runs to its exit instead of hanging.
     EXPECT_TRUE(task.IsDone());
     EXPECT_EQ(waits, 4);
+}
+
+TEST_F(CTaskTest, AParentDoesNotGoOnWhenItsChildSwallowsTheCancellation)
+{
+    // However the parent is told to stop, and even when the child hears of it first (an owner ends its newest tasks
+    // first, a token tells its oldest listeners first), the parent unwinds rather than going on after the child.
+    enum class EStop
+    {
+        CancelParent,
+        EndOwner,
+        CancelToken
+    };
+    for (EStop stop : {EStop::CancelParent, EStop::EndOwner, EStop::CancelToken})
+    {
+        SCOPED_TRACE(static_cast<int>(stop));
+        std::vector<std::string> log;
+        COwner owner;
+        CCancellationSource source;
+        auto parent = owner.WaitOnASwallowingChild(log, source.Token());
+        parent.CancelledBy(source.Token());
+        switch (stop)
+        {
+        case EStop::CancelParent:
+            parent.Cancel();
+            break;
+        case EStop::EndOwner:
+            owner.Lifetime().End();
+            break;
+        case EStop::CancelToken:
+            source.Cancel();
+            break;
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"child swallowed", "parent cleaned"}));
+        EXPECT_TRUE(parent.IsCancelled());
+    }
 }
 
 TEST_F(CTaskTest, WhenAnyCancelsTheLosersBeforeGoingOn)

@@ -74,6 +74,16 @@ CLifetimeLink& CLifetimeLink::operator=(CLifetimeLink&& other) noexcept
     return *this;
 }
 
+bool CLifetimeLink::HasEnded() const
+{
+    if (!_lifetime)
+    {
+        return false;
+    }
+    auto token = _token.lock();
+    return !token || !token->Alive;
+}
+
 void CLifetimeLink::Reset()
 {
     if (_lifetime && _handle != 0)

@@ -76,6 +76,8 @@ public:
     CLifetimeLink& operator=(CLifetimeLink&& other) noexcept;
     ~CLifetimeLink() { Reset(); }
     void Reset();
+    /// Whether the lifetime it is attached to has ended, even while its clean-up still waits its turn.
+    bool HasEnded() const;
 
 private:
     CLifetime* _lifetime = nullptr;

@@ -39,6 +39,12 @@ void CCancellationRegistration::Reset()
     _id = 0;
 }
 
+bool CCancellationRegistration::IsCancellationRequested() const
+{
+    auto state = _state.lock();
+    return state && state->Cancelled;
+}
+
 bool CCancellationToken::IsCancellationRequested() const
 {
     return _state && _state->Cancelled;

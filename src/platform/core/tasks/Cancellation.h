@@ -25,6 +25,8 @@ public:
     CCancellationRegistration& operator=(CCancellationRegistration&& other) noexcept;
     ~CCancellationRegistration() { Reset(); }
     void Reset();
+    /// Whether the token it listens to was cancelled, even while its callback still waits its turn.
+    bool IsCancellationRequested() const;
 
 private:
     std::weak_ptr<Detail::SCancellationState> _state;

@@ -32,6 +32,14 @@ void CSuspension::Resume()
     _handle = nullptr;
     if (_promise)
     {
+        // A task that was asked to stop unwinds at this wait whatever woke it, so a child that swallowed its
+        // cancellation and ended as usual cannot let its parent carry on. That holds from the moment its owner
+        // ends or its token is cancelled, even when the child's cancellation came first.
+        if (_promise->BaseState->StopRequested())
+        {
+            _promise->CancelRequested = true;
+            _cancelled = true;
+        }
         _promise->CurrentWait = nullptr;
         _promise = nullptr;
     }

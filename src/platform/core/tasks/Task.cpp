@@ -36,6 +36,12 @@ void STaskStateBase::Cancel()
     }
 }
 
+bool STaskStateBase::StopRequested() const
+{
+    return (Promise && Promise->CancelRequested) || OwnerLink.HasEnded() ||
+           std::ranges::any_of(TokenLinks, [](const CCancellationRegistration& link) { return link.IsCancellationRequested(); });
+}
+
 void STaskStateBase::Finish()
 {
     Done = true;

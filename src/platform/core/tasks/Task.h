@@ -39,6 +39,9 @@ struct STaskStateBase
     std::vector<CCancellationRegistration> TokenLinks;
 
     void Cancel();
+    /// Whether the task was asked to stop, by its own Cancel or by its owner's end or a token it follows, whose
+    /// cancellation may not have reached it yet.
+    bool StopRequested() const;
     void Finish();
     void RethrowIfFailed();
 };
