@@ -142,12 +142,8 @@ CTask<> CBaseMenuCore::Animate(std::optional<int> strategyIndex, bool opening, C
     }
     catch (const CTaskCancelled&)
     {
-        // Ended with the menu, whose parts may be gone already: the transition must not go on to its end hooks.
-        if (!IsAlive())
-        {
-            throw;
-        }
-        // The transition goes on to its end without the rest of the animation.
+        // The transition goes on to its end without the rest of the animation; ended with the menu, it does not,
+        // as a task whose owner has ended never goes on after what it waited for.
     }
     catch (...)
     {

@@ -4,6 +4,8 @@
 #include "engine/menus/MenuSignals.h"
 #include "MenuTestSupport.h"
 
+#include <algorithm>
+
 namespace MenuTests
 {
 
@@ -157,6 +159,9 @@ TEST_F(CBaseMenuTest, AMenuDestroyedWhileItAnimatesLetsGoOfItsLock)
     EXPECT_FALSE(Events().IsInputLocked());
     Frames(5);
     EXPECT_FALSE(Manager().IsProcessingCommands());
+    // The open, cut short with the menu, never reaches its end steps.
+    EXPECT_EQ(World.Signals, std::vector<std::string>{"OpenStart 1"});
+    EXPECT_EQ(std::ranges::count(Lines(), "Settings:openEnd"), 0);
 }
 
 TEST_F(CBaseMenuTest, PartsMadeAfterTheMenuJoinThroughACollectorOrByHand)
