@@ -13,6 +13,7 @@
 #include "game/hits/ExplosionBarrel.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
+#include "game/hostages/HostageBinding.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/mission/targets/MissionTargetCollection.h"

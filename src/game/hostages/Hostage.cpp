@@ -27,6 +27,11 @@ void CHostage::ShowMarker(IShowAgent* marker, CGameCameraController& cameraContr
     }
 }
 
+CHostageBinding& CHostage::Binding() const
+{
+    return *_binding;
+}
+
 void CHostage::StartRescue()
 {
     if (_animator)

@@ -34,7 +34,7 @@ public:
     void OnBindingShot();
 
     ServerData::EHostageId HostageId() const { return _hostageId; }
-    CHostageBinding& Binding() const { return *_binding; }
+    CHostageBinding& Binding() const;
     bool IsRescueAvailable() const { return _canBeFreed; }
     bool IsFreed() const { return _isFreed; }
     Platform::SUniqueId HitId() const { return _hitId; }
@@ -56,7 +56,3 @@ private:
 };
 
 } // namespace Morvik
-
-// The hostage, its rope and its animator refer to each other; whoever includes one gets all of them.
-#include "game/hostages/HostageAnimator.h"
-#include "game/hostages/HostageBinding.h"

@@ -65,5 +65,3 @@ private:
 };
 
 } // namespace Morvik
-
-#include "game/hostages/Hostage.h"

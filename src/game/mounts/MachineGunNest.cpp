@@ -27,6 +27,11 @@ void CMachineGunNest::Initialize()
     _mountPoint->Setup(*this);
 }
 
+CMachineGunNestPoint& CMachineGunNest::MountPoint() const
+{
+    return *_mountPoint;
+}
+
 void CMachineGunNest::Hit(const CHitInfo& hitInfo)
 {
     if (_isDestroyed)

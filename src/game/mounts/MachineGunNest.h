@@ -33,7 +33,7 @@ public:
     bool IsDestroyed() const { return _isDestroyed; }
     CAgent* CurrentMounter() const { return _currentMounter; }
     void SetCurrentMounter(CAgent* agent) { _currentMounter = agent; }
-    CMachineGunNestPoint& MountPoint() const { return *_mountPoint; }
+    CMachineGunNestPoint& MountPoint() const;
 
 private:
     void Destroy();
@@ -50,6 +50,3 @@ private:
 };
 
 } // namespace Morvik
-
-// The nest and its seat refer to each other.
-#include "game/mounts/MachineGunNestPoint.h"
