@@ -47,8 +47,6 @@ public:
         std::int32_t Id() const { return _id; }
         const CBundleLink& BundleLink() const { return _bundleLink; }
         bool NonLazyInitialization() const { return _nonLazyInitialization; }
-        /// Kept for the bundle tools; nothing at run time reads it.
-        bool LazyPreloadFromBundle() const { return _lazyPreloadFromBundle; }
         /// The parent to make the menu under instead of a default one; empty when unset or destroyed.
         Platform::CRectTransform* OverrideParent() const { return _overrideParent.Get(); }
 
@@ -56,10 +54,9 @@ public:
         std::int32_t _id = 0;
         CBundleLink _bundleLink;
         bool _nonLazyInitialization = false;
-        bool _lazyPreloadFromBundle = false;
         Platform::COptionalRef<Platform::CRectTransform> _overrideParent;
 
-        AUTHORED_FIELDS(CMenuReference, _id, _bundleLink, _nonLazyInitialization, _lazyPreloadFromBundle, _overrideParent)
+        AUTHORED_FIELDS(CMenuReference, _id, _bundleLink, _nonLazyInitialization, _overrideParent)
     };
 
     CMenuManager();

@@ -34,8 +34,6 @@ public:
     /// Asks for a report on the next frame; safe from any thread.
     void TryRefreshScreen();
 
-    const std::optional<std::string>& CurrentScreenName() const { return _currentScreenName; }
-
 protected:
     /// Runs the requests made since the last frame.
     void Update() override;

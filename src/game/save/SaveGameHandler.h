@@ -64,7 +64,6 @@ public:
 
     static std::filesystem::path GetSavePath(const std::filesystem::path& dataFolder);
     const std::filesystem::path& SaveFilePath() const { return _saveFilePath; }
-    const std::filesystem::path& TempFilePath() const { return _tempFilePath; }
     std::filesystem::path UnreadableFilePath() const;
 
     bool SaveInProgress() const { return _saveInProgress.load(); }

@@ -58,7 +58,6 @@ public:
 
     /// Tweens alive now (nested ones included).
     std::size_t ActiveCount() const;
-    std::size_t PoolSize() const { return _cores.size(); }
 
     // The handle's side.
     Detail::STweenCore* Find(std::uint32_t slot, std::uint32_t generation) const;
