@@ -11,6 +11,8 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/save/SaveUserConfig.h"
+#include "game/ui/account/SaveProgressMenu.h"
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
@@ -32,7 +34,8 @@ protected:
     {
         LoadMenuScene({{EMenuId::RateUsMenu, "popups/rate_us_menu"},
                        {EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu"},
-                       {EMenuId::LeaguePromotedMenu, "league/league_promoted_menu"}});
+                       {EMenuId::LeaguePromotedMenu, "league/league_promoted_menu"},
+                       {EMenuId::SaveProgressMenu, "account/save_progress_menu"}});
     }
     bool Flag(EGlobalVariable id) const
     {
@@ -104,6 +107,19 @@ TEST_F(CPopUpMenusTest, TheDailyRewardIsClaimedOnceWithItsButtonAndThenTheNextGi
     EXPECT_TRUE(menu.Object().FindPath("NextGift")->ActiveInHierarchy());
     menu.TryClaimReward();
     EXPECT_EQ(std::ranges::count_if(rewards.DailyRewards(), [](const auto& reward) { return reward->IsClaimed(); }), 1);
+}
+
+TEST_F(CPopUpMenusTest, TheSaveProgressOfferShowsTheRewardThatLinkingAnAccountEarns)
+{
+    Player.Bus.Send(COpenMenuSignal(EMenuId::SaveProgressMenu));
+    Seconds(1);
+    auto& menu = Find<CSaveProgressMenu>();
+    const auto& reward = menu.Object().FindPath("Reward")->GetComponent<OrvaneEngine::CUiComponentText>()->Text();
+    const auto* icon = Player.Resources.GetEntityConfig(ServerData::EValueEntity::HardCurrency);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(reward, icon->GetTextIcon() + " +" + std::to_string(CSaveUserConfig::SignInReward()->Count()));
+    ExpectTextsFit(menu.Object());
+    Shot("save_progress_reward");
 }
 
 TEST_F(CPopUpMenusTest, APromotionsRaysTurnWhileItIsOpenAndStandStillOnceItHasClosed)

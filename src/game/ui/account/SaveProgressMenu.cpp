@@ -1,10 +1,13 @@
 #include "game/ui/account/SaveProgressMenu.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/save/SaveUserConfig.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik
@@ -13,10 +16,11 @@ namespace Morvik
 void CSaveProgressMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                               CConnectionStatusProvider& connectionStatus)
+                               CConnectionStatusProvider& connectionStatus, const CResourceConfigs& resourceConfigs)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _connectionStatus = &connectionStatus;
+    _resourceConfigs = &resourceConfigs;
 }
 
 void CSaveProgressMenu::Initialize()
@@ -24,6 +28,9 @@ void CSaveProgressMenu::Initialize()
     CMorvikMenuCore::Initialize();
     _saveButton->SetAction([this] { Save(); });
     Bus().Subscribe(this, &CSaveProgressMenu::OnUserAuthCompleted);
+    const auto reward = CSaveUserConfig::SignInReward();
+    const auto* config = _resourceConfigs->GetEntityConfig(reward->Id());
+    _rewardText->SetValue(Platform::Format("{0} +{1}", config ? config->GetTextIcon() : std::string(), reward->Count()));
 }
 
 void CSaveProgressMenu::Save()

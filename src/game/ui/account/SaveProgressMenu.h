@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -7,17 +8,18 @@ namespace Morvik
 {
 
 class CConnectionStatusProvider;
+class CResourceConfigs;
 struct CUserAuthCompletedSignal;
 
-/// Offers to keep the player's progress with an outside account; its button leads to the choice of account.
-// PENDING: the sign-in reward on the button and the table's pop-in come with the account menus; until then the button
-// says what it does.
+/// Offers to keep the player's progress with an outside account, with the reward that linking one earns; its button
+/// leads to the choice of account.
+// PENDING: the table's pop-in comes with the account menus.
 class CSaveProgressMenu final : public CMorvikMenu<CSaveProgressMenu>
 {
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CConnectionStatusProvider& connectionStatus);
+                CPlayerTopBar* playerTopBar, CConnectionStatusProvider& connectionStatus, const CResourceConfigs& resourceConfigs);
 
     EMenuId MenuId() const override { return EMenuId::SaveProgressMenu; }
     void Initialize() override;
@@ -27,10 +29,12 @@ private:
     void OnUserAuthCompleted(const CUserAuthCompletedSignal& signal);
 
     Platform::CRef<OrvaneEngine::CUiButton> _saveButton;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _rewardText;
 
     CConnectionStatusProvider* _connectionStatus = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
 
-    AUTHORED_FIELDS_EXTEND(CSaveProgressMenu, CMorvikMenuCore, _saveButton)
+    AUTHORED_FIELDS_EXTEND(CSaveProgressMenu, CMorvikMenuCore, _saveButton, _rewardText)
 };
 
 } // namespace Morvik
