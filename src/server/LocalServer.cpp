@@ -11,6 +11,7 @@
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpReader.h"
 #include "data/net/TcpWriter.h"
+#include "data/net/hits/ExceptionHits.h"
 #include "server/HitHandler.h"
 
 #include <chrono>

@@ -10,6 +10,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace Platform

@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/GraphicRaycaster.h"
 
 namespace OrvaneEngine

@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
+#include "engine/menus/IMenu.h"
 
 #include <functional>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "engine/cancellation/CtsProvider.h"

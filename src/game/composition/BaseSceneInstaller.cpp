@@ -63,6 +63,7 @@
 #include "game/graphics/GraphicsQuality.h"
 #include "game/graphics/MotionBlurHandler.h"
 #include "game/graphics/RenderSettingsHandler.h"
+#include "game/messages/modes/IGameModeManager.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"

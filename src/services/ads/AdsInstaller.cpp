@@ -2,6 +2,7 @@
 
 #include "engine/build/Platform.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "engine/logging/Logger.h"
 #include "services/ads/AdsAnalytics.h"
 #include "services/ads/network/ApplovinAdapter.h"

@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
+#include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
 #include "game/impacts/ImpactableObject.h"
 #include "game/vfx/VisualTrail.h"

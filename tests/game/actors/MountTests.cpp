@@ -1,4 +1,5 @@
 #include "game/actors/abilities/AgentMountHandler.h"
+#include "game/actors/health/AgentHealth.h"
 #include "game/actors/shooting/AgentShootHandler.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/hits/HitInfo.h"

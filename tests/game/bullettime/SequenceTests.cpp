@@ -17,6 +17,7 @@
 #include "game/bullettime/BulletTimeCamera.h"
 #include "game/bullettime/BulletTimeChanceGenerator.h"
 #include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/BulletTimeScaleHandler.h"
 #include "game/bullettime/IBulletTimeServices.h"
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"

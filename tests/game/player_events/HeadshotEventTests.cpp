@@ -22,9 +22,6 @@ using MorvikTest::CPlayerWorld;
 namespace
 {
 
-constexpr std::int64_t Minute = 60'000;
-constexpr std::int64_t Hour = 60 * Minute;
-
 class CHeadshotEventTest : public testing::Test
 {
 protected:

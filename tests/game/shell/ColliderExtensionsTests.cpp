@@ -1,8 +1,11 @@
 #include "game/shell/utils/ColliderExtensions.h"
 
 #include "platform/app/FrameLoop.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
 

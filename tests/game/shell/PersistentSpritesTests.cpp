@@ -16,6 +16,7 @@ namespace
 {
 
 using namespace Morvik;
+using MorvikTest::CBootWorld;
 using CSpritePtr = CPersistentSprites::CSpritePtr;
 
 /// A picture whose every pixel differs, so that a copy that loses or turns rows over shows it.

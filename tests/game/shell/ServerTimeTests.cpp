@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 using namespace Morvik;
+using MorvikTest::CBootWorld;
 using MorvikTest::CPlayerWorld;
 
 namespace ServerTimeTestsDetail

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
+#include "data/missions/EBodyPart.h"
 #include "game/camera/GameCameraController.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionBarrel.h"

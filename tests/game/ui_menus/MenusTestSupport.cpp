@@ -3,6 +3,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/scene/SceneQueries.h"
 #include "game/player/info/UserInfo.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/loading/UiLoadingScreen.h"
 #include "game/ui/menus/MenusInstaller.h"

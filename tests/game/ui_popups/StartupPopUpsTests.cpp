@@ -1,4 +1,5 @@
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/net/HttpClient.h"
 #include "engine/events/EventBus.h"
 #include "engine/images/ImageDownloader.h"
 #include "engine/services/PlayerPrefs.h"

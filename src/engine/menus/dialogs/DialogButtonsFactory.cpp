@@ -1,6 +1,8 @@
 #include "engine/menus/dialogs/DialogButtonsFactory.h"
 
 #include "platform/content/Template.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 namespace OrvaneEngine
 {

@@ -23,6 +23,7 @@
 #include "game/mission/events/MissionWaveController.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"

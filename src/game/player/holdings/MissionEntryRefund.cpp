@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik

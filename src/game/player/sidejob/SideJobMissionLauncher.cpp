@@ -20,6 +20,12 @@ namespace Morvik
 
 using namespace ServerData;
 
+CSideJobMissionLauncher::CSideJobMissionLauncher(CUser& user, CChapterVariantProvider& variantProvider,
+                                                 const CPlayModesConfigBase& playModesConfig, OrvaneEngine::IEventBus& eventBus)
+    : _user(user), _variantProvider(variantProvider), _playModesConfig(playModesConfig), _eventBus(eventBus)
+{
+}
+
 CSideJobMissionLauncher::~CSideJobMissionLauncher() = default;
 
 bool CSideJobMissionLauncher::TryStartChosenClientMission(EMissionType jobType)

@@ -26,10 +26,7 @@ class CSideJobMissionLauncher final
 {
 public:
     CSideJobMissionLauncher(CUser& user, CChapterVariantProvider& variantProvider, const ServerData::CPlayModesConfigBase& playModesConfig,
-                            OrvaneEngine::IEventBus& eventBus)
-        : _user(user), _variantProvider(variantProvider), _playModesConfig(playModesConfig), _eventBus(eventBus)
-    {
-    }
+                            OrvaneEngine::IEventBus& eventBus);
     ~CSideJobMissionLauncher();
     CSideJobMissionLauncher(const CSideJobMissionLauncher&) = delete;
     CSideJobMissionLauncher& operator=(const CSideJobMissionLauncher&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/values/IBonusValue.h"

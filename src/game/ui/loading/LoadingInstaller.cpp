@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/scene/SceneQueries.h"
+#include "engine/events/EventBus.h"
 #include "game/ui/loading/UiLoadingScreen.h"
 #include "game/ui/loading/UiProcessingScreen.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"

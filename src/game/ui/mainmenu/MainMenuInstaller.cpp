@@ -6,6 +6,7 @@
 #include "data/campaign/PlayModesConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/remote/RemoteConfig.h"
+#include "game/messages/modes/IGameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"

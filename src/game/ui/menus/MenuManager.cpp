@@ -30,6 +30,7 @@
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/explanation/ExplanationMenu.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"

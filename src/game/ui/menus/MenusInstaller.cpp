@@ -5,6 +5,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
 #include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/tutorial/ITutorialManager.h"

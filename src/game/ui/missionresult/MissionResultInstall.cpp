@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "data/features/design/MissionRewardMultiplierConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/results/PlayerResultsDispatcher.h"

@@ -19,6 +19,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/IGameModeManager.h"
 #include "game/messages/modes/LoadingRequests.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"

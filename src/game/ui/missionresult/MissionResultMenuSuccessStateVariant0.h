@@ -4,6 +4,7 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "game/ui/missionresult/rewards/DioramaResultTrayIcon.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"

@@ -1,5 +1,6 @@
 #include "game/ui/particles/UiParticlesRewardsGainedHandler.h"
 
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/economy/EconomySignals.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/GraphicRaycaster.h"
 
 namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/ui/DialogSignals.h"

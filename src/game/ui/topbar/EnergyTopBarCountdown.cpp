@@ -4,6 +4,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"

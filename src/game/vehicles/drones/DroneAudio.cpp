@@ -1,6 +1,7 @@
 #include "game/vehicles/drones/DroneAudio.h"
 
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
 #include "engine/events/SignalsDb.h"

@@ -7,6 +7,7 @@
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Shader.h"
 #include "platform/render/resources/Texture.h"
+#include "platform/scene/Object.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,5 +1,6 @@
 #include "platform/render/renderers/ParticleSystem.h"
 
+#include "platform/content/Template.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"

@@ -4,6 +4,7 @@
 #include "platform/core/Sort.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/render/resources/Gpu.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/UiMaterial.h"
 #include "platform/ui/graphics/UiTexture.h"

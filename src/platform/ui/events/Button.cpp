@@ -1,6 +1,7 @@
 #include "platform/ui/events/Button.h"
 
 #include "platform/content/Template.h"
+#include "platform/ui/graphics/UiGraphic.h"
 
 namespace Platform
 {

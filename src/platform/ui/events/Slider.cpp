@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiGraphic.h"
 
 namespace Platform
 {

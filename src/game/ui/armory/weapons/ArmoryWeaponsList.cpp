@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Sort.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"

@@ -12,6 +12,7 @@
 #include "data/records/playmodes/MissionDto.h"
 #include "data/records/playmodes/PlayModesDto.h"
 #include "data/records/user/IUserData.h"
+#include "data/records/user/UserDto.h"
 #include "data/records/user/UserInfoDto.h"
 #include "data/records/weapons/WeaponDto.h"
 #include "data/records/weapons/WeaponsDto.h"

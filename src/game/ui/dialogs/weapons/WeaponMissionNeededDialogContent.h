@@ -7,6 +7,7 @@
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 #include "game/ui/dialogs/weapons/PreMissionChain.h"
+#include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "game/ui/markers/agents/MarkersInstaller.h"
 
 #include "platform/di/Container.h"
+#include "engine/events/EventBus.h"
 #include "game/ui/markers/agents/UiAgentCollection.h"
 #include "game/ui/markers/agents/UiAgentLastHandler.h"
 

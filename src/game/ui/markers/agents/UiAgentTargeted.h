@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
 

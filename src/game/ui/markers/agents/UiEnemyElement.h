@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform

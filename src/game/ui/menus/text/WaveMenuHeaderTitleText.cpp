@@ -1,6 +1,7 @@
 #include "game/ui/menus/text/WaveMenuHeaderTitleText.h"
 
 #include "platform/content/Template.h"
+#include "engine/translation/ITranslation.h"
 
 namespace Morvik
 {

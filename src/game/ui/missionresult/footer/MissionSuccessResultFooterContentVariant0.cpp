@@ -12,6 +12,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
 #include "game/config/remote/RemoteConfig.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/buttons/UiBuyButton.h"

@@ -3,6 +3,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/translation/ITranslation.h"
+#include "game/config/remote/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 
 namespace Morvik

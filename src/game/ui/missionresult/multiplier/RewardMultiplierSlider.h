@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"

@@ -5,6 +5,7 @@
 #include "game/mission/rewards/IMissionRewardHandler.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkHeaderAnimator.h"

@@ -5,6 +5,7 @@
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "engine/uiwrappers/UiComponentText.h"

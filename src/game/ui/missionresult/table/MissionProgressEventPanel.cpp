@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
+#include "game/config/ResourceConfigs.h"
 
 #include <string>
 

@@ -2,8 +2,10 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/translation/ITranslation.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
