@@ -36,12 +36,6 @@ public:
     void TryEnableInterstitialAds() override;
     bool CanPlayInterstitialAd(const Tessaro::ICustomAdData* customData) const override;
 
-    /// The placements whose interstitials skip the rule and tell the player when they cannot play.
-    const std::vector<ServerData::EAdPlacement>& IgnoreInterstitialPlaytimePlacements() const
-    {
-        return _ignoreInterstitialPlaytimePlacements;
-    }
-
 private:
     void OnPlayAdSignal(const CPlayAdRequest& request);
     void OnRefreshInterstitial(const CRefreshInterstitialRequest& request);
@@ -56,6 +50,7 @@ private:
     bool IsIgnoredPlacement(ServerData::EAdPlacement placement) const;
     void ShowOfflineTooltip();
 
+    /// The placements whose interstitials skip the rule and tell the player when they cannot play.
     std::vector<ServerData::EAdPlacement> _ignoreInterstitialPlaytimePlacements{ServerData::EAdPlacement::LuckyWheel};
     CConnectionStatusProvider* _connectionStatusProvider = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;

@@ -54,34 +54,11 @@ CSequence& CSequence::Insert(float time, const CTween& tween)
     return *this;
 }
 
-CSequence& CSequence::Prepend(const CTween& tween)
-{
-    auto* self = FindTweenCore(_runner, _slot, _generation);
-    auto* child = FindTweenCore(tween._runner, tween._slot, tween._generation);
-    if (self && child && !self->Started && !child->Nested && !child->Started)
-    {
-        auto& runner = CTweenRunner::Current();
-        float length = child->IsInfinite() ? child->Delay + child->Duration : child->FullDuration();
-        runner.Shift(*self, length);
-        runner.AddToSequence(*self, *child, 0);
-    }
-    return *this;
-}
-
 CSequence& CSequence::AppendInterval(float seconds)
 {
     if (auto* self = FindTweenCore(_runner, _slot, _generation); self && !self->Started && seconds > 0)
     {
         self->Duration += seconds;
-    }
-    return *this;
-}
-
-CSequence& CSequence::PrependInterval(float seconds)
-{
-    if (auto* self = FindTweenCore(_runner, _slot, _generation); self && !self->Started && seconds > 0)
-    {
-        CTweenRunner::Current().Shift(*self, seconds);
     }
     return *this;
 }

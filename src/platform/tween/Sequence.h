@@ -17,10 +17,7 @@ public:
     /// Starts with the tween appended or joined last.
     CSequence& Join(const CTween& tween);
     CSequence& Insert(float time, const CTween& tween);
-    /// Puts the tween at the start, moving everything else later by its length.
-    CSequence& Prepend(const CTween& tween);
     CSequence& AppendInterval(float seconds);
-    CSequence& PrependInterval(float seconds);
     CSequence& AppendCallback(std::function<void()> callback);
     CSequence& InsertCallback(float time, std::function<void()> callback);
 

@@ -75,7 +75,6 @@ public:
     void Link(Detail::STweenCore& core, const CLifetimeOwner& owner);
     bool AddToSequence(Detail::STweenCore& sequence, Detail::STweenCore& child, float start);
     void AddCallback(Detail::STweenCore& sequence, float time, std::function<void()> callback);
-    void Shift(Detail::STweenCore& sequence, float seconds);
 
 private:
     Detail::STweenCore& Allocate(const CLifetimeOwner& owner);

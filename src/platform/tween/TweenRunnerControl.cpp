@@ -174,18 +174,4 @@ void CTweenRunner::AddCallback(Detail::STweenCore& sequence, float time, std::fu
     sequence.Duration = std::max(sequence.Duration, time);
 }
 
-void CTweenRunner::Shift(Detail::STweenCore& sequence, float seconds)
-{
-    for (auto& child : sequence.Children)
-    {
-        child.Start += seconds;
-    }
-    for (auto& callback : sequence.Callbacks)
-    {
-        callback.Time += seconds;
-    }
-    sequence.LastAppendStart += seconds;
-    sequence.Duration += seconds;
-}
-
 } // namespace Platform

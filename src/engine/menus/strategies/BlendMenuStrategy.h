@@ -19,7 +19,6 @@ public:
     CFadeMenuAnim() = default;
     CFadeMenuAnim(SMenuCurve alpha, float duration) : _alphaAnimCurve(alpha), _duration(duration) {}
 
-    const SMenuCurve& AlphaAnimCurve() const { return _alphaAnimCurve; }
     float Duration() const { return _duration; }
     /// Sets the menu as it stands at a progress (0 to 1).
     void Apply(float progress, Platform::CCanvasGroup& canvasGroup, Platform::CObject& root) const;
@@ -38,7 +37,6 @@ public:
     CScaleFadeMenuAnim() = default;
     CScaleFadeMenuAnim(SMenuCurve scale, SMenuCurve alpha, float duration) : CFadeMenuAnim(alpha, duration), _scaleAnimCurve(scale) {}
 
-    const SMenuCurve& ScaleAnimCurve() const { return _scaleAnimCurve; }
     void Apply(float progress, Platform::CCanvasGroup& canvasGroup, Platform::CObject& root) const;
 
 private:

@@ -49,8 +49,6 @@ public:
     void OnBuy() override { BookOfferPurchase(_terms.RemainingBuyCount, _terms.AnalyticsId); }
     void AfterBuy() override {}
 
-    void SetRemainingBuyCount(std::optional<int> count) { _terms.RemainingBuyCount = count; }
-
 protected:
     explicit CServerOffer(SServerOfferTerms terms) : _terms(std::move(terms)) {}
 
