@@ -1,18 +1,19 @@
 #include "services/achievements/AchievementsService.h"
 
 #include "platform/core/Log.h"
-#include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 namespace Tessaro
 {
 
-CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFolder) : _file(std::move(dataFolder) / "achievements.json") {}
+CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFolder) : _writer(std::move(dataFolder) / "achievements.json")
+{
+}
 
 void CLocalGameServicesClient::Activate()
 {
-    const auto text = Platform::ReadFile(_file);
+    const auto text = Platform::ReadFile(_writer.File());
     if (!text)
     {
         return;
@@ -32,7 +33,7 @@ void CLocalGameServicesClient::Activate()
     catch (const std::exception& error)
     {
         // The platform keeps achievements for the player; a damaged local copy starts again from nothing.
-        Platform::LogWarning("The achievements file {} cannot be read and starts anew: {}", _file.string(), error.what());
+        Platform::LogWarning("The achievements file {} cannot be read and starts anew: {}", _writer.File().string(), error.what());
         _unlocked.clear();
         _steps.clear();
     }
@@ -68,7 +69,7 @@ int CLocalGameServicesClient::Steps(const std::string& id) const
     return found == _steps.end() ? 0 : found->second;
 }
 
-void CLocalGameServicesClient::Save() const
+void CLocalGameServicesClient::Save()
 {
     Platform::CJson unlocked = Platform::CJson::MakeArray();
     for (const auto& id : _unlocked)
@@ -83,14 +84,7 @@ void CLocalGameServicesClient::Save() const
     Platform::CJson document = Platform::CJson::MakeObject();
     document.Set("Unlocked", std::move(unlocked));
     document.Set("Steps", std::move(steps));
-    try
-    {
-        Platform::CDataFolder::WriteFileAtomically(_file, document.Dump());
-    }
-    catch (const std::exception& error)
-    {
-        Platform::LogWarning("The achievements could not be kept in {}: {}", _file.string(), error.what());
-    }
+    _writer.Write(document.Dump());
 }
 
 Platform::CTask<> CGooglePlayGamesAchievements::InitializeAsync(Platform::CCancellationToken token)

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/device/BackgroundFileWriter.h"
 
 #include <deque>
 #include <filesystem>
@@ -42,7 +43,7 @@ public:
 };
 
 /// The game-services client's local backend: the player is always signed in, and the achievements' state is kept
-/// in the data folder's achievements.json.
+/// in the data folder's achievements.json, written off the main thread as a kill or a shot may change it.
 class CLocalGameServicesClient final : public IGameServicesClient
 {
 public:
@@ -58,11 +59,11 @@ public:
     int Steps(const std::string& id) const;
 
 private:
-    void Save() const;
+    void Save();
 
-    std::filesystem::path _file;
     std::set<std::string> _unlocked;
     std::map<std::string, int> _steps;
+    Platform::CBackgroundFileWriter _writer;
 };
 
 /// The achievements over the game-services client: calls wait until sign-in has resolved, run once signed in, and
