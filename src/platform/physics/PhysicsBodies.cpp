@@ -42,6 +42,14 @@ void SColliderEntry::OnFollowedChanged()
         Queued = true;
         Moved->Fresh.push_back(this);
     }
+    else if (Filed)
+    {
+        // Its square no longer says where it stands: it is judged again by the next query on its layers.
+        const LayerMask filed = FiledLayers;
+        Moved->Filed.Unfile(*this);
+        Moved->Deferred.push_back(this);
+        Moved->DeferredLayers |= filed | LayerBit(Collider->Object().Layer());
+    }
     else if (Deferred)
     {
         // It may have changed its layer while it waited.
@@ -67,7 +75,14 @@ void SColliderEntry::StopFollowing()
     }
     if (Queued)
     {
-        std::erase(Deferred ? Moved->Deferred : Moved->Fresh, this);
+        if (Filed)
+        {
+            Moved->Filed.Unfile(*this);
+        }
+        else
+        {
+            std::erase(Deferred ? Moved->Deferred : Moved->Fresh, this);
+        }
         Queued = false;
         Deferred = false;
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class btCollisionShape;
@@ -90,14 +91,50 @@ inline vec3 ClosestOnSegment(vec3 point, vec3 a, vec3 b)
     return a + ab * t;
 }
 
+/// Waiting colliders whose centre is known where their object stands now, filed by the square of ground (X and Z)
+/// that the centre lies in, so that a query looks only at those in the squares within its reach: a level's hit zones
+/// number in the thousands, and most of them stand still while a bullet's rays pass far from them. A filed collider
+/// leaves its square as soon as it moves or changes layer.
+class CReachGrid
+{
+public:
+    static constexpr float CellSize = 4.0f;
+    /// A collider whose shape reaches farther is not filed: every query would have to look that much wider.
+    static constexpr float MaxFiledReach = 2.0f;
+
+    /// Files a collider whose ReachCenter is that of its transform's present version; false when it cannot be filed
+    /// (a shape that reaches far, or a centre far out).
+    bool File(SColliderEntry& entry, LayerMask layers);
+    void Unfile(SColliderEntry& entry);
+    /// Takes out into `out` the filed colliders on the layers that may lie within the reach (anywhere, with none).
+    void Take(const SQueryReach* reach, LayerMask layers, std::vector<SColliderEntry*>& out);
+    /// Every layer a filed collider was filed under.
+    LayerMask Layers() const { return _layers; }
+
+private:
+    void TakeCell(std::vector<SColliderEntry*>& cell, LayerMask layers, std::vector<SColliderEntry*>& out);
+
+    std::unordered_map<std::int64_t, std::vector<SColliderEntry*>> _cells;
+    std::size_t _count = 0;
+    /// The layers and the farthest reach of the filed colliders, kept until the grid is empty again.
+    LayerMask _layers = 0;
+    float _reach = 0;
+};
+
 /// Standalone colliders whose transform or layer changed since the world last caught up with them. A query catches up
-/// only those on its layers; the others wait in `Deferred`, and `DeferredLayers` holds every layer that they were filed
-/// under or have been on since, so that a query on none of them passes them by without a look.
+/// only those on its layers and within its reach; the others wait, in `Filed` where their centre is known, else in
+/// `Deferred`, and `DeferredLayers` holds every layer that those in `Deferred` were filed under or have been on since,
+/// so that a query on none of them passes them by without a look.
 struct SMovedColliders
 {
+    /// Sets a collider aside that the query cannot meet: in the grid when its centre was worked out for where it
+    /// stands now, else in the list.
+    void Defer(SColliderEntry& entry, LayerMask layers, bool centerKnown);
+
     std::vector<SColliderEntry*> Fresh;
     std::vector<SColliderEntry*> Deferred;
     LayerMask DeferredLayers = 0;
+    CReachGrid Filed;
 };
 
 /// A collider as the world holds it. A standalone one follows its object's transform: a change queues it in `Moved`, so
@@ -117,8 +154,13 @@ struct SColliderEntry final : ITransformFollower
     SMovedColliders* Moved;
     bool Following = false;
     bool Queued = false;
-    /// Queued among the deferred ones.
+    /// Queued among the deferred ones, in the list or in the grid.
     bool Deferred = false;
+    /// In the grid: its square, its place in the square's list and the layers it was filed under.
+    bool Filed = false;
+    std::int64_t Cell = 0;
+    std::size_t CellSlot = 0;
+    LayerMask FiledLayers = 0;
     SBuiltShape Shape;
     EColliderPlace Place = EColliderPlace::Detached;
     SBodyEntry* Body = nullptr;

@@ -6,6 +6,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 namespace Platform
 {
 
@@ -97,7 +101,142 @@ bool OutOfReach(SColliderEntry& entry, const SQueryReach& reach)
     return glm::dot(offset, offset) > allowed * allowed;
 }
 
+/// The square a coordinate pair lies in, or none for one too far out (or not a number) to be filed.
+std::optional<std::pair<std::int32_t, std::int32_t>> CellOf(float x, float z)
+{
+    constexpr float limit = 1e9f;
+    const float cellX = std::floor(x / CReachGrid::CellSize);
+    const float cellZ = std::floor(z / CReachGrid::CellSize);
+    if (!(std::abs(cellX) < limit && std::abs(cellZ) < limit))
+    {
+        return std::nullopt;
+    }
+    return std::pair(static_cast<std::int32_t>(cellX), static_cast<std::int32_t>(cellZ));
+}
+
+std::int64_t CellKey(std::int32_t x, std::int32_t z)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z));
+}
+
 } // namespace
+
+bool CReachGrid::File(SColliderEntry& entry, LayerMask layers)
+{
+    const auto cell = CellOf(entry.ReachCenter.x, entry.ReachCenter.z);
+    if (!cell || !(entry.Reach <= MaxFiledReach))
+    {
+        return false;
+    }
+    entry.Filed = true;
+    entry.Cell = CellKey(cell->first, cell->second);
+    entry.FiledLayers = layers;
+    std::vector<SColliderEntry*>& list = _cells[entry.Cell];
+    entry.CellSlot = list.size();
+    list.push_back(&entry);
+    ++_count;
+    _layers |= layers;
+    _reach = std::max(_reach, entry.Reach);
+    return true;
+}
+
+void CReachGrid::Unfile(SColliderEntry& entry)
+{
+    std::vector<SColliderEntry*>& list = _cells[entry.Cell];
+    SColliderEntry* last = list.back();
+    list[entry.CellSlot] = last;
+    last->CellSlot = entry.CellSlot;
+    list.pop_back();
+    entry.Filed = false;
+    if (--_count == 0)
+    {
+        _layers = 0;
+        _reach = 0;
+    }
+}
+
+void CReachGrid::TakeCell(std::vector<SColliderEntry*>& cell, LayerMask layers, std::vector<SColliderEntry*>& out)
+{
+    std::size_t kept = 0;
+    for (SColliderEntry* entry : cell)
+    {
+        if ((entry->FiledLayers & layers) != 0)
+        {
+            entry->Filed = false;
+            out.push_back(entry);
+            --_count;
+            continue;
+        }
+        entry->CellSlot = kept;
+        cell[kept++] = entry;
+    }
+    cell.resize(kept);
+}
+
+void CReachGrid::Take(const SQueryReach* reach, LayerMask layers, std::vector<SColliderEntry*>& out)
+{
+    std::optional<std::pair<std::int32_t, std::int32_t>> first;
+    std::optional<std::pair<std::int32_t, std::int32_t>> last;
+    if (reach)
+    {
+        // The squares that the query's segment, widened by its radius and by the farthest filed reach, touches.
+        const float margin = reach->Radius + _reach + ReachSlack;
+        first = CellOf(std::min(reach->From.x, reach->To.x) - margin, std::min(reach->From.z, reach->To.z) - margin);
+        last = CellOf(std::max(reach->From.x, reach->To.x) + margin, std::max(reach->From.z, reach->To.z) + margin);
+    }
+    if (!first || !last)
+    {
+        for (auto& [key, cell] : _cells)
+        {
+            TakeCell(cell, layers, out);
+        }
+    }
+    else if (const auto width = static_cast<std::uint64_t>(static_cast<std::int64_t>(last->first) - first->first + 1),
+             depth = static_cast<std::uint64_t>(static_cast<std::int64_t>(last->second) - first->second + 1);
+             width * depth > _cells.size())
+    {
+        // A long ray crosses more squares than are in use: the used ones are looked at instead.
+        for (auto& [key, cell] : _cells)
+        {
+            const auto x = static_cast<std::int32_t>(static_cast<std::uint64_t>(key) >> 32);
+            const auto z = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
+            if (!cell.empty() && x >= first->first && x <= last->first && z >= first->second && z <= last->second)
+            {
+                TakeCell(cell, layers, out);
+            }
+        }
+    }
+    else
+    {
+        for (std::int32_t x = first->first; x <= last->first; ++x)
+        {
+            for (std::int32_t z = first->second; z <= last->second; ++z)
+            {
+                if (auto found = _cells.find(CellKey(x, z)); found != _cells.end())
+                {
+                    TakeCell(found->second, layers, out);
+                }
+            }
+        }
+    }
+    if (_count == 0)
+    {
+        _layers = 0;
+        _reach = 0;
+    }
+}
+
+void SMovedColliders::Defer(SColliderEntry& entry, LayerMask layers, bool centerKnown)
+{
+    entry.Deferred = true;
+    if (centerKnown && Filed.File(entry, layers))
+    {
+        return;
+    }
+    Deferred.push_back(&entry);
+    DeferredLayers |= layers;
+}
+
 } // namespace Detail
 
 using namespace Detail;
@@ -195,17 +334,21 @@ void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep, const SQueryRe
         queue.Deferred.clear();
         queue.DeferredLayers = 0;
     }
+    if ((queue.Filed.Layers() & layers) != 0)
+    {
+        queue.Filed.Take(reach, layers, moved);
+    }
     std::size_t kept = 0;
     for (SColliderEntry* entry : moved)
     {
         const LayerMask filed = LayerBit(entry->Layer) | LayerBit(entry->Collider->Object().Layer());
         // Neither where the world has it nor where it is now can the asked layers meet it, or the query cannot reach
         // where it is now. Queries pass over it where the world has it until it is caught up.
-        if (entry->Place == EColliderPlace::Standalone && ((filed & layers) == 0 || (reach && OutOfReach(*entry, *reach))))
+        // Out of reach, its centre was just worked out for where it stands, so it waits in the grid; on other layers, in the list.
+        const bool otherLayers = (filed & layers) == 0;
+        if (entry->Place == EColliderPlace::Standalone && (otherLayers || (reach && OutOfReach(*entry, *reach))))
         {
-            entry->Deferred = true;
-            queue.Deferred.push_back(entry);
-            queue.DeferredLayers |= filed;
+            queue.Defer(*entry, filed, !otherLayers);
             if (forStep && IsMovingStandalone(*entry))
             {
                 SetAwake(*entry->Object, false);

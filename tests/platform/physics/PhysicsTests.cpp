@@ -393,6 +393,59 @@ TEST_F(CPhysicsTest, AQueryFindsAMovedColliderWhereItStandsWhetherOrNotEarlierQu
     EXPECT_NEAR(grown->Distance, 2.5f, 0.01f);
 }
 
+TEST_F(CPhysicsTest, ManyWaitingZonesAreMetWhereTheyStandHoweverTheyMoveBetweenShortAndLongQueries)
+{
+    // A row of hit zones across many squares of ground, some moving between queries (into other squares, or back),
+    // some changing layer, as soldiers' bones do among bullets' rays.
+    constexpr int count = 40;
+    std::vector<CObject*> zones;
+    for (int i = 0; i < count; ++i)
+    {
+        CObject& zone = Scene.CreateObject("Zone" + std::to_string(i));
+        zone.SetLayer(CPhysicsLayers::Require("Enemy"));
+        zone.Transform().SetPosition(vec3(i * 3.0f, 0, 0));
+        zone.AddComponent<CSphereCollider>().SetRadius(0.25f);
+        zones.push_back(&zone);
+    }
+    const LayerMask enemy = CPhysicsLayers::Mask({"Enemy"});
+    const auto downAt = [&](vec3 at) { return World.Raycast(at + vec3(0, 1, 0), vec3(0, -1, 0), 2, enemy); };
+    std::vector<SRaycastHit> hits;
+    const auto alongTheRow = [&](float z)
+    {
+        World.RaycastAll(vec3(-5, 0, z), vec3(1, 0, 0), count * 3.0f + 10, hits, enemy);
+        return hits.size();
+    };
+    ASSERT_EQ(alongTheRow(0), static_cast<std::size_t>(count));
+    for (int round = 1; round <= 4; ++round)
+    {
+        for (int i = round % 3; i < count; i += 3)
+        {
+            const vec3 was = zones[i]->Transform().Position();
+            zones[i]->Transform().SetPosition(vec3(was.x + (round % 2 == 0 ? -7.0f : 7.0f), 0, round * 5.0f));
+            EXPECT_FALSE(downAt(was)) << "zone " << i << " where it was, round " << round;
+        }
+        zones[round]->SetLayer(CPhysicsLayers::Require(round % 2 == 0 ? "Enemy" : "Vehicle"));
+        std::size_t enemies = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            const bool isEnemy = zones[i]->Layer() == CPhysicsLayers::Require("Enemy");
+            enemies += isEnemy ? 1 : 0;
+            auto hit = downAt(zones[i]->Transform().Position());
+            ASSERT_EQ(hit.has_value(), isEnemy) << "zone " << i << ", round " << round;
+            if (hit)
+            {
+                EXPECT_EQ(&hit->Collider->Object(), zones[i]);
+            }
+        }
+        std::size_t onRows = 0;
+        for (int row = 0; row <= round; ++row)
+        {
+            onRows += alongTheRow(row * 5.0f);
+        }
+        EXPECT_EQ(onRows, enemies) << "round " << round;
+    }
+}
+
 TEST_F(CPhysicsTest, ACollidersNewShapeCountsAtTheNextQuery)
 {
     // A ray 0.6 m above their centres passes over a small ball, crate and post until each grows.
