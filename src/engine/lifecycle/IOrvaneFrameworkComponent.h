@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/CachedCast.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/di/Container.h"
 #include "platform/di/Injectable.h"
@@ -81,7 +82,7 @@ struct SFrameworkComponentRef
     template <class I>
     I* As() const
     {
-        return dynamic_cast<I*>(Component);
+        return Platform::CachedCast<I>(Component);
     }
 
     /// The object's own token when it has a lifetime, else the fallback.

@@ -30,7 +30,7 @@ void TellObject(CObject* object, F&& call)
     for (std::size_t i = 0; i < object->ComponentCount(); ++i)
     {
         CComponent& component = object->ComponentAt(i);
-        if (auto* listener = dynamic_cast<TListener*>(&component))
+        if (auto* listener = CachedCast<TListener>(&component))
         {
             listeners.emplace_back(&component, listener);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/CachedCast.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/di/Container.h"
@@ -83,7 +84,7 @@ public:
     {
         for (const auto& component : _components)
         {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyed)
+            if (auto* found = CachedCast<T>(component.get()); found && !component->_destroyed)
             {
                 return found;
             }
@@ -106,7 +107,7 @@ public:
         std::vector<T*> found;
         for (const auto& component : _components)
         {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed)
+            if (auto* match = CachedCast<T>(component.get()); match && !component->_destroyed)
             {
                 found.push_back(match);
             }
