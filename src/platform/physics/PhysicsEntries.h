@@ -156,9 +156,11 @@ struct SColliderEntry final : ITransformFollower
     bool Queued = false;
     /// Queued among the deferred ones, in the list or in the grid.
     bool Deferred = false;
-    /// In the grid: its square, its place in the square's list and the layers it was filed under.
+    /// In the grid: its square (kept after it leaves, as it is often filed in the same one again), its place in the
+    /// square's list and the layers it was filed under.
     bool Filed = false;
     std::int64_t Cell = 0;
+    std::vector<SColliderEntry*>* CellList = nullptr;
     std::size_t CellSlot = 0;
     LayerMask FiledLayers = 0;
     SBuiltShape Shape;

@@ -119,6 +119,34 @@ std::int64_t CellKey(std::int32_t x, std::int32_t z)
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z));
 }
 
+/// Whether the segment, seen from above, passes within `margin` of the square: the square widened by the margin on
+/// every side is cut against the segment, one axis at a time.
+bool SegmentNearCell(vec3 from, vec3 to, std::int32_t x, std::int32_t z, float margin)
+{
+    float enter = 0;
+    float leave = 1;
+    const auto clip = [&](float start, float end, std::int32_t cell)
+    {
+        const float low = static_cast<float>(cell) * CReachGrid::CellSize - margin;
+        const float high = static_cast<float>(cell + 1) * CReachGrid::CellSize + margin;
+        const float delta = end - start;
+        if (delta == 0)
+        {
+            return start >= low && start <= high;
+        }
+        float near = (low - start) / delta;
+        float far = (high - start) / delta;
+        if (near > far)
+        {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        return enter <= leave;
+    };
+    return clip(from.x, to.x, x) && clip(from.z, to.z, z);
+}
+
 } // namespace
 
 bool CReachGrid::File(SColliderEntry& entry, LayerMask layers)
@@ -128,10 +156,15 @@ bool CReachGrid::File(SColliderEntry& entry, LayerMask layers)
     {
         return false;
     }
+    // A square's list stays where it is as the map grows, so an entry keeps the one it was last filed in.
+    if (const std::int64_t key = CellKey(cell->first, cell->second); key != entry.Cell || !entry.CellList)
+    {
+        entry.Cell = key;
+        entry.CellList = &_cells[key];
+    }
     entry.Filed = true;
-    entry.Cell = CellKey(cell->first, cell->second);
     entry.FiledLayers = layers;
-    std::vector<SColliderEntry*>& list = _cells[entry.Cell];
+    std::vector<SColliderEntry*>& list = *entry.CellList;
     entry.CellSlot = list.size();
     list.push_back(&entry);
     ++_count;
@@ -142,7 +175,7 @@ bool CReachGrid::File(SColliderEntry& entry, LayerMask layers)
 
 void CReachGrid::Unfile(SColliderEntry& entry)
 {
-    std::vector<SColliderEntry*>& list = _cells[entry.Cell];
+    std::vector<SColliderEntry*>& list = *entry.CellList;
     SColliderEntry* last = list.back();
     list[entry.CellSlot] = last;
     last->CellSlot = entry.CellSlot;
@@ -177,10 +210,11 @@ void CReachGrid::Take(const SQueryReach* reach, LayerMask layers, std::vector<SC
 {
     std::optional<std::pair<std::int32_t, std::int32_t>> first;
     std::optional<std::pair<std::int32_t, std::int32_t>> last;
+    // The squares that the query's segment, widened by its radius and by the farthest filed reach, passes over.
+    const float margin = reach ? reach->Radius + _reach + ReachSlack : 0;
+    const auto near = [&](std::int32_t x, std::int32_t z) { return SegmentNearCell(reach->From, reach->To, x, z, margin); };
     if (reach)
     {
-        // The squares that the query's segment, widened by its radius and by the farthest filed reach, touches.
-        const float margin = reach->Radius + _reach + ReachSlack;
         first = CellOf(std::min(reach->From.x, reach->To.x) - margin, std::min(reach->From.z, reach->To.z) - margin);
         last = CellOf(std::max(reach->From.x, reach->To.x) + margin, std::max(reach->From.z, reach->To.z) + margin);
     }
@@ -200,7 +234,7 @@ void CReachGrid::Take(const SQueryReach* reach, LayerMask layers, std::vector<SC
         {
             const auto x = static_cast<std::int32_t>(static_cast<std::uint64_t>(key) >> 32);
             const auto z = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
-            if (!cell.empty() && x >= first->first && x <= last->first && z >= first->second && z <= last->second)
+            if (!cell.empty() && x >= first->first && x <= last->first && z >= first->second && z <= last->second && near(x, z))
             {
                 TakeCell(cell, layers, out);
             }
@@ -212,7 +246,7 @@ void CReachGrid::Take(const SQueryReach* reach, LayerMask layers, std::vector<SC
         {
             for (std::int32_t z = first->second; z <= last->second; ++z)
             {
-                if (auto found = _cells.find(CellKey(x, z)); found != _cells.end())
+                if (auto found = _cells.find(CellKey(x, z)); found != _cells.end() && near(x, z))
                 {
                     TakeCell(found->second, layers, out);
                 }

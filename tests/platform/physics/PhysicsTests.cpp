@@ -436,6 +436,12 @@ TEST_F(CPhysicsTest, ManyWaitingZonesAreMetWhereTheyStandHoweverTheyMoveBetweenS
             {
                 EXPECT_EQ(&hit->Collider->Object(), zones[i]);
             }
+            // A long slanting ray crosses many squares on its way to it.
+            const vec3 slant = glm::normalize(vec3(1, 0, round % 2 == 0 ? 1 : -1));
+            World.RaycastAll(zones[i]->Transform().Position() - slant * 30.0f, slant, 60, hits, enemy);
+            EXPECT_EQ(std::ranges::count_if(hits, [&](const SRaycastHit& each) { return &each.Collider->Object() == zones[i]; }),
+                      isEnemy ? 1 : 0)
+                << "zone " << i << " on a slanting ray, round " << round;
         }
         std::size_t onRows = 0;
         for (int row = 0; row <= round; ++row)
