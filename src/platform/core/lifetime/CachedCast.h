@@ -88,25 +88,32 @@ private:
 
 /// dynamic_cast<To*>(from), remembered for each class of object met (on each thread), so that asking the same class
 /// again costs a lookup instead of a walk of the class's bases: what finding components and listeners by interface
-/// does many times a frame.
+/// does many times a frame. A cast to a final class is left to the compiler, which compares the object's class alone.
 template <class To, class From>
 To* CachedCast(From* from)
 {
     static_assert(std::is_polymorphic_v<From>);
-    if (!from)
+    if constexpr (std::is_final_v<To>)
     {
-        return nullptr;
+        return dynamic_cast<To*>(from);
     }
-    using CByte = std::conditional_t<std::is_const_v<From>, const char, char>;
-    thread_local Detail::CCastCache cache;
-    const std::type_info* type = &typeid(*from);
-    if (const std::ptrdiff_t* offset = cache.Find(type))
+    else
     {
-        return *offset == Detail::CCastCache::NoTarget ? nullptr : reinterpret_cast<To*>(reinterpret_cast<CByte*>(from) + *offset);
+        if (!from)
+        {
+            return nullptr;
+        }
+        using CByte = std::conditional_t<std::is_const_v<From>, const char, char>;
+        thread_local Detail::CCastCache cache;
+        const std::type_info* type = &typeid(*from);
+        if (const std::ptrdiff_t* offset = cache.Find(type))
+        {
+            return *offset == Detail::CCastCache::NoTarget ? nullptr : reinterpret_cast<To*>(reinterpret_cast<CByte*>(from) + *offset);
+        }
+        To* to = dynamic_cast<To*>(from);
+        cache.Add(type, to ? reinterpret_cast<CByte*>(to) - reinterpret_cast<CByte*>(from) : Detail::CCastCache::NoTarget);
+        return to;
     }
-    To* to = dynamic_cast<To*>(from);
-    cache.Add(type, to ? reinterpret_cast<CByte*>(to) - reinterpret_cast<CByte*>(from) : Detail::CCastCache::NoTarget);
-    return to;
 }
 
 } // namespace Platform
