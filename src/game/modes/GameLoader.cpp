@@ -15,6 +15,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/modes/Waits.h"
 #include "game/modes/bundles/BundleDownloader.h"
+#include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/scenes/SceneActivationAwaiter.h"
 #include "game/modes/scenes/SceneManager.h"
 #include "game/privacy/AppAttHandler.h"
@@ -23,6 +24,7 @@
 #include "game/shell/startup/ILoadingScreen.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Morvik
 {
@@ -50,8 +52,10 @@ CGameLoader::CGameLoader(ISceneActivationAwaiter& sceneActivationAwaiter, IMorvi
 }
 
 void CGameLoader::Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CPrivacyPolicyHandler& privacyPolicyHandler,
-                         CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, ILoadingScreen* loadingScreen)
+                         CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, CMissingContentFault& missingContentFault,
+                         ILoadingScreen* loadingScreen)
 {
+    _missingContentFault = &missingContentFault;
     _loadingScreen = loadingScreen;
     _firstTimeUserExperienceFlow = &firstTimeUserExperienceFlow;
     _privacyPolicyHandler = &privacyPolicyHandler;
@@ -112,6 +116,7 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     // Whatever ends the load, the lock goes with it; a cancelled load is a game reset, which clears every lock anyway.
     Platform::CScopeGuard unlock([this, &lock] { _eventSystem.RemoveInputLocker(lock->Lock); });
     std::exception_ptr failure;
+    std::string cause;
     try
     {
         co_await RunLoad(gameModeData, showLoadingScreen, token);
@@ -124,11 +129,17 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     {
         throw;
     }
+    catch (const std::exception& error)
+    {
+        failure = std::current_exception();
+        cause = error.what();
+    }
     catch (...)
     {
         failure = std::current_exception();
+        cause = "an unknown error";
     }
-    RecoverFromFailedLoad(gameModeData, showLoadingScreen);
+    RecoverFromFailedLoad(gameModeData, cause);
     std::rethrow_exception(failure);
 }
 
@@ -213,14 +224,11 @@ Platform::CTask<> CGameLoader::WaitForLoadingHolds(Platform::CCancellationToken 
         token);
 }
 
-void CGameLoader::RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, bool loadingScreenShown)
+void CGameLoader::RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, std::string_view cause)
 {
-    // A load that failed must not leave the curtain up for good: the game stays where it was, touchable.
-    if (loadingScreenShown && _loadingScreen && _loadingScreen->IsActive())
-    {
-        _loadingScreen->HideAsync(_ctsProvider.Token()).Forget();
-    }
     _eventBus.Send(CGameModeLoadFailedSignal(gameModeData));
+    // Whatever file broke, a retry would read the same install again: the player can only quit and reinstall.
+    _missingContentFault->Show(cause);
 }
 
 } // namespace Morvik

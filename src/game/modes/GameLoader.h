@@ -7,6 +7,7 @@
 #include "game/messages/modes/IGameLoader.h"
 
 #include <memory>
+#include <string_view>
 
 namespace OrvaneEngine
 {
@@ -21,6 +22,7 @@ namespace Morvik
 class CAnalyticsLoadingFunnel;
 class CAppAttHandler;
 class CGameModeFactory;
+class CMissingContentFault;
 class CPrivacyPolicyHandler;
 class IFirstTimeUserExperienceFlow;
 class CResourceConfigs;
@@ -38,7 +40,8 @@ struct CLoadMissionTask;
 /// lock: announce, show the loading screen, leave the old mode, make the new mode's bundles available, load its scenes
 /// and drop the others, wait for them to switch on, let an interstitial play, announce the new mode, wait for the
 /// privacy and tracking prompts, start it, let features hold the loading screen a little, hide it and announce the
-/// mode as active. A load that fails leaves neither the lock nor the loading screen behind. One load runs at a time: a
+/// mode as active. A load that fails, on any file of the mode that cannot be read, lets go of the lock, leaves none of
+/// its scenes behind and ends on the missing-files screen, which only quits. One load runs at a time: a
 /// new one cancels the one under way, whose scenes it would otherwise unload under its feet.
 class CGameLoader final : public Platform::CLifetimeOwner, public IGameLoader, public OrvaneEngine::OrvaneFramework::IInitializable
 {
@@ -52,7 +55,8 @@ public:
     /// The analytics funnels, the privacy prompts, and the base scene's loading screen (loads run without a curtain
     /// while none is bound).
     void Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CPrivacyPolicyHandler& privacyPolicyHandler,
-                CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, ILoadingScreen* loadingScreen);
+                CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, CMissingContentFault& missingContentFault,
+                ILoadingScreen* loadingScreen);
 
     void Initialize() override;
 
@@ -70,9 +74,9 @@ private:
     Platform::CTask<> LoadUnderLock(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen);
     Platform::CTask<> RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token);
     Platform::CTask<> WaitForLoadingHolds(Platform::CCancellationToken token);
-    /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable, and
-    /// the failure is announced.
-    void RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, bool loadingScreenShown);
+    /// After a load that failed with an error: the failure is announced, so that nothing stays spent on the mode, and
+    /// the missing-files screen stands over whatever was left, since the old mode is gone and the new one cannot come.
+    void RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, std::string_view cause);
 
     IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
     ISceneActivationAwaiter& _sceneActivationAwaiter;
@@ -84,6 +88,7 @@ private:
     CGameModeFactory& _gameModeFactory;
     CSceneManager& _sceneManager;
     CAppAttHandler* _appAttHandler = nullptr;
+    CMissingContentFault* _missingContentFault = nullptr;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::CEventSystem& _eventSystem;
     OrvaneEngine::IEventBus& _eventBus;

@@ -51,7 +51,7 @@ bool CInitialGameModeLoader::ShowFaultWhenBaseContentMissing()
         return false;
     }
     // Every menu and mode is built from these bundles, so any of them would show a blank or dead screen.
-    _missingContentFault->Show(missing);
+    _missingContentFault->Show(CMissingContentError(missing).what());
     return true;
 }
 

@@ -88,8 +88,9 @@ TEST_F(CModesTest, AHoldThatNeverEndsKeepsTheCurtainUpForThreeRealSecondsEvenWit
     Frames(2);
 }
 
-// A load that fails must not leave the player behind a curtain and a full-screen lock for good.
-TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndTheCurtain)
+// A load that fails must not leave the player behind a full-screen lock, nor on a screen without a way out: the old
+// mode is gone by then, so the failure ends on the missing-files screen, whose quit button works.
+TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndEndsOnTheMissingFilesScreen)
 {
     Platform::CLog::SetListener({});
     int failures = 0;
@@ -98,9 +99,10 @@ TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndTheCurtain)
     ASSERT_TRUE(load.IsDone());
     EXPECT_TRUE(load.IsFaulted());
     EXPECT_FALSE(Events->IsInputLocked());
-    EXPECT_FALSE(Screen.Active);
+    ASSERT_FALSE(Screen.Calls.empty());
+    EXPECT_EQ(Screen.Calls.back(), "fault LoadingScreen.Fault.Content");
     EXPECT_TRUE(Manager.IsGameModeActive(EGameMode::None));
-    // Announced, so that what was spent on starting the mode comes back.
+    // Announced once, so that what was spent on starting the mode comes back.
     EXPECT_EQ(failures, 1);
 }
 

@@ -1,6 +1,5 @@
 #include "game/modes/bundles/MissingContentFault.h"
 
-#include "engine/reset/ExitAppHandler.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "support/FakeBundles.h"
 #include "support/LogCapture.h"
@@ -29,14 +28,6 @@ public:
 
     std::string Message;
     std::function<void()> Quit;
-};
-
-class CCountedExit final : public OrvaneEngine::IExitAppHandler
-{
-public:
-    bool IsExiting() const override { return Exits > 0; }
-    void ExitApp() override { ++Exits; }
-    int Exits = 0;
 };
 
 } // namespace
@@ -77,7 +68,7 @@ TEST(MissingContentFaultTest, NamesOnlyTheShippedBundlesOfARequestThatFailedToOp
 TEST(MissingContentFaultTest, ShowsTheMessageWithAQuitButtonAndLogsNoError)
 {
     CFaultScreen screen;
-    CCountedExit exit;
+    MorvikTest::CCountedExit exit;
     MorvikTest::CFakeTranslation translation;
     CMissingContentFault fault;
     fault.Inject(screen, exit, translation);

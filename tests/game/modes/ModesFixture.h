@@ -30,6 +30,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/modes/WaitingScreenProvider.h"
 #include "game/modes/bundles/BundleDownloader.h"
+#include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/scenes/SceneActivationAwaiter.h"
 #include "game/modes/scenes/SceneBuilders.h"
 #include "game/modes/scenes/SceneManager.h"
@@ -143,7 +144,8 @@ protected:
                                                           { return Platform::CompletedTask(); });
         SceneManager.Initialize();
         Manager.Initialize();
-        Loader.Inject(FirstTimeUserExperience, Privacy, LoadingFunnel, Att, &Screen);
+        Fault.Inject(Screen, Exit, Player.Translation);
+        Loader.Inject(FirstTimeUserExperience, Privacy, LoadingFunnel, Att, Fault, &Screen);
         Loader.Initialize();
         for (const char* name : {"load started", "deactivated", "bundles loaded", "loaded", "activated"})
         {
@@ -238,6 +240,8 @@ protected:
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
     CAnalyticsFirstTimeUserExperienceFunnel FirstTimeUserExperience{Analytics};
     CFakeLoadingScreen Screen;
+    MorvikTest::CCountedExit Exit;
+    CMissingContentFault Fault;
     TestSupport::CFakeCts GameCts;
     CGameLoader Loader{Awaiter, Downloader, Resources, Manager, Factory, SceneManager, GameCts, *Events, Bus};
     std::vector<std::string> Log;

@@ -80,6 +80,31 @@ TEST_F(CModesTest, ALoadedSceneWithoutAConfigFailsTheDroppingStep)
     EXPECT_THROW(task.Result(), std::runtime_error);
 }
 
+// A file that cannot be read part-way through a scene: neither that scene nor the others of its batch stay half
+// there, while the scenes loaded before the batch do.
+TEST_F(CModesTest, ABatchWhoseSceneFailsToBuildLeavesNoneOfItsScenesBehind)
+{
+    auto base = SceneManager.LoadScenesAsync({ESceneId::Base}, ESceneLoadMode::Additive);
+    Frames(10);
+    ASSERT_TRUE(base.IsDone());
+    Builders.Register("Armory",
+                      [](Platform::CScene& built)
+                      {
+                          built.CreateObject("Root");
+                          throw std::runtime_error("a mesh collider cannot read models/armory.gltf");
+                      });
+    Log.clear();
+    auto batch = SceneManager.LoadScenesAsync({ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}, ESceneLoadMode::Additive);
+    Frames(10);
+    ASSERT_TRUE(batch.IsFaulted());
+    EXPECT_THROW(batch.Result(), std::runtime_error);
+    EXPECT_EQ(Scenes.Find("Armory"), nullptr);
+    EXPECT_EQ(Scenes.Find("MainMenu"), nullptr);
+    EXPECT_NE(Scenes.Find("Base"), nullptr);
+    EXPECT_FALSE(SceneManager.IsSceneLoaded("MainMenu"));
+    EXPECT_EQ(Log, (std::vector<std::string>{"scene loaded MainMenu", "scene unloaded MainMenu"}));
+}
+
 TEST_F(CModesTest, ASingleLoadAnnouncesItsSceneOnlyOnceTheOthersAreGone)
 {
     auto first = SceneManager.LoadSceneAsync(ESceneId::MainMenu, ESceneLoadMode::Additive);

@@ -12,6 +12,7 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/images/ImageDownloader.h"
 #include "engine/mapper/Mapper.h"
+#include "engine/reset/ExitAppHandler.h"
 #include "engine/services/HapticsService.h"
 #include "engine/time/UnixTime.h"
 #include "engine/translation/Translation.h"
@@ -117,6 +118,15 @@ public:
 
     OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::None;
     OrvaneEngine::CEvent<OrvaneEngine::ITranslation> LanguageChanged{"translation"};
+};
+
+/// Counts the exits asked for; the process stays.
+class CCountedExit final : public OrvaneEngine::IExitAppHandler
+{
+public:
+    bool IsExiting() const override { return Exits > 0; }
+    void ExitApp() override { ++Exits; }
+    int Exits = 0;
 };
 
 /// A replacements table that a test fills with its own rules.

@@ -97,8 +97,8 @@ struct CGameModeActivatedSignal final : OrvaneEngine::IEventBusSignal
     std::shared_ptr<IGameModeData> GameMode;
 };
 
-/// A game-mode load failed for good: the mode will not start, from a load that threw or from content that cannot be
-/// opened. A load cancelled by a reset of the game is not a failure.
+/// A game-mode load failed for good: the mode will not start, as a file it needs could not be opened or read. A load
+/// cancelled by a reset of the game is not a failure.
 struct CGameModeLoadFailedSignal final : OrvaneEngine::IEventBusSignal
 {
     explicit CGameModeLoadFailedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}

@@ -57,10 +57,8 @@ Platform::CTask<bool> CBundleDownloader::DownloadAndLoadRequiredBundles(std::vec
     {
         if (const auto missing = CMissingContentFault::MissingShippedBundles(_bundleManager, bundles); !missing.empty())
         {
-            // A retry would read the same damaged install again: the player can only quit and reinstall.
-            _eventBus.Send(CGameModeLoadFailedSignal(gameMode));
-            _missingContentFault.Show(missing);
-            co_await Waits::Until([] { return false; }, token);
+            // A retry would read the same damaged install again: the load gives up, and the player can only quit.
+            throw CMissingContentError(missing);
         }
         co_await ShowBundleError(token);
         co_return false;

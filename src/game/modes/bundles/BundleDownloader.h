@@ -20,7 +20,6 @@ namespace Morvik
 {
 
 class CConnectionStatus;
-class CMissingContentFault;
 class CRequiredBundlesProvider;
 class IBundleAnalytics;
 class IGameModeData;
@@ -40,21 +39,20 @@ public:
 
 /// Checks, downloads and loads a mode's bundles, with the download overlay. When a download or a downloaded bundle
 /// fails it shows the dialog that can only be retried and waits for the player; when a bundle that ships with the
-/// game does not open it shows the missing-files screen, which only quits, for good.
+/// game does not open it throws, and the load ends as any load whose content cannot be read does.
 class CBundleDownloader final : public Platform::CLifetimeOwner, public IMorvikGameBundleDownloader
 {
 public:
     CBundleDownloader(CRequiredBundlesProvider& requiredBundlesProvider, OrvaneEngine::IBundleManager& bundleManager,
                       IMorvikBundleManager& morvikBundleManager, CConnectionStatus& connectionStatus, IBundleAnalytics& analytics,
-                      OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CMissingContentFault& missingContentFault)
+                      OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
         : _requiredBundlesProvider(requiredBundlesProvider),
           _bundleManager(bundleManager),
           _morvikBundleManager(morvikBundleManager),
           _connectionStatus(connectionStatus),
           _analytics(analytics),
           _ctsProvider(ctsProvider),
-          _eventBus(eventBus),
-          _missingContentFault(missingContentFault)
+          _eventBus(eventBus)
     {
     }
 
@@ -71,7 +69,6 @@ private:
     IBundleAnalytics& _analytics;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
-    CMissingContentFault& _missingContentFault;
 };
 
 } // namespace Morvik

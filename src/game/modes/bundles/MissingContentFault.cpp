@@ -25,14 +25,27 @@ std::vector<std::string> CMissingContentFault::MissingShippedBundles(OrvaneEngin
     return OrvaneEngine::NamesOfBundlesNotOpen(bundleManager, shipped);
 }
 
-void CMissingContentFault::Show(const std::vector<std::string>& bundleNames)
+namespace
 {
-    std::string names;
-    for (const auto& name : bundleNames)
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string listed;
+    for (const auto& name : names)
     {
-        names += (names.empty() ? "" : ", ") + name;
+        listed += (listed.empty() ? "" : ", ") + name;
     }
-    Platform::LogWarning("Shipped bundles did not open ({}): showing the missing-files screen", names);
+    return listed;
+}
+} // namespace
+
+CMissingContentError::CMissingContentError(const std::vector<std::string>& bundleNames)
+    : std::runtime_error("shipped bundles did not open: " + Listed(bundleNames))
+{
+}
+
+void CMissingContentFault::Show(std::string_view cause)
+{
+    Platform::LogWarning("The game's content cannot be used ({}): showing the missing-files screen", cause);
     _loadingScreen->ShowFault(_translation->GetText("LoadingScreen.Fault.Content").value_or("The game cannot start: reinstall it."),
                               [this] { _exitAppHandler->ExitApp(); });
 }

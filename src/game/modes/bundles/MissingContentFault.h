@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace OrvaneEngine
@@ -15,6 +17,13 @@ namespace Morvik
 {
 
 class ILoadingScreen;
+
+/// Bundles that ship with the game did not open for a load: the load ends on the missing-files screen.
+class CMissingContentError final : public std::runtime_error
+{
+public:
+    explicit CMissingContentError(const std::vector<std::string>& bundleNames);
+};
 
 /// The one screen for content that ships with the game and did not open: the loading screen's "Game files missing"
 /// panel, whose only button quits. Nothing the player can do in the game brings such a file back, so it offers no retry.
@@ -33,9 +42,9 @@ public:
     static std::vector<std::string> MissingShippedBundles(OrvaneEngine::IBundleManager& bundleManager,
                                                           const std::vector<std::int32_t>& bundleIds);
 
-    /// Shows the screen for good. The loader logged the error when the bundle failed to open, naming the file, so
-    /// this only notes which bundles the player is turned away for.
-    void Show(const std::vector<std::string>& bundleNames);
+    /// Shows the screen for good. Whatever failed to read logged the error, naming the file, so this only notes what
+    /// the player is turned away for.
+    void Show(std::string_view cause);
 
 private:
     ILoadingScreen* _loadingScreen = nullptr;

@@ -21,6 +21,7 @@
 #include "game/modes/Waits.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace Morvik
@@ -153,13 +154,27 @@ Platform::CTask<> CSceneManager::LoadOrActivateScene(ESceneId sceneId, ESceneLoa
     // Like any engine scene load, this one completes in a later frame, never inside the call (which may come from
     // a delivery on the bus, whose walk a new scene's bus must not join).
     co_await Platform::NextFrame();
-    auto& scene = _sceneBuilders.Load(name, mode);
+    auto& scene = BuildScene(name, mode);
     if (isBatchSceneLoad)
     {
         _eventBus.Send(CSceneLoadedSignal(sceneId));
     }
     ApplySceneSettings(config, scene);
     co_await Platform::NextFrame();
+}
+
+Platform::CScene& CSceneManager::BuildScene(const std::string& name, ESceneLoadMode mode)
+{
+    try
+    {
+        return _sceneBuilders.Load(name, mode);
+    }
+    catch (...)
+    {
+        // A file of the scene could not be read part-way through: what was built of it goes with the error.
+        _sceneBuilders.Unload(name);
+        throw;
+    }
 }
 
 void CSceneManager::ApplySceneSettings(const CSceneConfig& config, Platform::CScene& scene)
@@ -189,9 +204,41 @@ Platform::CTask<> CSceneManager::LoadSceneAsync(ESceneId sceneId, ESceneLoadMode
 
 Platform::CTask<> CSceneManager::LoadScenesAsync(std::vector<ESceneId> sceneIds, ESceneLoadMode mode)
 {
-    for (auto sceneId : sceneIds)
+    // The scenes this batch builds afresh, dropped again should a later one fail: a batch loads whole or not at all.
+    std::vector<ESceneId> built;
+    std::exception_ptr failure;
+    try
     {
-        co_await LoadOrActivateScene(sceneId, mode, true);
+        for (auto sceneId : sceneIds)
+        {
+            const CSceneConfig& config = RequireConfig(sceneId);
+            if (mode == ESceneLoadMode::Single || HasTag(config.Tags, ESceneTag::Reload) || !IsSceneLoaded(config.SceneName()))
+            {
+                built.push_back(sceneId);
+            }
+            co_await LoadOrActivateScene(sceneId, mode, true);
+        }
+    }
+    catch (const Platform::CTaskCancelled&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
+        for (auto sceneId : built)
+        {
+            if (IsSceneLoaded(RequireConfig(sceneId).SceneName()))
+            {
+                co_await UnloadSceneAsync(sceneId);
+            }
+        }
+        co_await Platform::NextFrame();
+        ReleaseUnusedAssets();
+        std::rethrow_exception(failure);
     }
     co_await UnloadUnusedScenesAsync(sceneIds);
     ReleaseUnusedAssets();

@@ -86,6 +86,8 @@ private:
     Platform::CTask<> UnloadUnusedScenesAsync(std::vector<ESceneId> requiredScenes);
     Platform::CTask<> RestartJob();
     const CSceneConfig& RequireConfig(ESceneId sceneId) const;
+    /// Builds the scene, or, should that fail, unloads what was built of it and passes the error on.
+    Platform::CScene& BuildScene(const std::string& name, ESceneLoadMode mode);
     void ApplySceneSettings(const CSceneConfig& config, Platform::CScene& scene);
     void OnEngineSceneLoaded(Platform::CScene& scene);
     void OnEngineSceneUnloading(Platform::CScene& scene);
