@@ -146,7 +146,14 @@ void CGameProbe::Listen()
     _listening = true;
     // Every scene's bus sends through the root, so the root hears each gun's count.
     bus->Subscribe<Morvik::CUpdateAmmoSignal>(*this, [this](const Morvik::CUpdateAmmoSignal& signal) { _ammo = signal.CurrentAmmo; });
-    bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this, [this](const Morvik::CGameModeLoadedSignal&) { _ammo.reset(); });
+    // A mission loaded again, or the next one, is not over yet, though its start comes frames after the mode reads
+    // Gameplay: an autoplay there must play it rather than answer the last mission's end.
+    bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this,
+                                                  [this](const Morvik::CGameModeLoadedSignal&)
+                                                  {
+                                                      _ammo.reset();
+                                                      _missionOver = false;
+                                                  });
     bus->Subscribe<Morvik::CMissionStartSignal>(*this,
                                                 [this](const Morvik::CMissionStartSignal&)
                                                 {
