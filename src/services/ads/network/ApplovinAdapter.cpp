@@ -200,7 +200,7 @@ void CApplovinAdapter::OnHidden(EMediationAdFormat format, const SMediationAdInf
 
 void CApplovinAdapter::OnReceivedReward(const SMediationAdInfo& info)
 {
-    OrvaneEngine::Logger::LogWarning(_logger, Platform::Format("AppLovin: AdSucceeded - {0}", info.Revenue));
+    OrvaneEngine::Logger::LogInfo(_logger, Platform::Format("AppLovin: AdSucceeded - {0}", info.Revenue));
     _pendingPlayResult.emplace(EAdPlayResult::Success, std::make_shared<CApplovinAdInfo>(info));
 }
 
