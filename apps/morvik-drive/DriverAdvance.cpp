@@ -360,8 +360,8 @@ CJson CDriver::Skip(int count)
     }
     // A player who won those missions was taught on the way: the first mission's tutorial and the map's play button
     // before the first campaign mission, and the upgrade at the first mission that asked for a better part. Left
-    // unfinished, the upgrade's tutorial would start at the next dialog about the rifle, even one asking for a new
-    // rifle that no upgrade makes ready, and hold the main menu's pop-ups behind it for good.
+    // unfinished, the upgrade's tutorial would start at the next dialog asking for an upgrade, long after the player
+    // had upgraded on the way.
     using ServerData::ETutorialType;
     auto& tutorials = user->Progress().Tutorial();
     for (const auto& [type, taught] :

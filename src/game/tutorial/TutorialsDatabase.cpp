@@ -12,6 +12,7 @@
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/tutorial/processes/DefendMissionTutorialProcess.h"
 #include "game/tutorial/processes/ExplosiveBarrelTutorialProcess.h"

@@ -78,11 +78,12 @@ protected:
         const auto mission = Campaign().GetNextCampaignMission();
         return mission->GetRequiredWeaponUpgrades(Player.Tables.Weapons.Tiers(), ServerData::CWeaponUpgradesPriceManager());
     }
-    /// The weapon-needed dialog is asked for and opens.
-    void AskForUpgrade()
+    /// The weapon-needed dialog is asked for, for a mission of the chapter with the tier-1 rifle held, and opens.
+    void AskForUpgrade(EChapterId chapter = EChapterId::Chapter1)
     {
         Manager();
-        Player.Bus.Send(CWeaponMissionNeededDialogSignal(Requirements(), {}, false, 1));
+        const SMissionPlayData playData{&Campaign().GetChapter(chapter)->Config(), nullptr};
+        Player.Bus.Send(CWeaponMissionNeededDialogSignal(Requirements(), playData, false, 1));
         Frames(20);
     }
     /// Upgrades the equipped rifle's part as the parts panel would and tells of it.
@@ -128,6 +129,27 @@ TEST_F(CWeaponUpgradeTutorialTest, StartsOnlyOnAWeaponNeededDialogOnceANormalMis
     AskForUpgrade();
     ASSERT_NE(Manager().CurrentProcess(), nullptr);
     EXPECT_EQ(Manager().CurrentProcess()->Type(), ServerData::ETutorialType::WeaponUpgrade);
+}
+
+TEST_F(CWeaponUpgradeTutorialTest, ADialogThatAsksForANewRifleLeavesTheTutorialForTheFirstUpgrade)
+{
+    // The second chapter asks for a tier-2 rifle: the dialog's button leads to the armory's rifles, not to a part.
+    WinFirstMissions();
+    AskForUpgrade(EChapterId::Chapter2);
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    // The new rifle is bought and the ready dialog plays the mission.
+    SendAndStep(OrvaneEngine::CMenuOpenEndSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
+    Frames(400);
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr) << "no run is left waiting for an upgrade button that never shows";
+    EXPECT_EQ(Process().State(), ETutorialStateId::NotStarted);
+    EXPECT_TRUE(Hands.empty());
+    EXPECT_FALSE(Events->IsInputLocked());
+
+    AskForUpgrade();
+    ASSERT_NE(Manager().CurrentProcess(), nullptr);
+    EXPECT_TRUE(HandOn(ETutorialRect::DialogMenuUpgradeWeaponButton));
 }
 
 TEST_F(CWeaponUpgradeTutorialTest, APlayerWithAnUpgradedRifleIsRecordedAsTaughtAtSetUp)

@@ -8,6 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/campaign/CampaignIds.h"
+#include "data/campaign/ChapterConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
@@ -24,6 +25,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -47,11 +49,13 @@ constexpr const char* StartMissionStep = "StartMission";
 void CWeaponUpgradeTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
                                            ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
                                            OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                           IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig)
+                                           IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                                           const CNewGamePlusProvider& newGamePlus)
 {
     CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
     _remoteConfig = &remoteConfig;
     _weaponsConfig = &weaponsConfig;
+    _newGamePlus = &newGamePlus;
 }
 
 ETutorialType CWeaponUpgradeTutorialProcess::Type() const
@@ -81,8 +85,17 @@ void CWeaponUpgradeTutorialProcess::Initialize()
 
 bool CWeaponUpgradeTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
-    return CBaseTutorialProcess::CanBeStarted(signal) && dynamic_cast<const CWeaponMissionNeededDialogSignal*>(signal) != nullptr &&
+    const auto* needed = dynamic_cast<const CWeaponMissionNeededDialogSignal*>(signal);
+    return CBaseTutorialProcess::CanBeStarted(signal) && needed && AsksForAnUpgrade(*needed) &&
            User().PlayModes().GetCampaign().GetCompletedMissions(ServerData::EMissionType::Normal) > 0;
+}
+
+bool CWeaponUpgradeTutorialProcess::AsksForAnUpgrade(const CWeaponMissionNeededDialogSignal& signal) const
+{
+    // A dialog that asks for a rifle of the chapter's tier leads to the armory's rifles, where no part waits to be
+    // upgraded: a run started there would wait for good for an upgrade button that never shows.
+    const auto* chapter = signal.PlayData.first;
+    return !signal.Requirements.empty() && chapter && _newGamePlus->GetDisplayTier(chapter->Tier()) == signal.WeaponTier;
 }
 
 void CWeaponUpgradeTutorialProcess::Start()

@@ -16,13 +16,15 @@ class CWeaponsConfigBase;
 namespace Morvik
 {
 
+class CNewGamePlusProvider;
 class IRemoteConfig;
 enum class ETutorialRect : int;
+struct CWeaponMissionNeededDialogSignal;
 
-/// The weapon-upgrade tutorial: the first time a won player is told the next mission needs a better rifle, it
-/// points at the dialog's upgrade button, follows the player into the armory to the part's upgrade button and,
-/// once the rifle is ready, back to the mission's play button. The detailed variant has the player walk the tabs
-/// by hand, with the tab to press blinking.
+/// The weapon-upgrade tutorial: the first time a won player is told the next mission needs better parts on the rifle
+/// held (not a rifle of another tier), it points at the dialog's upgrade button, follows the player into the armory to
+/// the part's upgrade button and, once the rifle is ready, back to the mission's play button. The detailed variant has
+/// the player walk the tabs by hand, with the tab to press blinking.
 class CWeaponUpgradeTutorialProcess final : public CBaseTutorialProcess
 {
 public:
@@ -34,7 +36,8 @@ public:
 
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
                 OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
-                CUser& user, IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig);
+                CUser& user, IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                const CNewGamePlusProvider& newGamePlus);
 
     ETutorialStateId State() const override { return _state; }
     ServerData::ETutorialType Type() const override;
@@ -87,12 +90,15 @@ private:
     void PointNow(const SPointing& pointing, Platform::CRectTransform& rect);
     /// The rect once its control is there to be pressed: registered, active, and not under a locked canvas group.
     Platform::CTask<Platform::CRef<Platform::CRectTransform>> WaitForPressable(ETutorialRect id);
+    /// The dialog asks for part upgrades of the rifle held, not for a rifle of another tier.
+    bool AsksForAnUpgrade(const CWeaponMissionNeededDialogSignal& signal) const;
     /// The equipped rifle still lacks an upgrade that the chapter's next mission asks for.
     bool HasUnmetRequirements() const;
 
     ETutorialStateId _state = ETutorialStateId::None;
     IRemoteConfig* _remoteConfig = nullptr;
     const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
+    const CNewGamePlusProvider* _newGamePlus = nullptr;
     /// Counts the pointings asked for: one still waiting for its rect gives way to any asked for after it.
     int _pointings = 0;
     bool _isDetailedVersion = false;
