@@ -6,6 +6,7 @@
 #include "data/values/EGlobalVariable.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/globals/UserGlobalVariables.h"
 
 namespace Morvik
@@ -26,14 +27,20 @@ void CHeadshotEventMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneE
 void CHeadshotEventMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
-    const auto& player = _eventHandler->HeadshotMania().Leaderboard().PlayerPosition();
-    if (!player)
+    _standingText->SetValue(StandingText(_eventHandler->HeadshotMania().Leaderboard(), *_translation));
+}
+
+std::string CHeadshotEventMenu::StandingText(const CHeadshotManiaLeaderboard& leaderboard, const OrvaneEngine::ITranslation& translation)
+{
+    const auto& player = leaderboard.PlayerPosition();
+    // The board keeps a row for the player from the event's start, ranked below every bot that has scored: a place
+    // before the first headshot would tell a player with nothing to show that they stand among the scorers.
+    if (!player || player->HeadshotCount() <= 0)
     {
-        _standingText->SetValue(_translation->GetText("HeadshotEventMenu.NoRow").value_or(""));
-        return;
+        return translation.GetText("HeadshotEventMenu.NoRow").value_or("");
     }
-    _standingText->SetValue(Platform::Format(_translation->GetText("HeadshotEventMenu.Standing").value_or("{0} {1}"),
-                                             player->HeadshotCount(), player->Position()));
+    return Platform::Format(translation.GetText("HeadshotEventMenu.Standing").value_or("{0} {1}"), player->HeadshotCount(),
+                            player->Position());
 }
 
 void CHeadshotEventMenu::OnMenuCloseStart()

@@ -3,6 +3,8 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
+#include <string>
+
 namespace OrvaneEngine
 {
 class ITranslation;
@@ -12,6 +14,7 @@ namespace Morvik
 {
 
 class CHeadshotManiaEventHandler;
+class CHeadshotManiaLeaderboard;
 class CUserGlobalVariables;
 
 /// The headshot event's screen: how the player stands in the event.
@@ -29,6 +32,9 @@ public:
     void OnMenuOpenStart() override;
     /// The player has seen this event once the menu closes.
     void OnMenuCloseStart() override;
+
+    /// The player's headshots and place, or the call to land the first one while the player has none.
+    static std::string StandingText(const CHeadshotManiaLeaderboard& leaderboard, const OrvaneEngine::ITranslation& translation);
 
 private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _standingText;
