@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/menus/IMenuManager.h"
 #include "data/campaign/CampaignConfig.h"
@@ -8,8 +9,16 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/campaign/ChapterClearedMenu.h"
 #include "MainMenuTestSupport.h"
+
+#include <map>
+#include <set>
+#include <string>
 
 namespace MainMenuTests
 {
@@ -93,6 +102,27 @@ TEST_F(ChapterCleared, TheChaptersLastWinIsAnnouncedOnTheMainMenuWithTheChapterN
     EXPECT_EQ(menu.Object().FindPath("Body")->RequireComponent<CCanvasGroup>().Alpha(), 1);
     ExpectTextsFit(menu.Object());
     Shot("chapter_cleared");
+}
+
+TEST_F(ChapterCleared, TheAnnouncementStandsOnTheGroundOfTheChaptersLocation)
+{
+    using ServerData::EMissionLocationId;
+    const std::map<EMissionLocationId, std::string> grounds = {
+        {EMissionLocationId::Iraq, "map/iraq_bg"},       {EMissionLocationId::Afghanistan, "map/afghanistan_bg"},
+        {EMissionLocationId::Europe, "map/europe_bg"},   {EMissionLocationId::SouthAmerica, "map/south_america_bg"},
+        {EMissionLocationId::Siberia, "map/siberia_bg"},
+    };
+    auto& menu = Resolve<IMenuManager>().GetMenu<CChapterClearedMenu>(static_cast<std::int32_t>(EMenuId::ChapterCleared));
+    auto& underlay = menu.Object().FindPath("Underlay")->RequireComponent<CUiImage>();
+    std::set<EMissionLocationId> seen;
+    for (const auto& chapter : User->PlayModes().GetCampaign().AllChapters())
+    {
+        menu.SetChapterTier(chapter->Tier());
+        ASSERT_TRUE(grounds.contains(chapter->LocationId()));
+        EXPECT_EQ(underlay.SpriteName(), grounds.at(chapter->LocationId())) << "chapter " << chapter->Tier();
+        seen.insert(chapter->LocationId());
+    }
+    EXPECT_EQ(seen.size(), grounds.size());
 }
 
 } // namespace

@@ -6,8 +6,16 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/PlayModesConfig.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 
 namespace Morvik
@@ -44,11 +52,16 @@ CTween MoveY(CComponent& owner, CRectTransform& rect, float to, float duration)
 void CChapterClearedMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                  OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                  OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                                 CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation)
+                                 CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation,
+                                 CChapterVariantProvider& chapterVariantProvider, const ServerData::CPlayModesConfig& playModesConfig,
+                                 const CResourceConfigs& resourceConfigs)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _newGamePlus = &newGamePlus;
     _translation = &translation;
+    _chapterVariantProvider = &chapterVariantProvider;
+    _playModesConfig = &playModesConfig;
+    _resourceConfigs = &resourceConfigs;
 }
 
 EInputLockLayer CChapterClearedMenu::InputLockLayer() const
@@ -61,6 +74,22 @@ void CChapterClearedMenu::SetChapterTier(int chapterTier)
     _chapterTier = chapterTier;
     const std::string word = _translation->GetText("Chapter.Name").value_or("Chapter");
     _chapterText->SetValue(Format("{0} {1}", word, _newGamePlus->GetDisplayTier(chapterTier)));
+    ShowLocationGround(chapterTier);
+}
+
+void CChapterClearedMenu::ShowLocationGround(int chapterTier)
+{
+    const auto* campaign = _playModesConfig->GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
+    const auto* chapter = campaign ? campaign->TryGetChapterByTier(chapterTier) : nullptr;
+    if (!chapter)
+    {
+        return;
+    }
+    const auto* art = _resourceConfigs->MissionLocations.Find(_chapterVariantProvider->GetMissionsConfig(*chapter).LocationId());
+    if (auto sprite = art ? CUiSystem::Current().Sprites().Find(art->Background) : nullptr)
+    {
+        _underlayImage->SetSprite(std::move(sprite));
+    }
 }
 
 void CChapterClearedMenu::OnMenuOpenStart()

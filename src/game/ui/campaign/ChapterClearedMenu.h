@@ -13,23 +13,32 @@ namespace OrvaneEngine
 class ITranslation;
 }
 
+namespace ServerData
+{
+class CPlayModesConfig;
+}
+
 namespace Morvik
 {
 
+class CChapterVariantProvider;
 class CNewGamePlusProvider;
+class CResourceConfigs;
 
-/// Announces a cleared chapter of the campaign over the main menu: the chapter word with its number drops in from
-/// above, a badge grows, a line of text ripples in. A tap closes it.
+/// Announces a cleared chapter of the campaign over the main menu, on the darkened ground of the chapter's location:
+/// the chapter word with its number drops in from above, a badge grows, a line of text ripples in. A tap closes it.
 class CChapterClearedMenu final : public CMorvikMenu<CChapterClearedMenu>
 {
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation,
+                CChapterVariantProvider& chapterVariantProvider, const ServerData::CPlayModesConfig& playModesConfig,
+                const CResourceConfigs& resourceConfigs);
 
     EMenuId MenuId() const override { return EMenuId::ChapterCleared; }
     EInputLockLayer InputLockLayer() const override;
-    /// The title for the chapter of that content tier, as the player counts chapters.
+    /// The title for the chapter of that content tier, as the player counts chapters, over its location's ground.
     void SetChapterTier(int chapterTier);
     void OnMenuOpenStart() override;
 
@@ -37,6 +46,8 @@ public:
 
 private:
     Platform::CTask<> PlayShow();
+    /// The underlay takes the ground of the location the chapter was fought in; it keeps its own art otherwise.
+    void ShowLocationGround(int chapterTier);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _chapterText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _descriptionText;
@@ -47,6 +58,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _underlayImage;
     CNewGamePlusProvider* _newGamePlus = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
+    CChapterVariantProvider* _chapterVariantProvider = nullptr;
+    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
     int _chapterTier = 0;
 
     AUTHORED_FIELDS_EXTEND(CChapterClearedMenu, CMorvikMenuCore, _chapterText, _descriptionText, _descriptionWaveAnim, _topContent,
