@@ -55,7 +55,7 @@ if(MORVIK_TSAN)
     add_link_options(-fsanitize=thread)
     # What the build itself runs (the bake) reads the suppressions of libraries that are not built with the sanitizer;
     # the tsan test preset gives the tests the same.
-    set(MORVIK_RUN_ENV ${CMAKE_COMMAND} -E env TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp)
+    set(MORVIK_RUN_ENV ${CMAKE_COMMAND} -E env TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp:ignore_noninstrumented_modules=1)
 endif()
 
 
