@@ -1,6 +1,7 @@
 #include "services/achievements/AchievementsService.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
@@ -96,7 +97,9 @@ Platform::CTask<> CGooglePlayGamesAchievements::InitializeAsync(Platform::CCance
     _isInitialized = true;
     _platform.Activate();
     Platform::CCompletionSource<bool> signedIn;
-    _platform.Authenticate([signedIn](bool success) mutable { signedIn.SetResult(success); });
+    // The platform may answer on a thread of its own; the answer is taken up by the next frame, on the main thread.
+    _platform.Authenticate([signedIn, &scheduler = Platform::CScheduler::Current()](bool success)
+                           { scheduler.Post([signedIn, success]() mutable { signedIn.SetResult(success); }); });
     co_await Platform::Until([signedIn, token] { return signedIn.IsDone() || token.IsCancellationRequested(); });
     token.ThrowIfCancellationRequested();
     const bool success = co_await signedIn.Wait();

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace Tessaro;
 
@@ -55,6 +59,21 @@ TEST_F(CGooglePlayGamesAchievementsTest, CallsWaitForSignInAndRunInOrderOnceSign
     Achievements.SetMinimumProgress("c", 3);
     EXPECT_EQ(Client.Calls, (std::vector<std::string>{"unlock a", "add b 2", "min c 3"}));
     EXPECT_EQ(Client.Activations, 1);
+}
+
+TEST_F(CGooglePlayGamesAchievementsTest, ASignInAnsweredOnThePlatformsThreadIsTakenUpByAFrame)
+{
+    Achievements.InitializeAsync(Source.Token()).Forget();
+    Achievements.Unlock("a");
+    std::thread platform([answer = Client.Answer] { answer(true); });
+    // The frames go on while the platform answers.
+    for (int frame = 0; frame < 600 && Client.Calls.empty(); ++frame)
+    {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    platform.join();
+    EXPECT_EQ(Client.Calls, (std::vector<std::string>{"unlock a"}));
 }
 
 TEST_F(CGooglePlayGamesAchievementsTest, AFailedSignInDropsQueuedAndLaterCalls)
