@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -58,17 +59,26 @@ CJson CDriver::Perf()
     perf.Set("cpuMsP99", Percentile(_cpuMs, 0.99));
     perf.Set("frameMsP50", Percentile(_frameMs, 0.5));
     perf.Set("frameMsP99", Percentile(_frameMs, 0.99));
-    std::uint64_t allocations = Platform::AllocationCount() - _perfAllocations;
     perf.Set("drawCallsMax", _drawCallsMax);
     perf.Set("trianglesMax", _trianglesMax);
-    perf.Set("allocationsPerFrame", _perfFrames > 0 ? static_cast<double>(allocations) / _perfFrames : 0.0);
+    // Null where the build cannot count them (under the sanitizers): a zero there would read as a measurement.
+    const std::optional<std::uint64_t> allocations = Platform::AllocationCount();
+    if (allocations)
+    {
+        const auto made = static_cast<double>(*allocations - _perfAllocations);
+        perf.Set("allocationsPerFrame", _perfFrames > 0 ? made / _perfFrames : 0.0);
+    }
+    else
+    {
+        perf.Set("allocationsPerFrame", nullptr);
+    }
     perf.Set("rssMb", ResidentMegabytes());
     _cpuMs.clear();
     _frameMs.clear();
     _perfFrames = 0;
     _drawCallsMax = 0;
     _trianglesMax = 0;
-    _perfAllocations = Platform::AllocationCount();
+    _perfAllocations = allocations.value_or(0);
     return perf;
 }
 

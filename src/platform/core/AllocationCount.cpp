@@ -29,13 +29,13 @@ void operator delete(void* memory, std::size_t) noexcept
     std::free(memory);
 }
 
-std::uint64_t Platform::AllocationCount()
+std::optional<std::uint64_t> Platform::AllocationCount()
 {
     return g_allocationCount.load(std::memory_order_relaxed);
 }
 #else
-std::uint64_t Platform::AllocationCount()
+std::optional<std::uint64_t> Platform::AllocationCount()
 {
-    return 0;
+    return std::nullopt;
 }
 #endif

@@ -508,7 +508,7 @@ TEST_F(CEventBusTest, TheValidatorIsToldOfEverySubscriptionOnTheRootOnly)
 TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
 {
     int count = 0;
-    std::uint64_t start = Platform::AllocationCount();
+    const auto start = Platform::AllocationCount();
     Root.Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
     ASSERT_GT(Platform::AllocationCount(), start); // the counter sees this program's allocations
     First->Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
@@ -518,7 +518,7 @@ TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
     First->AddGlobalSignalPreprocessor(filter);
     Root.Send(CPingSignal{});
     Root.Send(CPingSignal{});
-    std::uint64_t before = Platform::AllocationCount();
+    const auto before = Platform::AllocationCount();
     for (int i = 0; i < 100; ++i)
     {
         Second->Send(CPingSignal{});

@@ -226,7 +226,7 @@ TEST(CEventTest, AWarmInvocationAllocatesNothing)
                       });
     clicked.Subscribe([&sum] { ++sum; });
     changed.Invoke(1);
-    std::uint64_t before = Platform::AllocationCount();
+    const auto before = Platform::AllocationCount();
     for (int i = 0; i < 100; ++i)
     {
         changed.Invoke(1);

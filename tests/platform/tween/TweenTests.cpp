@@ -520,7 +520,7 @@ TEST_F(CTweenTest, RunningTweensAllocateNothingFromFrameToFrame)
         sequence.SetLoops(-1);
     }
     Advance(1.0f / 60.0f);
-    const std::uint64_t before = Platform::AllocationCount();
+    const auto before = Platform::AllocationCount();
     for (int frame = 0; frame < 600; ++frame)
     {
         Advance(1.0f / 60.0f);
