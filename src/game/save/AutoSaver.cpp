@@ -135,9 +135,8 @@ void CAutoSaver::SaveAndWait()
     {
         return;
     }
-    // The process may end right after this signal: a running write holds an older snapshot, so wait for it and
-    // write the player as it is now.
-    _saveGameHandler.WaitForWrite();
+    // The process may end right after this signal: a running write holds an older snapshot, so the player as it is
+    // now is written after it, and this returns once that is on disk.
     _save = false;
     _saveGameHandler.TrySave();
     _saveGameHandler.WaitForWrite();

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
-#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
@@ -57,7 +56,9 @@ CSaveGameHandler::CSaveGameHandler(CSaveVersionHandler& versionHandler, const Se
       _eventBus(eventBus),
       _dataFolder(folder.Path),
       _saveFilePath(GetSavePath(_dataFolder)),
-      _tempFilePath(_dataFolder / TempFileName)
+      _tempFilePath(_dataFolder / TempFileName),
+      _writer(_saveFilePath, "Saving the game failed; the last save is kept", "The game saves again",
+              [this](std::string_view bytes) { WriteChecked(bytes); })
 {
 }
 
@@ -78,11 +79,8 @@ std::filesystem::path CSaveGameHandler::UnreadableFilePath() const
 
 void CSaveGameHandler::TrySave()
 {
-    if (_saveInProgress.exchange(true))
-    {
-        return;
-    }
-    // The snapshot is taken here, on the main thread that owns the player; only the copy goes to the writer.
+    // The snapshot is taken here, on the main thread that owns the player; only the copy goes to the writer, which
+    // enciphers it on its own thread.
     std::optional<CSavedGameData> data;
     try
     {
@@ -98,25 +96,14 @@ void CSaveGameHandler::TrySave()
     }
     if (!data)
     {
-        _saveInProgress = false;
         return;
     }
-    _write = std::async(std::launch::async,
-                        [this, data = std::move(*data), ticket = Platform::CWorkerLockstep::CTicket()]() mutable
-                        {
-                            WriteNow(data);
-                            _saveInProgress = false;
-                            ticket.Release();
-                        });
-}
-
-void CSaveGameHandler::WaitForWrite()
-{
-    if (_write.valid())
-    {
-        _write.wait();
-        _write.get();
-    }
+    _writer.Write(
+        [this, data = std::move(*data)]
+        {
+            const std::vector<std::uint8_t> bytes = Encode(data);
+            return std::string(bytes.begin(), bytes.end());
+        });
 }
 
 std::vector<std::uint8_t> CSaveGameHandler::Encode(const CSavedGameData& data) const
@@ -137,14 +124,18 @@ CSavedGameData CSaveGameHandler::Decode(std::span<const std::uint8_t> bytes) con
     return CSavedGameData::FromJson(Platform::CJson::Parse(text));
 }
 
-bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
+void CSaveGameHandler::WriteNow(const CSavedGameData& data) const
+{
+    const std::vector<std::uint8_t> bytes = Encode(data);
+    WriteChecked(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void CSaveGameHandler::WriteChecked(std::string_view bytes) const
 {
     try
     {
-        const std::vector<std::uint8_t> bytes = Encode(data);
         // Flushed to disk before anything is renamed over the save.
-        Platform::CDataFolder::WriteFileAtomically(_tempFilePath,
-                                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        Platform::CDataFolder::WriteFileAtomically(_tempFilePath, bytes);
         std::optional<CSavedGameData> check;
         try
         {
@@ -156,21 +147,15 @@ bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
         }
         if (!check)
         {
-            _failures.Failed("Failed to load saved data!", Platform::EWriteFailure::Other);
-            std::error_code ignored;
-            std::filesystem::remove(_tempFilePath, ignored);
-            return false;
+            throw std::runtime_error("Failed to load saved data!");
         }
         Platform::CDataFolder::Replace(_tempFilePath, _saveFilePath);
-        _failures.Succeeded();
-        return true;
     }
     catch (...)
     {
-        _failures.Failed(std::current_exception());
         std::error_code ignored;
         std::filesystem::remove(_tempFilePath, ignored);
-        return false;
+        throw;
     }
 }
 

@@ -3,14 +3,12 @@
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/device/WriteFailures.h"
+#include "platform/device/BackgroundFileWriter.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/save/SavedGameData.h"
 
-#include <atomic>
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +47,7 @@ struct CSaveLoadResult
 
 /// The player's save file: one enciphered JSON text in the data folder. Writes go to a temporary file first, which is
 /// read back and only then renamed over the save, so a failure or a stop at any moment leaves the last good save.
+/// They run off the main thread, one at a time: a save asked for during a write is written right after it.
 class CSaveGameHandler final : public Platform::CLifetimeOwner
 {
 public:
@@ -59,20 +58,21 @@ public:
 
     CSaveGameHandler(CSaveVersionHandler& versionHandler, const ServerData::ITcpCrypter& encrypter, OrvaneEngine::IEventBus& eventBus,
                      const CSaveFolder& folder);
-    /// Waits for a running write, so the process never ends in the middle of one.
+    /// Waits for the writes asked for, so the process never ends in the middle of one or before the last.
     ~CSaveGameHandler();
 
     static std::filesystem::path GetSavePath(const std::filesystem::path& dataFolder);
     const std::filesystem::path& SaveFilePath() const { return _saveFilePath; }
     std::filesystem::path UnreadableFilePath() const;
 
-    bool SaveInProgress() const { return _saveInProgress.load(); }
+    /// Whether a write runs, or waits for the one running.
+    bool SaveInProgress() const { return _writer.IsWriting(); }
 
-    /// Takes the player's snapshot now, on the calling (main) thread, and writes it on a thread of its own; does
-    /// nothing while a write runs.
+    /// Takes the player's snapshot now, on the calling (main) thread, and writes it on a thread of its own. While a
+    /// write runs the snapshot waits for it, in place of any older one still waiting.
     void TrySave();
-    /// Blocks until the running write, if any, has ended.
-    void WaitForWrite();
+    /// Blocks until every write asked for has ended.
+    void WaitForWrite() { _writer.Wait(); }
 
     /// Loads, converts and reports; never throws. A file that exists but cannot be read is moved aside, so that the
     /// new player's first write does not replace the only copy; a cancelled load leaves it in place.
@@ -84,26 +84,28 @@ public:
     /// Deletes the save once no write runs.
     Platform::CTask<> DeleteSave();
 
-    /// The body of a write, on the calling thread: encipher, write the temporary file, read it back, rename it over
-    /// the save. Returns whether the save was replaced; failures are logged.
-    bool WriteNow(const CSavedGameData& data) const;
+    /// A write on the calling thread: encipher, then WriteChecked. Throws what made it fail.
+    void WriteNow(const CSavedGameData& data) const;
 
     /// Why the latest write failed; None after a good one. Any thread.
-    Platform::EWriteFailure WriteFailure() const { return _failures.Current(); }
+    Platform::EWriteFailure WriteFailure() const { return _writer.Failure(); }
 
     std::vector<std::uint8_t> Encode(const CSavedGameData& data) const;
     CSavedGameData Decode(std::span<const std::uint8_t> bytes) const;
 
 private:
+    /// The body of a write, given the enciphered bytes: write the temporary file, read it back, rename it over the
+    /// save. Throws what made it fail, and leaves no temporary file then.
+    void WriteChecked(std::string_view bytes) const;
+
     CSaveVersionHandler& _saveVersionHandler;
     const ServerData::ITcpCrypter& _encrypter;
     OrvaneEngine::IEventBus& _eventBus;
     std::filesystem::path _dataFolder;
     std::filesystem::path _saveFilePath;
     std::filesystem::path _tempFilePath;
-    std::atomic<bool> _saveInProgress = false;
-    std::future<void> _write;
-    mutable Platform::CWriteFailures _failures{"Saving the game failed; the last save is kept", "The game saves again"};
+    /// Last, so that it goes first and no write outlives the paths it uses.
+    Platform::CBackgroundFileWriter _writer;
 };
 
 } // namespace Morvik

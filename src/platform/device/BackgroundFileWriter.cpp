@@ -1,6 +1,5 @@
 #include "platform/device/BackgroundFileWriter.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 
@@ -10,7 +9,18 @@
 namespace Platform
 {
 
-void CBackgroundFileWriter::Write(std::string content)
+CBackgroundFileWriter::CBackgroundFileWriter(std::filesystem::path file, std::string failed, std::string recovered)
+    : CBackgroundFileWriter(file, std::move(failed), std::move(recovered),
+                            [file](std::string_view bytes) { CDataFolder::WriteFileAtomically(file, bytes); })
+{
+}
+
+CBackgroundFileWriter::CBackgroundFileWriter(std::filesystem::path file, std::string failed, std::string recovered, CPut put)
+    : _file(std::move(file)), _put(std::move(put)), _failures(std::move(failed), std::move(recovered))
+{
+}
+
+void CBackgroundFileWriter::Write(CContent content)
 {
     std::lock_guard lock(_lock);
     _waiting = std::move(content);
@@ -32,11 +42,17 @@ void CBackgroundFileWriter::Write(std::string content)
                          });
 }
 
+bool CBackgroundFileWriter::IsWriting() const
+{
+    std::lock_guard lock(_lock);
+    return _writing;
+}
+
 void CBackgroundFileWriter::WriteWaiting()
 {
     for (;;)
     {
-        std::string content;
+        CContent content;
         {
             std::lock_guard lock(_lock);
             if (!_waiting)
@@ -48,11 +64,12 @@ void CBackgroundFileWriter::WriteWaiting()
         }
         try
         {
-            CDataFolder::WriteFileAtomically(_file, content);
+            _put(content());
+            _failures.Succeeded();
         }
-        catch (const std::exception& error)
+        catch (...)
         {
-            LogWarning("{} could not be written: {}", _file.string(), error.what());
+            _failures.Failed(std::current_exception());
         }
     }
 }

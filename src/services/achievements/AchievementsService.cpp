@@ -8,7 +8,8 @@
 namespace Tessaro
 {
 
-CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFolder) : _writer(std::move(dataFolder) / "achievements.json")
+CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFolder)
+    : _writer(std::move(dataFolder) / "achievements.json", "The achievements cannot be saved", "The achievements are saved again")
 {
 }
 
@@ -72,20 +73,25 @@ int CLocalGameServicesClient::Steps(const std::string& id) const
 
 void CLocalGameServicesClient::Save()
 {
-    Platform::CJson unlocked = Platform::CJson::MakeArray();
-    for (const auto& id : _unlocked)
-    {
-        unlocked.AsArray().emplace_back(id);
-    }
-    Platform::CJson steps = Platform::CJson::MakeObject();
-    for (const auto& [id, count] : _steps)
-    {
-        steps.Set(id, count);
-    }
-    Platform::CJson document = Platform::CJson::MakeObject();
-    document.Set("Unlocked", std::move(unlocked));
-    document.Set("Steps", std::move(steps));
-    _writer.Write(document.Dump());
+    // Copies of the two small sets; the text is made on the writer's thread.
+    _writer.Write(
+        [unlockedIds = _unlocked, stepCounts = _steps]
+        {
+            Platform::CJson unlocked = Platform::CJson::MakeArray();
+            for (const auto& id : unlockedIds)
+            {
+                unlocked.AsArray().emplace_back(id);
+            }
+            Platform::CJson steps = Platform::CJson::MakeObject();
+            for (const auto& [id, count] : stepCounts)
+            {
+                steps.Set(id, count);
+            }
+            Platform::CJson document = Platform::CJson::MakeObject();
+            document.Set("Unlocked", std::move(unlocked));
+            document.Set("Steps", std::move(steps));
+            return document.Dump();
+        });
 }
 
 Platform::CTask<> CGooglePlayGamesAchievements::InitializeAsync(Platform::CCancellationToken token)

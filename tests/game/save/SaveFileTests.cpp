@@ -503,6 +503,37 @@ TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)
     }
 }
 
+TEST_F(CSaveFileTest, ASaveAskedForDuringAWriteReachesTheDiskAndTheEndWaitsForIt)
+{
+    // Whether the saved player has sound and music on.
+    auto saved = [this](CPlayerWorld& world)
+    {
+        const auto data = world.Get<CSaveGameHandler>().TryLoadSaveData(SavePath(), {});
+        EXPECT_TRUE(data && data->UserData && data->UserData->Settings);
+        const auto& settings = data.value().UserData.value().Settings.value();
+        return std::pair(settings.IsSoundOn, settings.IsMusicOn);
+    };
+    {
+        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+        CUser& user = world.Start();
+        auto& handler = world.Get<CSaveGameHandler>();
+        handler.TrySave();
+        // The first write is still flushing its file to disk: the change after it is written next, not dropped.
+        user.Settings().SetEnableSound(false);
+        handler.TrySave();
+        handler.WaitForWrite();
+        EXPECT_EQ(saved(world), std::pair(false, true));
+
+        handler.TrySave();
+        user.Settings().SetEnableMusic(false);
+        handler.TrySave();
+        // The handler goes with the world at once: its end waits for both writes.
+    }
+    CPlayerWorld reader(CPlayerWorld::StartUnixMs, Folder);
+    EXPECT_EQ(saved(reader), std::pair(false, false));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
+}
+
 TEST_F(CSaveFileTest, NothingIsWrittenBeforeThePlayerIsSetUp)
 {
     CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
