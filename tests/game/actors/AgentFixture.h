@@ -23,7 +23,6 @@
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
-#include "game/modes/GameModeManager.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollCollection.h"
 #include "game/vfx/VfxCollection.h"
@@ -33,6 +32,7 @@
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
 #include "support/ContentFolder.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
 #include "InstantiatorFixture.h"
@@ -43,17 +43,6 @@
 
 namespace MorvikTest
 {
-
-/// No game mode: agents outside a mission's data take their defaults.
-class CNoGameModes final : public Morvik::IGameModeManager
-{
-public:
-    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return _none; }
-    bool IsGameModeActive(Morvik::EGameMode) const override { return false; }
-
-private:
-    std::shared_ptr<Morvik::IGameModeData> _none;
-};
 
 /// A mission's services and a character model, enough to build real agents and drive them by hand: the test ends
 /// walks and animations itself instead of running the walker and the animator.
@@ -218,7 +207,8 @@ components:
     Morvik::CPathGraphData& GraphData = Scene.CreateObject("Graph").AddComponent<Morvik::CPathGraphData>();
     Morvik::CEnemyHealth EnemyHealth;
     Morvik::CSnipeTutorialStateProvider Tutorial;
-    CNoGameModes Modes;
+    /// No game mode: agents outside a mission's data take their defaults.
+    CFakeGameModes Modes{nullptr};
     Morvik::CVfxPool& VfxPool = Scene.CreateObject("Vfx").AddComponent<Morvik::CVfxPool>();
     Morvik::CVfxCollection Vfx{Bus, VfxPool};
     Morvik::CRagdollPool& RagdollPool =

@@ -62,6 +62,7 @@
 #include "support/Shots.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/services/RecordingSingular.h"
@@ -220,7 +221,7 @@ protected:
     TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CAnalytics Analytics;
-    GameTestSupport::CTestGameModes Modes;
+    MorvikTest::CFakeGameModes Modes;
     CWaitingScreen Waiting;
     TestSupport::CRecordingTooltip Tooltips;
     CLogger Logger;

@@ -19,7 +19,6 @@
 #include "game/messages/ui/DialogSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -34,6 +33,7 @@
 #include "support/FakeCts.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/DuelServices.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
@@ -48,15 +48,6 @@ using ServerData::EDuelActionType;
 
 namespace
 {
-
-class CDuelModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current;
-};
 
 /// A duel against a recorded opponent, with one character worth 15 duel points.
 class CDuelRulesTest : public testing::Test
@@ -98,7 +89,7 @@ protected:
 
     MorvikTest::CPlayerWorld World;
     ServerData::CCharactersConfigBase Characters;
-    CDuelModes Modes;
+    MorvikTest::CFakeGameModes Modes{nullptr};
     MorvikTest::CRecordingHitDispatcher Dispatcher;
     TestSupport::CFakeCts Cts;
     CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};

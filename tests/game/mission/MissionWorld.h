@@ -8,23 +8,13 @@
 #include "data/campaign/MissionConfig.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/modes/GameModeManager.h"
 #include "support/FakeCts.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
-#include "support/game/ScreenTestParts.h"
 
 namespace MorvikTest
 {
-
-class CFakeGameModeManager final : public Morvik::IGameModeManager
-{
-public:
-    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<Morvik::IGameModeData> Current = std::make_shared<Morvik::CMainMenuGameMode>();
-};
 
 class CMissionWorld
 {
@@ -64,7 +54,7 @@ public:
     }
 
     CPlayerWorld Player;
-    CFakeGameModeManager Modes;
+    CFakeGameModes Modes{std::make_shared<Morvik::CMainMenuGameMode>()};
     TestSupport::CFakeCts Cts;
     Morvik::CGameplayConfig Config;
 };

@@ -2,12 +2,12 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/bonus/SavedBonusValuesData.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,6 @@ using MorvikTest::CPlayerWorld;
 
 namespace
 {
-
-class CFakeGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CMainMenuGameMode>();
-};
 
 class CBonusValuesTest : public testing::Test
 {
@@ -46,7 +37,7 @@ protected:
         Add(std::make_shared<CBonusValue>(EBonusValueId::ExplosiveAmmo));
     }
 
-    CFakeGameModes Modes;
+    MorvikTest::CFakeGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CPlayerWorld World;
 };
 

@@ -13,6 +13,7 @@
 #include "game/player/User.h"
 #include "game/player/sidejob/SideJobMissionLauncher.h"
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -265,7 +266,7 @@ TEST_F(CSideJobTest, TheChosenClientsJobIsLoadedInTheCurrentChapterWithTheEquipp
 TEST_F(CSideJobTest, OnlyAWonJobMissionPaysTheChosenClientsXpAndCompletesIt)
 {
     World.Bus.Send(CGameModeLoadedSignal());
-    GameTestSupport::CTestGameModes modes;
+    MorvikTest::CFakeGameModes modes;
     CSideJobMissionReturnHandler handler(modes, World.Bus, World.Get<CUser>());
     handler.Initialize();
     const auto chosen = SideJob().GetChosenClientOrDefault(EMissionType::Target);

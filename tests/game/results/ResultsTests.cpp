@@ -7,7 +7,6 @@
 #include "game/hits/HitInfo.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
@@ -18,6 +17,7 @@
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -190,21 +190,12 @@ TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)
     EXPECT_EQ(some.PremiumLuckyWheelPart->Count(), 200);
 }
 
-class CPlayingModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current;
-};
-
 TEST(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold)
 {
     MorvikTest::CPlayerWorld world;
     world.Start();
     auto& user = world.Get<CUser>();
-    CPlayingModes modes;
+    MorvikTest::CFakeGameModes modes{nullptr};
     CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
                                  world.Get<IUnlockConditionManager>());
     auto bossGold = [&](const IMission& mission)

@@ -4,10 +4,10 @@
 #include "services/crash/LocalCrashlytics.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
-#include "game/modes/GameModeManager.h"
 #include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 #include "game/shell/lifecycle/DailyResetHandler.h"
 #include "game/shell/lifecycle/MidnightTimeHandler.h"
+#include "support/game/FakeGameModes.h"
 #include "BootWorld.h"
 
 #include <algorithm>
@@ -18,15 +18,6 @@ using namespace MorvikTest;
 
 namespace
 {
-
-class CFakeGameModeManager final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
-};
 
 class CLifecycleTest : public testing::Test
 {
@@ -47,7 +38,7 @@ protected:
     Tessaro::CFirebaseCrashlytics Crash{Reports};
     Platform::CSceneManager Scenes;
     OrvaneEngine::CLogger Logger;
-    CFakeGameModeManager Modes;
+    CFakeGameModes Modes;
     CApplicationLifecycleHandler* Handler = nullptr;
     CTestScope Scope;
     int Paused = 0;

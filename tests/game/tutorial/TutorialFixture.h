@@ -12,7 +12,6 @@
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/UserProvider.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/tutorial/TutorialsManager.h"
@@ -20,7 +19,7 @@
 #include "game/ui/tutorial/TutorialRectsProvider.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
-#include "support/game/ScreenTestParts.h"
+#include "support/game/FakeGameModes.h"
 #include "../../support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +29,6 @@
 
 namespace TutorialTests
 {
-
-class CTestModes final : public Morvik::IGameModeManager
-{
-public:
-    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current->Id() == mode; }
-
-    std::shared_ptr<Morvik::IGameModeData> Current = std::make_shared<Morvik::CNullGameMode>();
-};
 
 /// A new player in a world with the tutorial manager and everything its tutorials ask for; the bus's signals of
 /// interest are counted as they go by.
@@ -108,7 +98,7 @@ protected:
     Platform::CScene Scene{"Base"};
     OrvaneEngine::CEventSystem* Events = nullptr;
     TestSupport::CFakeCts Cts;
-    CTestModes Modes;
+    MorvikTest::CFakeGameModes Modes;
     Morvik::CTutorialRectsProvider Rects;
     std::vector<Morvik::CUiAgent*> Markers;
     std::vector<Morvik::CTutorialStartedSignal> Started;

@@ -22,6 +22,7 @@
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/game/WindowlessScreenTest.h"
@@ -41,7 +42,7 @@ using namespace Morvik;
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestGameModes;
+using MorvikTest::CFakeGameModes;
 /// A game menu whose id, layer, escape answer and base flags are authored.
 class CTestGameMenu final : public CMorvikMenu<CTestGameMenu>
 {

@@ -37,6 +37,7 @@
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
 #include "support/Touches.h"
+#include "support/game/FakeGameModes.h"
 #include "MenusTestSupport.h"
 
 #include <cstdio>
@@ -135,7 +136,7 @@ protected:
     CFakeBundles Bundles;
     TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
-    CTestGameModes Modes;
+    CFakeGameModes Modes;
     CUserInfo Info{Bus};
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;

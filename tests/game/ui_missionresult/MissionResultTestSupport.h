@@ -19,6 +19,7 @@
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
 #include "support/TemplateScenes.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <filesystem>
@@ -59,7 +60,7 @@ CResourceConfigs& PlayStyleConfigs();
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestGameModes;
+using MorvikTest::CFakeGameModes;
 /// Records the modes asked for and, as the real loader does, leaves the old mode first, which closes the menus.
 class CTestGameLoader final : public IGameLoader
 {
@@ -67,7 +68,7 @@ public:
     CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override;
 
     IEventBus* Bus = nullptr;
-    CTestGameModes* Modes = nullptr;
+    CFakeGameModes* Modes = nullptr;
     std::vector<EGameMode> Loaded;
     std::vector<bool> WithLoadingScreen;
 };
@@ -128,7 +129,7 @@ public:
     TestSupport::CFakeCts Cts;
     /// The footer's tier animations are a graph of the game's content.
     Platform::CAnimationLibrary Animations{(std::filesystem::path(TestSupport::ContentFolder()) / "animation").string()};
-    CTestGameModes Modes;
+    CFakeGameModes Modes;
     CTestGameLoader Loader;
     CTestResultsProvider Results;
     CScene* Scene = nullptr;

@@ -39,7 +39,7 @@ protected:
         return Queue.ActionsToExecute();
     }
 
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     MorvikTest::CFakeMenus Menus;
     TestSupport::CFakeCts Cts;
     CContractsNotifier& Notifier;

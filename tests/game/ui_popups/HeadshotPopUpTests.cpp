@@ -43,7 +43,7 @@ protected:
     }
 
     CFakeTutorials Tutorials;
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     CHeadshotEventPopUpHandler& Handler;
 };
 

@@ -10,7 +10,6 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/ui/MenuSignals.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
@@ -19,6 +18,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@ namespace PopUpHandlersTests
 {
 
 using namespace Morvik;
+using MorvikTest::CFakeGameModes;
 using ServerData::EMissionType;
 
 /// Keeps what is queued for the main menu, to run it by hand.
@@ -114,15 +115,6 @@ protected:
     CDebugConfig Debug;
     CTestScope Scope;
     std::vector<EMenuId> Opened;
-};
-
-class CFakeGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current;
 };
 
 /// The tutorials as the test sets them: one running or none.

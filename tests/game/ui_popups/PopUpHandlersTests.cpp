@@ -317,7 +317,7 @@ protected:
         LoadMainMenu();
     }
 
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     CDailyRewardsPopUpHandler& Handler;
 };
 

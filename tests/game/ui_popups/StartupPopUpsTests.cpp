@@ -95,7 +95,7 @@ protected:
 
     CFakeUnlocks Unlocks{{EUnlockConditionId::LeagueUnlock}};
     CFakeTutorials Tutorials;
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     CLeaguePopUpMenuHandler& Handler;
     std::vector<std::pair<ELeagueRankId, ELeagueRankId>> Promotions;
 };
@@ -188,7 +188,7 @@ protected:
     }
 
     CFakeAuth Auth;
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     CLoginPopUpHandler& Handler;
 };
 
@@ -318,7 +318,7 @@ protected:
     CSubscriptionTryGunMenuTriggerController Subscription;
     Tessaro::CLocalPurchasing Purchasing;
     OrvaneEngine::CImageDownloader& Downloader;
-    CFakeGameModes Modes;
+    CFakeGameModes Modes{nullptr};
     CFakeTutorials Tutorials;
     CPopUpOffersHandler& Handler;
     std::vector<std::string> Shown;

@@ -38,6 +38,7 @@
 #include "support/Locale.h"
 #include "support/LogCapture.h"
 #include "support/Shots.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "WidgetsTestSupport.h"
@@ -127,7 +128,7 @@ protected:
     MorvikTest::CFakeRemoteConfig Remote;
     TestSupport::CFakeAudio Audio;
     TestSupport::CFakeCts Cts;
-    CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
+    CFakeGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;
     CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};

@@ -26,6 +26,7 @@
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -57,7 +58,7 @@ CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CSc
 /// The kit's panels, buttons, badge mark and icons, drawn from their pictures for a scene without baked atlases.
 void AddKitSprites(CSpriteAtlas& atlas);
 
-using GameTestSupport::CTestGameModes;
+using MorvikTest::CFakeGameModes;
 /// A store that records purchases and delivers nothing by itself: the test sends the outcome.
 class CTestStore final : public Tessaro::IPurchasing
 {
@@ -108,7 +109,7 @@ protected:
     CScene& Scene = Scenes.Create("Widgets");
     TestSupport::CFakeAudio Audio;
     TestSupport::CFakeCts Cts;
-    CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
+    CFakeGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;
     CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};

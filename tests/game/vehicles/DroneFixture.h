@@ -8,23 +8,13 @@
 #include "game/vehicles/drones/DroneState.h"
 #include "game/vehicles/drones/KeyDrone.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
+#include "support/game/FakeGameModes.h"
 
 #include <memory>
 #include <vector>
 
 namespace MorvikTest
 {
-
-/// A mission in play, so that hits are shown and reported.
-class CPlayingModes final : public Morvik::IGameModeManager
-{
-public:
-    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return _mode; }
-    bool IsGameModeActive(Morvik::EGameMode mode) const override { return _mode->Id() == mode; }
-
-private:
-    std::shared_ptr<Morvik::IGameModeData> _mode = std::make_shared<Morvik::CGamePlayMode>(Morvik::CGamePlayMode::SData{});
-};
 
 /// A combat drone and a key drone as small as their models allow, flown by the mission clock's ticks, with five
 /// drone points in the air ahead of the origin.
@@ -172,7 +162,8 @@ children:
         return Morvik::CHitInfo(damage, 4, nullptr, source, {0, 15, 60}, {0, 0, 1}, {0, 15, 0}, distance);
     }
 
-    CPlayingModes Playing;
+    /// A mission in play, so that hits are shown and reported.
+    CFakeGameModes Playing{std::make_shared<Morvik::CGamePlayMode>(Morvik::CGamePlayMode::SData{})};
     Morvik::SDroneServices DroneServices{Bus,   World.Translation, Playing, nullptr, Points,  Vfx,        TargetsHandler, Config, Blasts,
                                          Timed, Bullets,           Camera,  nullptr, Targets, EnemyHealth};
     std::vector<std::shared_ptr<Morvik::CDrone>> Drones;

@@ -10,12 +10,12 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
-#include "game/modes/GameModeManager.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "support/FakeCts.h"
 #include "support/game/DuelServices.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
@@ -26,15 +26,6 @@ using namespace Morvik;
 
 namespace
 {
-
-class CNoModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode) const override { return false; }
-
-    std::shared_ptr<IGameModeData> Current;
-};
 
 class CPlayerHealthTest : public testing::Test
 {
@@ -66,7 +57,7 @@ protected:
 
     MorvikTest::CPlayerWorld World;
     ServerData::CCharactersConfigBase Characters;
-    CNoModes Modes;
+    MorvikTest::CFakeGameModes Modes{nullptr};
     MorvikTest::CRecordingHitDispatcher Dispatcher;
     TestSupport::CFakeCts Cts;
     CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};

@@ -39,6 +39,7 @@
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -60,7 +61,7 @@ using namespace Morvik;
 
 using TestSupport::CFakeBundles;
 
-using GameTestSupport::CTestGameModes;
+using MorvikTest::CFakeGameModes;
 /// Keeps the analytics events sent, by name.
 class CRecordingAnalytics final : public IAnalytics
 {
@@ -167,7 +168,7 @@ protected:
     ServerData::CTcpEndPoint TcpEndPoint;
     ServerData::CClientEndPoints EndPoints;
     CAssignedServerInstanceProvider ServerInstance{nullptr};
-    CTestGameModes Modes;
+    CFakeGameModes Modes;
     TestSupport::CFakeAudio Audio;
     CRecordingAnalytics Analytics;
     /// Whether touches on the game view are blocked, as the touch input was last told.

@@ -1,13 +1,12 @@
 #pragma once
 
-// Small pieces that every screen test needs: where the content is, the game's token, the current game mode and a
-// mission's mode to put there.
+// Small pieces that every screen test needs: where the content is, the game's token and a mission's mode to put in
+// the current game mode.
 
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "data/campaign/CampaignIds.h"
 #include "game/messages/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
 #include "support/ContentFolder.h"
 
 #include <filesystem>
@@ -32,20 +31,6 @@ inline void AddIconSprites(Platform::CSpriteAtlas& atlas, const std::string& con
         }
     }
 }
-
-/// The current game mode, set by hand.
-class CTestGameModes final : public Morvik::IGameModeManager
-{
-public:
-    explicit CTestGameModes(std::shared_ptr<Morvik::IGameModeData> current = std::make_shared<Morvik::CNullGameMode>())
-        : Current(std::move(current))
-    {
-    }
-    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<Morvik::IGameModeData> Current;
-};
 
 /// What a gameplay mode of the first campaign mission holds, played as a mission of the type: its chapter, its id and
 /// a script without events, as every mode the game makes has one. The mode owns the mission's config.

@@ -15,6 +15,7 @@
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
+#include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -60,7 +61,7 @@ protected:
     OrvaneEngine::CEngineHost Host{Loop, Resources};
     TestSupport::CFakeBundles Bundles;
     TestSupport::CFakeCts Cts;
-    CTestGameModes Modes;
+    MorvikTest::CFakeGameModes Modes;
     Morvik::CUser* User = nullptr;
     Platform::CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
