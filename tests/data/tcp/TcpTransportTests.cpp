@@ -5,6 +5,7 @@
 #include "data/net/TcpClient.h"
 #include "data/net/hits/PingHits.h"
 #include "support/ErrorOf.h"
+#include "support/FakeAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -186,19 +187,6 @@ TEST(TcpFrame, FrameInSmallPiecesAndEmptyBodyAreRead)
 namespace
 {
 
-class CRecordingCrashlytics final : public OrvaneEngine::ICrashlytics
-{
-public:
-    Platform::CTask<> InitializeAsync() override { co_return; }
-    void SetUserId(std::string_view) override {}
-    void SetCustomKey(std::string_view key, std::string_view value) override { Keys[std::string(key)] = std::string(value); }
-    void Log(std::string_view) override {}
-    void LogException(const std::exception& error) override { Reported.push_back(error.what()); }
-
-    std::map<std::string, std::string> Keys;
-    std::vector<std::string> Reported;
-};
-
 /// A game client over the loopback address with short pauses.
 struct SClientFixture
 {
@@ -215,7 +203,7 @@ struct SClientFixture
     CMaxConcurrentConnectionProvider Max{1};
     CTcpConnectionRules Rules;
     CTcpEndPoint EndPoint;
-    CRecordingCrashlytics Crashlytics;
+    TestSupport::CFakeCrashlytics Crashlytics;
     CTcpClientMorvikGame Client{Max,      Rules,       Serializer,
                                 EndPoint, Crashlytics, STcpClientTimings{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}};
 
@@ -373,8 +361,8 @@ TEST(TcpClient, OversizedRequestIsRefusedBeforeConnecting)
     }
     EXPECT_THROW(fixture.Client.Send(CRequestPacket(std::nullopt, std::move(hits))), CRequestTooBigException);
     EXPECT_EQ(peer.Connections, 0);
-    EXPECT_EQ(fixture.Crashlytics.Keys["TcpRequestHitCount"], "60000");
-    EXPECT_TRUE(fixture.Crashlytics.Keys["TcpRequestHitIds"].starts_with("133,133,"));
+    EXPECT_EQ(fixture.Crashlytics.KeyValues()["TcpRequestHitCount"], "60000");
+    EXPECT_TRUE(fixture.Crashlytics.KeyValues()["TcpRequestHitIds"].starts_with("133,133,"));
     ASSERT_EQ(fixture.Crashlytics.Reported.size(), 1u);
     EXPECT_TRUE(fixture.Crashlytics.Reported[0].starts_with("Request too big: size="));
 }

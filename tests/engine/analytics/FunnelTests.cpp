@@ -1,5 +1,6 @@
 #include "engine/analytics/AnalyticsFunnel.h"
 #include "engine/services/PlayerPrefs.h"
+#include "support/FakeAnalytics.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,30 +14,16 @@ namespace fs = std::filesystem;
 namespace
 {
 
-class CEventLog final : public IAnalytics
+/// The funnel's step numbers, in the order its events went.
+std::vector<int> Steps(const TestSupport::CFakeAnalytics& analytics)
 {
-public:
-    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override
+    std::vector<int> steps;
+    for (const auto& [name, parameters] : analytics.Events)
     {
-        Events.emplace_back(std::string(eventName), parameters);
+        steps.push_back(static_cast<int>(std::get<std::int64_t>(parameters.At("Step"))));
     }
-
-    std::vector<int> Steps() const
-    {
-        std::vector<int> steps;
-        for (const auto& [name, parameters] : Events)
-        {
-            steps.push_back(static_cast<int>(std::get<std::int64_t>(parameters.At("Step"))));
-        }
-        return steps;
-    }
-
-    std::vector<std::pair<std::string, CAnalyticsParameters>> Events;
-};
+    return steps;
+}
 
 /// A step of a named series, as the game's own funnels write them.
 enum class ELoadingStep
@@ -60,7 +47,7 @@ protected:
     void TearDown() override { CPlayerPrefs::Close(); }
 
     TestSupport::CTempFolder Root{"funnels"};
-    CEventLog Analytics;
+    TestSupport::CFakeAnalytics Analytics;
 };
 
 } // namespace
@@ -73,9 +60,9 @@ TEST_F(CFunnelTest, FreshInstallationReportsEachLaterStepOnce)
     {
         funnel.Send(SFunnelStepInt(step));
     }
-    EXPECT_EQ(Analytics.Steps(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Steps(Analytics), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(CPlayerPrefs::GetInt("LoadingTechnicalFlow"), 3);
-    EXPECT_EQ(Analytics.Events.front().first, "LoadingTechnicalFlow");
+    EXPECT_EQ(Analytics.Events.front().Name, "LoadingTechnicalFlow");
 }
 
 TEST_F(CFunnelTest, PlainFunnelSkipsAheadAndStrictOneWaitsForTheNextStep)
@@ -83,7 +70,7 @@ TEST_F(CFunnelTest, PlainFunnelSkipsAheadAndStrictOneWaitsForTheNextStep)
     CBaseAnalyticsFunnel plain("Plain", Analytics);
     plain.Send(SFunnelStepInt(1));
     plain.Send(SFunnelStepInt(4));
-    EXPECT_EQ(Analytics.Steps(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Steps(Analytics), (std::vector<int>{1, 4}));
 
     Analytics.Events.clear();
     CStrictAnalyticsFunnel strict("Strict", Analytics);
@@ -91,7 +78,7 @@ TEST_F(CFunnelTest, PlainFunnelSkipsAheadAndStrictOneWaitsForTheNextStep)
     {
         strict.Send(SFunnelStepInt(step));
     }
-    EXPECT_EQ(Analytics.Steps(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Steps(Analytics), (std::vector<int>{1, 2}));
     EXPECT_EQ(strict.CurrentValue().Step(), 2);
 }
 
@@ -104,14 +91,14 @@ TEST_F(CFunnelTest, AStoredStepSurvivesARestart)
     EXPECT_EQ(funnel.CurrentValue().StepName(), "3");
     funnel.Send(SFunnelStepInt(3));
     funnel.Send(SFunnelStepInt(4));
-    EXPECT_EQ(Analytics.Steps(), (std::vector<int>{4}));
+    EXPECT_EQ(Steps(Analytics), (std::vector<int>{4}));
 }
 
 TEST_F(CFunnelTest, EventParametersAreTheStepsNameThenItsNumber)
 {
     CBaseAnalyticsFunnel funnel("Numbers", Analytics);
     funnel.Send(SFunnelStepInt(5));
-    const auto& parameters = Analytics.Events.at(0).second;
+    const auto& parameters = Analytics.Events.at(0).Parameters;
     ASSERT_EQ(parameters.Size(), 2u);
     EXPECT_EQ(parameters.AtIndex(0).first, "StepName");
     EXPECT_EQ(parameters.AtIndex(0).second, CAnalyticsValue(std::string("5")));
@@ -120,6 +107,6 @@ TEST_F(CFunnelTest, EventParametersAreTheStepsNameThenItsNumber)
 
     CStrictAnalyticsFunnel named("Loading", Analytics);
     named.Send(SLoadingStep(ELoadingStep::Started));
-    EXPECT_EQ(std::get<std::string>(Analytics.Events.back().second.At("StepName")), "Started");
+    EXPECT_EQ(std::get<std::string>(Analytics.Events.back().Parameters.At("StepName")), "Started");
     EXPECT_EQ(static_cast<const SLoadingStep&>(named.CurrentValue()).Value, ELoadingStep::Started);
 }

@@ -46,16 +46,6 @@ std::vector<std::string> SJournal::Starting(const std::string& prefix) const
     return found;
 }
 
-void CRecordingAnalytics::SendData(std::string_view eventName, const CAnalyticsParameters& parameters)
-{
-    std::string line(eventName);
-    for (const auto& [key, value] : parameters)
-    {
-        line += " " + key + "=" + std::get<std::string>(value);
-    }
-    Events.push_back(line);
-}
-
 void CTestMenu::OnMenuOpenStart()
 {
     CBaseMenu::OnMenuOpenStart();

@@ -16,10 +16,9 @@
 #include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/menus/BaseMenu.h"
 #include "engine/menus/MenuManager.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Crashlytics.h"
 #include "engine/translation/ITranslation.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
@@ -50,30 +49,6 @@ struct SJournal
 };
 
 using TestSupport::CFakeBundles;
-
-class CRecordingAnalytics final : public IAnalytics
-{
-public:
-    CTask<> InitializeAsync() override { return CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view key, std::string_view value) override { Properties.emplace_back(key, value); }
-    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override;
-    /// "screen_view screen_name=Main" for each event.
-    std::vector<std::string> Events;
-    std::vector<std::pair<std::string, std::string>> Properties;
-};
-
-class CRecordingCrashlytics final : public ICrashlytics
-{
-public:
-    CTask<> InitializeAsync() override { return CompletedTask(); }
-    void SetUserId(std::string_view) override {}
-    void SetCustomKey(std::string_view key, std::string_view value) override { Keys.emplace_back(key, value); }
-    void Log(std::string_view) override {}
-    void LogException(const std::exception&) override {}
-    std::vector<std::pair<std::string, std::string>> Keys;
-};
 
 /// A menu whose id, name and escape answer are authored; it writes its hooks as "Name:hook".
 class CTestMenu final : public CBaseMenu<CTestMenu>
@@ -173,8 +148,8 @@ public:
     CFakeBundles Bundles;
     TestSupport::CTemplateScenes Templates{Resources, Bundles};
     TestSupport::CFakeCts Cts;
-    CRecordingAnalytics Analytics;
-    CRecordingCrashlytics Crashlytics;
+    TestSupport::CFakeAnalytics Analytics;
+    TestSupport::CFakeCrashlytics Crashlytics;
     /// The clips of content/animation, for the parts that play them.
     Platform::CAnimationLibrary Animations;
     SJournal Journal;

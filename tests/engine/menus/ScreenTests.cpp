@@ -35,7 +35,7 @@ protected:
     components: [{type: CTestWaitingScreen}]
 )");
     }
-    std::vector<std::string>& Reports() { return World.Analytics.Events; }
+    std::vector<std::string> Reports() const { return World.Analytics.EventLines(); }
 };
 
 } // namespace
@@ -55,7 +55,8 @@ TEST_F(CScreenTest, TheFirstFrameReportsTheSceneAndMenusAddTheirNamesOnTheFrameA
     EXPECT_TRUE(Reports().empty());
     Frame();
     EXPECT_EQ(Reports(), std::vector<std::string>{"screen_view screen_name=Main"});
-    EXPECT_EQ(World.Analytics.Properties.back(), (std::pair<std::string, std::string>{"ScreenView", "Main"}));
+    EXPECT_EQ(World.Analytics.Properties.back().Key, "ScreenView");
+    EXPECT_EQ(World.Analytics.Properties.back().Value, "Main");
     EXPECT_EQ(World.Crashlytics.Keys.back(), (std::pair<std::string, std::string>{"ScreenView", "Main"}));
 
     Manager().OpenMenu(1);

@@ -10,6 +10,7 @@
 #include "engine/services/OnLowMemoryCleanup.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/TextResourceReader.h"
+#include "support/FakeAnalytics.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,39 +23,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-class CRecordingAnalytics final : public IAnalytics
-{
-public:
-    CTask<> InitializeAsync() override { return CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view key, std::string_view value) override
-    {
-        Properties.push_back({std::string(key), std::string(value), CScheduler::Current().Frame()});
-    }
-    void SendData(std::string_view, const CAnalyticsParameters&) override {}
-
-    struct SProperty
-    {
-        std::string Key;
-        std::string Value;
-        std::int64_t Frame;
-    };
-    std::vector<SProperty> Properties;
-};
-
-class CRecordingCrashlytics final : public ICrashlytics
-{
-public:
-    CTask<> InitializeAsync() override { return CompletedTask(); }
-    void SetUserId(std::string_view) override {}
-    void SetCustomKey(std::string_view, std::string_view) override {}
-    void Log(std::string_view message) override { Lines.emplace_back(message); }
-    void LogException(const std::exception&) override {}
-
-    std::vector<std::string> Lines;
-};
 
 class CRecordingHaptics final : public IHapticsService
 {
@@ -169,7 +137,7 @@ TEST_F(CServicesTest, FrameRateIsReportedEveryHalfSecondOfGameTimeOnTenthFrames)
 {
     CSceneManager scenes;
     CFrameLoop loop(Scheduler, scenes);
-    CRecordingAnalytics analytics;
+    TestSupport::CFakeAnalytics analytics;
     auto& meter = scenes.Create("Base").CreateObject("Fps").AddComponent<CFpsProvider>();
     meter.Inject(analytics);
     CDevice::SetTargetFrameRate(60);
@@ -177,7 +145,7 @@ TEST_F(CServicesTest, FrameRateIsReportedEveryHalfSecondOfGameTimeOnTenthFrames)
     {
         loop.RunFrame(1.0f / 60.0f);
     }
-    std::vector<CRecordingAnalytics::SProperty> fps;
+    std::vector<TestSupport::CFakeAnalytics::SProperty> fps;
     std::vector<std::string> maxFps;
     for (const auto& property : analytics.Properties)
     {
@@ -218,7 +186,7 @@ TEST_F(CServicesTest, FrameRateIsReportedEveryHalfSecondOfGameTimeOnTenthFrames)
 
 TEST_F(CServicesTest, LowMemoryCleansUpAtMostOnceAMinuteAfterTheFirstMinute)
 {
-    CRecordingCrashlytics crashlytics;
+    TestSupport::CFakeCrashlytics crashlytics;
     COnLowMemoryCleanup cleanup(crashlytics);
     int unloads = 0;
     struct SCache final : CLifetimeOwner

@@ -50,6 +50,7 @@
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
@@ -89,18 +90,6 @@ public:
     void Hide() override { Shown = false; }
 
     bool Shown = false;
-};
-
-class CAnalytics final : public IAnalytics
-{
-public:
-    CTask<> InitializeAsync() override { co_return; }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const CAnalyticsParameters&) override { Events.emplace_back(eventName); }
-
-    std::vector<std::string> Events;
 };
 
 /// The game's ads from the request to the placeholder on screen, in an offscreen window with the game's texts and
@@ -220,7 +209,7 @@ protected:
     TestSupport::CFakeBundles Bundles;
     TestSupport::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
-    CAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     MorvikTest::CFakeGameModes Modes;
     CWaitingScreen Waiting;
     TestSupport::CRecordingTooltip Tooltips;
@@ -248,7 +237,8 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     ExpectTextsFit();
     Shot("ad_rewarded_playing");
     Tap("Screen/Art");
-    EXPECT_NE(std::ranges::find(Analytics.Events, "AdClicked"), Analytics.Events.end()) << "a tap on the ad is its click";
+    auto sent = Analytics.EventNames();
+    EXPECT_NE(std::ranges::find(sent, "AdClicked"), sent.end()) << "a tap on the ad is its click";
     Seconds(13);
     EXPECT_FALSE(watched) << "the reward is paid as the player leaves the ad";
     EXPECT_TRUE(Audio.Muted);
@@ -273,8 +263,9 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     EXPECT_EQ(abandoned, false);
     EXPECT_FALSE(Screen().ActiveSelf());
     EXPECT_EQ(Tooltips.Shown, std::vector<std::string>{"Ads.Closed"});
-    EXPECT_EQ(Analytics.Events.front(), "AdStarted");
-    EXPECT_NE(std::ranges::find(Analytics.Events, "AdFailed"), Analytics.Events.end());
+    sent = Analytics.EventNames();
+    EXPECT_EQ(sent.front(), "AdStarted");
+    EXPECT_NE(std::ranges::find(sent, "AdFailed"), sent.end());
 }
 
 TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)

@@ -17,6 +17,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/boot/BootFunnels.h"
+#include "support/FakeAnalytics.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/PlayerWorld.h"
@@ -127,7 +128,7 @@ TEST_F(CFirstTimeUserExperienceTest, OnlyHandlersWithAStepAheadAreSubscribed)
 TEST(TutorialFunnelAnalyticsTest, EachStepCarriesTheTypeItsNumberAndItsName)
 {
     OrvaneEngine::CRootEventBus bus;
-    GameUiTests::CRecordingAnalytics analytics;
+    TestSupport::CFakeAnalytics analytics;
     CTutorialFunnelAnalytics funnel(analytics, bus);
     funnel.Initialize();
     bus.Send(CTutorialFunnelAnalyticsSignal(ServerData::ETutorialType::TutorialMission, "StartTutorial", 1));
@@ -183,7 +184,7 @@ protected:
     }
 
     MorvikTest::CPlayerWorld World;
-    GameUiTests::CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     MorvikTest::CRecordingSingular Singular;
     CMissionCompleteFunnel Funnel{Analytics, Singular, World.Bus};
     std::shared_ptr<IGameModeData> Current;
@@ -194,8 +195,8 @@ TEST_F(CMissionCompleteFunnelTest, AMilestoneLevelIsReportedToAnalyticsAndAttrib
     UnlockUpTo(9);
     Win(ServerData::EMissionType::Normal);
     ASSERT_EQ(Analytics.Events.size(), 1u);
-    EXPECT_EQ(Analytics.Events[0].first, "f_playerLevel10");
-    EXPECT_TRUE(Analytics.Events[0].second.Empty());
+    EXPECT_EQ(Analytics.Events[0].Name, "f_playerLevel10");
+    EXPECT_TRUE(Analytics.Events[0].Parameters.Empty());
     EXPECT_EQ(Singular.EventNames(), std::vector<std::string>{"f_playerLevel10"});
 }
 
@@ -209,7 +210,7 @@ TEST_F(CMissionCompleteFunnelTest, AfterAResetOnlyThePlayerOfTheNextBootCounts)
     World.Bus.Send(CUserSetSignal(World.Get<CUser>()));
     Win(ServerData::EMissionType::Normal);
     ASSERT_EQ(Analytics.Events.size(), 1u);
-    EXPECT_EQ(Analytics.Events[0].first, "f_playerLevel10");
+    EXPECT_EQ(Analytics.Events[0].Name, "f_playerLevel10");
 }
 
 TEST_F(CMissionCompleteFunnelTest, GrindingDuelsAndOtherLevelsSendNothing)

@@ -12,6 +12,7 @@
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "support/FakeAnalytics.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/PlayerWorld.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     CPlayerWorld World;
-    GameUiTests::CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     std::vector<std::unique_ptr<CHeadshotEventAnalytics>> Reporters;
     std::int64_t Frame = 0;
 };

@@ -16,7 +16,6 @@
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/missions/MissionVariants.h"
@@ -42,6 +41,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/startup/ILoadingScreen.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
@@ -60,18 +60,6 @@ namespace ModesTests
 {
 
 using namespace Morvik;
-
-class CNoAnalytics final : public OrvaneEngine::IAnalytics
-{
-public:
-    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters&) override { Events.emplace_back(eventName); }
-
-    std::vector<std::string> Events;
-};
 
 class CFakeLoadingScreen final : public ILoadingScreen
 {
@@ -234,7 +222,7 @@ protected:
     CUserProvider UserProvider{Bus};
     CPrivacyPolicyHandler Privacy{Bus, UserProvider, Debug};
     MorvikTest::CNoAds Ads;
-    CNoAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     CAttHandler AttPlatform{Analytics};
     CAppAttHandler Att{Remote, AttPlatform, Ads, Bus};
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};

@@ -7,6 +7,7 @@
 #include "game/messages/ui/DialogSignals.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
+#include "support/FakeAnalytics.h"
 #include "support/game/FakeRemoteConfig.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/NoAds.h"
@@ -76,7 +77,7 @@ protected:
     Platform::CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
     MorvikTest::CFakeRemoteConfig Remote;
-    GameUiTests::CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     MorvikTest::CNoAds Ads;
     TAtt Att{Analytics};
     CAppAttHandler Handler{Remote, Att, Ads, Bus};
@@ -138,7 +139,7 @@ TEST_F(CWithPromptTest, AtTheStartOfTheGameThePrePromptThenThePromptComeBeforeTh
     EXPECT_TRUE(Handler.IsSettled());
     EXPECT_FALSE(Handler.IsDue());
     ASSERT_EQ(AnalyticsEvents(), std::vector<std::string>{"ATTrackingStatus"});
-    const auto& parameters = Analytics.Events[0].second;
+    const auto& parameters = Analytics.Events[0].Parameters;
     EXPECT_EQ(std::get<std::string>(parameters.At("InfoValue")), "Authorized");
     EXPECT_EQ(std::get<std::string>(parameters.At("Placement")), "StartOfGame");
 

@@ -2,6 +2,7 @@
 #include "platform/core/text/Format.h"
 #include "game/config/remote/FirebaseRemoteConfig.h"
 #include "game/config/remote/RemoteConfigIntArrayParser.h"
+#include "support/FakeAnalytics.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +15,6 @@ using Tessaro::ERemoteConfigFetchStatus;
 
 namespace
 {
-
-struct SSentEvent
-{
-    std::string Name;
-    OrvaneEngine::CAnalyticsParameters Parameters;
-};
-
-class CRecordingAnalytics final : public OrvaneEngine::IAnalytics
-{
-public:
-    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters& eventData) override
-    {
-        Events.push_back({std::string(eventName), eventData});
-    }
-
-    std::vector<SSentEvent> Events;
-};
 
 /// Lets the tests play the part of the base, which calls the fetch hooks.
 class CProbeRemoteConfig final : public CFirebaseRemoteConfig
@@ -64,7 +44,7 @@ private:
 class CRemoteConfigTest : public testing::Test
 {
 protected:
-    CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     CRemoteConfigAnalytics ConfigAnalytics{Analytics};
     CEmptyRemoteConfigService Service;
     CProbeRemoteConfig Config{ConfigAnalytics, Service};

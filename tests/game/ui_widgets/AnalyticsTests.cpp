@@ -1,12 +1,11 @@
-#include "engine/services/Analytics.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
-#include "engine/services/Crashlytics.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "support/FakeAnalytics.h"
 #include "support/game/FakeMenus.h"
 #include "WidgetsTestSupport.h"
 
@@ -14,31 +13,6 @@ namespace WidgetsTests
 {
 namespace
 {
-
-class CRecordingAnalytics final : public IAnalytics, public ICrashlytics
-{
-public:
-    CTask<> InitializeAsync() override { co_return; }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view key, std::string_view value) override { Properties[std::string(key)] = value; }
-    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override
-    {
-        std::string line(eventName);
-        for (const auto& [key, value] : parameters)
-        {
-            line += " " + key + "=" + std::get<std::string>(value);
-        }
-        Events.push_back(line);
-    }
-    void SetCustomKey(std::string_view key, std::string_view value) override { Keys[std::string(key)] = value; }
-    void Log(std::string_view) override {}
-    void LogException(const std::exception&) override {}
-
-    std::vector<std::string> Events;
-    std::map<std::string, std::string> Properties;
-    std::map<std::string, std::string> Keys;
-};
 
 class CNamedMenu final : public IMenu
 {
@@ -74,10 +48,11 @@ protected:
         HudManager.RegisterHud(EGameMode::MainMenu, *Hud);
         Screens = &Scene.CreateObject("Analytics").AddComponent<CMorvikScreenAnalytics>();
         Menus.Open = true;
-        Screens->Inject(HudManager, Modes, Analytics, Menus, Analytics, Player.Bus);
+        Screens->Inject(HudManager, Modes, Crashlytics, Menus, Analytics, Player.Bus);
     }
 
-    CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
+    TestSupport::CFakeCrashlytics Crashlytics;
     MorvikTest::CFakeMenus Menus;
     CGameModeHudManager HudManager;
     CMainMenuHud* Hud = nullptr;
@@ -88,13 +63,13 @@ TEST_F(CAnalyticsTest, TheScreenNameFollowsModeTabAndMenuOncePerChange)
 {
     Screens->TryRefreshScreen();
     Frames(1);
-    EXPECT_EQ(Analytics.Events, std::vector<std::string>{"screen_view screen_name=MainMenu_Map"});
+    EXPECT_EQ(Analytics.EventLines(), std::vector<std::string>{"screen_view screen_name=MainMenu_Map"});
     Hud->SwitchTab(EMainMenuHudTabId::Store);
     Screens->TryRefreshScreen();
     Frames(1);
-    EXPECT_EQ(Analytics.Events.back(), "screen_view screen_name=MainMenu_Store");
-    EXPECT_EQ(Analytics.Properties["ScreenView"], "MainMenu_Store");
-    EXPECT_EQ(Analytics.Keys["ScreenView"], "MainMenu_Store");
+    EXPECT_EQ(Analytics.EventLines().back(), "screen_view screen_name=MainMenu_Store");
+    EXPECT_EQ(Analytics.PropertyValues()["ScreenView"], "MainMenu_Store");
+    EXPECT_EQ(Crashlytics.KeyValues()["ScreenView"], "MainMenu_Store");
 
     // A menu opened and closed within one frame leaves the name as it was: nothing is sent.
     CNamedMenu settings("SettingsMenu");
@@ -103,12 +78,12 @@ TEST_F(CAnalyticsTest, TheScreenNameFollowsModeTabAndMenuOncePerChange)
     Menus.Top = nullptr;
     Screens->TryRefreshScreen();
     Frames(1);
-    EXPECT_EQ(Analytics.Events.size(), 2u);
+    EXPECT_EQ(Analytics.EventLines().size(), 2u);
 
     Menus.Top = &settings;
     Screens->TryRefreshScreen();
     Frames(1);
-    EXPECT_EQ(Analytics.Events.back(), "screen_view screen_name=MainMenu_Store_SettingsMenu");
+    EXPECT_EQ(Analytics.EventLines().back(), "screen_view screen_name=MainMenu_Store_SettingsMenu");
     Menus.Top = nullptr;
     Modes.Current = std::make_shared<CNullGameMode>();
     EXPECT_EQ(Screens->GetScreenName(), "None");
@@ -121,8 +96,8 @@ TEST_F(CAnalyticsTest, ThePromptReportsItsShowAndTheAnswer)
     Player.Bus.Send(COpenDoYouWantAdsMenuSignal());
     prompt.OnButtonClicked(true);
     prompt.OnButtonClicked(false);
-    EXPECT_EQ(Analytics.Events, (std::vector<std::string>{"UXDoYouWantAdsPromptShow", "UXDoYouWantAdsPromptChoose Option=PlayWithAds",
-                                                          "UXDoYouWantAdsPromptChoose Option=RemoveAds"}));
+    EXPECT_EQ(Analytics.EventLines(), (std::vector<std::string>{"UXDoYouWantAdsPromptShow", "UXDoYouWantAdsPromptChoose Option=PlayWithAds",
+                                                                "UXDoYouWantAdsPromptChoose Option=RemoveAds"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "support/FakeAnalytics.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -23,16 +24,6 @@ namespace
 {
 
 using Bytes = std::vector<std::uint8_t>;
-
-class CNoCrashlytics final : public OrvaneEngine::ICrashlytics
-{
-public:
-    Platform::CTask<> InitializeAsync() override { co_return; }
-    void SetUserId(std::string_view) override {}
-    void SetCustomKey(std::string_view, std::string_view) override {}
-    void Log(std::string_view) override {}
-    void LogException(const std::exception&) override {}
-};
 
 /// The in-process server and a game client talking to it over the loopback address.
 class LocalServerTest : public ::testing::Test
@@ -106,7 +97,7 @@ protected:
     CMaxConcurrentConnectionProvider _max{1};
     CTcpConnectionRules _rules{5};
     CTcpEndPoint _endPoint;
-    CNoCrashlytics _crashlytics;
+    TestSupport::CFakeCrashlytics _crashlytics;
     CTcpClientMorvikGame _client{_max,         _rules,
                                  _serializer,  _endPoint,
                                  _crashlytics, STcpClientTimings{std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};

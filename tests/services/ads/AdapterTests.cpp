@@ -5,6 +5,7 @@
 #include "services/ads/network/LocalMediationSdk.h"
 #include "services/ads/screen/AdTooltips.h"
 #include "services/attribution/Singular.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeCts.h"
 #include "support/RecordingTooltip.h"
 #include "support/services/RecordingSingular.h"
@@ -166,23 +167,6 @@ TEST(EditorAds, IsReadyAtOnceAndEndsEachShowByItsButtons)
     ASSERT_TRUE(show.IsDone());
 }
 
-/// Analytics as the test reads it: events with their parameters, and user properties.
-class CAnalytics final : public OrvaneEngine::IAnalytics
-{
-public:
-    Platform::CTask<> InitializeAsync() override { co_return; }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view key, std::string_view value) override { Properties[std::string(key)] = value; }
-    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters& parameters) override
-    {
-        Events.emplace_back(eventName, parameters);
-    }
-
-    std::map<std::string, std::string> Properties;
-    std::vector<std::pair<std::string, OrvaneEngine::CAnalyticsParameters>> Events;
-};
-
 class CPlacementData final : public ICustomAdData
 {
 public:
@@ -213,18 +197,18 @@ TEST(AdsAnalytics, ReportsAdStepsImpressionsAndReadiness)
 {
     SClock clock;
     OrvaneEngine::CRootEventBus bus;
-    CAnalytics analytics;
+    TestSupport::CFakeAnalytics analytics;
     MorvikTest::CRecordingSingular singular;
     CAdsAnalytics reporter(analytics, bus, singular);
     reporter.Initialize();
-    EXPECT_EQ(analytics.Properties,
+    EXPECT_EQ(analytics.PropertyValues(),
               (std::map<std::string, std::string>{
                   {"AppLovinInitialized", "false"}, {"AdsInterstitialReady", "false"}, {"AdsRewardedReady", "false"}}));
     bus.Send(CAdProviderInitialized());
     bus.Send(CAdStateChangedSignal(EAdUnit::Interstitial, true));
-    EXPECT_EQ(analytics.Properties["AppLovinInitialized"], "true");
-    EXPECT_EQ(analytics.Properties["AdsInterstitialReady"], "true");
-    EXPECT_EQ(analytics.Properties["AdsRewardedReady"], "false");
+    EXPECT_EQ(analytics.PropertyValues()["AppLovinInitialized"], "true");
+    EXPECT_EQ(analytics.PropertyValues()["AdsInterstitialReady"], "true");
+    EXPECT_EQ(analytics.PropertyValues()["AdsRewardedReady"], "false");
 
     const auto data = std::make_shared<CPlacementData>();
     bus.Send(
@@ -239,15 +223,10 @@ TEST(AdsAnalytics, ReportsAdStepsImpressionsAndReadiness)
 
     analytics.Events.clear();
     bus.Send(CAdImpressionSignal(nullptr, std::make_shared<CInfo>("", "u2", 0), EAdUnit::Interstitial));
-    std::vector<std::string> names;
-    for (const auto& event : analytics.Events)
-    {
-        names.push_back(event.first);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_impression", "custom_ad_impression", "custom_ad_impression_ag1",
-                                               "custom_ad_impression_ag2", "AdImpression"}));
-    EXPECT_DOUBLE_EQ(std::get<double>(analytics.Events[0].second.At("value")), 0.0);
-    EXPECT_EQ(std::get<std::string>(analytics.Events[4].second.At("AdInfo")), "AU:u2,R:0") << "no leading comma without a network";
+    EXPECT_EQ(analytics.EventNames(), (std::vector<std::string>{"ad_impression", "custom_ad_impression", "custom_ad_impression_ag1",
+                                                                "custom_ad_impression_ag2", "AdImpression"}));
+    EXPECT_DOUBLE_EQ(std::get<double>(analytics.Events[0].Parameters.At("value")), 0.0);
+    EXPECT_EQ(std::get<std::string>(analytics.Events[4].Parameters.At("AdInfo")), "AU:u2,R:0") << "no leading comma without a network";
     EXPECT_EQ(CAdsAnalytics::AdInfoText(nullptr), "R:0");
 }
 

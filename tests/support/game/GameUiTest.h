@@ -21,7 +21,6 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/network/InternetReachabilityChecker.h"
-#include "engine/services/Analytics.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "data/net/ClientEndPoints.h"
@@ -32,6 +31,7 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
@@ -62,22 +62,6 @@ using namespace Morvik;
 using TestSupport::CFakeBundles;
 
 using MorvikTest::CFakeGameModes;
-/// Keeps the analytics events sent, by name.
-class CRecordingAnalytics final : public IAnalytics
-{
-public:
-    CTask<> InitializeAsync() override { return CompletedTask(); }
-    void SetActiveAnalytics(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override
-    {
-        Events.emplace_back(eventName, parameters);
-    }
-
-    std::vector<std::pair<std::string, CAnalyticsParameters>> Events;
-};
-
 /// Records the game modes it is asked to load.
 class CRecordingGameLoader final : public IGameLoader
 {
@@ -170,7 +154,7 @@ protected:
     CAssignedServerInstanceProvider ServerInstance{nullptr};
     CFakeGameModes Modes;
     TestSupport::CFakeAudio Audio;
-    CRecordingAnalytics Analytics;
+    TestSupport::CFakeAnalytics Analytics;
     /// Whether touches on the game view are blocked, as the touch input was last told.
     bool DragBlocked = false;
     int FreezeSignals = 0;
