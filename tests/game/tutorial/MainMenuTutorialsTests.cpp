@@ -23,24 +23,9 @@ protected:
         // Past the first mission, as every player who reaches the main menu is.
         Player.Get<CUser>().Progress().Tutorial().SetCompleted(ETutorialType::TutorialMission);
         Manager();
-        Record<CTutorialFunnelAnalyticsSignal>(Funnel);
     }
 
-    std::vector<std::string> Steps(ETutorialType type) const
-    {
-        std::vector<std::string> steps;
-        for (const auto& step : Funnel)
-        {
-            if (step.TutorialType == type)
-            {
-                steps.push_back(step.StepName);
-            }
-        }
-        return steps;
-    }
     bool IsComplete(ETutorialType type) { return Player.Get<CUser>().Progress().Tutorial().IsComplete(type); }
-
-    std::vector<CTutorialFunnelAnalyticsSignal> Funnel;
 };
 
 TEST_F(CMainMenuTutorialsTest, ThePlayTutorialStartsOnTheFirstMainMenuAndEndsWhenTheMainMenuIsLeftAfterPlay)

@@ -100,7 +100,6 @@ protected:
         Player.Get<CUser>().Progress().Tutorial().SetCompleted(ETutorialType::TutorialMission);
         Record<CShowTutorialHandSignal>(Hands);
         Record<CShowTutorialHighlightSignal>(Highlights);
-        Record<CTutorialFunnelAnalyticsSignal>(Funnel);
         // No camera is drawn here: the arrow's target is made only when the gameplay camera answers with one.
         Player.Bus.AddTaskHandler<CGetGameplayCameraTask, CGetGameplayCameraResult>(
             [](const CGetGameplayCameraTask&) { return CGetGameplayCameraResult(Platform::CRef<CGameCameraController>()); });
@@ -129,18 +128,6 @@ protected:
     {
         return dynamic_cast<T&>(*Manager().Database().TryGetTutorial(type));
     }
-    std::vector<std::string> Steps(ETutorialType type) const
-    {
-        std::vector<std::string> steps;
-        for (const auto& step : Funnel)
-        {
-            if (step.TutorialType == type)
-            {
-                steps.push_back(step.StepName);
-            }
-        }
-        return steps;
-    }
 
     Platform::CSceneManager Scenes;
     Platform::CFrameLoop Loop{Player.Scheduler, Scenes};
@@ -148,7 +135,6 @@ protected:
     OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
     std::vector<CShowTutorialHandSignal> Hands;
     std::vector<CShowTutorialHighlightSignal> Highlights;
-    std::vector<CTutorialFunnelAnalyticsSignal> Funnel;
 };
 
 } // namespace

@@ -20,11 +20,12 @@
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/game/FakeGameModes.h"
-#include "../../support/game/PlayerWorld.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace TutorialTests
@@ -63,6 +64,7 @@ protected:
         Record<Morvik::CHideTutorialHandSignal>(HandsHidden);
         Record<Morvik::CShowTutorialArrowSignal>(ArrowsShown);
         Record<Morvik::CHideTutorialArrowSignal>(ArrowsHidden);
+        Record<Morvik::CTutorialFunnelAnalyticsSignal>(Funnel);
     }
 
     Morvik::CTutorialsManager& Manager()
@@ -84,6 +86,20 @@ protected:
     {
         Player.Bus.Send(signal);
         Frame();
+    }
+
+    /// The funnel's step names for one tutorial, in the order they were reported.
+    std::vector<std::string> Steps(ServerData::ETutorialType type) const
+    {
+        std::vector<std::string> steps;
+        for (const auto& step : Funnel)
+        {
+            if (step.TutorialType == type)
+            {
+                steps.push_back(step.StepName);
+            }
+        }
+        return steps;
     }
 
     bool TutorialDone() { return Player.Get<Morvik::CUser>().Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission); }
@@ -111,6 +127,7 @@ protected:
     std::vector<Morvik::CHideTutorialHandSignal> HandsHidden;
     std::vector<Morvik::CShowTutorialArrowSignal> ArrowsShown;
     std::vector<Morvik::CHideTutorialArrowSignal> ArrowsHidden;
+    std::vector<Morvik::CTutorialFunnelAnalyticsSignal> Funnel;
 
 private:
     bool _initialized = false;
