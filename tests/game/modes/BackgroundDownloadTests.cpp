@@ -4,6 +4,7 @@
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
+#include "support/game/FakeBundleAnalytics.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@ using namespace Morvik;
 
 namespace
 {
-
-class CEvents final : public IBundleAnalytics
-{
-public:
-    void SendBundleLoadStart(const std::vector<std::int32_t>&, EBundleDownloadSource) override { Log.emplace_back("start"); }
-    void SendBundlesDownloadFinish(EBundleDownloadSource) override { Log.emplace_back("finish"); }
-    void SendBundlesDownloadFail(OrvaneEngine::EBundleError error, EBundleDownloadSource) override
-    {
-        Log.push_back("fail " + std::string(Platform::EnumName(error)));
-    }
-
-    std::vector<std::string> Log;
-};
 
 class CBackgroundDownloadTest : public testing::Test
 {
@@ -39,7 +27,7 @@ protected:
 
     Platform::CScheduler Scheduler;
     TestSupport::CFakeBundles Bundles;
-    CEvents Events;
+    MorvikTest::CFakeBundleAnalytics Events;
     TestSupport::CFakeCts Game;
     CBundleBackgroundDownloader Downloader{Events, Bundles, Game};
 };

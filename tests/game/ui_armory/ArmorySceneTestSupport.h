@@ -31,6 +31,7 @@
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/game/FakeBundleAnalytics.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -48,17 +49,6 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace OrvaneEngine::OrvaneFramework;
 using namespace Morvik;
-
-class CCountingBundleAnalytics final : public IBundleAnalytics
-{
-public:
-    void SendBundleLoadStart(const std::vector<std::int32_t>&, EBundleDownloadSource) override { ++Starts; }
-    void SendBundlesDownloadFinish(EBundleDownloadSource) override { ++Finishes; }
-    void SendBundlesDownloadFail(EBundleError, EBundleDownloadSource) override { ++Fails; }
-    int Starts = 0;
-    int Finishes = 0;
-    int Fails = 0;
-};
 
 /// The viewer scene from content/scenes/armory, with two rifles' armory templates: the Kestrel and a second one.
 /// Owns the test's own subscriptions.
@@ -105,7 +95,7 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
     TestSupport::CFakeBundles Bundles;
-    CCountingBundleAnalytics Analytics;
+    MorvikTest::CFakeBundleAnalytics Analytics;
     TestSupport::CFakeCts Cts;
     std::unique_ptr<COrvaneInstantiator> Instantiator;
     CScene* Level = nullptr;

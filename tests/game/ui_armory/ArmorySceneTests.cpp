@@ -43,7 +43,7 @@ TEST_F(CArmorySceneTest, TheEquippedRifleStandsOnTheCradleWithItsCartridgeOnceIt
     ASSERT_EQ(Models().size(), 1u);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(blocks, 1); // the pause came before this test counted; the resume after
-    EXPECT_EQ(Analytics.Finishes, 1);
+    EXPECT_EQ(Analytics.Log, (std::vector<std::string>{"start", "finish"}));
     const CArmoryWeaponModel* model = provider.TargetModel();
     ASSERT_NE(model, nullptr);
     // The cartridge stands at the ammunition anchor, and each part has its anchor.
@@ -102,7 +102,7 @@ TEST_F(CArmorySceneTest, AFailedDownloadAsksForTheDialogAndItsRetryLoadsTheRifle
     FinishRequest(true);
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(canClose);
-    EXPECT_EQ(Analytics.Fails, 1);
+    EXPECT_EQ(Analytics.Log, (std::vector<std::string>{"start", "fail ConnectionError"}));
     EXPECT_TRUE(Models().empty());
     World.Bus.Send(CRetryBundleDownloadSignal());
     FinishRequest();
