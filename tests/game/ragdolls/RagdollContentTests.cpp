@@ -1,17 +1,13 @@
 #include "game/ragdolls/Ragdoll.h"
 
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/tasks/Scheduler.h"
 #include "platform/math/Math.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/RootEventBus.h"
 #include "data/missions/EBodyPart.h"
@@ -22,6 +18,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
 #include "support/ContentFolder.h"
+#include "support/game/PhysicsScene.h"
 #include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,43 +33,17 @@ namespace
 {
 
 // The ragdoll every character falls with, read from its content, over a flat yard.
-class CRagdollContentTest : public testing::Test
+class CRagdollContentTest : public testing::Test, protected MorvikTest::CPhysicsScene
 {
 protected:
-    CRagdollContentTest()
+    CRagdollContentTest() : CPhysicsScene("Yard")
     {
-        CLayer::Apply();
-        _scene = &_scenes.Create("Yard");
-        CObject& ground = _scene->CreateObject("Ground");
-        ground.SetLayer(CLayer::Ground);
-        ground.AddComponent<CBoxCollider>().SetSize(vec3(20, 1, 20));
-        ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+        Box("Ground", vec3(0, -0.5f, 0), vec3(20, 1, 20));
         const auto source = std::filesystem::path(TestSupport::ContentFolder()) / "templates/characters/shared/Ragdoll.yaml";
-        Ragdoll = &CTemplateLoader().Instantiate(LoadYamlFile(source.string()), *_scene).RequireComponent<CRagdoll>();
-    }
-
-    ~CRagdollContentTest() override
-    {
-        _scenes.Unload(*_scene);
-        CPhysicsLayers::Reset();
-    }
-
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
-        {
-            _loop.RunFrame(1.0f / 60.0f);
-        }
+        Ragdoll = &CTemplateLoader().Instantiate(LoadYamlFile(source.string()), Scene).RequireComponent<CRagdoll>();
     }
 
     CRagdoll* Ragdoll = nullptr;
-
-protected:
-    CScheduler _scheduler;
-    CSceneManager _scenes;
-    CFrameLoop _loop{_scheduler, _scenes};
-    CPhysicsWorld _world{_loop};
-    CScene* _scene = nullptr;
 };
 
 } // namespace
@@ -90,7 +61,7 @@ TEST_F(CRagdollContentTest, ABodyOnItsBackLetsTheRifleInItsHandGoDownToTheGround
     Ragdoll->OnGetFromPool();
     ASSERT_GT(hand->Transform().Forward().y, 0.9f);
     Ragdoll->Fall();
-    Run(4);
+    Seconds(4);
 
     const vec3 forward = hand->Transform().Forward();
     const vec3 muzzle = hand->Transform().Position() + forward * 0.8f;
@@ -132,14 +103,14 @@ TEST_F(CRagdollContentTest, AReturnedRagdollLiesStillInItsFirstPoseUnderItsPools
     hit.BodyPart = EBodyPart::LeftToe;
     ASSERT_EQ(Ragdoll->GetBodyPartOrDefault(EBodyPart::LeftToe), nullptr);
     Ragdoll->ApplyHit(hit);
-    Run(1);
+    Seconds(1);
     Ragdoll->SetParent(nullptr);
     EXPECT_EQ(Ragdoll->Object().Parent(), &pool) << "none means the parent it had when taken";
     Ragdoll->SetParent(&seat.Transform());
 
     Ragdoll->OnReturnToPool();
     EXPECT_EQ(Ragdoll->Object().Parent(), &pool);
-    Run(1);
+    Seconds(1);
     for (std::size_t i = 0; i < Ragdoll->BodyParts().size(); ++i)
     {
         CRagdollBodyPart& part = *Ragdoll->BodyParts()[i];
@@ -155,11 +126,11 @@ TEST_F(CRagdollContentTest, AReturnedRagdollLiesStillInItsFirstPoseUnderItsPools
 TEST_F(CRagdollContentTest, ABodyFallingIntoWaterSplashesOnceAndTheLivingPassUnnoticed)
 {
     OrvaneEngine::CRootEventBus bus;
-    MorvikTest::CInstantiatorWorld effects(_scheduler, bus);
-    auto& pool = _scene->CreateObject("Vfx").AddComponent<CVfxPool>();
-    effects.AddEffects(pool, {{EVfxId::WaterSplash, "CTimedVisual"}}, *_scene);
+    MorvikTest::CInstantiatorWorld effects(Scheduler, bus);
+    auto& pool = Scene.CreateObject("Vfx").AddComponent<CVfxPool>();
+    effects.AddEffects(pool, {{EVfxId::WaterSplash, "CTimedVisual"}}, Scene);
     CVfxCollection vfx(bus, pool);
-    CObject& water = _scene->CreateObject("Water");
+    CObject& water = Scene.CreateObject("Water");
     water.SetLayer(CLayer::Water);
     water.AddComponent<CBoxCollider>().SetSize(vec3(8, 0.6f, 8));
     water.RequireComponent<CBoxCollider>().SetTrigger(true);
@@ -170,11 +141,11 @@ TEST_F(CRagdollContentTest, ABodyFallingIntoWaterSplashesOnceAndTheLivingPassUnn
     Ragdoll->OnGetFromPool();
     for (CRagdollBodyPart* part : Ragdoll->BodyParts())
     {
-        CObject& bone = _scene->CreateObject("Bone");
+        CObject& bone = Scene.CreateObject("Bone");
         bone.Transform().SetPositionAndRotation(part->Transform().Position(), part->Transform().Rotation());
         part->Link(bone.AddComponent<CCharacterBodyPart>());
     }
-    CObject& zone = _scene->CreateObject("LivingZone");
+    CObject& zone = Scene.CreateObject("LivingZone");
     zone.SetLayer(CLayer::Character);
     zone.AddComponent<CSphereCollider>();
     zone.Transform().SetPosition(vec3(-2, 2, 2));
@@ -182,16 +153,16 @@ TEST_F(CRagdollContentTest, ABodyFallingIntoWaterSplashesOnceAndTheLivingPassUnn
     for (float y = 2; y > 0; y -= 0.1f)
     {
         zone.Transform().SetPosition(vec3(-2, y, 2));
-        Run(1.0f / 60.0f);
+        Frame();
     }
-    Run(2);
+    Seconds(2);
     EXPECT_EQ(vfx.InUseCount(), 1u);
 
-    CObject& barrel = _scene->CreateObject("Barrel");
+    CObject& barrel = Scene.CreateObject("Barrel");
     barrel.SetLayer(CLayer::PhysicalObjects);
     barrel.Transform().SetPosition(vec3(2, 2, -2));
     barrel.AddComponent<CSphereCollider>();
     barrel.AddComponent<CRigidBody>();
-    Run(2);
+    Seconds(2);
     EXPECT_EQ(vfx.InUseCount(), 2u);
 }

@@ -1,13 +1,9 @@
-#include "platform/app/FrameLoop.h"
-#include "platform/core/tasks/Scheduler.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/world/Layer.h"
+#include "support/game/PhysicsScene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +13,11 @@ using namespace Platform;
 namespace
 {
 
-class CShotQueryTest : public testing::Test
+class CShotQueryTest : public testing::Test, protected MorvikTest::CPhysicsScene
 {
 protected:
-    CShotQueryTest() { CLayer::Apply(); }
-    ~CShotQueryTest() override
-    {
-        Scenes.Unload(Scene);
-        CPhysicsLayers::Reset();
-    }
+    CShotQueryTest() : CPhysicsScene("Level") {}
 
-    CObject& Box(const std::string& name, vec3 position, vec3 size, int layer)
-    {
-        CObject& object = Scene.CreateObject(name);
-        object.SetLayer(layer);
-        object.Transform().SetPosition(position);
-        object.AddComponent<CBoxCollider>().SetSize(size);
-        return object;
-    }
-
-    CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
-    CPhysicsWorld World{Loop};
-    CScene& Scene = Scenes.Create("Level");
     CRaycaster Raycaster;
 };
 
