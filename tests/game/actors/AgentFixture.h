@@ -34,8 +34,8 @@
 #include "support/ContentFolder.h"
 #include "support/game/FakeGameModes.h"
 #include "support/game/GameplayTuning.h"
+#include "support/game/InstantiatorWorld.h"
 #include "support/game/PlayerWorld.h"
-#include "InstantiatorFixture.h"
 
 #include <filesystem>
 #include <memory>

@@ -38,7 +38,7 @@
 #include "support/FakeCts.h"
 #include "support/game/GunFakes.h"
 #include "support/game/HitChain.h"
-#include "../actors/InstantiatorFixture.h"
+#include "support/game/InstantiatorWorld.h"
 #include "../mission/MissionFakes.h"
 
 #include <gtest/gtest.h>

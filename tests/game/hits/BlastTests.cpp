@@ -30,7 +30,7 @@
 #include "game/world/Layer.h"
 #include "game/world/player/PlayerRotation.h"
 #include "support/game/GunFakes.h"
-#include "../actors/InstantiatorFixture.h"
+#include "support/game/InstantiatorWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/flow/MissionCleaner.h"
 #include "game/pools/ItemTemplatePool.h"
-#include "../actors/InstantiatorFixture.h"
+#include "support/game/InstantiatorWorld.h"
 
 #include <gtest/gtest.h>
 

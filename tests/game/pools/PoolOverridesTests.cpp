@@ -7,7 +7,7 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/shell/BundledTemplateCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "../actors/InstantiatorFixture.h"
+#include "support/game/InstantiatorWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
 #include "support/ContentFolder.h"
+#include "support/game/InstantiatorWorld.h"
 #include "support/game/PhysicsScene.h"
-#include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
