@@ -8,12 +8,11 @@
 #include "game/messages/account/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/startup/LazyStartupQueue.h"
-#include "game/shell/startup/StartupAction.h"
 #include "game/ui/dialogs/account/AccountDeletionDialogContent.h"
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
 #include "game/ui/dialogs/connection/NoInternetConnectionDialogContent.h"
 #include "game/ui/dialogs/notice/EnergyRunningLowPopUpHandler.h"
+#include "support/game/RecordingStartupQueue.h"
 #include "DialogsTestSupport.h"
 
 namespace DialogsTests
@@ -45,26 +44,6 @@ protected:
         }
     }
     std::string Text(CObject& root, std::string_view path) { return root.FindPath(path)->GetComponent<CUiText>()->Text(); }
-};
-
-/// Keeps what is queued for the main menu, to run it by hand.
-class CRecordingStartupQueue final : public ILazyStartupQueue
-{
-public:
-    int ActionsToExecute() const override { return static_cast<int>(Actions.size()); }
-    void AddAction(std::unique_ptr<IStartupAction> action) override { Actions.push_back(std::move(action)); }
-    bool CanProcess(std::string&) const override { return true; }
-    void SetPaused(bool) override {}
-    void RunAll()
-    {
-        for (auto& action : Actions)
-        {
-            action->ExecuteAsync().Forget();
-        }
-        Actions.clear();
-    }
-
-    std::vector<std::unique_ptr<IStartupAction>> Actions;
 };
 
 } // namespace
@@ -198,7 +177,7 @@ TEST_F(CDialogContentTest, AFailedRetryIsLeftToTheAutomaticOneWhichEndsADialogTh
 
 TEST_F(CDialogContentTest, TheLowEnergyNoticeComesOnceOnAMainMenuLoadWhileTheServerIsAway)
 {
-    CRecordingStartupQueue queue;
+    MorvikTest::CRecordingStartupQueue queue;
     CDebugConfig debug;
     auto& handler = Scene->CreateObject("EnergyRunningLowPopUp").AddComponent<CEnergyRunningLowPopUpHandler>();
     // A bus of its own: the scene's would make the main menu's HUD on each load.

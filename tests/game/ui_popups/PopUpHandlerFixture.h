@@ -16,10 +16,9 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/startup/LazyStartupQueue.h"
-#include "game/shell/startup/StartupAction.h"
 #include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/RecordingStartupQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +34,8 @@ namespace PopUpHandlersTests
 
 using namespace Morvik;
 using MorvikTest::CFakeGameModes;
+using MorvikTest::CRecordingStartupQueue;
 using ServerData::EMissionType;
-
-/// Keeps what is queued for the main menu, to run it by hand.
-class CRecordingStartupQueue final : public ILazyStartupQueue
-{
-public:
-    int ActionsToExecute() const override { return static_cast<int>(Actions.size()); }
-    void AddAction(std::unique_ptr<IStartupAction> action) override { Actions.push_back(std::move(action)); }
-    bool CanProcess(std::string&) const override { return true; }
-    void SetPaused(bool) override {}
-
-    void RunAll()
-    {
-        auto actions = std::move(Actions);
-        for (auto& action : actions)
-        {
-            action->ExecuteAsync().Forget();
-        }
-    }
-
-    std::vector<std::unique_ptr<IStartupAction>> Actions;
-};
 
 class CTestScope final : public Platform::CLifetimeOwner
 {
