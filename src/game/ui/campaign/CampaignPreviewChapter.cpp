@@ -284,7 +284,7 @@ void CCampaignPreviewChapter::RepositionLockContent()
     const float viewport = _scrollRect->Viewport().Rect().Size.y;
     const float y = LockY(_startPosY, contentY, viewport, GetHeight(), _topOffset);
     _lockHolder->SetAnchoredPosition({_lockHolder->AnchoredPosition().x, y});
-    const float lockTop = _startPosY + contentY + y + _lockHolder->Rect().Size.y;
+    const float lockTop = _startPosY + contentY + y + _lockHolder->Rect().Max().y;
     _lockHolderGroup->SetAlpha(LockAlpha(lockTop, viewport, _headerInset));
 }
 
