@@ -1,5 +1,6 @@
 #include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/Files.h"
+#include "engine/cancellation/GameCtsProvider.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
@@ -12,6 +13,11 @@
 #include "game/sync/hits/HitBuilder.h"
 #include "support/LogCapture.h"
 #include "BootWorld.h"
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -26,6 +32,10 @@ class CFixedReplyTcp final : public ServerData::ITcpClient
 public:
     ServerData::CResponsePacket Send(const ServerData::CRequestPacket&) override
     {
+        if (WhileSending)
+        {
+            WhileSending();
+        }
         if (Unreachable)
         {
             throw ServerData::CServerUnreachableException();
@@ -41,6 +51,8 @@ public:
     ServerData::CNullableArray<std::shared_ptr<ServerData::IHit>> Reply;
     bool Unreachable = false;
     std::exception_ptr Failure;
+    /// Runs on the sending thread before the reply.
+    std::function<void()> WhileSending;
     int Sent = 0;
 };
 
@@ -159,6 +171,55 @@ TEST_F(CServerClientTest, AnErrorReplyFailsItsGroupAndLeavesTheAnswersOfOtherGro
     Client.Tick();
     EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"first ok PingResponse", "processed", "second fail Internal", "third fail Timeout",
                                                        "fourth fail ServerUnreachable", "fifth ok PingResponse", "processed"}));
+}
+
+TEST_F(CServerClientTest, AReplyThatComesBackAfterTheGameEndedIsDroppedWhileTheFramesGoOn)
+{
+    Connected();
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    // Relaxed: in the game nothing orders the main thread's end of the game with the transport's thread either.
+    std::atomic<bool> sending = false;
+    std::atomic<bool> ended = false;
+    Tcp.WhileSending = [&]
+    {
+        sending.store(true, std::memory_order_relaxed);
+        while (!ended.load(std::memory_order_relaxed))
+        {
+            std::this_thread::yield();
+        }
+    };
+    std::optional<ServerData::CResponsePacket> reply;
+    std::thread dispatcher([&] { reply = Client.SendDataToServerAsync(Group({Journal.Record("late", Ping())})); });
+    while (!sending.load(std::memory_order_relaxed))
+    {
+        std::this_thread::yield();
+    }
+    // The game ends on the main thread while the packet is out.
+    Boot.Cts.Cancel();
+    Client.Tick();
+    ended.store(true, std::memory_order_relaxed);
+    dispatcher.join();
+    Client.Tick();
+    EXPECT_FALSE(reply);
+    EXPECT_TRUE(Journal.Lines.empty()) << testing::PrintToString(Journal.Lines);
+}
+
+TEST_F(CServerClientTest, AfterAResetTheNextGamesRepliesAreTakenUpAndOnlyTheLastGamesDropped)
+{
+    Connected();
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    OrvaneEngine::CGameCtsProvider games;
+    CServerClient client(Boot.Get<CConnectionStatus>(), Boot.Get<CServerErrorHandler>(), games, Tcp, Boot.Get<ServerData::CTcpEndPoint>(),
+                         Boot.World.Bus, Boot.Logger);
+    Tcp.WhileSending = [&] { games.ResetToken(); };
+    EXPECT_FALSE(client.SendDataToServerAsync(Group({Journal.Record("last game", Ping())})));
+    Tcp.WhileSending = nullptr;
+    EXPECT_TRUE(client.SendDataToServerAsync(Group({Journal.Record("next game", Ping())})));
+    games.ResetToken();
+    EXPECT_TRUE(client.SendDataToServerAsync(Group({Journal.Record("one after", Ping())})));
+    client.Tick();
+    EXPECT_EQ(Journal.Lines,
+              (std::vector<std::string>{"next game ok PingResponse", "processed", "one after ok PingResponse", "processed"}));
 }
 
 TEST_F(CServerClientTest, AnErrorReplyReportsOnlyItsErrorAnswersAndNotTheRequestsTheServerTook)

@@ -51,6 +51,23 @@ CServerClient::CServerClient(CConnectionStatus& connectionStatus, CServerErrorHa
       _eventBus(eventBus),
       _logger(logger)
 {
+    FollowGame();
+}
+
+void CServerClient::FollowGame()
+{
+    // Called again from the end of a game, when the provider already hands out the next game's token.
+    _gameToken = _ctsProvider.Token();
+    _gameEnded = _gameToken.IsCancellationRequested();
+    if (!_gameEnded)
+    {
+        _gameEnd = _gameToken.Register(
+            [this]
+            {
+                ++_gamesEnded;
+                FollowGame();
+            });
+    }
 }
 
 bool CServerClient::IsReady() const
@@ -85,14 +102,14 @@ std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(
     };
     try
     {
-        const Platform::CCancellationToken token = _ctsProvider.Token();
+        const std::uint64_t gamesEnded = _gamesEnded;
         group.TrySetCommunicationTokenForAll();
         if (_serverConfig && _serverConfig->ForceHitTimeout())
         {
             throw ServerData::CTimeoutException("The build's server config makes every request time out");
         }
         ServerData::CResponsePacket reply = _tcpClient.Send(group.GetPackedData());
-        if (token.IsCancellationRequested())
+        if (_gameEnded || _gamesEnded != gamesEnded)
         {
             return std::nullopt;
         }

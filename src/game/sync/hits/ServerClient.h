@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/threading/ClearableMainThreadActionsQueue.h"
 #include "game/sync/hits/HitRecord.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -75,6 +77,8 @@ private:
     void HandleError(const CHitRecordsGroup& group, EErrorCode code);
     void QueueSuccess(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply);
     void QueueErrorReply(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply);
+    /// Main thread: listens to the game's token of now, so that its end is counted where the sending thread reads it.
+    void FollowGame();
 
     OrvaneEngine::CClearableMainThreadActionsQueue _mainThreadQueue;
     CConnectionStatus& _connectionStatus;
@@ -87,6 +91,12 @@ private:
     const CServerConfig* _serverConfig = nullptr;
     /// Whether the log was told that the server's cipher setting is another; sends run on the transport's threads.
     std::atomic<bool> _cipherMismatchTold = false;
+    /// The game's token belongs to the main thread; the sending thread reads only how many games have ended, and
+    /// whether the one of now has, to drop a reply that comes back to another game than the one that sent it.
+    std::atomic<std::uint64_t> _gamesEnded = 0;
+    std::atomic<bool> _gameEnded = false;
+    Platform::CCancellationToken _gameToken;
+    Platform::CCancellationRegistration _gameEnd;
 };
 
 } // namespace Morvik
