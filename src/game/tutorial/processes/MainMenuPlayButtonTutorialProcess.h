@@ -14,9 +14,8 @@ enum class ETutorialRect : int;
 class CMainMenuPlayButtonTutorialProcess final : public CBaseTutorialProcess
 {
 public:
-    // No touch reaches the map while it scrolls, so the scroll is over before a player reaches for the play button.
-    static constexpr float ScrollDelaySeconds = 0.2f;
-    static constexpr float ScrollSeconds = 0.7f;
+    static constexpr float ScrollDelaySeconds = 0.6f;
+    static constexpr float ScrollSeconds = 2.0f;
     static constexpr const char* ClickPlayStep = "ClickPlay";
 
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
