@@ -13,11 +13,10 @@
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
+using MorvikTest::Day;
 
 namespace
 {
-
-constexpr std::int64_t Day = 24 * 3'600'000;
 
 class CAdsWatcherTest : public testing::Test
 {

@@ -11,12 +11,11 @@
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
+using MorvikTest::Hour;
+using MorvikTest::Minute;
 
 namespace
 {
-
-constexpr std::int64_t Minute = 60'000;
-constexpr std::int64_t Hour = 60 * Minute;
 
 /// One player's month: a session each morning, the game closed in between, the clocks stepped throughout.
 class CMonthOfPlayTest : public testing::Test

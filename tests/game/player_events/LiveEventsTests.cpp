@@ -17,11 +17,11 @@
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
+using MorvikTest::Day;
 
 namespace
 {
 
-constexpr std::int64_t Day = 86'400'000;
 constexpr std::int64_t Now0 = CPlayerWorld::StartUnixMs;
 
 /// A schedule entry of the server: announced a day before it starts, a week long, claimable for three more days.

@@ -20,13 +20,12 @@
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
+using MorvikTest::Day;
+using MorvikTest::Hour;
+using MorvikTest::Minute;
 
 namespace
 {
-
-constexpr std::int64_t MonthMinute = 60'000;
-constexpr std::int64_t MonthHour = 60 * MonthMinute;
-constexpr std::int64_t MonthDay = 24 * MonthHour;
 
 /// A weekly event of the server's schedule, starting on a Monday.
 CLiveEventDto WeeklyEvent(std::int64_t monday)
@@ -34,8 +33,8 @@ CLiveEventDto WeeklyEvent(std::int64_t monday)
     std::vector<CLiveEventProgressRewardDto> rewards;
     rewards.emplace_back(
         50, std::make_shared<CConstantRewardGeneratorDto>(std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 5)));
-    return CLiveEventDto(ELiveEvent::BlacklistEvent, 0, 0, monday - MonthDay, monday, monday + 6 * MonthDay,
-                         monday + 7 * MonthDay - MonthHour, std::move(rewards));
+    return CLiveEventDto(ELiveEvent::BlacklistEvent, 0, 0, monday - Day, monday, monday + 6 * Day, monday + 7 * Day - Hour,
+                         std::move(rewards));
 }
 
 /// A month of one player's mornings with the competitions running: the headshot event on the device clock, the
@@ -85,9 +84,9 @@ protected:
     void SyncWithServer()
     {
         const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
-        const std::int64_t monday = CPlayerWorld::StartUnixMs + (now - CPlayerWorld::StartUnixMs) / (7 * MonthDay) * 7 * MonthDay;
+        const std::int64_t monday = CPlayerWorld::StartUnixMs + (now - CPlayerWorld::StartUnixMs) / (7 * Day) * 7 * Day;
         const auto current = WeeklyEvent(monday);
-        const auto next = WeeklyEvent(monday + 7 * MonthDay);
+        const auto next = WeeklyEvent(monday + 7 * Day);
         const CLiveEventsDto answer(std::vector<CLiveEventDto>{current, next}, std::vector<CLiveEventDataDto>{},
                                     std::vector<CLiveEventDataDto>{}, CLiveEventExtensions::GetInstanceId(current));
         World.Get<CUserLiveEvents>().Sync(&answer);
@@ -97,9 +96,9 @@ protected:
     void Wait(std::int64_t ms)
     {
         auto& handler = World.Get<CHeadshotManiaEventHandler>();
-        for (std::int64_t waited = 0; waited < ms; waited += 15 * MonthMinute)
+        for (std::int64_t waited = 0; waited < ms; waited += 15 * Minute)
         {
-            World.Advance(std::min<std::int64_t>(15 * MonthMinute, ms - waited));
+            World.Advance(std::min<std::int64_t>(15 * Minute, ms - waited));
             handler.Tick(Frame += CHeadshotManiaEventHandler::EventRefreshRateInFrames);
         }
     }
@@ -117,7 +116,7 @@ TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
 {
     auto& leagues = World.Get<CUserLeagues>();
     auto& fake = World.Get<CUserFakeEvents>().HeadshotMania();
-    Wait(8 * MonthHour);
+    Wait(8 * Hour);
     std::int64_t lastGeneration = 0;
     int rankUps = 0;
     World.Bus.Subscribe<CLeagueRankUpSignal>([&rankUps](const auto&) { ++rankUps; });
@@ -135,14 +134,14 @@ TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
         for (int i = 0; i < 5; ++i)
         {
             PlayMission();
-            Wait(20 * MonthMinute);
+            Wait(20 * Minute);
         }
         if (fake.GetEventState() == EHeadshotManiaEventState::PendingResults)
         {
             World.Bus.Send(CFakeEventRewardsClaimedSignal());
         }
         EXPECT_EQ(leagues.OwnPlayer()->CountStars(), World.Count(EValueEntity::Star));
-        Wait(24 * MonthHour - 100 * MonthMinute);
+        Wait(24 * Hour - 100 * Minute);
     }
 
     // Thirty days of 30-hour events with a claim each morning and a ten-minute queue: an event ends every two days.

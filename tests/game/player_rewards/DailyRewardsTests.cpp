@@ -16,13 +16,12 @@
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
+using MorvikTest::Day;
+using MorvikTest::Hour;
+using MorvikTest::Minute;
 
 namespace
 {
-
-constexpr std::int64_t Minute = 60'000;
-constexpr std::int64_t Hour = 60 * Minute;
-constexpr std::int64_t Day = 24 * Hour;
 
 class CDailyRewardsTest : public testing::Test
 {

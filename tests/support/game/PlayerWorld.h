@@ -96,6 +96,7 @@
 #include "support/TempFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -104,6 +105,11 @@
 
 namespace MorvikTest
 {
+
+/// Spans of the player world's clocks, which count milliseconds.
+inline constexpr std::int64_t Minute = 60'000;
+inline constexpr std::int64_t Hour = 60 * Minute;
+inline constexpr std::int64_t Day = 24 * Hour;
 
 /// Remote values: the compiled-in defaults, with overrides.
 class CFakeTranslation final : public OrvaneEngine::ITranslation
