@@ -163,15 +163,6 @@ CTween& CTween::SetRelative()
     return *this;
 }
 
-CTween& CTween::SetAutoKill(bool autoKill)
-{
-    if (MORVIK_RESOLVE_TWEEN(tween); tween)
-    {
-        tween.Core->AutoKill = autoKill;
-    }
-    return *this;
-}
-
 CTween& CTween::SetTarget(const void* target)
 {
     if (MORVIK_RESOLVE_TWEEN(tween); tween)
@@ -195,15 +186,6 @@ CTween& CTween::LinkTo(const CLifetimeOwner& owner)
     if (MORVIK_RESOLVE_TWEEN(tween); tween)
     {
         tween.Runner->Link(*tween.Core, owner);
-    }
-    return *this;
-}
-
-CTween& CTween::OnStart(std::function<void()> callback)
-{
-    if (MORVIK_RESOLVE_TWEEN(tween); tween)
-    {
-        tween.Core->StartCallback = std::move(callback);
     }
     return *this;
 }

@@ -65,7 +65,8 @@ class CTween
 public:
     CTween() = default;
 
-    /// True while the tween lives: not killed, not ended with its owner, not completed and auto-killed.
+    /// True while the tween lives: not killed, not ended with its owner, and not completed (a completed tween is
+    /// killed at once, unless it is nested in a sequence).
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
@@ -89,15 +90,12 @@ public:
     CTween& SetTimeScale(float scale);
     /// The end value is an offset from the start value.
     CTween& SetRelative();
-    /// A completed tween is killed at once unless told otherwise.
-    CTween& SetAutoKill(bool autoKill);
     /// Any object pointer: KillTweensOf and CompleteTweensOf find the tween by it.
     CTween& SetTarget(const void* target);
     CTween& SetId(std::string_view id);
     /// Also ends the tween when this owner ends.
     CTween& LinkTo(const CLifetimeOwner& owner);
 
-    CTween& OnStart(std::function<void()> callback);
     CTween& OnUpdate(std::function<void()> callback);
     CTween& OnStepComplete(std::function<void()> callback);
     CTween& OnComplete(std::function<void()> callback);

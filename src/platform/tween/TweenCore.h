@@ -38,7 +38,6 @@ struct STweenCore
     bool Playing = true;
     bool Started = false;
     bool Complete = false;
-    bool AutoKill = true;
     bool Relative = false;
     /// A sequence's timeline stands at a loop's start: callbacks at that time have yet to fire.
     bool FreshLoop = true;
@@ -68,7 +67,6 @@ struct STweenCore
 
     const void* Target = nullptr;
     std::string Id;
-    std::function<void()> StartCallback;
     std::function<void()> UpdateCallback;
     std::function<void()> StepCallback;
     std::function<void()> CompleteCallback;

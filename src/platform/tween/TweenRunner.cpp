@@ -25,7 +25,6 @@ void ResetCore(Detail::STweenCore& core)
     core.Playing = true;
     core.Started = false;
     core.Complete = false;
-    core.AutoKill = true;
     core.Relative = false;
     core.FreshLoop = true;
     core.Clock = ETweenClock::Scaled;
@@ -47,7 +46,6 @@ void ResetCore(Detail::STweenCore& core)
     core.SequenceTime = 0;
     core.Target = nullptr;
     core.Id.clear();
-    core.StartCallback = nullptr;
     core.UpdateCallback = nullptr;
     core.StepCallback = nullptr;
     core.CompleteCallback = nullptr;

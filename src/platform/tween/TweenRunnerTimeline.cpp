@@ -81,10 +81,6 @@ bool CTweenRunner::GotoFull(Detail::STweenCore& core, float position, bool fire)
                 return false;
             }
         }
-        if (fire && !Fire(core, core.StartCallback))
-        {
-            return false;
-        }
     }
 
     const float elapsed = position - core.Delay;
@@ -187,7 +183,7 @@ bool CTweenRunner::GotoFull(Detail::STweenCore& core, float position, bool fire)
     {
         return false;
     }
-    if (core.AutoKill && !core.Nested)
+    if (!core.Nested)
     {
         Finish(core, true);
         return false;

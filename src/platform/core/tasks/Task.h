@@ -386,7 +386,6 @@ private:
     {
         bool Done = false;
         bool Cancelled = false;
-        std::exception_ptr Error;
         std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> Value{};
         std::vector<SWaiter*> Waiters;
     };
@@ -408,14 +407,6 @@ public:
             _shared->Value.emplace(std::forward<U>(value)...);
         }
         Complete();
-    }
-    void SetException(std::exception_ptr error)
-    {
-        if (!_shared->Done)
-        {
-            _shared->Error = std::move(error);
-            Complete();
-        }
     }
     void SetCancelled()
     {
@@ -448,10 +439,6 @@ public:
             if (_shared->Cancelled)
             {
                 throw CTaskCancelled();
-            }
-            if (_shared->Error)
-            {
-                std::rethrow_exception(_shared->Error);
             }
             if constexpr (!std::is_void_v<T>)
             {
