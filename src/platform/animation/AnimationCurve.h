@@ -27,10 +27,8 @@ public:
     explicit CAnimationCurve(int components = 1) : _components(components) {}
 
     int Components() const { return _components; }
-    std::size_t KeyCount() const { return _times.size(); }
     float StartTime() const { return _times.empty() ? 0 : _times.front(); }
     float EndTime() const { return _times.empty() ? 0 : _times.back(); }
-    float KeyTime(std::size_t key) const { return _times[key]; }
 
     /// Adds a key after the last one (times must grow). Tangents are slopes per second; empty ones are worked out
     /// from the neighbouring keys when the curve is finished.

@@ -121,7 +121,6 @@ public:
     /// Overall speed, times each state's own.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
-    bool IsUnscaled() const { return _unscaledTime; }
     void SetUnscaled(bool unscaled) { _unscaledTime = unscaled; }
 
     /// Behaviours added in code, in addition to those the graph names.

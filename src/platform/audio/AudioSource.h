@@ -67,24 +67,15 @@ public:
     void SetPitch(float pitch);
     bool IsLooping() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
-    bool PlaysOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
     /// 0 is flat (2D), 1 is from the object's position (3D); the source is positional from one half up.
     float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend) { _spatialBlend = std::clamp(blend, 0.0f, 1.0f); }
     bool IsPositional() const { return _spatialBlend >= 0.5f; }
-    /// -1 is the left ear, 1 the right, for flat mono sounds.
-    float StereoPan() const { return _stereoPan; }
-    void SetStereoPan(float pan) { _stereoPan = std::clamp(pan, -1.0f, 1.0f); }
     /// 0 is the most important; kept for when voices run short.
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
-    float MinDistance() const { return _minDistance; }
-    void SetMinDistance(float distance) { _minDistance = distance; }
     float MaxDistance() const { return _maxDistance; }
-    void SetMaxDistance(float distance) { _maxDistance = distance; }
-    EAudioRolloff Rolloff() const { return _rolloff; }
-    void SetRolloff(EAudioRolloff rolloff) { _rolloff = rolloff; }
     /// The mixer group it plays through; empty plays straight to the listener.
     const std::string& Output() const { return _output; }
     void SetOutput(std::string group) { _output = std::move(group); }
@@ -134,7 +125,7 @@ private:
     bool _loop = false;
     bool _playOnAwake = false;
     float _spatialBlend = 0.0f;
-    float _stereoPan = 0.0f;
+    float _stereoPan = 0.0f; // -1 is the left ear, 1 the right, for flat mono sounds
     int _priority = 128;
     float _minDistance = 1.0f;
     float _maxDistance = 500.0f;

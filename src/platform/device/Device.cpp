@@ -130,17 +130,6 @@ bool CDevice::OpenUrl(std::string_view url)
     return SDL_OpenURL(std::string(url).c_str()) == 0;
 }
 
-namespace
-{
-
-std::string& KeptClipboard()
-{
-    static std::string text;
-    return text;
-}
-
-} // namespace
-
 int CDevice::SystemMemoryMegabytes()
 {
     const long pages = sysconf(_SC_PHYS_PAGES);
@@ -154,16 +143,10 @@ int CDevice::SystemMemoryMegabytes()
 
 void CDevice::SetClipboardText(std::string_view text)
 {
-    KeptClipboard() = std::string(text);
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
     {
-        SDL_SetClipboardText(KeptClipboard().c_str());
+        SDL_SetClipboardText(std::string(text).c_str());
     }
-}
-
-std::string CDevice::ClipboardText()
-{
-    return KeptClipboard();
 }
 
 namespace

@@ -61,9 +61,8 @@ public:
     static bool OpenUrl(std::string_view url);
     /// The machine's memory in megabytes; 0 when it cannot be read.
     static int SystemMemoryMegabytes();
-    /// Puts text on the system's clipboard; without a display it is kept for ClipboardText alone.
+    /// Puts text on the system's clipboard; without a display it does nothing.
     static void SetClipboardText(std::string_view text);
-    static std::string ClipboardText();
     /// Replaces what opening an address does (the driver and tests, which must not start a browser); empty restores it.
     static void SetUrlOpener(std::function<bool(std::string_view url)> opener);
 };

@@ -23,7 +23,6 @@ public:
     SColliderShape Shape() const override;
     const std::shared_ptr<const SCollisionMesh>& Mesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<const SCollisionMesh> mesh);
-    bool IsConvex() const { return _convex; }
 
 protected:
     void Awake() override;

@@ -118,7 +118,6 @@ void CRagdollRig::Build()
 void CRagdollRig::SetSimulated(bool simulated)
 {
     Build();
-    _simulated = simulated;
     for (const auto& bone : _builtBones)
     {
         if (bone.Body)

@@ -60,7 +60,6 @@ public:
 
     /// Simulated bodies fall from the bones' present pose, at rest; animated ones follow the bones again.
     void SetSimulated(bool simulated);
-    bool IsSimulated() const { return _simulated; }
     /// Pushes the body nearest to a world point (a bullet's hit) at that point.
     void AddImpulseAt(vec3 point, vec3 impulse);
 
@@ -85,7 +84,6 @@ private:
     std::vector<SRagdollBone> _bones;
     std::vector<SBuiltBone> _builtBones;
     bool _built = false;
-    bool _simulated = false;
 
     AUTHORED_FIELDS(CRagdollRig, _bones)
 };

@@ -102,19 +102,6 @@ void COverlayDrawer::DrawRect(vec4 rect, vec4 color)
     DrawTriangles(nullptr, corners, indices);
 }
 
-void COverlayDrawer::DrawImage(const CTexture& texture, vec4 rect, vec4 color, vec4 uv)
-{
-    // An image's top row is v = 0 and sits at the rectangle's top; a render target's picture is the other way up.
-    float top = texture.UpsideDown() ? uv.y + uv.w : uv.y;
-    float bottom = texture.UpsideDown() ? uv.y : uv.y + uv.w;
-    const SOverlayVertex corners[] = {{{rect.x, rect.y}, {uv.x, bottom}, color},
-                                      {{rect.x + rect.z, rect.y}, {uv.x + uv.z, bottom}, color},
-                                      {{rect.x + rect.z, rect.y + rect.w}, {uv.x + uv.z, top}, color},
-                                      {{rect.x, rect.y + rect.w}, {uv.x, top}, color}};
-    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(&texture, corners, indices);
-}
-
 void COverlayDrawer::Flush()
 {
     if (_indices.empty() || !_program)

@@ -26,7 +26,7 @@ struct SOverlayVertex
 /// Draws flat, blended triangles over the finished frame, at the window's full size: what the UI is drawn with.
 /// Consecutive triangles with the same texture and clip go out as one draw call, so a whole screen costs a few.
 /// Positions are pixels from the bottom left unless a projection is set; texture coordinate v = 0 is an image's top
-/// row (DrawImage turns render-target pictures the right way up).
+/// row.
 class COverlayDrawer final
 {
 public:
@@ -47,8 +47,6 @@ public:
     void DrawTriangles(const CTexture* texture, std::span<const SOverlayVertex> vertices, std::span<const std::uint32_t> indices);
     /// A rectangle (x, y, width, height) of one colour.
     void DrawRect(vec4 rect, vec4 color);
-    /// A texture, or part of it (uv: u, v, width, height), in a rectangle, multiplied by a colour.
-    void DrawImage(const CTexture& texture, vec4 rect, vec4 color = vec4(1), vec4 uv = vec4(0, 0, 1, 1));
     /// Sends what is waiting; the renderer calls it after each overlay.
     void Flush();
 

@@ -31,7 +31,6 @@ public:
     static CIpAddress Loopback() { return Parse("127.0.0.1"); }
 
     const std::string& Text() const { return _text; }
-    bool IsV6() const { return _v6; }
     bool operator==(const CIpAddress&) const = default;
 
 private:

@@ -28,7 +28,6 @@ public:
     static float ScaleFor(vec2 screenPixels, vec2 reference, ECanvasMatch match);
     float ScaleFor(vec2 screenPixels) const { return ScaleFor(screenPixels, _referenceResolution, _match); }
 
-    vec2 ReferenceResolution() const { return _referenceResolution; }
     ECanvasMatch Match() const { return _match; }
     void SetMatch(ECanvasMatch match) { _match = match; }
 

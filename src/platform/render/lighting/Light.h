@@ -24,7 +24,6 @@ public:
     void SetCastShadows(bool cast) { _shadows = cast; }
     /// How dark a full shadow is, 0 (none) to 1 (black but for the ambient light).
     float ShadowStrength() const { return _shadowStrength; }
-    void SetShadowStrength(float strength) { _shadowStrength = strength; }
     /// The direction light travels in, in world space.
     vec3 Direction() const;
 

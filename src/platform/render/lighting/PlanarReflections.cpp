@@ -156,14 +156,8 @@ void CPlanarReflections::UpdateReflectionCamera(CCamera& real)
         _reflectionCamera = MakeOnRequestCamera(Object(), "Planar Reflection Camera");
     }
     CCamera& reflection = *_reflectionCamera;
-    CTransform* point = _reflectionPoint ? _reflectionPoint->Point() : nullptr;
-    if (!_reflectionPoint)
-    {
-        if (auto* found = CReflectionPointProvider::Find())
-        {
-            point = found->Point();
-        }
-    }
+    CReflectionPointProvider* found = CReflectionPointProvider::Find();
+    CTransform* point = found ? found->Point() : nullptr;
     float y = point ? point->Position().y : 0.0f;
     vec3 planePoint(0, y, 0);
     vec3 normal(0, 1, 0);
@@ -253,14 +247,8 @@ glm::ivec2 CPlanarShadows::TextureSize(float multiplier, float renderScale, glm:
 void CPlanarShadows::Render(CRenderer& renderer, CCamera& cameraToMimic)
 {
     Construct();
-    CTransform* point = _shadowPlanePoint ? _shadowPlanePoint->Point() : nullptr;
-    if (!_shadowPlanePoint)
-    {
-        if (auto* found = CReflectionPointProvider::Find())
-        {
-            point = found->Point();
-        }
-    }
+    CReflectionPointProvider* found = CReflectionPointProvider::Find();
+    CTransform* point = found ? found->Point() : nullptr;
     CShaderGlobals::SetFloat(ShadowPlaneHeightHash, point ? point->Position().y : 0.0f);
 
     CCamera& camera = *_shadowCamera;

@@ -90,7 +90,6 @@ public:
     CBlurTexture& Blur() { return _blur; }
     const std::shared_ptr<CRenderTarget>& ReflectionTexture() const { return _reflectionTexture; }
     CCamera* ReflectionCamera() const { return _reflectionCamera.Get(); }
-    void SetReflectionPoint(IReflectionPointProvider* point) { _reflectionPoint = point; }
 
 protected:
     void Awake() override;
@@ -105,7 +104,6 @@ private:
     PlanarReflectionSettings _settings;
     CBlurTexture _blur;
     std::shared_ptr<CRenderTarget> _reflectionTexture;
-    IReflectionPointProvider* _reflectionPoint = nullptr;
     CRef<CCamera> _reflectionCamera;
 
     AUTHORED_FIELDS(CPlanarReflections, _settings, _blur)
@@ -131,7 +129,6 @@ public:
 
     CBlurTexture& Blur() { return _blur; }
     CCamera* ShadowCamera() const { return _shadowCamera.Get(); }
-    void SetShadowPlanePoint(IShadowPlanePoint* point) { _shadowPlanePoint = point; }
 
 protected:
     void Awake() override;
@@ -142,7 +139,6 @@ private:
     float _resolutionMultiplier = 1.0f;
     float _shadowIntensity = 0.4f;
     CBlurTexture _blur;
-    IShadowPlanePoint* _shadowPlanePoint = nullptr;
     CRef<CCamera> _shadowCamera;
 
     AUTHORED_FIELDS(CPlanarShadows, _layerMask, _resolutionMultiplier, _shadowIntensity, _blur)

@@ -54,7 +54,6 @@ class CPassMaterial final
 public:
     CPassMaterial(std::string vertexShader, std::vector<std::string> passes);
 
-    std::size_t PassCount() const { return _passes.size(); }
     void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
     float Float(std::string_view name) const;
     void SetTexture(std::string_view name, const CTexture* texture) { _textures[std::string(name)] = texture; }

@@ -106,13 +106,9 @@ public:
     /// The size range new particles take (a particle's size is drawn between the two).
     vec2 StartSize() const { return _size; }
     void SetStartSize(vec2 size) { _size = size; }
-    vec2 StartSpeed() const { return _speed; }
-    void SetStartSpeed(vec2 speed) { _speed = speed; }
     vec4 StartColor() const { return _colorStart; }
-    void SetStartColor(vec4 color) { _colorStart = color; }
     std::vector<SParticleBurst>& Bursts() { return _bursts; }
-    /// The count of the first burst (0 without bursts); setting it adds a burst at the start when there is none.
-    int BurstCount() const { return _bursts.empty() ? 0 : _bursts.front()._count; }
+    /// Sets the count of the first burst, adding a burst at the start when there is none.
     void SetBurstCount(int count);
     float Duration() const { return _duration; }
 

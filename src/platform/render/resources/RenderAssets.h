@@ -29,8 +29,6 @@ public:
     /// nothing was baked yet, else content/ in the working folder.
     static std::filesystem::path DefaultContentFolder();
     const std::filesystem::path& ContentFolder() const { return _folder; }
-    /// Levels of detail are made for every mesh of a model when it loads.
-    const SLodOptions& LodOptions() const { return _lods; }
 
     /// Throws CRenderError for a missing or invalid file.
     std::shared_ptr<CModel> Model(std::string_view path);
@@ -50,6 +48,7 @@ private:
     std::filesystem::path Locate(std::string_view path) const;
 
     std::filesystem::path _folder;
+    /// Levels of detail are made for every mesh of a model when it loads.
     SLodOptions _lods;
     std::map<std::string, std::shared_ptr<CModel>, std::less<>> _models;
     std::map<std::string, std::shared_ptr<CTexture>, std::less<>> _textures;

@@ -26,7 +26,6 @@ void CRenderTarget::Allocate()
     if (!_color)
     {
         _color = std::make_shared<CTexture>(_width, _height, ETextureFormat::Rgba8);
-        _color->SetUpsideDown(true);
         glGenFramebuffers(1, &_framebuffer);
         if (_depth)
         {

@@ -29,7 +29,7 @@ struct STextureOptions
 
 /// An image on the GPU. Shared by whoever draws it (materials, the UI, a camera's target); freed with the last holder.
 /// Rows are uploaded from the top, so texture coordinate v = 0 is an image's top row; a render target's colour
-/// texture is the other way up (UpsideDown).
+/// texture is the other way up.
 class CTexture final
 {
 public:
@@ -52,8 +52,6 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     ETextureFormat Format() const { return _format; }
-    bool UpsideDown() const { return _upsideDown; }
-    void SetUpsideDown(bool upsideDown) { _upsideDown = upsideDown; }
     /// The GL texture name, for the renderer's own passes.
     unsigned int Handle() const { return _handle; }
 
@@ -70,7 +68,6 @@ private:
     int _height;
     ETextureFormat _format;
     bool _mipmaps;
-    bool _upsideDown = false;
 };
 
 } // namespace Platform

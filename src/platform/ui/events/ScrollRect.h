@@ -45,7 +45,6 @@ public:
     vec2 NormalizedPosition();
     void SetNormalizedPosition(vec2 position);
     void SetVerticalNormalizedPosition(float position) { SetNormalizedAxis(1, position); }
-    void SetHorizontalNormalizedPosition(float position) { SetNormalizedAxis(0, position); }
 
     void OnInitializePotentialDrag(SPointerEventData& data) override;
     void OnBeginDrag(SPointerEventData& data) override;
@@ -55,9 +54,6 @@ public:
 
     /// Raised with the normalized position whenever the content moves.
     CSignal<vec2> ValueChanged;
-
-    CScrollbar* HorizontalScrollbar() const { return _horizontalScrollbar.Get(); }
-    CScrollbar* VerticalScrollbar() const { return _verticalScrollbar.Get(); }
 
 protected:
     void Awake() override;

@@ -14,7 +14,6 @@ class CScrollbar final : public CTrackControl
 public:
     float Size() const { return _size; }
     void SetSize(float size);
-    int NumberOfSteps() const { return _numberOfSteps; }
     /// 0 for a horizontal bar, 1 for a vertical one.
     int Axis() const { return TrackAxis(_direction); }
 

@@ -91,7 +91,6 @@ public:
     const SSpriteStates& SpriteStates() const { return _spriteStates; }
     /// Swaps in another set of state sprites and shows the current state with it.
     void SetSpriteStates(SSpriteStates states);
-    bool IsPointerInside() const { return _pointerInside; }
     bool IsPointerDown() const { return _pointerDown; }
 
     void OnPointerDown(SPointerEventData& data) override;

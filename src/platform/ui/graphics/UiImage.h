@@ -62,10 +62,8 @@ public:
     void SetType(EImageType type);
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
-    EFillMethod FillMethod() const { return _fillMethod; }
     void SetFillMethod(EFillMethod method);
     void SetFillOrigin(EFillOrigin origin);
-    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve);
     bool Greyscale() const { return _greyscale; }
     void SetGreyscale(bool greyscale);

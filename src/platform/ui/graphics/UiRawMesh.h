@@ -11,7 +11,6 @@ class CUiRawMesh final : public CUiGraphic
 public:
     /// Replaces the mesh; its sections name the textures (null draws plain white).
     void SetMesh(CUiMesh mesh);
-    const CUiMesh& SourceMesh() const { return _source; }
 
 protected:
     void PopulateMesh(CUiMesh& mesh) override { mesh = _source; }

@@ -31,7 +31,6 @@ class CLayoutGroup : public CComponent, public ILayoutElement, public ILayoutGro
 public:
     const SPadding& Padding() const { return _padding; }
     void SetPadding(const SPadding& padding);
-    EAlignment ChildAlignment() const { return _childAlignment; }
     void SetChildAlignment(EAlignment alignment);
 
     void CalculateLayoutInputHorizontal() override;
