@@ -8,7 +8,7 @@ namespace Morvik
 
 void CAgentSkillHandler::Setup(const ServerData::CCharacterConfig& /*characterConfig*/, CCharacterModel& model)
 {
-    // The characters table gives no character a skill; content assigns one through SetSkill.
+    // The characters table gives no character a skill, so none is set here.
     _model = &model;
 }
 

@@ -47,7 +47,6 @@ public:
     explicit CAgentSkillHandler(CCharacterState& state) : _state(state) {}
 
     void Setup(const ServerData::CCharacterConfig& characterConfig, CCharacterModel& model);
-    void SetSkill(CAgentSkill skill) { _skill = std::move(skill); }
     const std::optional<CAgentSkill>& Skill() const { return _skill; }
     void Tick(float deltaTime);
     void LockSkills() { _locked = true; }

@@ -9,8 +9,6 @@ namespace Morvik
 // PENDING: claiming the prize is to come with the event screens.
 class CChestRoomClaimPrizeFlow final : public IClaimPrizeFlow
 {
-public:
-    bool HasPrizeToClaim() const override { return false; }
 };
 
 } // namespace Morvik

@@ -8,7 +8,6 @@ class IClaimPrizeFlow
 {
 public:
     virtual ~IClaimPrizeFlow() = default;
-    virtual bool HasPrizeToClaim() const = 0;
 };
 
 } // namespace Morvik

@@ -38,7 +38,6 @@ public:
 
     /// The rifle to lead the player to, by the rules of owned rifles first, then free, then the cheapest.
     std::pair<ServerData::EWeaponId, int> GetTargetWeapon(int weaponTier) const;
-    bool IsWatching() const { return !_subscribedEventIds.empty(); }
 
 protected:
     Platform::CTask<> OnProcess() override;
@@ -72,7 +71,6 @@ public:
 
     /// The required part of the equipped rifle whose next upgrade costs least; None when none has a price.
     ServerData::EWeaponPartType GetNextUpgradePart() const;
-    bool IsWatching() const { return static_cast<bool>(_upgradedPartSignalGuid); }
 
 protected:
     Platform::CTask<> OnProcess() override;

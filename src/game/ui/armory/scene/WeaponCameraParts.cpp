@@ -21,11 +21,6 @@ void CWeaponCameraParts::Awake()
     }
 }
 
-CVirtualCamera& CWeaponCameraParts::PartCamera(ServerData::EWeaponPartType partType) const
-{
-    return *_partCameras.Get(partType);
-}
-
 void CWeaponCameraParts::TargetTo(ServerData::EWeaponPartType partType)
 {
     _isActive = true;

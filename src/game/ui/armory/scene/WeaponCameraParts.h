@@ -29,7 +29,6 @@ public:
     void RefreshWeaponModel(const CArmoryWeaponModel& model);
     bool IsActive() const { return _isActive; }
     CVirtualCamera* ActiveCamera() const { return _activeCamera.Get(); }
-    CVirtualCamera& PartCamera(ServerData::EWeaponPartType partType) const;
 
 protected:
     void Awake() override;

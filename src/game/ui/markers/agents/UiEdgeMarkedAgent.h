@@ -15,7 +15,6 @@ class CUiEdgeMarkedAgent : public CUiAgent
 {
 public:
     bool IsCenterMarkActive() const { return _activeMark == &Mark(); }
-    CUiAgentMark* ActiveMark() const { return _activeMark; }
 
 protected:
     void Awake() override;

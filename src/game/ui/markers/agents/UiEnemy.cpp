@@ -120,18 +120,6 @@ void CUiEnemy::SetLast(bool isLast)
     }
 }
 
-CUiAgentMark* CUiEnemy::ActiveMark() const
-{
-    for (auto* mark : _marks)
-    {
-        if (mark->ParentObject().ActiveSelf())
-        {
-            return mark;
-        }
-    }
-    return nullptr;
-}
-
 void CUiEnemy::SetPosition(EUiAgentPosition position)
 {
     CUiAgentMark* target = _marks[static_cast<std::size_t>(position)];

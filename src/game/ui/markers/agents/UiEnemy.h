@@ -36,7 +36,6 @@ public:
     void SetLast(bool isLast) override;
     void Hide() override;
 
-    CUiAgentMark* ActiveMark() const;
     CUiAgentHealthBar& HealthBar() const { return *_enemyHealthBar; }
     CUiAgentExclamation& Exclamation() const { return *_exclamation; }
 

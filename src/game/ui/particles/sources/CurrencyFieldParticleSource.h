@@ -29,7 +29,6 @@ public:
     void AwaitSpend(int particleCount, int amount) override;
 
     int ParticlesOnTheWay() const { return _particlesOnTheWay; }
-    int ValueOnTheWay() const { return _valueOnTheWay; }
 
 private:
     void ShowValue();

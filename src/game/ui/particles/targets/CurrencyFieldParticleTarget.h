@@ -39,7 +39,6 @@ public:
     /// Raised with every amount put on display.
     OrvaneEngine::CEvent<int>& OnValueChanged() { return _onValueChanged; }
     int ParticlesOnTheWay() const { return _particlesOnTheWay; }
-    int ValueOnTheWay() const { return _valueOnTheWay; }
     /// The amount the field shows while it counts, or the owned amount once it follows it again.
     int ShownCount() const;
 
