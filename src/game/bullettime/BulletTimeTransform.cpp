@@ -1,6 +1,6 @@
 #include "game/bullettime/BulletTimeTransform.h"
 
-#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "game/bullets/BaseBullet.h"
@@ -90,7 +90,6 @@ Platform::CTask<> CBulletTimeTransform::MoveTransform(float approachTime, Platfo
 
 Platform::CTask<> CBulletTimeTransform::RunApproach(float approachTime, std::function<void(float)> progress)
 {
-    auto& scheduler = Platform::CScheduler::Current();
     const float interval = approachTime / static_cast<float>(_raycastCount);
     float elapsed = 0;
     float next = 0;
@@ -98,7 +97,7 @@ Platform::CTask<> CBulletTimeTransform::RunApproach(float approachTime, std::fun
     {
         co_await Platform::NextFrame();
         UpdateEndCameraPosition();
-        elapsed += _scaleHandler.BulletTimeScale() * scheduler.UnscaledDeltaTime();
+        elapsed += _scaleHandler.BulletDeltaTimeScale();
         const float t = elapsed / approachTime;
         const Platform::vec3 before = _bulletTransform.Transform().Position();
         const Platform::vec3 spawn = _spawnPoint ? _spawnPoint->Position() : _moveTransform.Transform().Position();
@@ -148,7 +147,6 @@ Platform::CTask<> CBulletTimeTransform::MoveBulletTransform(Platform::CCancellat
 
 Platform::CTask<> CBulletTimeTransform::RunFlight()
 {
-    auto& scheduler = Platform::CScheduler::Current();
     Platform::CTransform& bullet = _bulletTransform.Transform();
     const Platform::vec3 start = bullet.Position();
     const Platform::vec3 end = _endBulletPosition;
@@ -157,7 +155,7 @@ Platform::CTask<> CBulletTimeTransform::RunFlight()
     while (elapsed < duration)
     {
         // Bullet-time seconds: a frozen game holds the bullet in the air.
-        elapsed += _scaleHandler.BulletTimeScale() * scheduler.UnscaledDeltaTime();
+        elapsed += _scaleHandler.BulletDeltaTimeScale();
         bullet.SetPosition(glm::mix(start, end, std::clamp(elapsed / duration, 0.0f, 1.0f)));
         co_await Platform::NextFrame();
     }
