@@ -7,6 +7,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/shell/utils/CameraExtensions.h"
 
 namespace Morvik
 {
@@ -76,13 +77,13 @@ void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
     // A still shows the whole view, whatever the scope's mask leaves of it on screen.
     const std::optional<Platform::vec4> seen = _baseCamera->SeenArea();
     _baseCamera->SetSeenArea(std::nullopt);
-    _renderer->RenderCamera(*_baseCamera, texture);
+    CCameraExtensions::RenderToTexture(*_renderer, *_baseCamera, texture);
     _baseCamera->SetSeenArea(seen);
     if (_weaponCamera && _weaponVisible)
     {
         // The rifle is drawn over the world by its own camera, as on screen: not while the eye is at the scope, where
         // its back end and lens would fill the picture.
-        _renderer->RenderCamera(*_weaponCamera, texture);
+        CCameraExtensions::RenderToTexture(*_renderer, *_weaponCamera, texture);
     }
 }
 

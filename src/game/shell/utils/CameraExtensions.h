@@ -10,7 +10,7 @@ class CRenderer;
 namespace Morvik
 {
 
-/// Snapshots of a camera: the armory viewer and the gameplay camera's still frame.
+/// Snapshots of a camera, as the gameplay camera takes its still frame.
 class CCameraExtensions final
 {
 public:
