@@ -7,6 +7,7 @@
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/info/UserNickNameGenerator.h"
 #include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/weapons/UserWeapons.h"
 
 #include <cmath>
 
@@ -55,8 +56,8 @@ float GetBaseWeaponPercent(float listedShare, int unlisted)
 using namespace LeagueFactoryDetail;
 
 CLeagueFactory::CLeagueFactory(const CLeaguesConfigBase& leaguesConfig, const CWeaponsConfigBase& weaponsConfig,
-                               COpponentAvatarGenerator& avatarGenerator)
-    : _leaguesConfig(leaguesConfig), _weaponsConfig(weaponsConfig), _avatarGenerator(avatarGenerator)
+                               const CUserWeapons& weapons, COpponentAvatarGenerator& avatarGenerator)
+    : _leaguesConfig(leaguesConfig), _weaponsConfig(weaponsConfig), _weapons(weapons), _avatarGenerator(avatarGenerator)
 {
 }
 
@@ -149,34 +150,30 @@ EWeaponId CLeagueFactory::GenerateRandomWeaponId(int targetTier) const
     for (int round = 0; round < 100; ++round)
     {
         const EWeaponRarity rarity = GetRandomRarity();
-        std::vector<const CWeaponConfig*> candidates;
+        const std::vector<EWeaponId> candidates = _weapons.GetWeaponsIdByTierAndRarity(tier, rarity);
         float listedShare = 0.0f;
         int unlisted = 0;
-        for (const CWeaponConfig& weapon : _weaponsConfig.Weapons())
+        for (const EWeaponId id : candidates)
         {
-            if (weapon.Rarity() == rarity && (!weapon.Tier() || *weapon.Tier() == tier))
+            if (const float* share = idShares.Find(id))
             {
-                candidates.push_back(&weapon);
-                if (const float* share = idShares.Find(weapon.Id()))
-                {
-                    listedShare += *share;
-                }
-                else
-                {
-                    ++unlisted;
-                }
+                listedShare += *share;
+            }
+            else
+            {
+                ++unlisted;
             }
         }
         const float baseShare = GetBaseWeaponPercent(listedShare, unlisted);
         const float draw = Platform::CRandomSource::Global().Range(0.0f, 1.0f);
         float sum = 0.0f;
-        for (const CWeaponConfig* weapon : candidates)
+        for (const EWeaponId id : candidates)
         {
-            const float* share = idShares.Find(weapon->Id());
+            const float* share = idShares.Find(id);
             sum += share ? *share : baseShare;
             if (draw <= sum)
             {
-                return weapon->Id();
+                return id;
             }
         }
     }

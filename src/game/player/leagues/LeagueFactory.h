@@ -17,6 +17,7 @@ namespace Morvik
 
 class CLeaguePlayer;
 class COpponentAvatarGenerator;
+class CUserWeapons;
 
 using CLeaguePlayers = std::vector<std::shared_ptr<CLeaguePlayer>>;
 
@@ -40,7 +41,7 @@ class CLeagueFactory final : public ILeagueFactory
 {
 public:
     CLeagueFactory(const ServerData::CLeaguesConfigBase& leaguesConfig, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                   COpponentAvatarGenerator& avatarGenerator);
+                   const CUserWeapons& weapons, COpponentAvatarGenerator& avatarGenerator);
 
     std::optional<CLeaguePlayers> CreateCurrentLeaguePlayers(ServerData::ELeagueRankId rankId, int countPlayers, int targetTier,
                                                              const std::shared_ptr<CLeaguePlayer>& ownPlayer) override;
@@ -60,6 +61,7 @@ private:
 
     const ServerData::CLeaguesConfigBase& _leaguesConfig;
     const ServerData::CWeaponsConfigBase& _weaponsConfig;
+    const CUserWeapons& _weapons;
     COpponentAvatarGenerator& _avatarGenerator;
 };
 
