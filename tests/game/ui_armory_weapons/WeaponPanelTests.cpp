@@ -19,6 +19,8 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -31,6 +33,8 @@
 #include "game/ui/armory/weapons/WeaponStatCard.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
+
+#include <algorithm>
 
 namespace ArmoryWeaponsTests
 {
@@ -237,6 +241,31 @@ TEST_F(CWeaponPanelTest, UpgradingARifleThatIsNotEquippedKeepsItSelected)
     Own(EWeaponId::Hero_M101);
     Seconds(1);
     EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::Kar98);
+}
+
+TEST_F(CWeaponPanelTest, SelectingAnEventRifleMarksTheHeadshotEventsRifleRewardSeenAndClearsItsBadge)
+{
+    auto& prizes = Player.Get<CHeadshotManiaPrizeManager>();
+    // The headshot event's rifles come in the player's tier, as the event's prize does.
+    Weapons().AddDynamicWeapon(EWeaponId::NeoMorvikRed, 1, false);
+    Panel().Repaint();
+    Seconds(1);
+    ASSERT_TRUE(prizes.CanShowMarkerForClaimedWeaponReward());
+    const auto& entries = List().Entries();
+    const auto event = std::find_if(entries.begin(), entries.end(), [](const auto& entry) { return entry->IsEventWeapon; });
+    ASSERT_NE(event, entries.end());
+    const EWeaponId id = (*event)->WeaponId;
+    const int tier = (*event)->Tier;
+    Select(id, tier);
+    auto* card = Card(id, tier);
+    ASSERT_NE(card, nullptr);
+    Tap(WindowCentre(card->Object()));
+    Seconds(1);
+    EXPECT_FALSE(prizes.CanShowMarkerForClaimedWeaponReward());
+    EXPECT_EQ(card->GetMarkerCount(), 0);
+    // An unseen reward badges every event rifle.
+    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::SeenHeadshotEventWeaponReward, false);
+    EXPECT_EQ(card->GetMarkerCount(), 1);
 }
 
 TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale)

@@ -25,6 +25,7 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
@@ -143,6 +144,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());
     container.Bind<CUserGlobalVariables>().FromInstance(Player.Get<CUserGlobalVariables>());
     container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());
+    container.Bind<CHeadshotManiaPrizeManager>().FromInstance(Player.Get<CHeadshotManiaPrizeManager>());
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
     container.Bind<ServerData::CTcpEndPoint>().FromInstance(TcpEndPoint);

@@ -15,6 +15,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
@@ -51,9 +52,10 @@ using namespace WeaponListCardDetail;
 
 void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                              OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                             CNewGamePlusProvider& newGamePlus)
+                             CNewGamePlusProvider& newGamePlus, CHeadshotManiaPrizeManager* eventPrizeManager)
 {
     _newGamePlus = &newGamePlus;
+    _eventPrizeManager = eventPrizeManager;
     _modifierPriceManager = &modifierPriceManager;
     _weaponsConfig = &weaponsConfig;
     _translation = &translation;
@@ -166,8 +168,16 @@ bool CWeaponListCard::IsGlowing() const
 
 int CWeaponListCard::GetMarkerCount() const
 {
-    // Daily-reward and event rifles are marked by their own features, which the game does not have yet.
-    if (!_data || _data->IsEventWeapon || _user->Offers().HasWeaponOffer(_data->ValueEntity))
+    if (!_data)
+    {
+        return 0;
+    }
+    if (_data->IsEventWeapon)
+    {
+        return _eventPrizeManager && _eventPrizeManager->CanShowMarkerForClaimedWeaponReward() ? 1 : 0;
+    }
+    // Daily-reward rifles are marked by their own feature, which the game does not have yet.
+    if (_user->Offers().HasWeaponOffer(_data->ValueEntity))
     {
         return 0;
     }
@@ -180,6 +190,15 @@ void CWeaponListCard::Select()
 {
     if (_data)
     {
+        if (_data->IsEventWeapon && _eventPrizeManager)
+        {
+            _eventPrizeManager->SetWeaponRewardSeenStatus();
+            if (_uiMarker)
+            {
+                _uiMarker->SetActive(true);
+                _uiMarker->Refresh();
+            }
+        }
         _eventBus->Send(CArmoryWeaponSeenSignal(_data->WeaponId, _data->ValueEntity));
     }
     SetGlow(true);

@@ -24,6 +24,7 @@ class CRectTransform;
 namespace Morvik
 {
 
+class CHeadshotManiaPrizeManager;
 class CMainMenuHud;
 class CNewGamePlusProvider;
 class CUiMarker;
@@ -41,7 +42,8 @@ public:
     static constexpr float Width = 412;
 
     void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider& newGamePlus);
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider& newGamePlus,
+                CHeadshotManiaPrizeManager* eventPrizeManager);
     void Initialize() override;
 
     void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
@@ -51,6 +53,7 @@ public:
     void SetPosition(Platform::vec3 position) override;
     void SetParent(Platform::CObject& parent) override;
 
+    /// Glows, and marks the headshot event's rifle reward seen when this is an event rifle.
     void Select();
     void Unselect();
 
@@ -58,7 +61,8 @@ public:
     int Tier() const { return _data ? _data->Tier : 0; }
     const std::shared_ptr<CListViewWeaponData>& Data() const { return _data; }
     bool IsGlowing() const;
-    /// The badge: a free rifle of a reached world that the player has not taken yet.
+    /// The badge: an event rifle while the headshot event's rifle reward is unseen, or a free rifle of a reached world
+    /// that the player has not taken yet.
     int GetMarkerCount() const;
     /// The colour of a rarity's panel and strip.
     Platform::SColor RarityColor(ServerData::EWeaponRarity rarity) const;
@@ -92,6 +96,7 @@ private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
     CNewGamePlusProvider* _newGamePlus = nullptr;
+    CHeadshotManiaPrizeManager* _eventPrizeManager = nullptr;
     CMainMenuHud* _mainMenuHud = nullptr;
     std::shared_ptr<CListViewWeaponData> _data;
     CUiMarker* _uiMarker = nullptr;
