@@ -41,6 +41,7 @@ public:
     void InvalidateProgressRewards() { _progressRewardsChecksum.reset(); }
 
     /// The rifle among the drawn rewards, if any.
+    // PENDING: both are read once live events run: the reward dialog's tier text and the armory's live event rifle.
     const ServerData::CWeaponConfig* GetWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
     const ServerData::CWeaponConfig* GetUnclaimedWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
 

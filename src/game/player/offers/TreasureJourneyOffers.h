@@ -75,6 +75,7 @@ public:
 
     const std::vector<std::shared_ptr<CTreasureJourneyOffer>>& Offers() const { return _offers; }
     bool IsActive() const;
+    // PENDING: counted by the treasure journey button's badge on the main menu, which is to come with that button.
     bool CanShowStandardMarker() const;
     bool CanShowMarkerVariant2() const;
     bool CanShowMarkerVariant3() const;

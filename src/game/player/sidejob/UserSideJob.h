@@ -129,6 +129,7 @@ public:
     int GetXpTargetForPreviousCareerReward() const;
     bool CanClaimNextCareerReward() const;
     bool TryClaimNextCareerReward();
+    // PENDING: called by the side jobs' claim-prize flow once it grants a briefcase itself, which is to come with it.
     bool TryClaimNextCareerRewardGrantedExternally();
     bool AreBoostsEnabled() const;
     float GetBoostValuesSum(ServerData::ECareerBoostId boostId) const;

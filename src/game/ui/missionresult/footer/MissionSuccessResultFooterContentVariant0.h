@@ -67,6 +67,7 @@ public:
     void OnVideoContinueClicked();
     void OnVideoRewardSuccess();
     /// The duel result menu calls it once the footer has its results; the amounts are painted anew.
+    // PENDING: the duel result menu is to come with the duels.
     void SetWinnerStatus(bool isWinner);
     float Multiplier() const { return _multiplier; }
     /// The rays, the lightning, the background and the animator are all there.
