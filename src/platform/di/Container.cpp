@@ -35,17 +35,20 @@ void CContainer::Dispose()
     _disposed = true;
     while (!_owned.empty())
     {
-        auto owned = std::move(_owned.back());
+        SOwned owned = _owned.back();
         _owned.pop_back();
         try
         {
-            owned->EndLifetime();
+            if (owned.EndLifetime)
+            {
+                owned.EndLifetime(owned.Object);
+            }
         }
         catch (...)
         {
             LogCurrentException("ending a service's lifetime");
         }
-        owned.reset();
+        owned.Destroy(owned.Object);
     }
     _providers.clear();
 }
@@ -70,9 +73,30 @@ CContainer& CContainer::Root()
     return *root;
 }
 
-void CContainer::AddProvider(std::shared_ptr<Detail::SProvider> provider)
+Detail::SProvider& CContainer::AddProvider()
 {
-    _providers.push_back(std::move(provider));
+    return *_providers.emplace_back(std::make_shared<Detail::SProvider>());
+}
+
+CContainer::CScope& CContainer::CScope::AsSingle()
+{
+    if (_provider.Kind != Detail::SProvider::EKind::Instance)
+    {
+        _provider.Kind = Detail::SProvider::EKind::Single;
+    }
+    return *this;
+}
+
+CContainer::CScope& CContainer::CScope::AsTransient()
+{
+    _provider.Kind = Detail::SProvider::EKind::Transient;
+    return *this;
+}
+
+CContainer::CScope& CContainer::CScope::NonLazy()
+{
+    _provider.NonLazy = true;
+    return *this;
 }
 
 void CContainer::AddAlias(const std::type_info& alias, const std::type_info& target, CCast cast)
@@ -201,19 +225,19 @@ void* CContainer::Provide(Detail::SProvider& provider, const std::type_info& con
     return instance;
 }
 
-void CContainer::QueueInject(std::function<void()> inject)
+void CContainer::QueueInject(void* object, CInject inject)
 {
-    Root()._injectQueue.push_back(std::move(inject));
+    Root()._injectQueue.push_back({this, object, inject});
 }
 
 void CContainer::DrainInjects()
 {
     while (_injectQueueHead < _injectQueue.size())
     {
-        auto inject = std::move(_injectQueue[_injectQueueHead++]);
+        SQueuedInject queued = _injectQueue[_injectQueueHead++];
         try
         {
-            inject();
+            queued.Inject(*queued.Container, queued.Object);
         }
         catch (...)
         {

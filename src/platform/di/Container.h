@@ -103,10 +103,11 @@ public:
 
     template <class... Contracts>
     class CBinder;
+    class CScope;
 
     /// Starts a binding of one or several contracts, all served by one provider.
     template <class... Contracts>
-    CBinder<Contracts...> Bind()
+    [[nodiscard]] CBinder<Contracts...> Bind()
     {
         return CBinder<Contracts...>(*this);
     }
@@ -165,11 +166,9 @@ public:
     template <class T>
     T& Create()
     {
-        auto owned = Construct<T>();
-        T* object = owned.get();
-        Adopt(std::move(owned));
-        InjectMembers(*object);
-        return *object;
+        T& object = Adopt(Construct<T>());
+        InjectMembers(object);
+        return object;
     }
 
     /// Calls an object's Inject method and the hooks, once per object. Handed a base of an object whose class
@@ -290,47 +289,71 @@ private:
         CContainer& _root;
     };
 
-    struct SOwnedBase
+    /// What the container owns, with the two steps that free it. Kept out of templates, so that each bound class
+    /// costs its two small functions and no class of its own.
+    struct SOwned
     {
-        virtual ~SOwnedBase() = default;
-        virtual void EndLifetime() = 0;
-    };
-    template <class T>
-    struct SOwned final : SOwnedBase
-    {
-        std::unique_ptr<T> Object;
-        explicit SOwned(std::unique_ptr<T> object) : Object(std::move(object)) {}
-        void EndLifetime() override
-        {
-            if constexpr (std::is_base_of_v<CLifetimeOwner, T>)
-            {
-                Object->Lifetime().End();
-            }
-            else if constexpr (std::is_polymorphic_v<T>)
-            {
-                if (auto* owner = dynamic_cast<CLifetimeOwner*>(Object.get()))
-                {
-                    owner->Lifetime().End();
-                }
-            }
-        }
+        void* Object;
+        void (*EndLifetime)(void*);
+        void (*Destroy)(void*);
     };
 
     template <class T>
-    void Adopt(std::unique_ptr<T> object)
+    static void EndLifetimeOf(void* object)
     {
-        _owned.push_back(std::make_unique<SOwned<T>>(std::move(object)));
+        if constexpr (std::is_base_of_v<CLifetimeOwner, T>)
+        {
+            static_cast<T*>(object)->Lifetime().End();
+        }
+        else if constexpr (std::is_polymorphic_v<T>)
+        {
+            if (auto* owner = dynamic_cast<CLifetimeOwner*>(static_cast<T*>(object)))
+            {
+                owner->Lifetime().End();
+            }
+        }
+    }
+
+    template <class T>
+    T& Adopt(std::unique_ptr<T> object)
+    {
+        constexpr bool mayOwnLifetime = std::is_base_of_v<CLifetimeOwner, T> || std::is_polymorphic_v<T>;
+        _owned.push_back(
+            SOwned{object.get(), mayOwnLifetime ? &EndLifetimeOf<T> : nullptr, [](void* owned) { delete static_cast<T*>(owned); }});
+        return *object.release();
+    }
+
+    template <class T>
+    static void InjectErased(CContainer& container, void* object)
+    {
+        container.InjectMembers(*static_cast<T*>(object));
+    }
+
+    /// Owns a newly built object and queues its Inject.
+    template <class T>
+    void* AdoptAndQueueInject(std::unique_ptr<T> object)
+    {
+        T& adopted = Adopt(std::move(object));
+        QueueInject(&adopted, &InjectErased<T>);
+        return &adopted;
+    }
+
+    template <class T>
+    static void* CreateForBinding(CContainer& container)
+    {
+        return container.AdoptAndQueueInject(container.Construct<T>());
     }
 
     using CCast = void* (*)(void*);
-    void AddProvider(std::shared_ptr<Detail::SProvider> provider);
+    using CInject = void (*)(CContainer&, void*);
+    Detail::SProvider& AddProvider();
     void AddAlias(const std::type_info& alias, const std::type_info& target, CCast cast);
     void* ResolveErased(const std::type_info& contract, bool required);
     std::vector<void*> ResolveAllErased(const std::type_info& contract);
     void* Provide(Detail::SProvider& provider, const std::type_info& contract);
     void RunHooks(const SInjected& injected);
     /// Inject methods run once the outermost construction has finished, which lets cycles go through them.
-    void QueueInject(std::function<void()> inject);
+    void QueueInject(void* object, CInject inject);
     void DrainInjects();
     [[noreturn]] void ThrowResolveError(const std::string& what) const;
     CContainer& Root();
@@ -341,10 +364,17 @@ private:
     std::vector<CContainer*> _children;
     std::string _sceneName;
     std::vector<std::shared_ptr<Detail::SProvider>> _providers;
-    std::vector<std::unique_ptr<SOwnedBase>> _owned;
+    std::vector<SOwned> _owned;
     std::vector<CHook> _hooks;
     std::vector<const std::type_info*> _resolving;
-    std::vector<std::function<void()>> _injectQueue;
+    /// The container that built each object, which injects it.
+    struct SQueuedInject
+    {
+        CContainer* Container;
+        void* Object;
+        CInject Inject;
+    };
+    std::vector<SQueuedInject> _injectQueue;
     std::size_t _injectQueueHead = 0;
     int _provideDepth = 0;
     bool _disposed = false;
@@ -383,100 +413,77 @@ SAutoArgument<Owner>::operator U&() const
 
 } // namespace Detail
 
-/// The fluent side of a binding: Bind<IA, IB>().To<CImpl>().AsSingle().NonLazy().
+/// The lifetime of a binding whose source is chosen.
+class CContainer::CScope
+{
+public:
+    explicit CScope(Detail::SProvider& provider) : _provider(provider) {}
+
+    CScope& AsSingle();
+    CScope& AsTransient();
+    /// Built by ResolveRoots instead of on first use.
+    CScope& NonLazy();
+
+private:
+    Detail::SProvider& _provider;
+};
+
+/// The fluent side of a binding: Bind<IA, IB>().To<CImpl>().AsSingle().NonLazy(). Without To, From... the first
+/// contract is the class built; only the calls made are compiled, so that an instance binding builds nothing.
 template <class... Contracts>
-class CContainer::CBinder
+class [[nodiscard]] CContainer::CBinder
 {
     using CFirst = std::tuple_element_t<0, std::tuple<Contracts...>>;
 
 public:
-    explicit CBinder(CContainer& container) : _container(container), _provider(std::make_shared<Detail::SProvider>())
-    {
-        To<CFirst>();
-        _container.AddProvider(_provider);
-    }
+    explicit CBinder(CContainer& container) : _provider(container.AddProvider()) {}
 
     /// The concrete class built for the contracts.
     template <class TImpl>
-    CBinder& To()
+    CScope To()
     {
-        if constexpr (!std::is_abstract_v<TImpl>)
-        {
-            SetContracts<TImpl>();
-            _provider->Concrete = &typeid(TImpl);
-            _provider->Create = [](CContainer& container) -> void*
-            {
-                auto owned = container.Construct<TImpl>();
-                TImpl* object = owned.get();
-                container.Adopt(std::move(owned));
-                container.QueueInject([&container, object] { container.InjectMembers(*object); });
-                return object;
-            };
-        }
-        return *this;
+        SetContracts<TImpl>();
+        _provider.Concrete = &typeid(TImpl);
+        _provider.Create = &CContainer::CreateForBinding<TImpl>;
+        return CScope(_provider);
     }
 
     /// A given instance that the container does not own; it is not injected.
     template <class TImpl>
-    CBinder& FromInstance(TImpl& instance)
+    CScope FromInstance(TImpl& instance)
     {
         SetContracts<TImpl>();
-        _provider->Kind = Detail::SProvider::EKind::Instance;
-        _provider->Concrete = &typeid(TImpl);
-        _provider->Instance = &instance;
-        _provider->Create = nullptr;
-        return *this;
+        _provider.Kind = Detail::SProvider::EKind::Instance;
+        _provider.Concrete = &typeid(TImpl);
+        _provider.Instance = &instance;
+        return CScope(_provider);
     }
 
     /// A factory run once (or on every resolve with AsTransient); the container owns and injects its result.
     template <class F>
-    CBinder& FromFactory(F factory)
+    CScope FromFactory(F factory)
     {
         using TImpl = typename decltype(factory(std::declval<CContainer&>()))::element_type;
         SetContracts<TImpl>();
-        _provider->Concrete = &typeid(TImpl);
-        _provider->Create = [factory](CContainer& container) -> void*
-        {
-            std::unique_ptr<TImpl> owned = factory(container);
-            TImpl* object = owned.get();
-            container.Adopt(std::move(owned));
-            container.QueueInject([&container, object] { container.InjectMembers(*object); });
-            return object;
-        };
-        return *this;
+        _provider.Concrete = &typeid(TImpl);
+        _provider.Create = [factory](CContainer& container) -> void* { return container.AdoptAndQueueInject(factory(container)); };
+        return CScope(_provider);
     }
 
-    CBinder& AsSingle()
-    {
-        if (_provider->Kind != Detail::SProvider::EKind::Instance)
-        {
-            _provider->Kind = Detail::SProvider::EKind::Single;
-        }
-        return *this;
-    }
-    CBinder& AsTransient()
-    {
-        _provider->Kind = Detail::SProvider::EKind::Transient;
-        return *this;
-    }
-    /// Built by ResolveRoots instead of on first use.
-    CBinder& NonLazy()
-    {
-        _provider->NonLazy = true;
-        return *this;
-    }
+    CScope AsSingle() { return To<CFirst>().AsSingle(); }
+    CScope AsTransient() { return To<CFirst>().AsTransient(); }
+    CScope NonLazy() { return To<CFirst>().NonLazy(); }
 
 private:
     template <class TImpl>
     void SetContracts()
     {
         static_assert((std::is_convertible_v<TImpl*, Contracts*> && ...), "the class does not implement every contract");
-        _provider->Contracts = {{std::type_index(typeid(Contracts)),
-                                 [](void* impl) -> void* { return static_cast<Contracts*>(static_cast<TImpl*>(impl)); }}...};
+        _provider.Contracts = {{std::type_index(typeid(Contracts)),
+                                [](void* impl) -> void* { return static_cast<Contracts*>(static_cast<TImpl*>(impl)); }}...};
     }
 
-    CContainer& _container;
-    std::shared_ptr<Detail::SProvider> _provider;
+    Detail::SProvider& _provider;
 };
 
 } // namespace Platform

@@ -40,6 +40,13 @@ public:
     static inline std::vector<std::string>* Log = nullptr;
 };
 
+class CInjectedClock final
+{
+public:
+    void Inject(IClock& clock) { Clock = &clock; }
+    IClock* Clock = nullptr;
+};
+
 class CCycleA;
 class CCycleB final
 {
@@ -124,6 +131,9 @@ TEST(CContainerTest, AChildShadowsItsParentAndSinglesTakeDependenciesFromTheirOw
     child.Bind<IClock>().FromInstance(childClock);
     EXPECT_EQ(child.Resolve<IClock>().Now(), 2);
     EXPECT_EQ(child.Resolve<CReporter>().Clock.Now(), 1);
+    // Inject runs once the outermost build is done, still from the container that built the object.
+    child.Bind<CInjectedClock>().AsSingle();
+    EXPECT_EQ(child.Resolve<CInjectedClock>().Clock, &childClock);
 }
 
 TEST(CContainerTest, InjectRunsAsASecondPhaseSoCyclesThroughItWork)
