@@ -45,14 +45,16 @@ endfunction()
 
 # Compiles a target's sources in batches, each of up to MORVIK_BATCH_SIZE files of one folder. The batch files include
 # their sources by relative paths, so that they read the same in every checkout and the compiler cache can hit across
-# worktrees and fresh clones. A source with compile properties of its own is compiled alone.
+# worktrees and fresh clones. A source with compile properties of its own is compiled alone, and so is one marked
+# MORVIK_COMPILE_ALONE: a heavy source in a batch makes every change to one of its headers wait for the whole batch.
 set(MORVIK_BATCH_SIZE 8)
 function(morvik_batches target root sources)
     set(groups)
     foreach(source IN LISTS sources)
         get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
         get_source_file_property(includes ${source} INCLUDE_DIRECTORIES)
-        if(definitions OR includes)
+        get_source_file_property(alone ${source} MORVIK_COMPILE_ALONE)
+        if(definitions OR includes OR alone)
             continue()
         endif()
         get_filename_component(folder ${source} DIRECTORY)
