@@ -1,5 +1,6 @@
 #include "data/net/JsonSerializer.h"
 
+#include "data/net/ServerExceptions.h"
 #include "data/records/values/ValueEntityDto.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,41 @@ TEST(CJsonSerializerCipherTest, TravelsEncryptedBothWaysAndRefusesGarbage)
     CTcpCrypter otherCrypter(otherKey);
     EXPECT_ANY_THROW(serializer.DeserializeResponse(otherCrypter.Encrypt(BytesOf(text))));
     EXPECT_THROW(serializer.DeserializeResponse({}), Platform::CJsonParseError);
+}
+
+TEST(CJsonSerializerCipherTest, ATextUnderAnyOtherKeyReadsAsAnotherCipherSetting)
+{
+    // Under another key a packet's bytes decipher to noise that opens with a brace or a bracket in 2 cases of 256;
+    // those must still read as a cipher mismatch, not as malformed JSON.
+    CZipProvider zipper;
+    CResponsePacket reply(std::vector<std::shared_ptr<IHit>>{std::make_shared<CWireTestPingHit>(134)});
+    Platform::SAes128Key key;
+    key.Iv.fill(0x22);
+    CTcpCrypter crypter(key);
+    CEncryptedTcpDataPacker packer(crypter, zipper);
+    CJsonSerializer serializer(packer);
+    int openedLikeJson = 0;
+    for (int seed = 1; seed <= 2000; ++seed)
+    {
+        Platform::SAes128Key otherKey = key;
+        otherKey.Key[0] = static_cast<std::uint8_t>(seed);
+        otherKey.Key[1] = static_cast<std::uint8_t>(seed >> 8);
+        CTcpCrypter otherCrypter(otherKey);
+        CEncryptedTcpDataPacker otherPacker(otherCrypter, zipper);
+        const auto body = CJsonSerializer(otherPacker).SerializeResponse(reply);
+        const auto unpacked = packer.UnpackData(body);
+        const std::string text(CJsonSerializer::TextOf(unpacked));
+        openedLikeJson += !text.empty() && (text.front() == '{' || text.front() == '[');
+        EXPECT_THROW(serializer.DeserializeResponse(body), CCipherMismatchException) << "key " << seed;
+    }
+    EXPECT_GT(openedLikeJson, 0) << "some keys must give noise that opens like JSON, or the case is not tried";
+
+    // Text of any language still reads under the right key.
+    auto named = std::make_shared<CWireTestPingHit>(134);
+    named->Note = "Zo\u00eb \u72d9\u6483 \U0001f3af";
+    const auto body = serializer.SerializeResponse(CResponsePacket(std::vector<std::shared_ptr<IHit>>{named}));
+    const auto read = serializer.DeserializeResponse(body);
+    EXPECT_EQ(std::dynamic_pointer_cast<CWireTestPingHit>(read.Hits()->at(0))->Note, named->Note);
 }
 
 } // namespace
