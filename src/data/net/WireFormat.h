@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/MemberLists.h"
 #include "platform/json/Json.h"
-
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/stringize.hpp>
-#include <boost/preprocessor/variadic/to_seq.hpp>
 
 #include <concepts>
 #include <limits>
@@ -546,7 +543,7 @@ T ReadWireText(std::string_view text)
 
 } // namespace ServerData
 
-#define MORVIK_WIRE_ENTRY(r, Class, member) list.template Add<Owner>(BOOST_PP_STRINGIZE(member), &Class::member);
+#define MORVIK_WIRE_ENTRY(r, Class, member) list.template Add<Owner>(MORVIK_STRINGIZE(member), &Class::member);
 
 /// What every listing macro below writes: the access the reader needs, the members added in order by `adds`, and the
 /// list itself, built once.
@@ -572,13 +569,11 @@ public:                                                                         
 /// (a computed member the protocol writes anyway) under its own name, and is ignored when read.
 /// WireFieldList is a member template only so that the list is compiled in the sources that read or write the record,
 /// not in every source that includes its header.
-#define WIRE_FIELDS(Class, ...)                                                                                                            \
-    MORVIK_WIRE_LIST(Class, BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
+#define WIRE_FIELDS(Class, ...) MORVIK_WIRE_LIST(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
 
 /// The same for a class that adds members to a wire base class; the base's members come first.
 #define WIRE_FIELDS_EXTEND(Class, Base, ...)                                                                                               \
-    MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list);                                                                    \
-                     BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
+    MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list); MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
 
 /// A wire class with members of its own but none to list (an empty record, a hit with no fields past its base's).
 #define WIRE_FIELDS_NONE(Class) MORVIK_WIRE_LIST(Class, )

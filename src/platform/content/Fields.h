@@ -3,12 +3,9 @@
 #include "platform/core/lifetime/Errors.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/text/EnumNames.h"
+#include "platform/core/text/MemberLists.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
-
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/stringize.hpp>
-#include <boost/preprocessor/variadic/to_seq.hpp>
 
 #include <memory>
 #include <string>
@@ -455,7 +452,7 @@ struct SFieldTraits<COptionalRef<T>>
 #define MORVIK_FIELD_ENTRY(r, Class, member)                                                                                               \
     , std::pair                                                                                                                            \
     {                                                                                                                                      \
-        BOOST_PP_STRINGIZE(member), &Class::member                                                                                         \
+        MORVIK_STRINGIZE(member), &Class::member                                                                                           \
     }
 
 /// Lists a class's authored fields once. Put it last in the class body:
@@ -467,8 +464,8 @@ public:                                                                         
     template <class Self = Class>                                                                                                          \
     static const ::Platform::CFieldList& AuthoredFieldList()                                                                               \
     {                                                                                                                                      \
-        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Self>(                                                     \
-            nullptr BOOST_PP_SEQ_FOR_EACH(MORVIK_FIELD_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)));                              \
+        static const ::Platform::CFieldList list =                                                                                         \
+            ::Platform::CFieldList::Make<Self>(nullptr MORVIK_FOR_EACH(MORVIK_FIELD_ENTRY, Class, __VA_ARGS__));                           \
         return list;                                                                                                                       \
     }
 
@@ -478,7 +475,7 @@ public:                                                                         
     template <class Self = Class>                                                                                                          \
     static const ::Platform::CFieldList& AuthoredFieldList()                                                                               \
     {                                                                                                                                      \
-        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Self>(                                                     \
-            &Base::AuthoredFieldList() BOOST_PP_SEQ_FOR_EACH(MORVIK_FIELD_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)));           \
+        static const ::Platform::CFieldList list =                                                                                         \
+            ::Platform::CFieldList::Make<Self>(&Base::AuthoredFieldList() MORVIK_FOR_EACH(MORVIK_FIELD_ENTRY, Class, __VA_ARGS__));        \
         return list;                                                                                                                       \
     }

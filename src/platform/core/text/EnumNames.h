@@ -1,8 +1,6 @@
 #pragma once
 
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/stringize.hpp>
-#include <boost/preprocessor/variadic/to_seq.hpp>
+#include "platform/core/text/MemberLists.h"
 
 #include <array>
 #include <optional>
@@ -116,15 +114,14 @@ consteval std::array<SEnumEntry<E>, N> ZipEntries(const E (&values)[N], const st
 
 } // namespace Platform
 
-#define MORVIK_ENUM_ENTRY(r, Enum, name) ::Platform::SEnumEntry<Enum>{Enum::name, BOOST_PP_STRINGIZE(name)},
+#define MORVIK_ENUM_ENTRY(r, Enum, name) ::Platform::SEnumEntry<Enum>{Enum::name, MORVIK_STRINGIZE(name)},
 
 /// Gives an enumeration its name table, found by argument-dependent lookup. Write it right after the
 /// enumeration, in the same namespace: ENUM_NAMES(EColor, Red, Green, Blue)
 #define ENUM_NAMES(Enum, ...)                                                                                                              \
     [[maybe_unused]] inline std::span<const ::Platform::SEnumEntry<Enum>> EnumTable(Enum)                                                  \
     {                                                                                                                                      \
-        static constexpr ::Platform::SEnumEntry<Enum> entries[] = {                                                                        \
-            BOOST_PP_SEQ_FOR_EACH(MORVIK_ENUM_ENTRY, Enum, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};                                        \
+        static constexpr ::Platform::SEnumEntry<Enum> entries[] = {MORVIK_FOR_EACH(MORVIK_ENUM_ENTRY, Enum, __VA_ARGS__)};                 \
         return entries;                                                                                                                    \
     }
 
