@@ -1,6 +1,7 @@
 #include "GameProbe.h"
 
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
@@ -54,6 +55,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace MorvikDrive
 {
@@ -188,12 +190,8 @@ bool CGameProbe::TakesInput()
 std::string CGameProbe::InputLockNames()
 {
     auto* events = Find<OrvaneEngine::CEventSystem>();
-    std::string names;
-    for (const auto* lock : events ? events->GetHighestLayerLocks() : std::vector<OrvaneEngine::IInputLock*>{})
-    {
-        names += (names.empty() ? "" : ", ") + lock->Name();
-    }
-    return names;
+    const auto locks = events ? events->GetHighestLayerLocks() : std::vector<OrvaneEngine::IInputLock*>{};
+    return Platform::Join(locks | std::views::transform([](const auto* lock) { return lock->Name(); }), ", ");
 }
 
 std::string CGameProbe::Mode()

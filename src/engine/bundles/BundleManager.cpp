@@ -149,13 +149,8 @@ void CBundleManager::ExpandDependencies(std::int32_t bundleId, std::vector<std::
     const auto& config = Info(bundleId).BundleConfig();
     if (std::find(path.begin(), path.end(), bundleId) != path.end())
     {
-        std::string cycle;
-        for (auto id : path)
-        {
-            cycle += (cycle.empty() ? "" : ", ") + ToText(id);
-        }
-        LogError("{}",
-                 Format("Found cyclic dependency on bundle {0} ({1}), cycle involves IDs: {2}", config.BundleName(), bundleId, cycle));
+        LogError("{}", Format("Found cyclic dependency on bundle {0} ({1}), cycle involves IDs: {2}", config.BundleName(), bundleId,
+                              Join(path, ", ")));
         return;
     }
     path.push_back(bundleId);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 
 using namespace Platform;
@@ -93,6 +94,14 @@ TEST(FormatTest, WildNumberFormatsAndValuesAreRefusedOrPrintedPlainly)
     EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "D3"), "-Infinity");
     EXPECT_EQ(FormatNumber(-42, "D5"), "-00042");
     EXPECT_EQ(FormatNumber(1.5, "F99").size(), 101u);
+}
+
+TEST(FormatTest, JoinPutsTheSeparatorOnlyBetweenItemsEvenWhenAnItemIsEmpty)
+{
+    EXPECT_EQ(Join(std::vector<int>{}, ", "), "");
+    EXPECT_EQ(Join(std::vector<int>{7}, ", "), "7");
+    EXPECT_EQ(Join(std::vector<std::string>{"", "b", ""}, ", "), ", b, ");
+    EXPECT_EQ(Join(std::vector<int>{1, 2, 3, 4} | std::views::filter([](int n) { return n % 2 == 0; }), "+"), "2+4");
 }
 
 TEST(FormatTest, LengthsCountUtf16Units)

@@ -3,6 +3,7 @@
 #include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 
+#include <ranges>
 #include <set>
 
 namespace ServerData
@@ -111,14 +112,10 @@ void CDioramaConfigBase::ValidateTown(const CDioramaTownConfig& town) const
             throw std::logic_error(Format("Diorama town {0} defines part {1} more than once.", townName, partEnum.ValueName(part.PartId)));
         }
     }
-    std::string missing;
-    for (const auto& value : partEnum.Values())
-    {
-        if (value.Value != 0 && !present.contains(value.Value))
-        {
-            missing += (missing.empty() ? "" : ", ") + std::string(value.Name);
-        }
-    }
+    const std::string missing = Platform::Join(
+        partEnum.Values() | std::views::filter([&](const auto& value) { return value.Value != 0 && !present.contains(value.Value); }) |
+            std::views::transform([](const auto& value) { return value.Name; }),
+        ", ");
     if (!missing.empty())
     {
         throw std::logic_error(Format("Diorama town {0} is missing parts from {1}: {2}.", townName, partEnum.Name(), missing));

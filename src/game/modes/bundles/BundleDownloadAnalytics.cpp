@@ -1,20 +1,17 @@
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 
+#include "platform/core/text/Format.h"
 #include "engine/bundles/IBundleManager.h"
+
+#include <ranges>
 
 namespace Morvik
 {
 
 void CBundleDownloadAnalytics::SendBundleLoadStart(const std::vector<std::int32_t>& bundleIds, EBundleDownloadSource source)
 {
-    std::string ids;
-    for (auto id : bundleIds)
-    {
-        if (!_bundleManager.IsBundleDownloaded(id))
-        {
-            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-        }
-    }
+    const std::string ids =
+        Platform::Join(bundleIds | std::views::filter([this](std::int32_t id) { return !_bundleManager.IsBundleDownloaded(id); }), ", ");
     if (ids.empty())
     {
         return;

@@ -1,6 +1,7 @@
 #include "game/modes/bundles/MissingContentFault.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/AssetBundleConfig.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
@@ -25,21 +26,8 @@ std::vector<std::string> CMissingContentFault::MissingShippedBundles(OrvaneEngin
     return OrvaneEngine::NamesOfBundlesNotOpen(bundleManager, shipped);
 }
 
-namespace
-{
-std::string Listed(const std::vector<std::string>& names)
-{
-    std::string listed;
-    for (const auto& name : names)
-    {
-        listed += (listed.empty() ? "" : ", ") + name;
-    }
-    return listed;
-}
-} // namespace
-
 CMissingContentError::CMissingContentError(const std::vector<std::string>& bundleNames)
-    : std::runtime_error("shipped bundles did not open: " + Listed(bundleNames))
+    : std::runtime_error("shipped bundles did not open: " + Platform::Join(bundleNames, ", "))
 {
 }
 

@@ -2,9 +2,11 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/BundleInfo.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace Morvik
@@ -60,15 +62,9 @@ std::shared_ptr<OrvaneEngine::CBundleLoadResult> CMorvikBundleManager::LoadAndUn
 
 void CMorvikBundleManager::LogLoadedBundles() const
 {
-    std::string names;
-    for (const auto& config : BundleConfigs())
-    {
-        if (IsBundleLoaded(config.BundleId()))
-        {
-            names += (names.empty() ? "" : ", ") + config.BundleName();
-        }
-    }
-    Platform::LogInfo("Loaded bundles: {}", names);
+    auto loaded = BundleConfigs() | std::views::filter([this](const auto& config) { return IsBundleLoaded(config.BundleId()); }) |
+                  std::views::transform([](const auto& config) { return config.BundleName(); });
+    Platform::LogInfo("Loaded bundles: {}", Platform::Join(loaded, ", "));
 }
 
 } // namespace Morvik

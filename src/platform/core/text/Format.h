@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,25 @@ std::string FormatNumber(double value, std::string_view format);
 std::size_t Utf16Length(std::string_view utf8);
 /// The longest start of a UTF-8 text that is at most this many UTF-16 units long; a character is never split.
 std::string_view Utf16Prefix(std::string_view utf8, std::size_t maxUnits);
+
+/// The items of a range as text, with a separator between each two: Join(ids, ", ") is "3, 5, 8" and "" when the range
+/// is empty. Every item prints through ToText.
+template <std::ranges::input_range Range>
+std::string Join(Range&& items, std::string_view separator)
+{
+    std::string joined;
+    bool first = true;
+    for (const auto& item : items)
+    {
+        if (!first)
+        {
+            joined += separator;
+        }
+        first = false;
+        joined += ToText(item);
+    }
+    return joined;
+}
 
 /// Text helpers shared by parsers.
 std::string Trim(std::string_view text);
