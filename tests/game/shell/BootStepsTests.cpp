@@ -130,7 +130,7 @@ TEST_F(CServiceStartupTest, WithoutTheInternetOnlyTheSafeServicesStart)
     EXPECT_EQ(*keys.Find("InstallMode"), "DeveloperBuild");
 
     Platform::CDevice::ForceNetworkReachability(std::nullopt);
-    ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized(); }, 10));
+    ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized(); }, 60));
     Boot.RunFor(0.2);
     EXPECT_TRUE(Boot.Get<Tessaro::CLocalFacebookService>().IsInitialized());
     EXPECT_TRUE(Boot.Get<MorvikTest::CRecordingSingular>().IsInitialized());

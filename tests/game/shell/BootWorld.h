@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
@@ -81,7 +82,17 @@ class CTestScope final : public Platform::CLifetimeOwner
 {
 };
 
-/// The game server's transport, answered in memory on the client's worker thread.
+/// Keeps the other threads' work in step with the frames, as a scripted run does, for as long as it lives: made
+/// before the world's first frame, for the hit dispatcher reads it then.
+class CLockstepScope final
+{
+public:
+    CLockstepScope() { Platform::CWorkerLockstep::SetOn(true); }
+    ~CLockstepScope() { Platform::CWorkerLockstep::SetOn(false); }
+    CLockstepScope(const CLockstepScope&) = delete;
+    CLockstepScope& operator=(const CLockstepScope&) = delete;
+};
+
 /// A store that never starts an update.
 class CNoInAppUpdate final : public Tessaro::IInAppUpdate
 {
@@ -91,6 +102,7 @@ public:
     void TryFinishFlexibleUpdate() override {}
 };
 
+/// The game server's transport, answered in memory on the client's worker thread.
 class CFakeTcpClient final : public ServerData::ITcpClient
 {
 public:
@@ -239,11 +251,23 @@ public:
             {
                 return false;
             }
-            // Gives the transport's thread time to answer within the frame it would on a device.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Actions.Run();
-            Tick();
-            World.Scheduler.Step();
+            Frame(1.0f / 60.0f);
+        }
+        return true;
+    }
+    /// Steps frames that take no game time until the condition holds: for an answer from another thread, which a
+    /// loaded machine may be slow to give, and which the game's clocks must not see as late for that. Only a hung
+    /// run reaches the limit, in real time.
+    bool AwaitAnswer(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() >= end)
+            {
+                return false;
+            }
+            Frame(0);
         }
         return true;
     }
@@ -298,6 +322,17 @@ public:
 
 private:
     bool _dispatcherConstructed = false;
+
+    void Frame(float delta)
+    {
+        // In lock-step the work on other threads lands before the next frame, however long it takes, as in a
+        // scripted run; otherwise the transport's thread gets a moment to answer within the frame it would on a device.
+        Platform::CWorkerLockstep::WaitForPending(std::chrono::seconds(60));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Actions.Run();
+        Tick();
+        World.Scheduler.Step(delta);
+    }
 
     void Bind()
     {

@@ -1,4 +1,3 @@
-#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/Files.h"
 #include "engine/cancellation/GameCtsProvider.h"
 #include "data/net/hits/ExceptionHits.h"
@@ -375,7 +374,7 @@ TEST(CHitsDispatcherTest, TheSessionCountsAsAboutToExpireSeventeenMinutesAfterTh
     auto& dispatcher = boot.Get<CHitsDispatcher>();
     EXPECT_TRUE(dispatcher.IsSessionExpiredOrAboutToExpire(3)) << "no successful group yet";
     auto done = boot.Get<CHitBuilder>().GetBuilder(Ping()).SetSendAsSingleHit().BuildAndSendAsync<ServerData::CPingResponse>();
-    ASSERT_TRUE(boot.RunUntil([&] { return done.IsDone(); }, 2));
+    ASSERT_TRUE(boot.AwaitAnswer([&] { return done.IsDone(); }));
     ASSERT_TRUE(done.Result().Response());
     EXPECT_FALSE(dispatcher.IsSessionExpiredOrAboutToExpire(3));
     Platform::CDeviceClock::Advance(std::chrono::minutes(16));
@@ -397,7 +396,7 @@ TEST(CHitBuilderTest, AFailedAsyncRequestCallsTheSendersFailCallbackBeforeItAnsw
                     .SetSuppressAutomaticErrorHandling()
                     .SetThrowOnServerUnreachable()
                     .BuildAndSendAsync<ServerData::CPingResponse>();
-    ASSERT_TRUE(boot.RunUntil([&] { return done.IsDone(); }, 5));
+    ASSERT_TRUE(boot.AwaitAnswer([&] { return done.IsDone(); }));
     EXPECT_EQ(failed, EErrorCode::ServerUnreachable);
     EXPECT_EQ(done.Result().ErrorCode(), EErrorCode::ServerUnreachable);
     EXPECT_FALSE(done.Result().Response());
@@ -446,11 +445,7 @@ TEST(CHitBuilderTest, ARecordReadsTheTokenWhenItLeavesAndOnlyWhileItsBuilderLive
 
 TEST(CHitsDispatcherTest, InLockstepAnImmediateRecordIsAnsweredWithinTheNextFrameUpdateAndAFlushSendsWhatWaits)
 {
-    Platform::CWorkerLockstep::SetOn(true);
-    struct SOff
-    {
-        ~SOff() { Platform::CWorkerLockstep::SetOn(false); }
-    } off;
+    CLockstepScope lockstep;
     CBootWorld boot;
     boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
     boot.Get<CConnectionStatus>().SetServerConnected();
@@ -474,11 +469,7 @@ TEST(CHitsDispatcherTest, InLockstepAnImmediateRecordIsAnsweredWithinTheNextFram
 
 TEST(CHitsDispatcherTest, InLockstepTheTransportsRetryPausePassesOnTheGameClockWhileTheFramesGoOn)
 {
-    Platform::CWorkerLockstep::SetOn(true);
-    struct SOff
-    {
-        ~SOff() { Platform::CWorkerLockstep::SetOn(false); }
-    } off;
+    CLockstepScope lockstep;
     CBootWorld boot;
     boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
     boot.Get<CConnectionStatus>().SetServerConnected();

@@ -183,7 +183,7 @@ TEST_F(CMidnightTest, EachServerMidnightAsksTheServerForTheDaysOffers)
     ConnectServer(CPlayerWorld::StartUnixMs + 3'600'000);
     AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000);
     AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000 + 86'400'000);
-    EXPECT_TRUE(Boot.RunUntil([&] { return Boot.Tcp.Count(ServerData::EHit::DailyResetRequest) == 2; }, 2));
+    EXPECT_TRUE(Boot.AwaitAnswer([&] { return Boot.Tcp.Count(ServerData::EHit::DailyResetRequest) == 2; }));
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(CNetworkConnectionCheckerTest, OnlyADuelAfterTheFirstConnectionIsWatchedA
     ASSERT_TRUE(Checker.IsChecking());
     Boot.RunFor(4.5);
     EXPECT_EQ(Refreshes, 0) << "the first check comes after five seconds";
-    ASSERT_TRUE(Boot.RunUntil([this] { return Refreshes == 1; }, 3));
+    Boot.RunFor(0.6);
+    ASSERT_TRUE(Boot.AwaitAnswer([this] { return Refreshes == 1; }));
     EXPECT_EQ(Boot.Get<CConnectionStatus>().Status(), EConnectionStatus::Online) << "the probe answered";
 
     Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType{}));

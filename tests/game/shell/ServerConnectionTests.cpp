@@ -44,12 +44,24 @@ protected:
         Boot.World.Bus.Subscribe<CServerConnectResponseSignal>(Scope, [this](const CServerConnectResponseSignal&) { ++Connected; });
     }
 
-    /// Runs the boot's connection step to its end or the time limit; answers whether it ended.
-    bool Connect(double seconds)
+    void StartConnecting()
     {
         Thread = &Boot.Get<CServerConnectionThread>();
         Run = Thread->StartAsync(Boot.Get<CInternetReachabilityThread>().GetInternetConnectionTask());
+    }
+    /// Runs the boot's connection step to its end or the time limit; answers whether it ended.
+    bool Connect(double seconds)
+    {
+        StartConnecting();
         return Boot.RunUntil([this] { return Run.IsDone(); }, seconds);
+    }
+    /// Starts the connection step and waits for its first ping, which comes after the internet probe and the
+    /// endpoint's record: answers from other threads that a loaded machine may hold up, so the waits after it are
+    /// counted from the ping.
+    void ConnectUntilFirstPing()
+    {
+        StartConnecting();
+        ASSERT_TRUE(Boot.AwaitAnswer([this] { return Boot.Tcp.Count(EHit::PingRequest) == 1; }));
     }
 
     CBootWorld Boot;
@@ -62,7 +74,7 @@ protected:
 
 TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsReportedOnce)
 {
-    ASSERT_TRUE(Connect(20));
+    ASSERT_TRUE(Connect(60));
     EXPECT_FALSE(Run.IsFaulted());
     EXPECT_EQ(Thread->ConnectionState(), CServerConnectionThread::EConnectionState::ConnectionHitResponseParsed);
 
@@ -89,10 +101,10 @@ TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsRepo
 
 TEST_F(CServerConnectionTest, ASecondBootAfterARestartConnectsOverAConnectionThatIsStillUp)
 {
-    ASSERT_TRUE(Connect(20));
+    ASSERT_TRUE(Connect(60));
     // A restart runs the boot again with new instances; the connection status lives on at ServerConnected.
     ASSERT_EQ(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::ServerConnected);
-    ASSERT_TRUE(Connect(20));
+    ASSERT_TRUE(Connect(60));
     EXPECT_FALSE(Run.IsFaulted());
     EXPECT_EQ(Connected, 2);
     EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 2);
@@ -100,15 +112,17 @@ TEST_F(CServerConnectionTest, ASecondBootAfterARestartConnectsOverAConnectionTha
 
 TEST_F(CServerConnectionTest, AnUnansweredConnectIsRetriedEveryThreeSecondsOfRealTime)
 {
+    // Each exchange lands in the frame it starts in, so the game clock measures the pauses alone.
+    CLockstepScope lockstep;
     Refusals = 3;
     // Scaled time stands still: the retries must not.
     Boot.World.Scheduler.SetTimeScale(0);
     const double start = Boot.World.Scheduler.UnscaledTime();
-    ASSERT_TRUE(Connect(20));
+    ASSERT_TRUE(Connect(60));
     const double took = Boot.World.Scheduler.UnscaledTime() - start;
-    // Three pauses of 3 s, plus the exchanges, which the test's fast frames stretch.
+    // Three pauses of 3 s.
     EXPECT_GE(took, 9.0);
-    EXPECT_LT(took, 13.0);
+    EXPECT_LT(took, 9.5);
     EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 4);
     EXPECT_EQ(Connected, 1);
     // Each step once, however many tries.
@@ -127,14 +141,16 @@ TEST_F(CServerConnectionTest, WithoutTheInternetTheConnectionWaitsAndWarnsEveryF
     EXPECT_EQ(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::Offline);
 
     Platform::CDevice::ForceNetworkReachability(std::nullopt);
-    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 10));
+    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 60));
     EXPECT_EQ(Connected, 1);
 }
 
 TEST_F(CServerConnectionTest, AServerThatIsDownIsPingedAboutOnceASecondUntilItAnswers)
 {
     Boot.Tcp.Unreachable = true;
-    EXPECT_FALSE(Connect(5));
+    ConnectUntilFirstPing();
+    Boot.RunFor(5);
+    EXPECT_FALSE(Run.IsDone());
     const int pings = Boot.Tcp.Count(EHit::PingRequest);
     // About one a second, the first at once; never more. Each refusal comes back from the transport's thread, whose
     // latency a loaded machine stretches against the test's fast frames, so fewer may come back in time.
@@ -143,7 +159,7 @@ TEST_F(CServerConnectionTest, AServerThatIsDownIsPingedAboutOnceASecondUntilItAn
     EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 0);
 
     Boot.Tcp.Unreachable = false;
-    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 5));
+    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 60));
     EXPECT_EQ(Connected, 1);
 }
 
@@ -151,7 +167,9 @@ TEST_F(CServerConnectionTest, WithoutTryReconnectADownServerIsNotPingedAgain)
 {
     Boot.World.ServerConfig.SetTryReconnect(false);
     Boot.Tcp.Unreachable = true;
-    EXPECT_FALSE(Connect(5));
+    ConnectUntilFirstPing();
+    Boot.RunFor(5);
+    EXPECT_FALSE(Run.IsDone());
     EXPECT_EQ(Boot.Tcp.Count(EHit::PingRequest), 1);
 }
 
@@ -160,13 +178,14 @@ TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)
     CBootWorld boot;
     boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
     auto& ping = boot.Get<CServerPingHandler>();
-    // The answer to the first ping takes real time, which a loaded machine stretches: every wait below is
-    // measured from the moment that ping went out, as the handler's own interval is.
+    // The answers come from the transport's thread, which a loaded machine may hold up, so they are awaited in frames
+    // that take no game time; every wait in game time is measured from the moment the first ping went out, as the
+    // handler's own interval is.
     const double sent = boot.World.Scheduler.UnscaledTime();
     const auto runUntilSinceSent = [&](double seconds) { boot.RunFor(sent + seconds - boot.World.Scheduler.UnscaledTime()); };
 
     auto first = ping.TryPingServerAsync();
-    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 0.5));
+    ASSERT_TRUE(boot.AwaitAnswer([&] { return first.IsDone(); }));
     EXPECT_TRUE(first.Result());
 
     runUntilSinceSent(0.6);
@@ -180,7 +199,9 @@ TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)
 
     runUntilSinceSent(0.95);
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
-    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 0.6)) << "one ping a second after the first";
+    runUntilSinceSent(1.05);
+    EXPECT_FALSE(ping.IsTrailingPingScheduled()) << "one ping a second after the first";
+    EXPECT_TRUE(boot.AwaitAnswer([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }));
     boot.RunFor(2);
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 2);
 }
@@ -208,7 +229,7 @@ TEST(CServerPingHandlerTest, APingAskedForWhileOneIsInFlightAnswersThePreviousOu
     EXPECT_FALSE(second.Result()) << "nothing answered yet";
     EXPECT_FALSE(ping.IsTrailingPingScheduled());
     release = true;
-    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    ASSERT_TRUE(boot.AwaitAnswer([&] { return first.IsDone(); }));
     EXPECT_TRUE(first.Result());
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
 }
@@ -234,9 +255,9 @@ TEST(CServerPingHandlerTest, APingAskedForWhileAFailingOneIsInFlightFollowsIt)
     auto second = ping.TryPingServerAsync();
     ASSERT_TRUE(second.IsDone());
     release = true;
-    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    ASSERT_TRUE(boot.AwaitAnswer([&] { return first.IsDone(); }));
     EXPECT_FALSE(first.Result());
-    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 15)) << "the request in flight is not lost";
+    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 60)) << "the request in flight is not lost";
     boot.RunFor(3);
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 2) << "nobody asked during the second ping";
 }
