@@ -1,6 +1,9 @@
 #include "data/net/JsonSerializer.h"
 
+#include "platform/core/text/Utf8.h"
 #include "data/net/ServerExceptions.h"
+
+#include <algorithm>
 
 namespace ServerData
 {
@@ -12,58 +15,13 @@ namespace JsonSerializerDetail
 /// carriage return, which JSON allows only as white space.
 bool IsJsonText(std::string_view text)
 {
-    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    for (std::size_t at = 0; at < text.size();)
-    {
-        const unsigned char lead = byte(at);
-        if (lead < 0x80)
-        {
-            if (lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r')
-            {
-                return false;
-            }
-            ++at;
-            continue;
-        }
-        // The sequence's length and the range of its second byte, which rules out overlong forms, surrogates and
-        // code points past U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-        {
-            length = 2;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-        {
-            return false;
-        }
-        if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-        {
-            return false;
-        }
-        for (std::size_t next = at + 2; next < at + length; ++next)
-        {
-            if (byte(next) < 0x80 || byte(next) > 0xBF)
-            {
-                return false;
-            }
-        }
-        at += length;
-    }
-    return true;
+    const bool noControl = std::ranges::none_of(text,
+                                                [](char c)
+                                                {
+                                                    const auto byte = static_cast<unsigned char>(c);
+                                                    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+                                                });
+    return noControl && Platform::IsValidUtf8(text);
 }
 
 /// A packet's text opens with a brace or a bracket and is UTF-8 throughout. The same bytes deciphered under another

@@ -2,6 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,9 @@ TEST(FormatTest, LengthsCountUtf16Units)
     EXPECT_EQ(Utf16Length("\200ab"), 3u);
     EXPECT_EQ(Utf16Length("a\xE2\x82"), 3u);
     EXPECT_EQ(Utf16Prefix("\200ab", 2), "\200a");
+    // A lead byte before the letter a, or an overlong form, is no sequence: the letter keeps its own unit.
+    EXPECT_EQ(Utf16Length("\xC3\x61"), 2u);
+    EXPECT_EQ(Utf16Length("\xC0\xAF"), 2u);
 
     // A cut is whole characters, and never half of a surrogate pair.
     const struct
@@ -128,6 +132,41 @@ TEST(FormatTest, LengthsCountUtf16Units)
     for (const auto& cut : cuts)
     {
         EXPECT_EQ(Utf16Prefix(cut.Text, cut.Units), cut.Prefix) << cut.Text << " to " << cut.Units;
+    }
+}
+
+TEST(Utf8Test, OnlyWellFormedSequencesAreValid)
+{
+    const struct
+    {
+        const char* Name;
+        std::string_view Text;
+        bool Valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"plain ASCII", "{\"Hits\": [1, 2]}\t\n", true},
+        {"two bytes, lowest and highest", "\xC2\x80 \xDF\xBF", true},
+        {"three bytes, on both sides of the surrogates", "\xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBF", true},
+        {"four bytes, up to U+10FFFF", "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", true},
+        {"overlong slash in two bytes", "\xC0\xAF", false},
+        {"overlong in two bytes from C1", "\xC1\xBF", false},
+        {"overlong in three bytes", "\xE0\x9F\xBF", false},
+        {"overlong in four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"high surrogate", "\xED\xA0\x80", false},
+        {"low surrogate", "\xED\xBF\xBF", false},
+        {"U+110000", "\xF4\x90\x80\x80", false},
+        {"lead byte past F4", "\xF5\x80\x80\x80", false},
+        {"byte FF", "a\xFF", false},
+        {"stray continuation byte", "a\x80", false},
+        {"two bytes cut short", "a\xC3", false},
+        {"three bytes cut short", "\xE2\x82", false},
+        {"four bytes cut short", "\xF0\x9F\x98", false},
+        {"lead byte before the letter a", "\xC3\x61", false},
+        {"four bytes with the letter a last", "\xF0\x9F\x98\x61", false},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(IsValidUtf8(test.Text), test.Valid) << test.Name;
     }
 }
 
