@@ -5,6 +5,7 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/IGameModeManager.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/perks/UserPerks.h"
@@ -159,7 +160,7 @@ void CUserBonusValues::OnMissionEnd(const CMissionEndSignal& signal)
     {
         return;
     }
-    if (!_gameModeManager || !std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData()))
+    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager))
     {
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/MenuSignals.h"
@@ -43,8 +44,7 @@ ServerData::ETutorialType CFirstMissionTutorialProcess::Type() const
 
 bool CFirstMissionTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
-    return CBaseTutorialProcess::CanBeStarted(signal) &&
-           std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData()) != nullptr;
+    return CBaseTutorialProcess::CanBeStarted(signal) && GameModeQueries::CurrentGamePlayMode(_gameModeManager) != nullptr;
 }
 
 void CFirstMissionTutorialProcess::QueueScript()

@@ -15,6 +15,7 @@
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/modes/GameModeManager.h"
@@ -102,13 +103,13 @@ void CGamePlayHud::SetVisibleButtons(bool visible)
 
 bool CGamePlayHud::IsDuelModeActive() const
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     return mission && mission->MissionConfig().Type() == ServerData::EMissionType::Duel;
 }
 
 void CGamePlayHud::OnGamePause(const CApplicationPauseSignal&)
 {
-    if (!std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData()))
+    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager))
     {
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
@@ -48,7 +49,7 @@ void CGameplayPerksTab::Refresh()
 {
     const bool unlocked = _unlockConditionManager->IsUnlocked(EUnlockConditionId::PerkUnlock) ||
                           _unlockConditionManager->IsUnlocked(EUnlockConditionId::ShopPerkUnlock);
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!unlocked || !mission || mission->GameplayBonuses().empty())
     {
         _iconsContainer->Object().SetActive(false);

@@ -14,6 +14,7 @@
 #include "game/messages/gameplay/EAgentType.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/translation/TranslationProvider.h"
 
@@ -196,7 +197,7 @@ CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
         .SetEase(EEase::InOutSine)
         .SetUnscaled()
         .SetTarget(&group);
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission)
     {
         HideImmediate();

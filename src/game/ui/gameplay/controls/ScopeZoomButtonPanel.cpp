@@ -184,7 +184,7 @@ void CScopeZoomButtonPanel::TryActivateHand()
     {
         return;
     }
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission || !_scopeZoomConfig->IsTutorialHandMission(mission->MissionId()) || WasHandShown(mission->MissionId()))
     {
         return;

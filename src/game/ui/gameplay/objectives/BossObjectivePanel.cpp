@@ -10,6 +10,7 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionWave.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/gameplay/objectives/MissionObjective.h"
@@ -56,7 +57,7 @@ std::string CBossObjectivePanel::Translate(std::string_view key) const
 
 void CBossObjectivePanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission)
     {
         return;
@@ -72,7 +73,7 @@ void CBossObjectivePanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal
 
 void CBossObjectivePanel::RefreshTitle()
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission)
     {
         return;

@@ -10,6 +10,7 @@
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik
@@ -48,7 +49,7 @@ void CIncomingEnemiesPanel::ResetAnimationItems()
 
 void CIncomingEnemiesPanel::OnEnemiesIncomingSignal(const CAgentsWaveStartedSignal& signal)
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (mission && mission->MissionConfig().Type() == ServerData::EMissionType::Duel && !(_duelModeHandler && _duelModeHandler->IsActive()))
     {
         return;

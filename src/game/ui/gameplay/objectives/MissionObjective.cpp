@@ -11,6 +11,7 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -60,7 +61,7 @@ void CMissionObjective::HideContent()
 
 void CMissionObjective::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission || mission->MissionConfig().Type() == EMissionType::Duel)
     {
         return;
@@ -93,7 +94,7 @@ CTask<> CMissionObjective::PlayAnimation()
 
 void CMissionObjective::RepaintObjectiveTitleText()
 {
-    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (!mission)
     {
         return;

@@ -6,6 +6,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeManager.h"
@@ -73,7 +74,7 @@ void CDuelMissionMenuController::SetWinnerStatus(bool isWinner)
             lines.emplace_back(reward->Id(), RewardTextIcon(reward->Id()), reward->Count());
         }
     }
-    auto mode = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
     if (mode && mode->HeadshotManiaEventState().first == EHeadshotManiaEventState::Active &&
         _remoteConfig->GetValue(ERemoteConfigKey::MissionRewardHeadshotBonusEnabled).BoolValue && HeadshotCount() > 0)
     {
