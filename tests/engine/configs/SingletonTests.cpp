@@ -1,8 +1,8 @@
 #include "engine/configs/Singleton.h"
 
-#include "platform/app/FrameLoop.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "engine/configs/ScriptableSingleton.h"
+#include "support/HostedLoop.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +50,7 @@ protected:
     TestSupport::CLogCapture Warnings{ELogSeverity::Warning};
     TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
-    CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Scheduler};
 
     ~CSingletonTest() override
     {
@@ -66,7 +63,7 @@ private:
 
 TEST_F(CSingletonTest, AnExistingInactiveInstanceIsAdoptedAndActivatedAndSecondOnesAreDestroyedWithOneWarning)
 {
-    auto& level = Scenes.Create("Level");
+    auto& level = Engine.Scenes.Create("Level");
     auto& first = level.CreateObject("First");
     first.SetActive(false);
     auto& adopted = first.AddComponent<CAudioSingleton>();
@@ -85,12 +82,12 @@ TEST_F(CSingletonTest, AnExistingInactiveInstanceIsAdoptedAndActivatedAndSecondO
 
 TEST_F(CSingletonTest, WithoutAnAttributeAnEmptyObjectIsMadeAndALaterDuplicateIsDestroyedWhenItWakes)
 {
-    Scenes.Create("Level");
+    Engine.Scenes.Create("Level");
     auto made = CAudioSingleton::Instance();
     ASSERT_TRUE(made);
-    EXPECT_EQ(&made->Scene(), Scenes.ActiveScene());
+    EXPECT_EQ(&made->Scene(), Engine.Scenes.ActiveScene());
     EXPECT_EQ(made->Inits, 1);
-    auto& duplicate = Scenes.ActiveScene()->CreateObject("Duplicate");
+    auto& duplicate = Engine.Scenes.ActiveScene()->CreateObject("Duplicate");
     duplicate.AddComponent<CAudioSingleton>();
     EXPECT_TRUE(duplicate.IsDestroyed());
     ASSERT_EQ(Errors.Lines().size(), 1u);
@@ -102,29 +99,29 @@ TEST_F(CSingletonTest, WithoutAnAttributeAnEmptyObjectIsMadeAndALaterDuplicateIs
 
 TEST_F(CSingletonTest, ANamedTemplateIsCopiedAndKeptAcrossLoadsAndAMissingOneIsLookedForAgain)
 {
-    auto& level = Scenes.Create("Level");
+    auto& level = Engine.Scenes.Create("Level");
     EXPECT_FALSE(CHudSingleton::Instance());
     EXPECT_THROW(CHudSingleton::Instance()->Object(), CReferenceError);
     EXPECT_EQ(Errors.Lines(), (std::vector<std::string>{"No template at path Hud", "No template at path Hud"}));
-    Resources.AddTemplate("Hud").CreateChild("Bar");
+    Engine.Resources.AddTemplate("Hud").CreateChild("Bar");
     auto hud = CHudSingleton::Instance();
     ASSERT_TRUE(hud);
-    EXPECT_EQ(&hud->Scene(), &Scenes.Persistent());
+    EXPECT_EQ(&hud->Scene(), &Engine.Scenes.Persistent());
     EXPECT_NE(hud->Object().FindChild("Bar"), nullptr);
-    Scenes.Unload(level);
+    Engine.Scenes.Unload(level);
     EXPECT_TRUE(hud);
 }
 
 TEST_F(CSingletonTest, AfterTheApplicationQuitsNoInstanceIsMade)
 {
-    Scenes.Create("Level");
+    Engine.Scenes.Create("Level");
     auto made = CAudioSingleton::Instance();
-    Loop.Quit();
+    Engine.Loop.Quit();
     EXPECT_TRUE(CAudioSingleton::Destroyed());
     EXPECT_FALSE(CAudioSingleton::Instance());
     made->Object().Destroy();
     EXPECT_FALSE(CAudioSingleton::Instance());
-    EXPECT_EQ(Scenes.ActiveScene()->RootCount(), 0u);
+    EXPECT_EQ(Engine.Scenes.ActiveScene()->RootCount(), 0u);
 }
 
 TEST_F(CSingletonTest, AnAssetSingletonLoadsFromItsPathAndLooksAgainWhileItIsMissing)
@@ -132,7 +129,7 @@ TEST_F(CSingletonTest, AnAssetSingletonLoadsFromItsPathAndLooksAgainWhileItIsMis
     EXPECT_EQ(CScriptableSingleton<SVersionConfig>::Instance(), nullptr);
     EXPECT_FALSE(CScriptableSingleton<SVersionConfig>::Inited());
     EXPECT_FALSE(CScriptableSingleton<SVersionConfig>::Exists());
-    Resources.AddAsset("Configs/Version/Config", std::make_shared<SVersionConfig>(SVersionConfig{"1.4"}));
+    Engine.Resources.AddAsset("Configs/Version/Config", std::make_shared<SVersionConfig>(SVersionConfig{"1.4"}));
     auto loaded = CScriptableSingleton<SVersionConfig>::Instance();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Version, "1.4");

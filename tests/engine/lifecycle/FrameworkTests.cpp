@@ -17,10 +17,10 @@ TEST_F(CLifecycleTest, OneFrameworkExistsSurvivesSceneLoadsAndIsBoundInTheProjec
     auto& framework = COrvaneFrameworkInvoker::EnsureExistence();
     EXPECT_EQ(&COrvaneFrameworkInvoker::EnsureExistence(), &framework);
     EXPECT_EQ(framework.Object().Name(), "ProjectOrvaneFramework");
-    EXPECT_EQ(&framework.Scene(), &Scenes.Persistent());
+    EXPECT_EQ(&framework.Scene(), &Engine.Scenes.Persistent());
     Frame();
     EXPECT_EQ(&project.Container().Resolve<COrvaneFramework>(), &framework);
-    Scenes.Unload(boot);
+    Engine.Scenes.Unload(boot);
     Frame();
     EXPECT_TRUE(framework.IsAlive());
     EXPECT_EQ(&COrvaneFrameworkInvoker::EnsureExistence(), &framework);
@@ -52,7 +52,7 @@ TEST_F(CLifecycleTest, ASceneWithoutContextIsServedByTheProjectContainerAndItsDe
     auto& framework = StartFramework();
     EXPECT_EQ(Journal.Count("p:initialize"), 1);
     EXPECT_EQ(framework.ReferencedComponents().CountFor("Menu"), 0u);
-    Scenes.Unload(scene);
+    Engine.Scenes.Unload(scene);
     Frame();
     Frame();
     EXPECT_EQ(Journal.Count("p:tick"), 1);
@@ -110,7 +110,7 @@ TEST_F(CLifecycleTest, ComponentsInjectedDuringADrainInitializeAfterTheBatchInTh
 
 TEST_F(CLifecycleTest, TheStoredFrameworkBringsItsScriptOrderAndEqualOrdersKeepArrivalOrder)
 {
-    auto& stored = Resources.AddTemplate("ProjectOrvaneFramework");
+    auto& stored = Engine.Resources.AddTemplate("ProjectOrvaneFramework");
     stored.AddComponent<COrvaneFramework>().InitializableManager().ScriptExecutionOrder().AddAuthored("CEarlyProbe", -10);
     MakeProjectContext();
     auto& scene = MakeScene("Level", true);
@@ -169,7 +169,7 @@ TEST_F(CLifecycleTest, UnloadingASceneUnticksEachComponentBeforeItsDestroyCallba
     a.OnDestroyed = [&] { ticking.push_back(framework.TickableManager().Count()); };
     b.OnDestroyed = [&] { ticking.push_back(framework.TickableManager().Count()); };
     Journal.Lines.clear();
-    Scenes.Unload(scene);
+    Engine.Scenes.Unload(scene);
     EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"a:destroy", "b:destroy"}));
     EXPECT_EQ(ticking, (std::vector<std::size_t>{1, 0}));
     framework.DestroyScene("Level");
@@ -215,7 +215,7 @@ TEST_F(CLifecycleTest, ObjectsDestroyedInTheirOwnCallbackMidWaitOrWithTheirScene
     scene.FindRoot("Waiting")->Destroy();
     Frame();
     int ticksBeforeUnload = Journal.Count("with-scene:tick");
-    Scenes.Unload(scene);
+    Engine.Scenes.Unload(scene);
     for (int i = 0; i < 3; ++i)
     {
         Frame();
@@ -260,7 +260,7 @@ TEST_F(CLifecycleTest, ScenesLoadedLaterAreInitializedWhenTheyAreAnnounced)
     auto& scene = MakeScene("Later", true);
     AddProbe(scene.CreateObject("P"), "p");
     EXPECT_EQ(Journal.Lines.size(), 0u);
-    Scenes.MarkLoaded(scene);
+    Engine.Scenes.MarkLoaded(scene);
     EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"p:construct", "p:initialize"}));
 }
 
@@ -313,7 +313,7 @@ TEST_F(CLifecycleTest, ASceneContainerOutlivesTheCleanUpOfEveryObjectOfItsScene)
     std::vector<std::string> left;
     AddProbe<CRosterMember>(scene.CreateObject("Member"), "member").Record = &left;
     StartFramework();
-    Scenes.Unload(scene);
+    Engine.Scenes.Unload(scene);
     Frame();
     EXPECT_EQ(left, std::vector<std::string>{"member"});
 }

@@ -55,7 +55,7 @@ TEST_F(CLifecycleTest, TheFirstInstallerToStartCreatesTheFrameworkAndLaterOnesFi
     AddProbe(scene.CreateObject("P"), "p");
     scene.CreateObject("Second").AddComponent<CJournalInstaller>().Journal = &Journal;
     Frame();
-    auto roots = Scenes.Persistent().Roots();
+    auto roots = Engine.Scenes.Persistent().Roots();
     EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](CObject* root) { return root->GetComponent<COrvaneFramework>() != nullptr; }),
               1);
     Frame();

@@ -74,7 +74,7 @@ protected:
     /// A built-in template that the bundles serve by its name.
     CObject& AddTemplate(const std::string& name)
     {
-        auto& original = Resources.AddTemplate(name);
+        auto& original = Engine.Resources.AddTemplate(name);
         Bundles.Add(name, original);
         return original;
     }
@@ -107,7 +107,7 @@ TEST_F(CInstantiatorTest, ACopyMadeDuringADrainJoinsItAfterTheSortedBatch)
     auto& spawner = AddProbe(next.CreateObject("Spawner"), "spawner");
     AddProbe(next.CreateObject("Other"), "other");
     spawner.OnInitialize = [&] { instantiator.Instantiate(*Enemy, &next.CreateObject("Holder")); };
-    Scenes.MarkLoaded(next);
+    Engine.Scenes.MarkLoaded(next);
     auto initialized = Journal.Lines;
     std::erase_if(initialized, [](const std::string& line) { return !line.ends_with(":initialize"); });
     EXPECT_EQ(initialized, (std::vector<std::string>{"spawner:initialize", "other:initialize", "enemy:initialize", "gun:initialize"}));

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -16,6 +13,7 @@
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "support/FrameSteps.h"
+#include "support/HostedLoop.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -159,12 +157,9 @@ protected:
     SJournal Journal;
     TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
-    CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Scheduler};
 
-    CLifecycleTest() : CFrameSteps(Loop) {}
+    CLifecycleTest() : CFrameSteps(Engine.Loop) {}
 
     // Scene initialisation logs what it throws instead of failing, so an unexpected error must fail the test here.
     void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
@@ -172,7 +167,7 @@ protected:
     /// A project context in the persistent scene whose installer binds the journal.
     CProjectContext& MakeProjectContext()
     {
-        auto& object = Scenes.Persistent().CreateObject("ProjectContext");
+        auto& object = Engine.Scenes.Persistent().CreateObject("ProjectContext");
         auto& context = object.AddComponent<CProjectContext>();
         object.AddComponent<CJournalInstaller>().Journal = &Journal;
         return context;
@@ -181,7 +176,7 @@ protected:
     /// A loaded scene, optionally with a scene context whose installer binds the journal.
     CScene& MakeScene(const std::string& name, bool withContext)
     {
-        auto& scene = Scenes.Create(name);
+        auto& scene = Engine.Scenes.Create(name);
         if (withContext)
         {
             auto& object = scene.CreateObject("SceneContext");

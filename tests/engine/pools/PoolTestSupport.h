@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/app/FrameLoop.h"
-#include "platform/scene/SceneManager.h"
 #include "engine/bundles/BundleTestSupport.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
@@ -12,6 +9,7 @@
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "support/FrameSteps.h"
+#include "support/HostedLoop.h"
 #include "support/TempFolder.h"
 
 namespace PoolTests
@@ -86,11 +84,11 @@ public:
 class CPoolTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CPoolTest() : CFrameSteps(Loop)
+    CPoolTest() : CFrameSteps(Engine.Loop)
     {
         CPoolPart::Journal = &Journal;
-        Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
-        Level = &Scenes.Create("Level");
+        Engine.Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
+        Level = &Engine.Scenes.Create("Level");
         Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
         Framework = &COrvaneFrameworkInvoker::EnsureExistence();
         Frame();
@@ -132,7 +130,7 @@ protected:
     /// A built-in template: a pooled root with a part, and a child with a part of its own.
     CObject& MakeTemplate(const std::string& name)
     {
-        auto& root = Resources.AddTemplate(name);
+        auto& root = Engine.Resources.AddTemplate(name);
         root.AddComponent<CPooledObject>();
         root.AddComponent<CPoolItem>();
         root.AddComponent<CPoolPart>().Tag = name;
@@ -143,10 +141,7 @@ protected:
     SPoolJournal Journal;
     TestSupport::CTempFolder Root{"pools"};
     CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
-    CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Scheduler};
     CHttpClient Client;
     BundleTests::CTestVersion Version;
     BundleTests::CRecordingLogger Logger;

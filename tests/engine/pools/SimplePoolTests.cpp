@@ -145,7 +145,7 @@ TEST_F(CSimplePoolTest, ACopyReturnsItselfToThePoolThatMadeItAndOnlyOnce)
 
 TEST_F(CSimplePoolTest, APoolNeedsATemplateWithAPooledObject)
 {
-    auto& plain = Resources.AddTemplate("plain");
+    auto& plain = Engine.Resources.AddTemplate("plain");
     auto& item = plain.AddComponent<CPoolItem>();
     for (const CComponent* itemTemplate : {static_cast<const CComponent*>(nullptr), static_cast<const CComponent*>(&item)})
     {

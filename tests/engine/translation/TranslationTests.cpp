@@ -1,12 +1,10 @@
 #include "engine/translation/Translation.h"
 
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/events/RootEventBus.h"
@@ -17,6 +15,7 @@
 #include "engine/translation/UiLocalizedText.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "support/ContentFolder.h"
+#include "support/HostedLoop.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
 
@@ -35,23 +34,20 @@ class CTranslationTest : public testing::Test
 protected:
     TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
-    CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Scheduler};
 
     CTranslationTest()
     {
         TestSupport::OverrideLocale("en_GB.UTF-8");
-        Scenes.Create("Main");
-        CLanguageFiles::Add(Resources, "build", "en\ncs\nde\n");
-        CLanguageFiles::Add(Resources, "en",
+        Engine.Scenes.Create("Main");
+        CLanguageFiles::Add(Engine.Resources, "build", "en\ncs\nde\n");
+        CLanguageFiles::Add(Engine.Resources, "en",
                             "\"Key\":\"Comment\":\"Max\":\"Text\"\n"
                             "\"Play\":\"\":\"10\":\"Play\"\n"
                             "\"Quit\":\"\":\"10\":\"Quit\"\n"
                             "\"Greeting\":\"\":\"20\":\"Hello {0}, {1} left\"\n"
                             "\"Multi\":\"\":\"20\":\"one\\ntwo\"\n");
-        CLanguageFiles::Add(Resources, "cs",
+        CLanguageFiles::Add(Engine.Resources, "cs",
                             "\"Key\":\"Comment\":\"Max\":\"Text\"\r\n"
                             "\"Play\":\"\":\"10\":\"Hrát\":\"ignored\"\r\n"
                             "\"Quit\":\"\":\"10\":\"<new>Konec\"\r\n"
@@ -66,7 +62,7 @@ protected:
         if (!CTranslation::IsNull())
         {
             CTranslation::Instance()->Object().Destroy();
-            Loop.RunFrame(0.016f);
+            Engine.Loop.RunFrame(0.016f);
         }
         TestSupport::OverrideLocale(std::nullopt);
     }
@@ -122,7 +118,7 @@ TEST_F(CTranslationTest, AMissingFileFallsBackAndARepeatedKeyFailsTheSwitch)
     EXPECT_EQ(service.GetText("Play"), "Play");
     EXPECT_EQ(raised, 1);
 
-    CLanguageFiles::Add(Resources, "fr", "\"A\":\"\":\"1\":\"un\"\n\"A\":\"\":\"1\":\"deux\"\n");
+    CLanguageFiles::Add(Engine.Resources, "fr", "\"A\":\"\":\"1\":\"un\"\n\"A\":\"\":\"1\":\"deux\"\n");
     EXPECT_THROW(service.SetLanguage(ELanguageCode::Fr), CTranslationParseError);
     EXPECT_EQ(raised, 1);
     ASSERT_GE(Errors.Lines().size(), 2u);
@@ -156,7 +152,7 @@ TEST_F(CTranslationTest, SupportedListAndDeviceLanguage)
     EXPECT_EQ(CDeviceLanguage::FromLocale("zh_CN"), ESystemLanguage::ChineseSimplified);
     EXPECT_EQ(CDeviceLanguage::FromLocale("C"), ESystemLanguage::Unknown);
 
-    CLanguageFiles::Add(Resources, "build", "en\nxx\n");
+    CLanguageFiles::Add(Engine.Resources, "build", "en\nxx\n");
     EXPECT_THROW(CTranslation::GetSupportedLanguages(), std::invalid_argument);
 }
 
@@ -176,7 +172,7 @@ TEST_F(CTranslationTest, DetectsTheDeviceLanguageAtStartAndNoneMeansIt)
 TEST_F(CTranslationTest, HindiLocaleChoosesHindiOnlyWhenShipped)
 {
     TestSupport::OverrideLocale("hi_IN");
-    CLanguageFiles::Add(Resources, "build", "en\nhi\n");
+    CLanguageFiles::Add(Engine.Resources, "build", "en\nhi\n");
     EXPECT_EQ(Service().SystemLanguage(), ELanguageCode::Hi);
 }
 
@@ -244,7 +240,7 @@ TEST_F(CTranslationTest, LocalizedTextsFollowLanguageChangesWhileEnabled)
         loader.Instantiate(ParseYaml("name: Label\ncomponents:\n  - {type: CRectTransform}\n  - {type: CUiText}\n"
                                      "  - {type: CUiComponentText}\n  - {type: CUiLocalizedText, fields: {key: Play, capitalize: true}}\n",
                                      "label.yaml"),
-                           *Scenes.ActiveScene());
+                           *Engine.Scenes.ActiveScene());
     auto& wrapper = label.RequireComponent<CUiComponentText>();
     auto& localized = label.RequireComponent<CUiLocalizedText>();
     wrapper.Construct();
@@ -266,8 +262,8 @@ TEST_F(CTranslationTest, LocalizedTextsFollowLanguageChangesWhileEnabled)
         loader.Instantiate(ParseYaml("name: Title\ncomponents:\n  - {type: CRectTransform}\n  - {type: CUiText, fields: {text: old}}\n"
                                      "  - {type: CTextTranslation, fields: {key: Quit}}\n",
                                      "title.yaml"),
-                           *Scenes.ActiveScene());
-    Loop.RunFrame(0.016f);
+                           *Engine.Scenes.ActiveScene());
+    Engine.Loop.RunFrame(0.016f);
     EXPECT_EQ(title.RequireComponent<CUiText>().Text(), "Quit");
     title.RequireComponent<CTextTranslation>().SetKey("Missing");
     service.SetLanguage(ELanguageCode::Cs);

@@ -1,20 +1,16 @@
 #include "platform/scene/Scene.h"
 
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
-#include "platform/scene/SceneManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/composition/GameModesInstallerExtension.h"
 #include "game/composition/InstallerScene.h"
 #include "game/messages/modes/GameModeData.h"
@@ -23,6 +19,7 @@
 #include "game/modes/GameModeManager.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
+#include "support/HostedLoop.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +57,9 @@ public:
 class CSceneCompositionTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CSceneCompositionTest() : CFrameSteps(Loop)
+    CSceneCompositionTest() : CFrameSteps(Engine.Loop)
     {
-        auto& project = Scenes.Persistent().CreateObject("ProjectContext");
+        auto& project = Engine.Scenes.Persistent().CreateObject("ProjectContext");
         project.AddComponent<OrvaneEngine::CProjectContext>();
         auto& installer = project.AddComponent<CTestProjectInstaller>();
         installer.Bus = &Bus;
@@ -73,7 +70,7 @@ protected:
 
     Platform::CScene& MakeScene(const std::string& name, bool gameMode, std::vector<std::string> parents, bool base = false)
     {
-        auto& scene = Scenes.Create(name);
+        auto& scene = Engine.Scenes.Create(name);
         auto& object = scene.CreateObject("SceneContext");
         object.AddComponent<OrvaneEngine::CSceneContext>().SetParentScenes(std::move(parents));
         if (base)
@@ -84,7 +81,7 @@ protected:
         {
             object.AddComponent<CInstallerScene>().SetGameModeScene(gameMode);
         }
-        Scenes.MarkLoaded(scene);
+        Engine.Scenes.MarkLoaded(scene);
         return scene;
     }
 
@@ -94,10 +91,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop{Scheduler, Scenes};
-    OrvaneEngine::CBuiltInResources Resources;
-    OrvaneEngine::CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Scheduler};
     OrvaneEngine::CRootEventBus Bus;
     TestSupport::CFakeCts Cts;
 };
@@ -116,7 +110,7 @@ TEST_F(CSceneCompositionTest, ASceneSignalReachesTheRootThenTheBaseAndAGoneScene
     EXPECT_EQ(log, (std::vector<std::string>{"root", "base", "menu"}));
     EXPECT_EQ(Bus.ChildCount(), 2u);
 
-    Scenes.Unload(menu);
+    Engine.Scenes.Unload(menu);
     Frame();
     Frame();
     log.clear();

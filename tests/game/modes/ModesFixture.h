@@ -3,7 +3,6 @@
 // The game loader and the scene manager over real scenes, a real framework and bus, and fakes of the loading screen,
 // the bundle downloads and analytics.
 
-#include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -12,10 +11,8 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/input/EventSystem.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/missions/MissionVariants.h"
@@ -44,6 +41,7 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
+#include "support/HostedLoop.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/game/NoAds.h"
@@ -105,7 +103,7 @@ public:
 class CModesTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CModesTest() : CFrameSteps(Loop)
+    CModesTest() : CFrameSteps(Engine.Loop)
     {
         Frame();
         const auto scene = [this](ESceneId id, ESceneTag tags)
@@ -190,15 +188,12 @@ protected:
     TestSupport::CLogCapture Errors;
     SPreferences Preferences;
     Platform::CScheduler Scheduler;
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop{Scheduler, Scenes};
-    OrvaneEngine::CBuiltInResources BuiltIn;
-    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
-    OrvaneEngine::CEventSystem* Events = &Scenes.Persistent().CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
+    TestSupport::CHostedLoop Engine{Scheduler};
+    OrvaneEngine::CEventSystem* Events = &Engine.Scenes.Persistent().CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
     OrvaneEngine::OrvaneFramework::COrvaneFramework* Framework = &OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
     OrvaneEngine::CRootEventBus Bus;
     CResourceConfigs Resources;
-    CSceneBuilders Builders{Scenes, {}};
+    CSceneBuilders Builders{Engine.Scenes, {}};
     CWaitingScreenProvider WaitingScreen;
     CSceneManager SceneManager{Builders, WaitingScreen, *Framework, *Events, Resources, Bus};
     CSceneActivationAwaiter Awaiter;

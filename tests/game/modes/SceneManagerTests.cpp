@@ -18,14 +18,14 @@ TEST_F(CModesTest, AnUnneededSceneIsSwitchedOffOnceAndBackOnWithoutAReload)
         EXPECT_TRUE(task.IsDone());
     };
     run({ESceneId::Base, ESceneId::Armory});
-    Platform::CScene* armory = Scenes.Find("Armory");
+    Platform::CScene* armory = Engine.Scenes.Find("Armory");
     ASSERT_NE(armory, nullptr);
     run({ESceneId::Base});
     run({ESceneId::Base, ESceneId::MainMenu});
-    EXPECT_EQ(Scenes.Find("Armory"), armory);
+    EXPECT_EQ(Engine.Scenes.Find("Armory"), armory);
     EXPECT_FALSE(armory->Roots().front()->ActiveSelf());
     run({ESceneId::Base, ESceneId::Armory});
-    EXPECT_EQ(Scenes.Find("Armory"), armory);
+    EXPECT_EQ(Engine.Scenes.Find("Armory"), armory);
     EXPECT_TRUE(armory->Roots().front()->ActiveSelf());
     EXPECT_EQ(Log, (std::vector<std::string>{"scene loaded Base", "scene loaded Armory", "scene unloaded Armory", "scene loaded MainMenu",
                                              "scene loaded Armory", "scene unloaded MainMenu"}));
@@ -58,8 +58,8 @@ TEST_F(CModesTest, WhatClosedBundlesLeftBehindIsUnloadedAfterEachLoadOnceTheDrop
     {
     } listener;
     std::vector<bool> playModeStandingAtUnload;
-    Platform::CDevice::UnloadingUnusedAssets().Connect(listener,
-                                                       [&] { playModeStandingAtUnload.push_back(Scenes.Find("PlayMode") != nullptr); });
+    Platform::CDevice::UnloadingUnusedAssets().Connect(listener, [&]
+                                                       { playModeStandingAtUnload.push_back(Engine.Scenes.Find("PlayMode") != nullptr); });
     auto batch = SceneManager.LoadScenesAsync({ESceneId::Base, ESceneId::PlayMode}, ESceneLoadMode::Additive);
     Frames(10);
     ASSERT_TRUE(batch.IsDone());
@@ -98,9 +98,9 @@ TEST_F(CModesTest, ABatchWhoseSceneFailsToBuildLeavesNoneOfItsScenesBehind)
     Frames(10);
     ASSERT_TRUE(batch.IsFaulted());
     EXPECT_THROW(batch.Result(), std::runtime_error);
-    EXPECT_EQ(Scenes.Find("Armory"), nullptr);
-    EXPECT_EQ(Scenes.Find("MainMenu"), nullptr);
-    EXPECT_NE(Scenes.Find("Base"), nullptr);
+    EXPECT_EQ(Engine.Scenes.Find("Armory"), nullptr);
+    EXPECT_EQ(Engine.Scenes.Find("MainMenu"), nullptr);
+    EXPECT_NE(Engine.Scenes.Find("Base"), nullptr);
     EXPECT_FALSE(SceneManager.IsSceneLoaded("MainMenu"));
     EXPECT_EQ(Log, (std::vector<std::string>{"scene loaded MainMenu", "scene unloaded MainMenu"}));
 }

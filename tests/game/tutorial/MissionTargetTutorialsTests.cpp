@@ -1,11 +1,7 @@
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "data/missions/EBodyPart.h"
 #include "game/camera/GameCameraController.h"
 #include "game/enemyhealth/EnemyHealth.h"
@@ -36,6 +32,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/points/PointHandler.h"
+#include "support/HostedLoop.h"
 #include "TutorialFixture.h"
 
 using namespace Morvik;
@@ -116,7 +113,7 @@ protected:
         const std::string yaml = std::string("name: Barrel\ncomponents: [{type: CExplosionBarrel, fields: {attachedToVehicle: ") +
                                  (attachedToVehicle ? "true" : "false") + "}}]\n";
         Platform::CObject& object =
-            Platform::CTemplateLoader().Instantiate(Platform::ParseYaml(yaml, "barrel.yaml"), Host.Scenes().Persistent());
+            Platform::CTemplateLoader().Instantiate(Platform::ParseYaml(yaml, "barrel.yaml"), Engine.Scenes.Persistent());
         if (parent)
         {
             object.SetParent(parent);
@@ -129,10 +126,7 @@ protected:
         return dynamic_cast<T&>(*Manager().Database().TryGetTutorial(type));
     }
 
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop{Player.Scheduler, Scenes};
-    OrvaneEngine::CBuiltInResources BuiltIn;
-    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
+    TestSupport::CHostedLoop Engine{Player.Scheduler};
     std::vector<CShowTutorialHandSignal> Hands;
     std::vector<CShowTutorialHighlightSignal> Highlights;
 };
@@ -233,11 +227,11 @@ TEST_F(CTargetTutorialsTest, TheTankTutorialTracksOnlyATankWithABarrelAndEndsWhe
     auto& process = Process<CTankExplosiveTutorialProcess>(ETutorialType::TankExplosive);
 
     CTanks tanks(Player.Bus);
-    Platform::CObject& bare = tanks.Model("BareTank", Host.Scenes().Persistent());
+    Platform::CObject& bare = tanks.Model("BareTank", Engine.Scenes.Persistent());
     SendAndStep(CVehicleSpawnedSignal(tanks.Over(bare)));
     EXPECT_EQ(process.TrackedBarrel(), nullptr) << "a tank without a barrel is ignored";
 
-    Platform::CObject& armed = tanks.Model("ArmedTank", Host.Scenes().Persistent());
+    Platform::CObject& armed = tanks.Model("ArmedTank", Engine.Scenes.Persistent());
     CExplosionBarrel& barrel = Barrel(true, armed.FindChild("Hull"));
     barrel.Object().SetActive(false);
     SendAndStep(CVehicleSpawnedSignal(tanks.Over(armed)));
@@ -258,7 +252,7 @@ TEST_F(CTargetTutorialsTest, ARetriedMissionHidesTheArrowAndLetsGoOfTheTargetUnt
     EnterMission();
     auto& process = Process<CTankExplosiveTutorialProcess>(ETutorialType::TankExplosive);
     CTanks tanks(Player.Bus);
-    Platform::CObject& armed = tanks.Model("ArmedTank", Host.Scenes().Persistent());
+    Platform::CObject& armed = tanks.Model("ArmedTank", Engine.Scenes.Persistent());
     CExplosionBarrel& barrel = Barrel(true, armed.FindChild("Hull"));
     SendAndStep(CVehicleSpawnedSignal(tanks.Over(armed)));
     ASSERT_EQ(process.State(), ETutorialStateId::Running);

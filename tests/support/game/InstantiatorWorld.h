@@ -1,19 +1,16 @@
 #pragma once
 
-#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
-#include "platform/scene/SceneManager.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/vfx/VfxPool.h"
 #include "support/FakeBundles.h"
+#include "support/HostedLoop.h"
 
 #include <utility>
 
@@ -25,7 +22,7 @@ namespace MorvikTest
 class CInstantiatorWorld
 {
 public:
-    CInstantiatorWorld(Platform::CScheduler& scheduler, OrvaneEngine::IEventBus& bus) : Loop(scheduler, Scenes), Bus(bus)
+    CInstantiatorWorld(Platform::CScheduler& scheduler, OrvaneEngine::IEventBus& bus) : Engine(scheduler), Bus(bus)
     {
         Container.Bind<OrvaneEngine::IEventBus>().FromInstance(bus);
     }
@@ -45,14 +42,11 @@ public:
         }
     }
 
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop;
+    TestSupport::CHostedLoop Engine;
     OrvaneEngine::IEventBus& Bus;
     /// No live event runs, and none replaces a template, unless a test sets one up.
     Morvik::CResourceConfigs Resources;
     Morvik::CUserLiveEvents LiveEvents;
-    OrvaneEngine::CBuiltInResources BuiltIn;
-    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
     TestSupport::CFakeBundles Bundles;
     Platform::CContainer Container;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator Instantiator{

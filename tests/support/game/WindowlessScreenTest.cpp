@@ -7,7 +7,7 @@
 namespace GameTestSupport
 {
 
-CWindowlessScreenTest::CWindowlessScreenTest() : CFrameSteps(Loop)
+CWindowlessScreenTest::CWindowlessScreenTest() : CFrameSteps(Engine.Loop)
 {
     Platform::CCanvas::SetScreen({1080, 1920});
     User = &Player.Start();
@@ -15,18 +15,18 @@ CWindowlessScreenTest::CWindowlessScreenTest() : CFrameSteps(Loop)
 
 CWindowlessScreenTest::~CWindowlessScreenTest()
 {
-    TestSupport::UnloadEveryScene(Scenes);
+    TestSupport::UnloadEveryScene(Engine.Scenes);
 }
 
 void CWindowlessScreenTest::CreateProject()
 {
-    TestSupport::CreateProject(Scenes);
+    TestSupport::CreateProject(Engine.Scenes);
     Frame();
 }
 
 Platform::CScene& CWindowlessScreenTest::LoadYamlScene(const std::string& name, const std::string& yaml)
 {
-    Scene = &Templates.LoadScene(Scenes, name, Platform::ParseYaml(yaml, name));
+    Scene = &Templates.LoadScene(Engine.Scenes, name, Platform::ParseYaml(yaml, name));
     Frames(2);
     return *Scene;
 }

@@ -3,16 +3,13 @@
 // The base scene's screens on a frame loop without a window, over a whole player model: the fixture's members, its
 // project made from the installers its test binds, and the scene it loads from YAML.
 
-#include "platform/app/FrameLoop.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneQueries.h"
 #include "platform/tween/TweenRunner.h"
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "support/FakeBundles.h"
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
+#include "support/HostedLoop.h"
 #include "support/LogCapture.h"
 #include "support/TemplateScenes.h"
 #include "support/game/FakeGameModes.h"
@@ -54,11 +51,8 @@ protected:
     }
 
     MorvikTest::CPlayerWorld Player;
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop{Player.Scheduler, Scenes};
-    Platform::CTweenRunner Tweens{Loop};
-    OrvaneEngine::CBuiltInResources Resources;
-    OrvaneEngine::CEngineHost Host{Loop, Resources};
+    TestSupport::CHostedLoop Engine{Player.Scheduler};
+    Platform::CTweenRunner Tweens{Engine.Loop};
     TestSupport::CFakeBundles Bundles;
     TestSupport::CFakeCts Cts;
     MorvikTest::CFakeGameModes Modes;
@@ -66,7 +60,7 @@ protected:
     Platform::CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
     TestSupport::CFixtureBindings Installers;
-    TestSupport::CTemplateScenes Templates{Resources, Bundles};
+    TestSupport::CTemplateScenes Templates{Engine.Resources, Bundles};
 };
 
 } // namespace GameTestSupport
