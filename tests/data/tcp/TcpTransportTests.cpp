@@ -1,11 +1,10 @@
 #include "platform/core/tasks/Scheduler.h"
-#include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
 #include "data/net/hits/PingHits.h"
 #include "support/ErrorOf.h"
-#include "support/FakeAnalytics.h"
+#include "support/data/GameClientStack.h"
 
 #include <gtest/gtest.h>
 
@@ -187,34 +186,15 @@ TEST(TcpFrame, FrameInSmallPiecesAndEmptyBodyAreRead)
 namespace
 {
 
-/// A game client over the loopback address with short pauses.
-struct SClientFixture
+using TestSupport::CGameClientStack;
+
+CRequestPacket Ping()
 {
-    explicit SClientFixture(int port, int timeoutInSecs = 2) : Rules(timeoutInSecs)
-    {
-        EndPoint.Init(EServerType::Develop, Platform::CIpAddress::Loopback(), port);
-    }
-
-    Platform::SAes128Key Key = CCipherSetting::MakeRandom();
-    CTcpCrypter Crypter{Key};
-    CZipProvider Zip;
-    CEncryptedTcpDataPacker Packer{Crypter, Zip};
-    CJsonSerializer Serializer{Packer};
-    CMaxConcurrentConnectionProvider Max{1};
-    CTcpConnectionRules Rules;
-    CTcpEndPoint EndPoint;
-    TestSupport::CFakeCrashlytics Crashlytics;
-    CTcpClientMorvikGame Client{Max,      Rules,       Serializer,
-                                EndPoint, Crashlytics, STcpClientTimings{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}};
-
-    CRequestPacket Ping() const
-    {
-        return CRequestPacket(std::nullopt, std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()});
-    }
-};
+    return CRequestPacket(std::nullopt, std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()});
+}
 
 /// Answers every request with a ping reply per hit, like the server would.
-void AnswerPings(SClientFixture& fixture, Platform::CTcpSocket& socket)
+void AnswerPings(CGameClientStack& fixture, Platform::CTcpSocket& socket)
 {
     auto request = fixture.Serializer.DeserializeRequest(CTcpReader().Read(socket, fixture.Rules));
     std::vector<std::shared_ptr<IHit>> replies;
@@ -230,11 +210,11 @@ void AnswerPings(SClientFixture& fixture, Platform::CTcpSocket& socket)
 
 TEST(TcpClient, SendsAndReadsOnePacketPerConnection)
 {
-    std::unique_ptr<SClientFixture> fixture;
+    std::unique_ptr<CGameClientStack> fixture;
     CScriptedPeer peer([&](Platform::CTcpSocket& socket) { AnswerPings(*fixture, socket); });
-    fixture = std::make_unique<SClientFixture>(peer.Port());
+    fixture = std::make_unique<CGameClientStack>(peer.Port());
     EXPECT_TRUE(fixture->Client.IsEndpointReady());
-    auto reply = fixture->Client.Send(fixture->Ping());
+    auto reply = fixture->Client.Send(Ping());
     ASSERT_TRUE(reply.Hits());
     ASSERT_EQ(reply.Hits()->size(), 1u);
     EXPECT_EQ((*reply.Hits())[0]->HitId(), 134);
@@ -251,14 +231,14 @@ TEST(TcpClient, FailuresReachTheCallerByClass)
             CScriptedPeer closed([](Platform::CTcpSocket&) {});
             port = closed.Port();
         }
-        SClientFixture fixture(port);
-        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CServerUnreachableException);
+        CGameClientStack fixture(port);
+        EXPECT_THROW(fixture.Client.Send(Ping()), CServerUnreachableException);
     }
     // Silent: one connection, then a read time-out.
     {
         CScriptedPeer silent([](Platform::CTcpSocket& socket) { Linger(socket); });
-        SClientFixture fixture(silent.Port(), 1);
-        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CTimeoutException);
+        CGameClientStack fixture(silent.Port(), {.ReadTimeoutInSecs = 1});
+        EXPECT_THROW(fixture.Client.Send(Ping()), CTimeoutException);
         EXPECT_EQ(silent.Connections, 1);
     }
     // Garbage cipher text in a well-formed frame.
@@ -269,8 +249,8 @@ TEST(TcpClient, FailuresReachTheCallerByClass)
                 CTcpReader().Read(socket, CTcpConnectionRules(2));
                 Send(socket, Frame(1, 5, Bytes{1, 2, 3, 4, 5}));
             });
-        SClientFixture fixture(garbage.Port());
-        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), Platform::CCipherError);
+        CGameClientStack fixture(garbage.Port());
+        EXPECT_THROW(fixture.Client.Send(Ping()), Platform::CCipherError);
     }
     // A reply of another version.
     {
@@ -280,8 +260,8 @@ TEST(TcpClient, FailuresReachTheCallerByClass)
                 CTcpReader().Read(socket, CTcpConnectionRules(2));
                 Send(socket, Frame(7, 0));
             });
-        SClientFixture fixture(old.Port());
-        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CBadGameVersionException);
+        CGameClientStack fixture(old.Port());
+        EXPECT_THROW(fixture.Client.Send(Ping()), CBadGameVersionException);
     }
 }
 
@@ -292,14 +272,12 @@ TEST(TcpClient, EndedPausesLetTheLastSendFailAtOnceInsteadOfHoldingTheExitUp)
         CScriptedPeer closed([](Platform::CTcpSocket&) {});
         port = closed.Port();
     }
-    SClientFixture fixture(port);
-    CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
-                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::seconds(30)});
+    CGameClientStack fixture(port, {.Timings = {std::chrono::milliseconds(500), std::chrono::seconds(30)}});
     // Each send runs on its own thread, so that one held up by the half-minute pause fails the wait on it long before
     // the pause would end, however loaded the machine.
     auto sendFails = [&]
     {
-        auto send = std::async(std::launch::async, [&] { EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException); });
+        auto send = std::async(std::launch::async, [&] { EXPECT_THROW(fixture.Client.Send(Ping()), CServerUnreachableException); });
         return send.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
     };
     // A pause that runs when the program closes ends there.
@@ -307,7 +285,7 @@ TEST(TcpClient, EndedPausesLetTheLastSendFailAtOnceInsteadOfHoldingTheExitUp)
         [&]
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            client.EndPauses();
+            fixture.Client.EndPauses();
         });
     EXPECT_TRUE(sendFails());
     closing.join();
@@ -322,12 +300,10 @@ TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)
         CScriptedPeer closed([](Platform::CTcpSocket&) {});
         port = closed.Port();
     }
-    SClientFixture fixture(port);
     // A pause of ten minutes: waited out on the clock, the send would run far past the guard below.
-    CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
-                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::minutes(10)});
+    CGameClientStack fixture(port, {.Timings = {std::chrono::milliseconds(500), std::chrono::minutes(10)}});
     std::vector<std::chrono::milliseconds> asked;
-    client.SetPauseWaiter(
+    fixture.Client.SetPauseWaiter(
         [&asked](std::chrono::milliseconds pause)
         {
             asked.push_back(pause);
@@ -335,7 +311,7 @@ TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)
         });
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
+    EXPECT_THROW(fixture.Client.Send(Ping()), CServerUnreachableException);
     // A guard only, far above what a busy machine takes for a refused connection.
     EXPECT_LT(Clock::now() - start, std::chrono::minutes(2)) << "the pause is the waiter's, not the clock's";
     EXPECT_EQ(asked, std::vector<std::chrono::milliseconds>{std::chrono::minutes(10)});
@@ -345,15 +321,15 @@ TEST(TcpClient, PeerThatHangsUpIsNotTriedAgain)
 {
     // The small request fits the socket's buffer, so the write passes and the reply's read meets the early end.
     CScriptedPeer rude([](Platform::CTcpSocket& socket) { socket.Close(); });
-    SClientFixture fixture(rude.Port());
-    EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CTcpUnexpectedEndOfStreamException);
+    CGameClientStack fixture(rude.Port());
+    EXPECT_THROW(fixture.Client.Send(Ping()), CTcpUnexpectedEndOfStreamException);
     EXPECT_EQ(rude.Connections, 1);
 }
 
 TEST(TcpClient, OversizedRequestIsRefusedBeforeConnecting)
 {
     CScriptedPeer peer([](Platform::CTcpSocket&) {});
-    SClientFixture fixture(peer.Port());
+    CGameClientStack fixture(peer.Port());
     std::vector<std::shared_ptr<IHit>> hits;
     for (int i = 0; i < 60000; ++i)
     {

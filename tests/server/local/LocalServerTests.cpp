@@ -10,9 +10,9 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
-#include "support/FakeAnalytics.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/data/GameClientStack.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +33,17 @@ protected:
     {
         LocalServer::SLocalServerOptions options;
         options.DataDir = _dir;
-        options.Key = _key;
+        options.Key = _game.Key;
         options.RemoteConfigFile = _dir / "remote_config.yaml";
         _server = std::make_unique<LocalServer::CLocalServer>(std::move(options));
         _server->Start();
-        _endPoint.Init(EServerType::Develop, Platform::CIpAddress::Loopback(), _server->Port());
+        _game.ConnectTo(_server->Port());
     }
     void TearDown() override { _server.reset(); }
 
     std::vector<std::shared_ptr<IHit>> Send(std::vector<std::shared_ptr<IHit>> hits)
     {
-        auto reply = _client.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None), std::move(hits)));
+        auto reply = _game.Client.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None), std::move(hits)));
         return reply.Hits().value_or(std::vector<std::shared_ptr<IHit>>{});
     }
     template <class T>
@@ -85,22 +85,17 @@ protected:
     }
     Bytes Enciphered(const std::string& text)
     {
-        return _packer.PackData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        return _game.Packer.PackData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+
+    /// The game's read time-out and waits here; the server is given the client's own cipher setting.
+    static TestSupport::SGameClientOptions GameOptions()
+    {
+        return {.ReadTimeoutInSecs = 5, .Timings = {std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
     }
 
     TestSupport::CTempFolder _dir{"server"};
-    Platform::SAes128Key _key = CCipherSetting::MakeRandom();
-    CTcpCrypter _crypter{_key};
-    CZipProvider _zip;
-    CEncryptedTcpDataPacker _packer{_crypter, _zip};
-    CJsonSerializer _serializer{_packer};
-    CMaxConcurrentConnectionProvider _max{1};
-    CTcpConnectionRules _rules{5};
-    CTcpEndPoint _endPoint;
-    TestSupport::CFakeCrashlytics _crashlytics;
-    CTcpClientMorvikGame _client{_max,         _rules,
-                                 _serializer,  _endPoint,
-                                 _crashlytics, STcpClientTimings{std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
+    TestSupport::CGameClientStack _game{GameOptions()};
     std::unique_ptr<LocalServer::CLocalServer> _server;
 };
 
@@ -391,15 +386,13 @@ TEST_F(LocalServerTest, AGameUnderAnotherCipherSettingIsToldWhyOnBothSidesOnce)
 {
     // The game's data folder made a cipher.json of its own: neither side can read the other.
     TestSupport::CLogCapture errors;
-    CTcpCrypter otherCrypter{CCipherSetting::MakeRandom()};
-    CEncryptedTcpDataPacker otherPacker{otherCrypter, _zip};
-    CJsonSerializer otherSerializer{otherPacker};
-    CTcpClientMorvikGame other{_max,      _rules,       otherSerializer,
-                               _endPoint, _crashlytics, STcpClientTimings{std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
+    auto options = GameOptions();
+    options.Key = CCipherSetting::MakeRandom();
+    TestSupport::CGameClientStack other(_server->Port(), options);
     for (int send = 0; send < 2; ++send)
     {
-        EXPECT_THROW((void)other.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None),
-                                                     std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()})),
+        EXPECT_THROW((void)other.Client.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None),
+                                                            std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()})),
                      CCipherMismatchException);
     }
     EXPECT_EQ(errors.Count("cipher.json"), 1) << "the server says why once";
