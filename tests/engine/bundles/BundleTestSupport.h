@@ -16,6 +16,7 @@
 #include "engine/logging/Logger.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -219,13 +220,7 @@ protected:
     template <class F>
     void RunUntil(const F& done)
     {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-        {
-            Scheduler.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(TestSupport::StepUntil(done, [this] { Scheduler.Step(1.0f / 60.0f); }));
     }
 
     TestSupport::CTempFolder Root{"bundles"};

@@ -9,6 +9,7 @@
 #include "engine/images/ImageDownloader.h"
 #include "engine/images/RemoteImage.h"
 #include "support/LogCapture.h"
+#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -111,13 +112,7 @@ protected:
     template <class T>
     void RunUntil(const T& done)
     {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-        {
-            Loop.RunFrame(0.005f);
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(TestSupport::StepUntil(done, [this] { Loop.RunFrame(0.005f); }));
     }
 
     struct SListener final : CLifetimeOwner

@@ -2,6 +2,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,7 @@ protected:
     {
         auto task = checker.CheckForInternetConnection(token);
         // A guard only: a check that works ends long before.
-        auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline)
-        {
-            Scheduler.Step(0.005f);
-            std::this_thread::sleep_for(2ms);
-        }
-        EXPECT_TRUE(task.IsDone());
+        EXPECT_TRUE(TestSupport::StepUntil([&task] { return task.IsDone(); }, [this] { Scheduler.Step(0.005f); }, 30s));
         return task.IsDone() && task.Result();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,7 @@ protected:
     template <class T>
     void RunUntilDone(const CTask<T>& task)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline)
-        {
-            Scheduler.Step(0.005f);
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_TRUE(task.IsDone());
+        ASSERT_TRUE(TestSupport::StepUntil([&task] { return task.IsDone(); }, [this] { Scheduler.Step(0.005f); }));
     }
 
     CScheduler Scheduler;

@@ -10,6 +10,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "support/FakeCts.h"
+#include "support/StepUntil.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -17,7 +18,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace HudTests
 {
@@ -60,12 +60,8 @@ protected:
     /// Steps frames of a sixtieth of a second, in real time as well, so the page can answer.
     void RunUntil(const std::function<bool()>& done, double seconds = 10)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-        {
-            Player.Scheduler.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        TestSupport::StepUntil(
+            done, [this] { Player.Scheduler.Step(1.0f / 60.0f); }, std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
     }
 
     MorvikTest::CPlayerWorld Player;

@@ -25,13 +25,13 @@
 #include "game/shell/PersistentSprites.h"
 #include "game/ui/profile/EditProfileMenu.h"
 #include "game/ui/profile/SelectPlayerAvatarMenu.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -181,12 +181,7 @@ TEST_F(CProfileTest, ALinkedAccountsPictureShowsOnceDownloadedAndIsKeptForWhenTh
     };
     auto waitForPicture = [&](const std::string& name)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (shownPicture() != name && std::chrono::steady_clock::now() < deadline)
-        {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        TestSupport::StepUntil([&] { return shownPicture() == name; }, [this] { Frame(); });
         return shownPicture();
     };
 
@@ -207,12 +202,8 @@ TEST_F(CProfileTest, ALinkedAccountsPictureShowsOnceDownloadedAndIsKeptForWhenTh
     User->Identification().SetFacebookUserId("gone");
     Open(EMenuId::EditProfileMenu);
     const auto& gateway = Resolve<CFacebookAvatarGateway>();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((!gateway.FindRequest("gone") || gateway.FindRequest("gone")->IsRunning) && std::chrono::steady_clock::now() < deadline)
-    {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    TestSupport::StepUntil([&gateway] { return gateway.FindRequest("gone") && !gateway.FindRequest("gone")->IsRunning; },
+                           [this] { Frame(); });
     Frame();
     EXPECT_EQ(shownPicture(), "avatar/good1");
 }

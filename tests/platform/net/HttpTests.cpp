@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "support/CutOffHttpServer.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <thread>
 
 using namespace Platform;
 using namespace std::chrono_literals;
@@ -67,13 +67,7 @@ protected:
     template <class T>
     void RunUntilDone(const CTask<T>& task, std::chrono::milliseconds limit = 10s)
     {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline)
-        {
-            Scheduler.Step(0.005f);
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_TRUE(task.IsDone());
+        ASSERT_TRUE(TestSupport::StepUntil([&task] { return task.IsDone(); }, [this] { Scheduler.Step(0.005f); }, limit));
     }
 
     SHttpResponse Fetch(CHttpClient& client, SHttpRequest request)
