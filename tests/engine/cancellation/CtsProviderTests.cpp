@@ -1,14 +1,12 @@
-#include "platform/app/FrameLoop.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "engine/cancellation/GameCtsProvider.h"
 #include "engine/cancellation/SceneObjectCtsProvider.h"
 #include "engine/events/RootEventBus.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/reset/ResetGameSignal.h"
+#include "support/HostedLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -118,16 +116,13 @@ TEST_F(CCtsProviderTest, WithoutAParentADisabledObjectsTokenStaysCancelled)
 TEST(CGameCtsProviderTest, TheFrameworkInitializesItSoThatItFollowsResets)
 {
     CScheduler scheduler;
-    CSceneManager scenes;
-    CFrameLoop loop{scheduler, scenes};
-    CBuiltInResources resources;
-    CEngineHost host{loop, resources};
+    TestSupport::CHostedLoop engine{scheduler};
     auto& framework = OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
-    loop.RunFrame(1.0f / 60.0f);
+    engine.Loop.RunFrame(1.0f / 60.0f);
 
     CRootEventBus bus;
     CContainer container;
-    auto& provider = scenes.Persistent().CreateObject("Game").AddComponent<CGameCtsProvider>();
+    auto& provider = engine.Scenes.Persistent().CreateObject("Game").AddComponent<CGameCtsProvider>();
     provider.Inject(bus);
     framework.TryProcessOrvaneComponent(provider, container);
     auto token = provider.Token();

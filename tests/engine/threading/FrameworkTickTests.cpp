@@ -1,11 +1,9 @@
-#include "platform/app/FrameLoop.h"
 #include "platform/core/tasks/Scheduler.h"
-#include "platform/scene/SceneManager.h"
-#include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/logging/Logger.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
+#include "support/HostedLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +16,9 @@ using namespace Platform;
 TEST(CTickableMainThreadActionsQueueTest, TheFrameworkDrainsItOncePerFrame)
 {
     CScheduler scheduler;
-    CSceneManager scenes;
-    CFrameLoop loop{scheduler, scenes};
-    CBuiltInResources resources;
-    CEngineHost host{loop, resources};
+    TestSupport::CHostedLoop engine{scheduler};
     auto& framework = OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
-    loop.RunFrame(1.0f / 60.0f);
+    engine.Loop.RunFrame(1.0f / 60.0f);
 
     CLogger logger;
     CContainer container;
@@ -34,7 +29,7 @@ TEST(CTickableMainThreadActionsQueueTest, TheFrameworkDrainsItOncePerFrame)
     std::thread worker([&] { queue.AddAction([&] { ++ran; }); });
     worker.join();
     EXPECT_EQ(ran, 0); // only the main thread runs it, at its point of the frame
-    loop.RunFrame(1.0f / 60.0f);
+    engine.Loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(ran, 1);
     queue.AddAction(
         [&]
@@ -42,7 +37,7 @@ TEST(CTickableMainThreadActionsQueueTest, TheFrameworkDrainsItOncePerFrame)
             ++ran;
             queue.AddAction([&] { ++ran; });
         });
-    loop.RunFrame(1.0f / 60.0f);
+    engine.Loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(ran, 3);
     framework.DestroyAllScenes();
 }
