@@ -6,9 +6,9 @@
 #include "platform/scene/Component.h"
 #include "engine/bake/AtlasBaker.h"
 #include "engine/bake/BakeCache.h"
-#include "engine/bake/ContentBaker.h"
 #include "engine/bake/ContentValidator.h"
 #include "engine/bake/TextKeys.h"
+#include "support/BakeFolders.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,30 +34,16 @@ public:
 REGISTER_COMPONENT(CBakeProbe);
 
 /// A content folder and an output folder of their own for each test.
-class CBakeTest : public testing::Test
+class CBakeTest : public testing::Test, protected TestSupport::CBakeFolders
 {
 protected:
     CBakeTest()
     {
-        Settings.Content = Root / "content";
-        Settings.Out = Root / "out";
+        UseRoot(Root);
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
     }
 
-    void Write(const std::string& name, const std::string& text) const { Platform::WriteFile(Settings.Content / name, text); }
-    std::vector<std::string> Bake(std::size_t* baked = nullptr)
-    {
-        CContentBaker baker(Settings);
-        auto failures = baker.Run();
-        if (baked)
-        {
-            *baked = baker.Baked();
-        }
-        return failures;
-    }
-
     TestSupport::CTempFolder Root{"bake"};
-    SBakeSettings Settings;
 };
 
 const char* const Square =

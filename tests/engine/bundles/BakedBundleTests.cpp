@@ -1,20 +1,19 @@
 #include "engine/bake/BundleBaker.h"
-#include "engine/bake/ContentBaker.h"
 #include "engine/bundles/BakedBundleIndex.h"
+#include "support/BakeFolders.h"
 #include "BundleTestSupport.h"
 
 namespace BundleTests
 {
 
 /// Bakes a small content folder with a bundle list, then opens what the baker made with the bundle manager.
-class CBakedBundleTest : public CBundleTest
+class CBakedBundleTest : public CBundleTest, protected TestSupport::CBakeFolders
 {
 protected:
     void SetUp() override
     {
         CBundleTest::SetUp();
-        Settings.Content = Root / "content";
-        Settings.Out = Root / "out";
+        UseRoot(Root);
         Write("bundles.yaml", "bundles:\n"
                               "  - {id: 2, name: Core, files: [templates/props/**]}\n"
                               "  - {id: 1001, name: Scene_Test, dependencies: [2], files: [scenes/test/*.yaml, textures/*.png]}\n"
@@ -25,26 +24,11 @@ protected:
         Write("textures/mark.png", "png-bytes");
     }
 
-    void Write(const std::string& name, const std::string& text) const { WriteFile(Settings.Content / name, text); }
-
-    std::vector<std::string> Bake(std::size_t* baked = nullptr)
-    {
-        CContentBaker baker(Settings);
-        auto failures = baker.Run();
-        if (baked)
-        {
-            *baked = baker.Baked();
-        }
-        return failures;
-    }
-
     CBundleManager& StartBakedManager()
     {
         Paths = CAssetBundlePaths(CBakedBundleIndex::BundleFolder(Settings.Out), CacheFolder());
         return StartManager(CBundleManagerSettings("", true, true), CBakedBundleIndex::Load(Settings.Out));
     }
-
-    SBakeSettings Settings;
 };
 
 TEST_F(CBakedBundleTest, TheManagerOpensWhatTheBakerMade)
