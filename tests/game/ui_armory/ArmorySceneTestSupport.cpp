@@ -134,14 +134,10 @@ void CArmorySceneTest::FinishRequest(bool fail)
 
 CObject& CArmorySceneTest::Find(const std::string& path) const
 {
-    CObject* object = Root;
-    for (const auto& name : Split(path, '/'))
+    CObject* object = Root->FindPath(path);
+    if (!object)
     {
-        object = object->FindChild(name);
-        if (!object)
-        {
-            throw std::runtime_error("no " + path + " in the armory scene");
-        }
+        throw std::runtime_error("no " + path + " in the armory scene");
     }
     return *object;
 }

@@ -62,14 +62,9 @@ children:
 )");
         for (const char* path : {"Full", "Price", "Ribbon/Title"})
         {
-            CObject* object = &panel;
-            for (const auto& name : Split(path, '/'))
-            {
-                object = object->FindChild(name);
-            }
-            object->RequireComponent<OrvaneEngine::CUiComponentText>().Construct();
+            panel.FindPath(path)->RequireComponent<OrvaneEngine::CUiComponentText>().Construct();
         }
-        panel.FindChild("Ribbon")->FindChild("Title")->RequireComponent<OrvaneEngine::CUiTextBgResizer>().Construct();
+        panel.FindPath("Ribbon/Title")->RequireComponent<OrvaneEngine::CUiTextBgResizer>().Construct();
         auto& discount = panel.RequireComponent<CWeaponDiscountPanel>();
         discount.Inject(Resources, Translation);
         discount.Initialize();
@@ -77,12 +72,7 @@ children:
     }
     std::string TextOf(CObject& root, const std::string& path) const
     {
-        CObject* object = &root;
-        for (const auto& name : Split(path, '/'))
-        {
-            object = object->FindChild(name);
-        }
-        return object->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
+        return root.FindPath(path)->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
     }
 
     CScheduler Scheduler;
