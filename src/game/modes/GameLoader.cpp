@@ -1,6 +1,7 @@
 #include "game/modes/GameLoader.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/tasks/ReportedFailure.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/core/text/Format.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -115,7 +116,6 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     _eventSystem.AddInputLocker(lock->Lock);
     // Whatever ends the load, the lock goes with it; a cancelled load is a game reset, which clears every lock anyway.
     Platform::CScopeGuard unlock([this, &lock] { _eventSystem.RemoveInputLocker(lock->Lock); });
-    std::exception_ptr failure;
     std::string cause;
     try
     {
@@ -131,16 +131,16 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     }
     catch (const std::exception& error)
     {
-        failure = std::current_exception();
         cause = error.what();
     }
     catch (...)
     {
-        failure = std::current_exception();
         cause = "an unknown error";
     }
     RecoverFromFailedLoad(gameModeData, cause);
-    std::rethrow_exception(failure);
+    // The fault screen told the player and the log: a caller that awaits the load learns of the failure, and a menu
+    // that started it and went on adds no line of its own.
+    throw Platform::CReportedFailure(cause);
 }
 
 Platform::CTask<> CGameLoader::RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token)

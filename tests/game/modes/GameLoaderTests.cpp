@@ -1,3 +1,5 @@
+#include "platform/core/tasks/ReportedFailure.h"
+#include "support/LogCapture.h"
 #include "ModesFixture.h"
 
 namespace ModesTests
@@ -89,7 +91,8 @@ TEST_F(CModesTest, AHoldThatNeverEndsKeepsTheCurtainUpForThreeRealSecondsEvenWit
 }
 
 // A load that fails must not leave the player behind a full-screen lock, nor on a screen without a way out: the old
-// mode is gone by then, so the failure ends on the missing-files screen, whose quit button works.
+// mode is gone by then, so the failure ends on the missing-files screen, whose quit button works. A caller that
+// awaits the load still learns that it failed.
 TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndEndsOnTheMissingFilesScreen)
 {
     Platform::CLog::SetListener({});
@@ -97,13 +100,23 @@ TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndEndsOnTheMissingFilesScreen)
     Bus.Subscribe<CGameModeLoadFailedSignal>([&failures](const CGameModeLoadFailedSignal&) { ++failures; });
     auto load = Load(std::make_shared<CUnconfiguredMode>());
     ASSERT_TRUE(load.IsDone());
-    EXPECT_TRUE(load.IsFaulted());
+    EXPECT_THROW(load.Result(), Platform::CReportedFailure);
     EXPECT_FALSE(Events->IsInputLocked());
     ASSERT_FALSE(Screen.Calls.empty());
     EXPECT_EQ(Screen.Calls.back(), "fault LoadingScreen.Fault.Content");
     EXPECT_TRUE(Manager.IsGameModeActive(EGameMode::None));
     // Announced once, so that what was spent on starting the mode comes back.
     EXPECT_EQ(failures, 1);
+}
+
+// The menus start a load and go on without it: of a failed one, the log keeps the fault screen's line alone.
+TEST_F(CModesTest, AFailedLoadThatNobodyAwaitsLogsOnlyTheFaultScreensLine)
+{
+    TestSupport::CLogCapture lines(TestSupport::CLogCapture::EverySeverity);
+    Loader.LoadGameModeAsync(std::make_shared<CUnconfiguredMode>(), true).Forget();
+    Frames(10);
+    EXPECT_EQ(lines.Count(Platform::ELogSeverity::Warning, "has no game-mode config"), 1);
+    EXPECT_EQ(lines.Count(Platform::ELogSeverity::Error, ""), 0);
 }
 
 TEST_F(CModesTest, AResetDuringALoadEndsItQuietly)

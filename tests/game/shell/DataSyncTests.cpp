@@ -1,3 +1,4 @@
+#include "platform/core/tasks/ReportedFailure.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
@@ -78,9 +79,15 @@ public:
     Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override
     {
         Loads.emplace_back(gameModeData ? gameModeData->Id() : EGameMode::None, showLoadingScreen);
+        if (Fails)
+        {
+            // As the game's loader ends, on the missing-files screen.
+            throw Platform::CReportedFailure("the mode's files cannot be read");
+        }
         co_return;
     }
     std::vector<std::pair<EGameMode, bool>> Loads;
+    bool Fails = false;
 };
 
 /// The player and the session of a booted game, with the sync's senders wired to a dispatcher that only records.
@@ -441,6 +448,18 @@ TEST_F(CMigrationTest, EachAnswerOfThePlayerIsCarriedOut)
             EXPECT_EQ(UsersSet, 1);
         }
     }
+}
+
+TEST_F(CMigrationTest, ALoadThatFailsLeavesTheLocalPlayerAndFailsTheMigration)
+{
+    Loader.Fails = true;
+    auto run = Migration.HandleMigrationAsync(CUserMigrationTask(RemoteUser()), {});
+    ASSERT_EQ(Dialogs.size(), 1u);
+    Dialogs[0].ResolveAction(EUserMigrationResult::UseRemote);
+    ASSERT_TRUE(Boot.RunUntil([&] { return run.IsDone(); }, 1));
+    EXPECT_EQ(Loader.Loads.size(), 1u);
+    EXPECT_THROW(run.Result(), Platform::CReportedFailure) << "whoever awaits the migration learns that it failed";
+    EXPECT_EQ(UsersSet, 0) << "the server's player is not put in place behind the missing-files screen";
 }
 
 TEST_F(CMigrationTest, ClosingTheGameWhileTheDialogIsOpenEndsTheWait)

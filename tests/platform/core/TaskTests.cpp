@@ -1,6 +1,8 @@
 #include "platform/core/tasks/Task.h"
 
 #include "platform/core/Sort.h"
+#include "platform/core/tasks/ReportedFailure.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,24 @@ TEST_F(CTaskTest, ErrorsReachTheAwaiter)
     }();
     Scheduler.Step();
     EXPECT_EQ(task.Result(), "boom");
+}
+
+TEST_F(CTaskTest, AForgottenTaskLogsWhatItThrowsUnlessItWasReportedAlready)
+{
+    TestSupport::CLogCapture errors;
+    const auto fails = [](bool reported) -> CTask<>
+    {
+        co_await NextFrame();
+        if (reported)
+        {
+            throw CReportedFailure("told where it happened");
+        }
+        throw std::runtime_error("told nowhere");
+    };
+    fails(false).Forget();
+    fails(true).Forget();
+    Scheduler.Step();
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"a background task failed: told nowhere"});
 }
 
 TEST_F(CTaskTest, CancelUnwindsBeforeItReturnsAndRunsCleanUpOnce)

@@ -15,7 +15,8 @@ class IGameLoader
 public:
     virtual ~IGameLoader() = default;
 
-    /// Runs the whole switch; the task ends when the new mode is active.
+    /// Runs the whole switch; the task ends when the new mode is active. A load that fails ends on the missing-files
+    /// screen, and the task with a Platform::CReportedFailure.
     virtual Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) = 0;
 };
 

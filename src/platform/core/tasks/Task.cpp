@@ -1,6 +1,7 @@
 #include "platform/core/tasks/Task.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/tasks/ReportedFailure.h"
 
 namespace Platform
 {
@@ -8,18 +9,27 @@ namespace Platform
 namespace Detail
 {
 
+/// Logs what a task that nobody waits for ended in, unless that was told already.
+void LogFailure(const std::exception_ptr& error, std::string_view context)
+{
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const CReportedFailure&)
+    {
+    }
+    catch (...)
+    {
+        LogCurrentException(context);
+    }
+}
+
 STaskStateBase::~STaskStateBase()
 {
     if (Done && Error && !Cancelled && !Observed)
     {
-        try
-        {
-            std::rethrow_exception(Error);
-        }
-        catch (...)
-        {
-            LogCurrentException("a task that nobody awaited failed");
-        }
+        LogFailure(Error, "a task that nobody awaited failed");
     }
 }
 
@@ -51,14 +61,7 @@ void STaskStateBase::Finish()
     if (Forgotten && Error && !Cancelled)
     {
         Forgotten = false;
-        try
-        {
-            std::rethrow_exception(Error);
-        }
-        catch (...)
-        {
-            LogCurrentException("a background task failed");
-        }
+        LogFailure(Error, "a background task failed");
     }
     if (auto continuation = std::move(Continuation))
     {
