@@ -62,6 +62,7 @@
 #include "game/sync/hits/HitsDispatcher.h"
 #include "game/sync/hits/ServerClient.h"
 #include "game/sync/hits/ServerErrorHandler.h"
+#include "support/StepUntil.h"
 #include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
 #include "support/services/RecordingSingular.h"
@@ -260,16 +261,7 @@ public:
     /// run reaches the limit, in real time.
     bool AwaitAnswer(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() >= end)
-            {
-                return false;
-            }
-            Frame(0);
-        }
-        return true;
+        return TestSupport::StepUntil(condition, [this] { Frame(0); }, limit);
     }
     /// What the framework ticks each frame in the game.
     void Tick()
