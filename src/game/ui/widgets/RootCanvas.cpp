@@ -7,6 +7,5 @@ namespace Morvik
 
 REGISTER_COMPONENT(CRootCanvas);
 REGISTER_COMPONENT(CUiSafeArea);
-REGISTER_COMPONENT(CSignalDebugOverlay);
 
 } // namespace Morvik
