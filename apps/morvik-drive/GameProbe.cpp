@@ -17,9 +17,11 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/services/HapticsService.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "services/ads/AdSignals.h"
+#include "services/haptics/PlatformHaptics.h"
 #include "game/bullettime/BulletTimeCamera.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/bullettime/BulletTimeScaleHandler.h"
@@ -307,6 +309,11 @@ void CGameProbe::FillState(CJson& state)
         values.Set("graphics", Platform::EnumName(settings.GraphicQuality()));
         values.Set("language", Platform::EnumName(settings.Language()));
         state.Set("settings", values);
+        // The phone's buzzes so far: the settings' switch gives one, and each shot one while vibration is allowed.
+        if (auto* haptics = dynamic_cast<Tessaro::CPlatformHaptics*>(Find<OrvaneEngine::IHapticsService>()))
+        {
+            state.Set("vibrations", haptics->Pulses());
+        }
         // The rifle the player takes into the next mission, by its id.
         const auto& equipped = user->Weapons().EquippedWeapon();
         state.Set("weapon", Platform::EnumName(equipped ? equipped->Id() : ServerData::EWeaponId::None));
