@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/save/SavedGameData.h"
-
 namespace Morvik
 {
+
+struct CSavedSprites;
 
 /// Whoever holds the pictures that go into the save with the player.
 class ISavedSpritesSource

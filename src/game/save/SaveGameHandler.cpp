@@ -8,6 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "data/net/TcpCrypter.h"
 #include "game/messages/account/UserRequests.h"
+#include "game/save/SaveLoadResult.h"
 
 #include <stdexcept>
 #include <system_error>

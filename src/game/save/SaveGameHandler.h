@@ -4,10 +4,9 @@
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/device/BackgroundFileWriter.h"
+#include "game/save/SaveFolder.h"
 #include "game/save/SaveVersionHandler.h"
-#include "game/save/SavedGameData.h"
 
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,24 +25,8 @@ class ITcpCrypter;
 namespace Morvik
 {
 
-/// The folder of the save file: the application's own writable data folder.
-struct CSaveFolder
-{
-    std::filesystem::path Path;
-};
-
-/// The outcome of loading the save file: no file, its data, or what made it unreadable.
-struct CSaveLoadResult
-{
-    std::exception_ptr Exception;
-    std::optional<CSavedGameData> SavedGameData;
-
-    bool IsSuccess() const { return SavedGameData.has_value(); }
-
-    static CSaveLoadResult Empty() { return {}; }
-    static CSaveLoadResult WithData(CSavedGameData data) { return {nullptr, std::move(data)}; }
-    static CSaveLoadResult WithException(std::exception_ptr exception) { return {std::move(exception), std::nullopt}; }
-};
+struct CSavedGameData;
+struct CSaveLoadResult;
 
 /// The player's save file: one enciphered JSON text in the data folder. Writes go to a temporary file first, which is
 /// read back and only then renamed over the save, so a failure or a stop at any moment leaves the last good save.

@@ -8,6 +8,7 @@
 #include "game/player/User.h"
 #include "game/player/UserDtoMapping.h"
 #include "game/save/SaveVersionHandler.h"
+#include "game/save/SavedGameData.h"
 
 namespace Morvik
 {

@@ -5,7 +5,6 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/IPreloadedUserData.h"
 #include "game/save/ISavedSpritesSource.h"
-#include "game/save/SavedGameData.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@ namespace Morvik
 {
 
 class CUser;
+struct SUserData;
 
 struct CGetSavedGameDataRequest;
 struct CGetSavedGameDataResponse;

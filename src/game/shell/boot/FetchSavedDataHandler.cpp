@@ -1,5 +1,6 @@
 #include "game/shell/boot/FetchSavedDataHandler.h"
 
+#include "game/save/SaveLoadResult.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/PersistentSprites.h"
 #include "game/shell/boot/SaveLoaderThread.h"

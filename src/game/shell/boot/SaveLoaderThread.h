@@ -2,6 +2,7 @@
 
 #include "platform/core/tasks/Task.h"
 #include "game/save/SaveGameHandler.h"
+#include "game/save/SaveLoadResult.h"
 
 namespace OrvaneEngine
 {
