@@ -63,6 +63,7 @@ private:
     void InstallSave(Platform::CContainer& container);
     /// The platform services and their local backends, the analytics funnels, sign-in and purchasing.
     void InstallServices(Platform::CContainer& container);
+    /// The resource and balance tables, the level scripts, the features' and the store's configs.
     void InstallConfigs(Platform::CContainer& container);
     static std::unique_ptr<Tessaro::CGoogleSignIn> GetGoogleSignIn();
 
