@@ -92,6 +92,5 @@ void CPooledViewContentSizeSetterWithoutShrinking::SetContentSize()
 
 REGISTER_COMPONENT(CPooledViewContentSizeSetter);
 REGISTER_COMPONENT(CPooledViewContentSizeSetterWithoutShrinking);
-REGISTER_COMPONENT(CPooledViewContentSizeSetterPlaceholder);
 
 } // namespace OrvaneEngine

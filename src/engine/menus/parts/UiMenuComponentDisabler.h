@@ -10,7 +10,6 @@
 
 namespace Platform
 {
-class CScrollRect;
 class CUiMask;
 } // namespace Platform
 
@@ -62,10 +61,6 @@ private:
 };
 
 class CUiMenuRectMask2DDisabler final : public CUiMenuComponentDisabler<Platform::CUiMask>
-{
-};
-
-class CUiMenuScrollRectDisabler final : public CUiMenuComponentDisabler<Platform::CScrollRect>
 {
 };
 
