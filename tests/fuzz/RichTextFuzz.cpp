@@ -4,6 +4,7 @@
 
 #include "platform/ui/text/RichText.h"
 
+#include "platform/core/text/Utf8.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/FontFace.h"
 #include "platform/ui/text/TextLayout.h"

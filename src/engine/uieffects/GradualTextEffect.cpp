@@ -1,8 +1,8 @@
 #include "engine/uieffects/GradualTextEffect.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/scene/Object.h"
-#include "platform/ui/text/RichText.h"
 #include "platform/ui/text/UiText.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "platform/core/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
@@ -53,6 +54,12 @@ TEST(UiRichText, TagsStyleCharactersAndUnknownMarkupStaysText)
     EXPECT_EQ(ParseRichText("<color=#FF0000>x</color>", false).Text, U"<color=#FF0000>x</color>");
     // Broken UTF-8 shows a replacement character instead of swallowing what follows.
     EXPECT_EQ(DecodeUtf8("a\xE2\x82z\xF0"), U"a\uFFFDz\uFFFD");
+    // An overlong '<' is two broken bytes, never the start of a tag that a check of the bytes would not have seen.
+    EXPECT_EQ(ParseRichText("\xC0\xBC"
+                            "color=#FF0000>x")
+                  .Text,
+              U"\uFFFD\uFFFDcolor=#FF0000>x");
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80\xF4\x90\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("Việt 你好 नमस्ते")), "Việt 你好 नमस्ते");
 }
 

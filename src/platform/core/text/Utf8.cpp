@@ -3,17 +3,24 @@
 namespace Platform
 {
 
-namespace Utf8Detail
+namespace
 {
 
-/// The length of the well-formed sequence that starts at `at`, or 0 when the bytes there begin none.
-std::size_t SequenceLength(std::string_view utf8, std::size_t at)
+/// What starts at `at`: a well-formed sequence and its length, or the bytes there that begin one and stop short of
+/// it (the longest such start, at least one byte), which a reader shows as one broken character.
+struct SSequence
+{
+    std::size_t Length = 1;
+    bool WellFormed = true;
+};
+
+SSequence ReadSequence(std::string_view utf8, std::size_t at)
 {
     const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80)
     {
-        return 1;
+        return {};
     }
     // The range of the second byte rules out overlong forms, surrogates and code points past U+10FFFF.
     std::size_t length = 0;
@@ -37,39 +44,43 @@ std::size_t SequenceLength(std::string_view utf8, std::size_t at)
     }
     else
     {
-        return 0;
+        return {1, false};
     }
-    if (at + length > utf8.size() || byte(at + 1) < low || byte(at + 1) > high)
+    if (at + 1 >= utf8.size() || byte(at + 1) < low || byte(at + 1) > high)
     {
-        return 0;
+        return {1, false};
     }
     for (std::size_t next = at + 2; next < at + length; ++next)
     {
-        if ((byte(next) & 0xC0) != 0x80)
+        if (next >= utf8.size() || (byte(next) & 0xC0) != 0x80)
         {
-            return 0;
+            return {next - at, false};
         }
     }
-    return length;
+    return {length, true};
 }
 
-} // namespace Utf8Detail
-
-char32_t NextCodePoint(std::string_view utf8, std::size_t& at)
+char32_t DecodeSequence(std::string_view utf8, std::size_t at, std::size_t length)
 {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = Utf8Detail::SequenceLength(utf8, at);
-    if (length <= 1)
-    {
-        ++at;
-        return lead;
-    }
-    char32_t code = lead & (0x7F >> length);
+    char32_t code = static_cast<unsigned char>(utf8[at]) & (length == 1 ? 0x7F : 0x7F >> length);
     for (std::size_t i = 1; i < length; ++i)
     {
         code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
     }
-    at += length;
+    return code;
+}
+
+} // namespace
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at)
+{
+    const SSequence sequence = ReadSequence(utf8, at);
+    if (!sequence.WellFormed)
+    {
+        return static_cast<unsigned char>(utf8[at++]);
+    }
+    const char32_t code = DecodeSequence(utf8, at, sequence.Length);
+    at += sequence.Length;
     return code;
 }
 
@@ -77,14 +88,59 @@ bool IsValidUtf8(std::string_view utf8)
 {
     for (std::size_t at = 0; at < utf8.size();)
     {
-        const std::size_t length = Utf8Detail::SequenceLength(utf8, at);
-        if (length == 0)
+        const SSequence sequence = ReadSequence(utf8, at);
+        if (!sequence.WellFormed)
         {
             return false;
         }
-        at += length;
+        at += sequence.Length;
     }
     return true;
+}
+
+std::u32string DecodeUtf8(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();)
+    {
+        const SSequence sequence = ReadSequence(utf8, at);
+        out.push_back(sequence.WellFormed ? DecodeSequence(utf8, at, sequence.Length) : U'\uFFFD');
+        at += sequence.Length;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t code : text)
+    {
+        if (code < 0x80)
+        {
+            out.push_back(static_cast<char>(code));
+        }
+        else if (code < 0x800)
+        {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+        else if (code < 0x10000)
+        {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+        else
+        {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    return out;
 }
 
 } // namespace Platform

@@ -2,12 +2,12 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/UiImage.h"
-#include "platform/ui/text/RichText.h"
 #include "platform/ui/text/UiText.h"
 
 namespace Platform

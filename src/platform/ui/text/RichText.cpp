@@ -1,101 +1,11 @@
 #include "platform/ui/text/RichText.h"
 
+#include "platform/core/text/Utf8.h"
+
 #include <charconv>
 
 namespace Platform
 {
-
-std::u32string DecodeUtf8(std::string_view utf8)
-{
-    std::u32string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size())
-    {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80)
-        {
-            code = lead;
-        }
-        else if ((lead & 0xE0) == 0xC0)
-        {
-            extra = 1;
-            code = lead & 0x1F;
-        }
-        else if ((lead & 0xF0) == 0xE0)
-        {
-            extra = 2;
-            code = lead & 0x0F;
-        }
-        else if ((lead & 0xF8) == 0xF0)
-        {
-            extra = 3;
-            code = lead & 0x07;
-        }
-        else
-        {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        // A broken sequence becomes one replacement character for the bytes that began it.
-        std::size_t taken = 1;
-        bool broken = false;
-        for (std::size_t k = 1; k <= extra; ++k)
-        {
-            if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80)
-            {
-                broken = true;
-                break;
-            }
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            ++taken;
-        }
-        if (broken)
-        {
-            out.push_back(U'\uFFFD');
-            i += taken;
-            continue;
-        }
-        out.push_back(code);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string EncodeUtf8(std::u32string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t code : text)
-    {
-        if (code < 0x80)
-        {
-            out.push_back(static_cast<char>(code));
-        }
-        else if (code < 0x800)
-        {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-        else if (code < 0x10000)
-        {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-        else
-        {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
-}
 
 namespace
 {

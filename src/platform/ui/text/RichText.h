@@ -42,8 +42,4 @@ inline constexpr char32_t InlineSpriteCharacter = U'\uFFFC';
 /// and <sprite name="x">. Anything else between angle brackets is shown as it stands; without rich, nothing is read.
 SRichText ParseRichText(std::string_view utf8, bool rich = true);
 
-/// UTF-8 to code points; a broken sequence becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(std::u32string_view text);
-
 } // namespace Platform
