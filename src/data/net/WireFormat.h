@@ -545,9 +545,8 @@ T ReadWireText(std::string_view text)
 
 #define MORVIK_WIRE_ENTRY(r, Class, member) list.template Add<Owner>(MORVIK_STRINGIZE(member), &Class::member);
 
-/// What every listing macro below writes: the access the reader needs, the members added in order by `adds`, and the
-/// list itself, built once.
-#define MORVIK_WIRE_LIST(Class, adds)                                                                                                      \
+/// What every listing macro below writes: the access the reader needs and the members added in order by `adds`.
+#define MORVIK_WIRE_MEMBERS(Class, adds)                                                                                                   \
     friend struct ::ServerData::SWireAccess;                                                                                               \
                                                                                                                                            \
 public:                                                                                                                                    \
@@ -555,7 +554,11 @@ public:                                                                         
     static void WireFieldsInto([[maybe_unused]] ::ServerData::CWireFieldList& list)                                                        \
     {                                                                                                                                      \
         adds                                                                                                                               \
-    }                                                                                                                                      \
+    }
+
+/// The same with the list itself, built once.
+#define MORVIK_WIRE_LIST(Class, adds)                                                                                                      \
+    MORVIK_WIRE_MEMBERS(Class, adds)                                                                                                       \
     template <class Self = Class>                                                                                                          \
     static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
     {                                                                                                                                      \
@@ -570,6 +573,21 @@ public:                                                                         
 /// WireFieldList is a member template only so that the list is compiled in the sources that read or write the record,
 /// not in every source that includes its header.
 #define WIRE_FIELDS(Class, ...) MORVIK_WIRE_LIST(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
+
+/// WIRE_FIELDS for a large record that many sources read or write (the whole player): its list, and with it the
+/// reading and writing of every record nested in it, is compiled only in the record's own source, which says
+/// DEFINE_WIRE_FIELD_LIST(Class). Other sources call it. The class cannot be a wire base class.
+#define WIRE_FIELDS_COMPILED_ONCE(Class, ...)                                                                                              \
+    MORVIK_WIRE_MEMBERS(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))                                                     \
+    static const ::ServerData::CWireFieldList& WireFieldList();
+
+/// The list of a WIRE_FIELDS_COMPILED_ONCE class, in its source file.
+#define DEFINE_WIRE_FIELD_LIST(Class)                                                                                                      \
+    const ::ServerData::CWireFieldList& Class::WireFieldList()                                                                             \
+    {                                                                                                                                      \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
+        return list;                                                                                                                       \
+    }
 
 /// The same for a class that adds members to a wire base class; the base's members come first.
 #define WIRE_FIELDS_EXTEND(Class, Base, ...)                                                                                               \

@@ -67,9 +67,10 @@ TEST(CUserRecordTest, ViewsAnswerTheStoredPartsAndNullForTheSaveOnlyOnes)
 
 TEST(CUserRecordTest, AServerUserBringsItsOwnPart)
 {
-    auto user =
-        ReadWireText<CUserDto>(R"({"Offers":{"Offers":[]},"ServerUserDto":{"Identification":{"PublicId":"P-1","PublicIdShort":"P1"},)"
-                               R"("Auth":{"CommunicationToken":"tok"},"ModifiedPurchases":[{"PurchaseId":"x"}],"ErrorMessage":"oops"}})");
+    const std::string text = R"({"Offers":{"Offers":[]},"ServerUserDto":{"Identification":{"PublicId":"P-1","PublicIdShort":"P1"},)"
+                             R"("Auth":{"CommunicationToken":"tok"},"ModifiedPurchases":[{"PurchaseId":"x"}],"ErrorMessage":"oops"}})";
+    ExpectWire(ReadWireText<CUserDto>(text), text);
+    auto user = ReadWireText<CUserDto>(text);
     ASSERT_TRUE(user.ServerUserDto().has_value());
     EXPECT_EQ(user.ServerUserDto()->Identification()->PublicId(), "P-1");
     EXPECT_EQ(user.ServerUserDto()->Auth()->CommunicationToken(), "tok");

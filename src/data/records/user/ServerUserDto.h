@@ -49,7 +49,7 @@ private:
     CNullableArray<CPurchaseDto> _modifiedPurchases;
     std::string _errorMessage;
 
-    WIRE_FIELDS(CServerUserDto, _identification, _offers, _liveEvents, _auth, _modifiedPurchases, _errorMessage)
+    WIRE_FIELDS_COMPILED_ONCE(CServerUserDto, _identification, _offers, _liveEvents, _auth, _modifiedPurchases, _errorMessage)
 };
 
 } // namespace ServerData

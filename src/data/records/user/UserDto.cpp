@@ -36,4 +36,6 @@ CUserDto::CUserDto(std::optional<CUserInfoDto> userInfo, std::optional<CProgress
 {
 }
 
+DEFINE_WIRE_FIELD_LIST(CUserDto)
+
 } // namespace ServerData

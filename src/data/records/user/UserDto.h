@@ -122,9 +122,9 @@ private:
     std::optional<CPerksDto> _shopPerks;
     std::optional<CPlayStylesDto> _playStyles;
 
-    WIRE_FIELDS(CUserDto, _userInfo, _progress, _valueEntities, _spendInfo, _playModes, _energy, _weapons, _purchases, _offers,
-                _globalVariables, _contracts, _sideJob, _chestRoom, _diorama, _dailyRewards, _leagueUser, _serverUserDto, _adsWatcher,
-                _liveEvents, _perks, _shopPerks, _playStyles)
+    WIRE_FIELDS_COMPILED_ONCE(CUserDto, _userInfo, _progress, _valueEntities, _spendInfo, _playModes, _energy, _weapons, _purchases,
+                              _offers, _globalVariables, _contracts, _sideJob, _chestRoom, _diorama, _dailyRewards, _leagueUser,
+                              _serverUserDto, _adsWatcher, _liveEvents, _perks, _shopPerks, _playStyles)
 };
 
 } // namespace ServerData
