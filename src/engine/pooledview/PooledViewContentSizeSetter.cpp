@@ -92,5 +92,6 @@ void CPooledViewContentSizeSetterWithoutShrinking::SetContentSize()
 
 REGISTER_COMPONENT(CPooledViewContentSizeSetter);
 REGISTER_COMPONENT(CPooledViewContentSizeSetterWithoutShrinking);
+REGISTER_COMPONENT(CPooledViewContentSizeSetterPlaceholder);
 
 } // namespace OrvaneEngine

@@ -60,4 +60,12 @@ private:
     Platform::vec2 _initialSize{0};
 };
 
+/// Leaves the content as it is.
+class CPooledViewContentSizeSetterPlaceholder final : public Platform::CComponent, public IPooledViewContentSizeSetter
+{
+public:
+    void SetContentSize() override {}
+    void SetDataProvider(IPooledViewDataProvider*) override {}
+};
+
 } // namespace OrvaneEngine

@@ -96,6 +96,15 @@ void CBulletTimeAnimation::UpdateTimeScale()
     }
 }
 
+void CBulletTimeAnimatorListener::OnAnimationEvent(Platform::CAnimator& /*animator*/, const Platform::SAnimationEvent& event)
+{
+    if (event.Name() == "ShowPostProcess")
+    {
+        ShowPostProcess();
+    }
+}
+
 REGISTER_COMPONENT(CBulletTimeAnimation);
+REGISTER_COMPONENT(CBulletTimeAnimatorListener);
 
 } // namespace Morvik

@@ -63,4 +63,12 @@ private:
     AUTHORED_FIELDS(CBulletTimeAnimation, _bulletTimeAnimator, _cameraAnimator, _chanceAnimations)
 };
 
+/// An animation-event receiver on the kill camera's animated object; the post-processing cue it hears needs no action.
+class CBulletTimeAnimatorListener final : public Platform::CComponent, public Platform::IAnimationEventListener
+{
+public:
+    void OnAnimationEvent(Platform::CAnimator& animator, const Platform::SAnimationEvent& event) override;
+    void ShowPostProcess() {}
+};
+
 } // namespace Morvik

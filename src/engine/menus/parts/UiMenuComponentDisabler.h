@@ -10,6 +10,7 @@
 
 namespace Platform
 {
+class CScrollRect;
 class CUiMask;
 } // namespace Platform
 
@@ -61,6 +62,10 @@ private:
 };
 
 class CUiMenuRectMask2DDisabler final : public CUiMenuComponentDisabler<Platform::CUiMask>
+{
+};
+
+class CUiMenuScrollRectDisabler final : public CUiMenuComponentDisabler<Platform::CScrollRect>
 {
 };
 

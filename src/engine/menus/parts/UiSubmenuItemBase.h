@@ -9,9 +9,12 @@
 namespace Platform
 {
 class CAnimation;
+class CAnimator;
 class CLayoutGroup;
 class CScrollRect;
 class CScrollbar;
+class CSlider;
+class CTextField;
 class CUiMask;
 class CUiText;
 } // namespace Platform
@@ -41,6 +44,14 @@ class CUiSubmenuAnimation final : public CUiSubmenuItemBase<Platform::CAnimation
 {
 };
 
+class CUiSubmenuAnimator final : public CUiSubmenuItemBase<Platform::CAnimator>
+{
+};
+
+class CUiSubmenuInputFieldRichText final : public CUiSubmenuItemBase<Platform::CTextField>
+{
+};
+
 class CUiSubmenuLayout final : public CUiSubmenuItemBase<Platform::CLayoutGroup>
 {
 };
@@ -49,11 +60,20 @@ class CUiSubmenuMask final : public CUiSubmenuItemBase<Platform::CUiMask>
 {
 };
 
+/// The UI's masks clip to their rectangle, so this is the same part as CUiSubmenuMask under the name layouts use.
+class CUiSubmenuRect2dMask final : public CUiSubmenuItemBase<Platform::CUiMask>
+{
+};
+
 class CUiSubmenuScroll final : public CUiSubmenuItemBase<Platform::CScrollRect>
 {
 };
 
 class CUiSubmenuScrollBar final : public CUiSubmenuItemBase<Platform::CScrollbar>
+{
+};
+
+class CUiSubmenuSlider final : public CUiSubmenuItemBase<Platform::CSlider>
 {
 };
 

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
+#include "data/values/EValueEntity.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
@@ -25,6 +36,36 @@ class CButtonLocker : public Platform::CComponent
 {
 public:
     virtual bool IsLocked() const = 0;
+};
+
+/// Shows or hides the details of a reward.
+class CUiRewardInfoButton final : public Platform::CComponent
+{
+public:
+    void Toggle(bool active) { _visual->SetActive(active); }
+
+private:
+    Platform::CRef<Platform::CObject> _visual;
+
+    AUTHORED_FIELDS(CUiRewardInfoButton, _visual)
+};
+
+/// A debugging button that would add a currency; the shipped game adds nothing.
+class CAddTestCurrencyButton final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+    void AddTestCurrency() {}
+
+private:
+    Platform::COptionalRef<Platform::CRectTransform> _rectTransform;
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    ServerData::EValueEntity _currency = ServerData::EValueEntity::SoftCurrency;
+    int _count = 0;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CAddTestCurrencyButton, _rectTransform, _button, _currency, _count)
 };
 
 } // namespace Morvik

@@ -7,5 +7,6 @@ namespace Morvik
 
 REGISTER_COMPONENT(CRootCanvas);
 REGISTER_COMPONENT(CUiSafeArea);
+REGISTER_COMPONENT(CSignalDebugOverlay);
 
 } // namespace Morvik

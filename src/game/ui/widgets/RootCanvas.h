@@ -20,4 +20,9 @@ public:
     Platform::CRectTransform& RootTransform() const { return Platform::CRectTransform::Of(Object()); }
 };
 
+/// Marks the debug overlay's canvas of bus signals; it has no behaviour of its own.
+class CSignalDebugOverlay final : public Platform::CComponent
+{
+};
+
 } // namespace Morvik

@@ -1,0 +1,10 @@
+#include "game/shell/EditorInput.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CEditorInput);
+
+} // namespace Morvik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/scene/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHandle.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CAudioHandle;
+class IAudioManager;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+/// Lets an animation's events play a flat sound of their choosing.
+class CSoundAnimationTrigger2D final : public Platform::CComponent
+{
+public:
+    void Inject(OrvaneEngine::IAudioManager& audioManager) { _audioManager = &audioManager; }
+    void PlaySound(OrvaneEngine::CAudioClip& clip);
+
+private:
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+};
+
+/// Lets an animation's events play the positional sound authored beside its audio handle.
+class CSoundAnimationTrigger3D final : public Platform::CComponent
+{
+public:
+    void PlaySound();
+
+private:
+    Platform::CRef<OrvaneEngine::CAudioHandle> _handle;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _audioClip;
+
+    AUTHORED_FIELDS(CSoundAnimationTrigger3D, _handle, _audioClip)
+};
+
+} // namespace Morvik
