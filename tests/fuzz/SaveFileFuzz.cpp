@@ -6,6 +6,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/save/SaveVersionHandler.h"
+#include "game/save/SavedGameData.h"
 #include "FuzzSupport.h"
 
 #include <cstdlib>
