@@ -8,6 +8,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/hud/GameModeHudBase.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/tabs/TabButton.h"
 #include "game/ui/tabs/TabContent.h"
 #include "game/ui/tabs/TabsManager.h"
@@ -41,18 +42,6 @@ struct CGameModeActivatedSignal;
 struct CGameModeDeactivatedSignal;
 struct COpenMainMenuTabCommandSignal;
 struct CRemoteConfigFetchedSignal;
-
-/// The tabs of the main menu's bottom bar, left to right. The numbers are stable.
-enum class EMainMenuHudTabId : int
-{
-    None = 0,
-    Armoury = 1,
-    Perks = 2,
-    Map = 3,
-    League = 4,
-    Store = 5,
-};
-ENUM_NAMES(EMainMenuHudTabId, None, Armoury, Perks, Map, League, Store)
 
 /// One tab of the main menu as a layout names it.
 class CMainMenuHudTabEntry

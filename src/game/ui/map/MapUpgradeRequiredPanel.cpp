@@ -11,7 +11,7 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MapSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/map/PlayMissionHandler.h"
 
 namespace Morvik

@@ -18,7 +18,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 namespace Morvik
 {

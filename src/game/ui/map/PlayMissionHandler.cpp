@@ -34,7 +34,7 @@
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 

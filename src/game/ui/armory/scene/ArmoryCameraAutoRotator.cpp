@@ -8,7 +8,7 @@
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 #include <algorithm>
 

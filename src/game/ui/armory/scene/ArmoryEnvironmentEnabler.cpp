@@ -7,7 +7,7 @@
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 namespace Morvik
 {
