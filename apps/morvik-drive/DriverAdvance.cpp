@@ -23,6 +23,8 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/ui/armory/parts/ArmoryPartsViewList.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"

@@ -22,6 +22,7 @@
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "support/game/CampaignWins.h"

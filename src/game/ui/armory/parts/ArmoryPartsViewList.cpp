@@ -15,6 +15,7 @@
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 
 #include <algorithm>
 

@@ -2,17 +2,11 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
-#include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/graphics/UiParticleEmitter.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "game/ui/armory/parts/WeaponPartListCard.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
+#include "game/ui/armory/weapons/BaseWeaponViewList.h"
 
 #include <functional>
 #include <vector>

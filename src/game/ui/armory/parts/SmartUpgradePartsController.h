@@ -5,12 +5,9 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/UiButton.h"
 #include "data/campaign/MissionRequirementWeaponProvider.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "game/ui/armory/parts/ArmoryPartsViewList.h"
-#include "game/ui/buttons/UiBuyButton.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +16,7 @@
 
 namespace OrvaneEngine
 {
+class CUiButton;
 class IEventBus;
 class ITranslation;
 } // namespace OrvaneEngine
@@ -33,8 +31,10 @@ class CWeaponUpgradesPriceManagerBase;
 namespace Morvik
 {
 
+class CArmoryPartsViewList;
 class CNewGamePlusProvider;
 class CResourceConfigs;
+class CUiBuyButton;
 class CUser;
 class CWeapon;
 class CWeaponPartUpgradePrice;

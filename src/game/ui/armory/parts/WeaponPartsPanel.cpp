@@ -63,6 +63,16 @@ constexpr const char* FullyUpgradedTick = "<sprite name=\"icons/armory/tick\">";
 CWeaponPartsPanel::CWeaponPartsPanel() = default;
 CWeaponPartsPanel::~CWeaponPartsPanel() = default;
 
+CUiBuyButton& CWeaponPartsPanel::UpgradeButton() const
+{
+    return *_upgradeButton;
+}
+
+CArmoryPartsViewList& CWeaponPartsPanel::PartsList() const
+{
+    return *_scrollList;
+}
+
 void CWeaponPartsPanel::Inject(OrvaneEngine::ICtsProvider& ctsProvider, IUnlockConditionManager& unlockConditions,
                                const ServerData::CWeaponsConfigBase& weaponsConfig, IRemoteConfig& remoteConfig,
                                OrvaneEngine::IAudioManager& audioManager, CTranslationProvider& translationProvider,

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/core/text/EnumNames.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiSpriteSwapper.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponRarity.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
-#include "game/ui/armory/parts/SmartUpgradePartsController.h"
-#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/widgets/ViewContent.h"
 
 #include <memory>
@@ -22,14 +18,33 @@
 
 namespace OrvaneEngine
 {
+class CAudioClip;
+class CTweener;
+class CUiComponentText;
+class CUiSpriteSwapper;
 class IAudioManager;
 class IEventBus;
 } // namespace OrvaneEngine
 
+namespace Platform
+{
+class CCanvasGroup;
+}
+
+namespace ServerData
+{
+class CConsumableValueEntity;
+class CWeaponsConfigBase;
+class CWeaponUpgradesPriceManagerBase;
+} // namespace ServerData
+
 namespace Morvik
 {
 
+class CArmoryPartsViewList;
+class CSmartUpgradePartsController;
 class CTranslationProvider;
+class CUiBuyButton;
 class CUser;
 class CWeaponPartListCard;
 class CWeaponPartUpgradePrice;
@@ -78,8 +93,8 @@ public:
     EWeaponPartButtonsContentType CurrentContentType() const { return _currentContentType; }
     CWeaponPartListCard* SelectedCard() const { return _selectedCard.Get(); }
     std::pair<ServerData::EWeaponId, int> SelectedWeapon() const { return _selectedWeapon; }
-    CUiBuyButton& UpgradeButton() const { return *_upgradeButton; }
-    CArmoryPartsViewList& PartsList() const { return *_scrollList; }
+    CUiBuyButton& UpgradeButton() const;
+    CArmoryPartsViewList& PartsList() const;
     /// The parts the chapter's next mission still asks of the selected weapon, in the mission's order.
     std::vector<ServerData::EWeaponPartType> RemainingRequirements() const;
     bool HasWeaponPartInRequirementsMission() const;

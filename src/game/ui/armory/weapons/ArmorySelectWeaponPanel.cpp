@@ -12,6 +12,9 @@
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/ETutorialType.h"
@@ -36,8 +39,10 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
+#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/EquipWeaponButton.h"
+#include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 
 namespace Morvik
@@ -68,6 +73,11 @@ void SetAreaTouchable(const SViewContent& area, bool touchable)
 } // namespace SelectWeaponPanelDetail
 
 using namespace SelectWeaponPanelDetail;
+
+CArmoryWeaponsViewList& CArmorySelectWeaponPanel::ViewList() const
+{
+    return *_viewList;
+}
 
 void CArmorySelectWeaponPanel::Inject(OrvaneEngine::ICtsProvider& ctsProvider, CWeaponsModifierPriceManager& modifierPriceManager,
                                       const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,

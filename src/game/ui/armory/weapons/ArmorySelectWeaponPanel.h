@@ -4,28 +4,31 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
-#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
-#include "game/ui/armory/weapons/EquipWeaponButton.h"
-#include "game/ui/armory/widgets/WeaponDiscountPanel.h"
-#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/widgets/ViewContent.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace OrvaneEngine
 {
+class CUiButton;
+class CUiComponentImage;
+class CUiComponentText;
 class IEventBus;
 class ITranslation;
 struct CMenuCloseStartSignal;
 } // namespace OrvaneEngine
+
+namespace Platform
+{
+class CObject;
+}
 
 namespace ServerData
 {
@@ -40,8 +43,10 @@ namespace Morvik
 class CArmoryWeaponsViewList;
 class CEquipWeaponButton;
 class CNewGamePlusProvider;
+class CPermanentBonusInfoTab;
 class CUiBuyButton;
 class CUser;
+class CWeaponDiscountPanel;
 class CWeaponsModifierPriceManager;
 class IRemoteConfig;
 class ITutorialManager;
@@ -87,7 +92,7 @@ public:
 
     std::pair<EWeaponId, int> SelectedWeapon() const { return _selectedWeapon; }
     EArmoryButtonsPanelType ActivePanel() const { return _activePanel; }
-    CArmoryWeaponsViewList& ViewList() const { return *_viewList; }
+    CArmoryWeaponsViewList& ViewList() const;
     /// Whether the upgrade tutorial has been reached, which opens the upgrade button.
     bool IsUpgradeTutorialReady() const;
     /// The tier a purchase of the weapon adds it at; nothing for a weapon without a tier of its own.

@@ -21,6 +21,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
+#include "game/input/InputLock.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
@@ -147,27 +148,6 @@ std::vector<CWeaponArmoryData> ListArmoryWeapons(const SArmoryWeaponsListSource&
     return entries;
 }
 
-// The base list
-
-void CBaseWeaponViewList::Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
-                                 const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
-                                 OrvaneEngine::IEventBus& eventBus, CUser& user)
-{
-    ResourceConfigs = &resourceConfigs;
-    Instantiator = &instantiator;
-    WeaponsConfig = &weaponsConfig;
-    Translation = &translation;
-    EventBus = &eventBus;
-    User = &user;
-}
-
-float CBaseWeaponViewList::Spacing() const
-{
-    return _horizontalLayoutGroup ? _horizontalLayoutGroup->Spacing() : DefaultSpacing;
-}
-
-// The weapon list
-
 void CArmoryWeaponsViewList::Inject(const CResourceConfigs& resourceConfigs,
                                     OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
                                     const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
@@ -181,6 +161,8 @@ void CArmoryWeaponsViewList::Inject(const CResourceConfigs& resourceConfigs,
     _newGamePlus = &newGamePlus;
     _eventSystem = &eventSystem;
 }
+
+CArmoryWeaponsViewList::~CArmoryWeaponsViewList() = default;
 
 void CArmoryWeaponsViewList::Initialize()
 {

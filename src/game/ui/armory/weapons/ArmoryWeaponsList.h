@@ -1,23 +1,16 @@
 #pragma once
 
-#include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/IPooledViewDataItem.h"
 #include "engine/pooledview/PooledViewDataProvider.h"
-#include "engine/pooledview/ScrollRectPooledView.h"
-#include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "data/values/EValueEntity.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponRarity.h"
-#include "game/input/InputLock.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
+#include "game/ui/armory/weapons/BaseWeaponViewList.h"
 
 #include <array>
 #include <functional>
@@ -56,7 +49,7 @@ class IValueEntity;
 namespace Morvik
 {
 
-class CArmoryWeaponsMarkersManager;
+class CInputLock;
 class CNewGamePlusProvider;
 class CResourceConfigs;
 class CUser;
@@ -123,35 +116,6 @@ struct CListViewWeaponData final : OrvaneEngine::IPooledViewDataItem
     bool IsOfferOnly = false;
 };
 
-/// The base of the armory's horizontal card lists: the scrolled content with its layout and the marker row above.
-class CBaseWeaponViewList : public Platform::CComponent
-{
-public:
-    static constexpr float DefaultSpacing = 15;
-
-    void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
-                const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
-                OrvaneEngine::IEventBus& eventBus, CUser& user);
-
-    /// The layout's spacing, or the default without one.
-    float Spacing() const;
-    CArmoryWeaponsMarkersManager& MarkersManager() const { return *_markersManager; }
-
-protected:
-    Platform::CRef<CArmoryWeaponsMarkersManager> _markersManager;
-    Platform::CRef<Platform::CRectTransform> _cardsContainer;
-    Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _horizontalLayoutGroup;
-
-    const CResourceConfigs* ResourceConfigs = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* Instantiator = nullptr;
-    const ServerData::CWeaponsConfigBase* WeaponsConfig = nullptr;
-    OrvaneEngine::ITranslation* Translation = nullptr;
-    OrvaneEngine::IEventBus* EventBus = nullptr;
-    CUser* User = nullptr;
-
-    AUTHORED_FIELDS(CBaseWeaponViewList, _markersManager, _cardsContainer, _horizontalLayoutGroup)
-};
-
 /// The armory's weapon list: a pooled horizontal row of cards, one per listed weapon and tier, with a marker dot per
 /// card. Choosing a card selects that weapon for the whole armory.
 class CArmoryWeaponsViewList final : public CBaseWeaponViewList, public OrvaneEngine::OrvaneFramework::IInitializable
@@ -165,6 +129,8 @@ public:
                 const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
                 OrvaneEngine::IEventBus& eventBus, CUser& user, const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig,
                 IRemoteConfig& remoteConfig, CNewGamePlusProvider& newGamePlus, OrvaneEngine::CEventSystem& eventSystem);
+    ~CArmoryWeaponsViewList() override;
+
     void Initialize() override;
 
     /// Rebuilds the cards and selects the equipped weapon; a rebuild after a part upgrade keeps the selection.

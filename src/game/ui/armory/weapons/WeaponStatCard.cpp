@@ -8,11 +8,15 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 #include <algorithm>
 
@@ -168,6 +172,11 @@ void CWeaponStatProgressBarAnimator::OnAnimationComplete()
 }
 
 // The card
+
+const OrvaneEngine::CUiComponentText& CWeaponStatCard::ValueText() const
+{
+    return *_valueText;
+}
 
 void CWeaponStatCard::Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus,
                              const CResourceConfigs& resourceConfigs)

@@ -5,23 +5,20 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponStatId.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
-#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 
 #include <functional>
 #include <vector>
 
 namespace OrvaneEngine
 {
+class CUiButton;
+class CUiComponentImage;
+class CUiComponentText;
 class IEventBus;
 class ITranslation;
 } // namespace OrvaneEngine
@@ -29,12 +26,14 @@ class ITranslation;
 namespace Platform
 {
 class CCanvasGroup;
+class CObject;
 class CRectTransform;
 } // namespace Platform
 
 namespace Morvik
 {
 
+class CArmoryHudStatDescriptionTabAnimator;
 struct CArmoryWeaponUpgradedSignal;
 struct CMainMenuHudTabSwitchedSignal;
 struct CWeaponStatDescriptionOpenedSignal;
@@ -119,7 +118,7 @@ public:
     ServerData::EWeaponStatId Id() const { return _statId; }
     bool IsDescriptionOpen() const;
     const CWeaponStatProgressbar& ProgressBar() const { return *_progressBar; }
-    const OrvaneEngine::CUiComponentText& ValueText() const { return *_valueText; }
+    const OrvaneEngine::CUiComponentText& ValueText() const;
     void ToggleDescription();
     Platform::CTask<> CloseDescription();
 
