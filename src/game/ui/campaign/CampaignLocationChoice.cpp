@@ -11,6 +11,10 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentCanvasGroup.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -123,6 +127,11 @@ void CCampaignLocationChoiceFlowHandler::OpenChoiceMenuStartupAction()
 void CCampaignLocationChoiceFlowHandler::OpenChoiceMenu()
 {
     _eventBus.Send(COpenMenuSignal(EMenuId::CampaignLocationChoiceMenu, false));
+}
+
+OrvaneEngine::CUiComponentCanvasGroup& CCampaignLocationButton::CanvasGroup() const
+{
+    return *_canvasGroup;
 }
 
 void CCampaignLocationButton::Repaint(EMissionLocationId location)

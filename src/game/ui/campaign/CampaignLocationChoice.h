@@ -7,12 +7,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentCanvasGroup.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 #include <functional>
@@ -20,6 +15,10 @@
 
 namespace OrvaneEngine
 {
+class CUiButton;
+class CUiComponentCanvasGroup;
+class CUiComponentImage;
+class CUiComponentText;
 class IEventBus;
 class ITranslation;
 struct CMenuCloseEndSignal;
@@ -83,7 +82,7 @@ public:
     void ResetFade();
 
     ServerData::EMissionLocationId Location() const { return _location; }
-    OrvaneEngine::CUiComponentCanvasGroup& CanvasGroup() const { return *_canvasGroup; }
+    OrvaneEngine::CUiComponentCanvasGroup& CanvasGroup() const;
 
 private:
     Platform::CRef<OrvaneEngine::CUiComponentCanvasGroup> _canvasGroup;

@@ -4,7 +4,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -12,6 +15,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
@@ -35,7 +39,10 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/startup/LazyStartupQueue.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/campaign/CampaignPathItem.h"
+#include "game/ui/campaign/CampaignPathTarget.h"
+#include "game/ui/campaign/CampaignPreviewChapter.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,18 +4,11 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/events/ScrollRect.h"
-#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/ui/campaign/CampaignPathItem.h"
-#include "game/ui/campaign/CampaignPathTarget.h"
-#include "game/ui/campaign/CampaignPreviewChapter.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +19,7 @@ namespace OrvaneEngine
 {
 class CEventSystem;
 class CSimpleEnginePool;
+class CUiComponentImage;
 class IEventBus;
 struct CMenuCloseStartSignal;
 namespace OrvaneFramework
@@ -33,6 +27,13 @@ namespace OrvaneFramework
 class COrvaneInstantiator;
 }
 } // namespace OrvaneEngine
+
+namespace Platform
+{
+class CCanvasGroup;
+class CRectTransform;
+class CScrollRect;
+} // namespace Platform
 
 namespace ServerData
 {
@@ -42,6 +43,9 @@ class CPlayModesConfig;
 namespace Morvik
 {
 
+class CCampaignPathItem;
+class CCampaignPathTarget;
+class CCampaignPreviewChapter;
 class CChapterVariantProvider;
 class CResourceConfigs;
 class CInputLock;

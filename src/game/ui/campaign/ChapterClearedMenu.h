@@ -2,16 +2,16 @@
 
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/widgets/ViewContent.h"
 
 namespace OrvaneEngine
 {
+class CTextWaveAnim;
+class CUiComponentImage;
+class CUiComponentText;
 class ITranslation;
-}
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
