@@ -7,8 +7,12 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
+#include "game/ui/missionresult/rewards/DioramaResultTrayIcon.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 #include "game/ui/missionresult/table/MissionCircleProgress.h"
 #include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
+#include "game/ui/missionresult/table/MissionTableSizer.h"
 #include "ResultMenuTest.h"
 
 namespace ResultTests

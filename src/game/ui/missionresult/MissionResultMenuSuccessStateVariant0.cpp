@@ -8,6 +8,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/widgets/TextWaveAnim.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -18,6 +19,12 @@
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
+#include "game/ui/missionresult/rewards/DioramaResultTrayIcon.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/table/MissionCircleProgress.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
+#include "game/ui/missionresult/table/MissionTableSizer.h"
 
 #include <cmath>
 
@@ -54,6 +61,51 @@ SParticleSource GetVariantHolderOrPanelSource(CObject* holder, const CMissionTot
 }
 
 } // namespace SuccessStateDetail
+
+CMissionTotalRewardPanel& CMissionResultMenuSuccessStateVariant0::NormalRewardPanel() const
+{
+    return *_normalRewardPanel;
+}
+
+CMissionTotalRewardPanel& CMissionResultMenuSuccessStateVariant0::BossRewardPanel() const
+{
+    return *_bossRewardPanel;
+}
+
+CMissionTotalRewardPanel& CMissionResultMenuSuccessStateVariant0::HeadshotsRewardPanel() const
+{
+    return *_headshotsRewardPanel;
+}
+
+CMissionTotalRewardPanel& CMissionResultMenuSuccessStateVariant0::LeagueRewardPanel() const
+{
+    return *_leagueStarsRewardPanel;
+}
+
+CMissionTotalRewardPanel& CMissionResultMenuSuccessStateVariant0::BuildRewardPanel() const
+{
+    return *_buildRewardPanel;
+}
+
+CDioramaResultTrayIcon& CMissionResultMenuSuccessStateVariant0::BuildRewardTrayIcon() const
+{
+    return *_buildRewardTrayIcon;
+}
+
+CMissionResultsMenuPanelsController& CMissionResultMenuSuccessStateVariant0::PanelsViewController() const
+{
+    return *_panelsViewController;
+}
+
+CMissionTableSizer& CMissionResultMenuSuccessStateVariant0::TableSizer() const
+{
+    return *_tableSizer;
+}
+
+CMissionSuccessResultFooterContent& CMissionResultMenuSuccessStateVariant0::FooterContent() const
+{
+    return *_footerContent;
+}
 
 void CMissionResultMenuSuccessStateVariant0::Inject(CEventSystem& eventSystem, ICtsProvider& ctsProvider, IAudioManager& audioManager,
                                                     IEventBus& eventBus, IGameLoader& gameLoader,

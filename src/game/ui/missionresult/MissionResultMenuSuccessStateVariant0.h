@@ -1,24 +1,30 @@
 #pragma once
 
-#include "engine/widgets/TextWaveAnim.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
-#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
-#include "game/ui/missionresult/rewards/DioramaResultTrayIcon.h"
-#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
-#include "game/ui/missionresult/table/MissionCircleProgress.h"
-#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
-#include "game/ui/missionresult/table/MissionTableSizer.h"
 #include "game/ui/widgets/ViewContent.h"
+
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CTextWaveAnim;
+}
 
 namespace Morvik
 {
 
+class CDioramaResultTrayIcon;
+class CMissionCircleProgress;
 class CMissionResultMenuSuccessStateVariant0;
+class CMissionResultsMenuPanelsController;
 class CMissionRewardHandlerDispatcher;
 class CMissionSuccessResultFooterContent;
+class CMissionTableSizer;
+class CMissionTotalRewardPanel;
+class CMultiplierRewardsViewer;
 class IGameModeManager;
 class IRemoteConfig;
 
@@ -57,21 +63,21 @@ public:
     void Show() override;
     void Hide() override;
 
-    CMissionTotalRewardPanel& NormalRewardPanel() const { return *_normalRewardPanel; }
-    CMissionTotalRewardPanel& BossRewardPanel() const { return *_bossRewardPanel; }
-    CMissionTotalRewardPanel& HeadshotsRewardPanel() const { return *_headshotsRewardPanel; }
-    CMissionTotalRewardPanel& LeagueRewardPanel() const { return *_leagueStarsRewardPanel; }
-    CMissionTotalRewardPanel& BuildRewardPanel() const { return *_buildRewardPanel; }
-    CDioramaResultTrayIcon& BuildRewardTrayIcon() const { return *_buildRewardTrayIcon; }
-    CMissionResultsMenuPanelsController& PanelsViewController() const { return *_panelsViewController; }
-    CMissionTableSizer& TableSizer() const { return *_tableSizer; }
+    CMissionTotalRewardPanel& NormalRewardPanel() const;
+    CMissionTotalRewardPanel& BossRewardPanel() const;
+    CMissionTotalRewardPanel& HeadshotsRewardPanel() const;
+    CMissionTotalRewardPanel& LeagueRewardPanel() const;
+    CMissionTotalRewardPanel& BuildRewardPanel() const;
+    CDioramaResultTrayIcon& BuildRewardTrayIcon() const;
+    CMissionResultsMenuPanelsController& PanelsViewController() const;
+    CMissionTableSizer& TableSizer() const;
     const std::shared_ptr<const CMissionResultsData>& ResultsData() const { return _resultsData; }
     const SSoftCurrencyBaseMissionReward& NormalReward() const { return _normalReward; }
     const CRewardEntity& BossReward() const { return _bossReward; }
     const CRewardEntity& LeagueStars() const { return _leagueStars; }
     const CRewardEntity& BuildReward() const { return _buildReward; }
     CMissionRewardHandlerDispatcher& MissionRewardHandler() const { return *_missionRewardHandler; }
-    CMissionSuccessResultFooterContent& FooterContent() const { return *_footerContent; }
+    CMissionSuccessResultFooterContent& FooterContent() const;
     bool IsJobResults() const { return _isJobResults; }
 
 protected:

@@ -1,13 +1,20 @@
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentVariant0.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "engine/pools/SimpleEnginePool.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
@@ -48,6 +55,9 @@ void SetActive(COptionalRef<CObject>& object, bool active)
     }
 }
 } // namespace FooterVariant0Detail
+
+CMissionSuccessResultFooterContentVariant0::CMissionSuccessResultFooterContentVariant0() = default;
+CMissionSuccessResultFooterContentVariant0::~CMissionSuccessResultFooterContentVariant0() = default;
 
 void CMissionSuccessResultFooterContentVariant0::Inject(ITranslation& translation, IRemoteConfig& remoteConfig, IEventBus& eventBus,
                                                         OrvaneFramework::COrvaneInstantiator& instantiator,

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "platform/animation/Animator.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/graphics/UiGraphic.h"
-#include "engine/pools/PooledObject.h"
-#include "engine/pools/SimpleEnginePool.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiButton.h"
+#include "platform/ui/Color.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
@@ -21,6 +14,11 @@
 
 namespace OrvaneEngine
 {
+class CPooledObject;
+class CSimpleEnginePool;
+class CTweener;
+class CUiButton;
+class CUiComponentText;
 class IEventBus;
 class ITranslation;
 namespace OrvaneFramework
@@ -28,6 +26,13 @@ namespace OrvaneFramework
 class COrvaneInstantiator;
 }
 } // namespace OrvaneEngine
+
+namespace Platform
+{
+class CAnimator;
+class CObject;
+class CUiGraphic;
+} // namespace Platform
 
 namespace Morvik
 {
@@ -45,6 +50,9 @@ public:
     static constexpr const char* RareRevealStateName = "250_Rare_Reveal";
     static constexpr const char* LegendaryLoopStateName = "300_Legendary";
     static constexpr const char* LegendaryRevealStateName = "300_Legendary_Reveal";
+
+    CMissionSuccessResultFooterContentVariant0();
+    ~CMissionSuccessResultFooterContentVariant0() override;
 
     void Inject(OrvaneEngine::ITranslation& translation, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, CMissionResultDynamicMultiplier* dynamicMultiplier);

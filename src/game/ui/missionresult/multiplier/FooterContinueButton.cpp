@@ -4,8 +4,11 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "game/config/remote/RemoteConfig.h"
 
 namespace Morvik

@@ -3,13 +3,17 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/ui/graphics/UiGraphic.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 
 namespace OrvaneEngine
 {
+class CUiButton;
+class CUiComponentText;
 class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CUiGraphic;
 }
 
 namespace Morvik
