@@ -7,14 +7,15 @@
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
+#include "engine/bake/BundleBaker.h"
 #include "engine/bake/ModelIcon.h"
 #include "engine/bake/WorkerPool.h"
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 
 #include <memory>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace OrvaneEngine
 {
@@ -43,13 +44,61 @@ std::pair<std::size_t, std::size_t> RootTag(const std::string& svg, const std::s
     return {start, end};
 }
 
-std::optional<std::string> Attribute(const std::string& tag, const char* name)
+bool IsBlank(char c)
 {
-    std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch match;
-    if (std::regex_search(tag, match, pattern))
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// Where the attribute `name="value"` (either quote, blanks around '=') that begins with the blank at `at` ends, and
+/// its value; npos when none begins there.
+std::size_t AttributeEnd(std::string_view tag, std::size_t at, std::string_view name, std::string_view* value = nullptr)
+{
+    if (at >= tag.size() || !IsBlank(tag[at]) || tag.substr(at + 1, name.size()) != name)
     {
-        return match[1].str();
+        return std::string_view::npos;
+    }
+    std::size_t i = at + 1 + name.size();
+    auto skipBlanks = [&]
+    {
+        while (i < tag.size() && IsBlank(tag[i]))
+        {
+            ++i;
+        }
+    };
+    skipBlanks();
+    if (i == tag.size() || tag[i] != '=')
+    {
+        return std::string_view::npos;
+    }
+    ++i;
+    skipBlanks();
+    if (i == tag.size() || (tag[i] != '"' && tag[i] != '\''))
+    {
+        return std::string_view::npos;
+    }
+    // The value runs to the next quote of either kind.
+    std::size_t close = tag.find_first_of("\"'", i + 1);
+    if (close == std::string_view::npos)
+    {
+        return std::string_view::npos;
+    }
+    if (value)
+    {
+        *value = tag.substr(i + 1, close - i - 1);
+    }
+    return close + 1;
+}
+
+/// The first such attribute of the tag.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name)
+{
+    for (std::size_t at = 0; at < tag.size(); ++at)
+    {
+        std::string_view value;
+        if (AttributeEnd(tag, at, name, &value) != std::string_view::npos)
+        {
+            return std::string(value);
+        }
     }
     return std::nullopt;
 }
@@ -71,16 +120,13 @@ std::vector<std::string> MatchFiles(const std::filesystem::path& content, const 
 {
     std::filesystem::path pattern(patternText);
     std::string name = pattern.filename().string();
-    std::string regex = std::regex_replace(name, std::regex(R"([.^$+()\[\]{}|\\])"), R"(\$&)");
-    regex = std::regex_replace(regex, std::regex(R"(\*)"), ".*");
-    const std::regex matcher(regex);
     std::vector<std::string> files;
     std::filesystem::path folder = content / pattern.parent_path();
     if (std::filesystem::is_directory(folder))
     {
         for (const auto& item : std::filesystem::directory_iterator(folder))
         {
-            if (item.is_regular_file() && std::regex_match(item.path().filename().string(), matcher))
+            if (item.is_regular_file() && CBundleBaker::Matches(name, item.path().filename().string()))
             {
                 files.push_back((pattern.parent_path() / item.path().filename()).generic_string());
             }
@@ -147,7 +193,24 @@ std::string CAtlasBaker::SizedSvg(const std::string& svg, int width, int height,
         glm::vec2 size = NaturalSize(svg, where);
         tag += " viewBox=\"0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) + "\"";
     }
-    tag = std::regex_replace(tag, std::regex("\\s(width|height)\\s*=\\s*[\"'][^\"']*[\"']"), "");
+    std::string unsized;
+    for (std::size_t at = 0; at < tag.size();)
+    {
+        std::size_t end = AttributeEnd(tag, at, "width");
+        if (end == std::string_view::npos)
+        {
+            end = AttributeEnd(tag, at, "height");
+        }
+        if (end == std::string_view::npos)
+        {
+            unsized += tag[at++];
+        }
+        else
+        {
+            at = end;
+        }
+    }
+    tag = std::move(unsized);
     tag.insert(4, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"");
     return svg.substr(0, start) + tag + svg.substr(end);
 }

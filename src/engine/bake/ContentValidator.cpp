@@ -10,7 +10,9 @@
 #include "platform/scene/Scene.h"
 #include "engine/bake/TextKeys.h"
 
-#include <regex>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace OrvaneEngine
 {
@@ -67,11 +69,40 @@ bool IsSpriteField(const std::string& field)
     return field == "sprite" || (field.size() > 6 && field.ends_with("Sprite"));
 }
 
-/// "models/crate.gltf#Lid", "sounds/ui/click.wav", "textures/mark.png": what a field names below the content folder.
-bool LooksLikeAsset(const std::string& text)
+bool IsPathChar(char c)
 {
-    static const std::regex asset(R"(^[A-Za-z0-9_\-]+(/[A-Za-z0-9_\-.]+)+\.(gltf|glb|wav|png|jpg|jpeg|svg|json|yaml)(#.*)?$)");
-    return std::regex_match(text, asset);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+/// "models/crate.gltf#Lid", "sounds/ui/click.wav", "textures/mark.png": what a field names below the content folder.
+/// A top folder without dots, one or more names below it, the last with a known extension after at least one
+/// character, and then a part's name on the same line.
+bool LooksLikeAsset(std::string_view text)
+{
+    static constexpr std::array<std::string_view, 9> extensions{".gltf", ".glb", ".wav", ".png", ".jpg", ".jpeg", ".svg", ".json", ".yaml"};
+    const std::size_t hash = text.find('#');
+    if (hash != std::string_view::npos && text.find_first_of("\n\r", hash) != std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view path = text.substr(0, hash);
+    const std::size_t top = path.find('/');
+    const std::size_t last = path.rfind('/');
+    if (top == 0 || top == std::string_view::npos || path.substr(0, top).find('.') != std::string_view::npos)
+    {
+        return false;
+    }
+    for (std::size_t at = 0; at < path.size(); ++at)
+    {
+        // Every name is at least one character: no two slashes in a row, none at the end.
+        if (path[at] == '/' ? at + 1 == path.size() || path[at + 1] == '/' : !IsPathChar(path[at]))
+        {
+            return false;
+        }
+    }
+    const std::string_view file = path.substr(last + 1);
+    return std::ranges::any_of(extensions,
+                               [file](std::string_view extension) { return file.size() > extension.size() && file.ends_with(extension); });
 }
 
 } // namespace

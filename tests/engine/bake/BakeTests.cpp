@@ -186,6 +186,28 @@ TEST(SvgSizeTests, TheSizeIsSetAndTheViewKept)
     EXPECT_NE(boxed.find("viewBox=\"0 0 10"), std::string::npos) << boxed;
     EXPECT_NE(boxed.find("width=\"5\" height=\"10\""), std::string::npos) << boxed;
     EXPECT_THROW(CAtlasBaker::NaturalSize("<svg></svg>", "x"), Platform::CContentError);
+    // Attributes as SVG writes them: either quote, blanks around '=', and names that only end like the one sought.
+    struct SCase
+    {
+        const char* Svg;
+        glm::vec2 Size;
+    };
+    for (const auto& c : {
+             SCase{"<svg\twidth = '7'\nheight=\"8\">", {7, 8}},
+             SCase{"<svg stroke-width=\"3\" data-height=\"4\" viewBox=\"0 0 30 40\">", {30, 40}},
+             SCase{"<svg width=\"7\" height=\"8>", {0, 0}},
+             SCase{"<svg width=7 height=8 viewBox='1 2 3 4'>", {3, 4}},
+         })
+    {
+        if (c.Size.x == 0)
+        {
+            EXPECT_THROW(CAtlasBaker::NaturalSize(c.Svg, "x"), Platform::CContentError) << c.Svg;
+            continue;
+        }
+        EXPECT_EQ(CAtlasBaker::NaturalSize(c.Svg, "x"), c.Size) << c.Svg;
+    }
+    EXPECT_EQ(CAtlasBaker::SizedSvg("<svg stroke-width='2' width = \"1\"\theight='1' viewBox=\"0 0 1 1\">", 4, 6, "x"),
+              "<svg width=\"4\" height=\"6\" stroke-width='2' viewBox=\"0 0 1 1\">");
 }
 
 TEST_F(CBakeTest, ChecksOfLayoutsFindWhatTheGameWouldTripOn)
@@ -212,6 +234,17 @@ TEST_F(CBakeTest, ChecksOfLayoutsFindWhatTheGameWouldTripOn)
                    "content/layouts/test.yaml:4: mesh names the mesh \"Lid\", which models/crate.gltf lacks"},
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/none.wav}\n",
                    "mesh names sounds/none.wav, which neither content/ has nor the bake made"},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: \"sounds/a.b/none.jpeg#Part\"}\n",
+                   "mesh names sounds/a.b/none.jpeg, which neither content/ has nor the bake made"},
+             // Text that only resembles a path is not checked as one: a dotted top folder, an empty or bare name, an
+             // unknown or differently cased extension, a part name over two lines.
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: my.sounds/none.wav}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds//none.wav}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/.wav}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: none.wav}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/none.WAV}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/none.mp3}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: \"sounds/none.wav#a\\nb\"}\n", ""},
              // A tree in a bundle goes by its source's path with .json; a tree with no source is missing.
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: layouts/parts/probe.json}\n", ""},
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: layouts/parts/none.json}\n",
