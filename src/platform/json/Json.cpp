@@ -342,7 +342,11 @@ CJsonParseError::CJsonParseError(const std::string& detail, std::size_t offset, 
 CJson CJson::Parse(std::string_view text, int maxDepth)
 {
     JsonDetail::CJsonBuilder builder(maxDepth);
-    bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    // The text parser itself: the library's entry point for events also builds its readers of binary formats, which
+    // would only cost compile time here.
+    auto input = nlohmann::detail::input_adapter(text.data(), text.data() + text.size());
+    bool parsed =
+        nlohmann::detail::parser<nlohmann::json, decltype(input)>(std::move(input), nullptr, true, false).sax_parse(&builder, true);
     if (parsed)
     {
         return builder.TakeRoot();
