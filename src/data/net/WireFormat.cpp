@@ -21,6 +21,11 @@ std::string WireTypeName(std::string_view className)
     return "ServerData." + std::string(className) + ", OrvaneGames.QVN.ServerData";
 }
 
+void CWireFieldList::Append(std::unique_ptr<CWireField> field)
+{
+    _fields.push_back(std::move(field));
+}
+
 void CWireFieldList::Read(void* owner, const CJson& object, CWireReadContext& context) const
 {
     WireDetail::ExpectObject(object, context);

@@ -178,14 +178,15 @@ public:
     template <class Owner, class Class, class T>
     void Add(const char* name, T Class::* member)
     {
+        // Held as a CWireField from the start, so that no member instantiates a smart pointer of its own class.
         if constexpr (std::is_member_function_pointer_v<T Class::*>)
         {
             using R = std::remove_cvref_t<std::invoke_result_t<T Class::*, const Owner&>>;
-            _fields.push_back(std::make_unique<CWireComputed<Owner, R, T Class::*>>(WireDetail::KeyOf(name), member));
+            Append(std::unique_ptr<CWireField>(new CWireComputed<Owner, R, T Class::*>(WireDetail::KeyOf(name), member)));
         }
         else
         {
-            _fields.push_back(std::make_unique<CWireMember<Owner, T, T Class::*>>(WireDetail::KeyOf(name), member));
+            Append(std::unique_ptr<CWireField>(new CWireMember<Owner, T, T Class::*>(WireDetail::KeyOf(name), member)));
         }
     }
 
@@ -197,6 +198,8 @@ public:
     const std::vector<std::unique_ptr<CWireField>>& Fields() const { return _fields; }
 
 private:
+    void Append(std::unique_ptr<CWireField> field);
+
     std::vector<std::unique_ptr<CWireField>> _fields;
 };
 
@@ -556,15 +559,28 @@ public:                                                                         
         adds                                                                                                                               \
     }
 
+/// The body of a record's WireFieldList: the list of Owner's members, built the first time it is asked for.
+#define MORVIK_WIRE_LIST_BODY(Owner)                                                                                                       \
+    {                                                                                                                                      \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Owner>();                                     \
+        return list;                                                                                                                       \
+    }
+
 /// The same with the list itself, built once.
 #define MORVIK_WIRE_LIST(Class, adds)                                                                                                      \
     MORVIK_WIRE_MEMBERS(Class, adds)                                                                                                       \
     template <class Self = Class>                                                                                                          \
-    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
-        return list;                                                                                                                       \
-    }
+    static const ::ServerData::CWireFieldList& WireFieldList() MORVIK_WIRE_LIST_BODY(Self)
+
+/// The same with the list only declared: DEFINE_WIRE_FIELD_LIST defines it in the record's source.
+#define MORVIK_WIRE_LIST_COMPILED_ONCE(Class, adds)                                                                                        \
+    MORVIK_WIRE_MEMBERS(Class, adds)                                                                                                       \
+    static const ::ServerData::CWireFieldList& WireFieldList();
+
+/// The members a class adds to its wire base class, after the base's own.
+#define MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, ...)                                                                                       \
+    Base::template WireFieldsInto<Owner>(list);                                                                                            \
+    MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__)
 
 /// Lists a wire record's members once, in declaration order. Put it last in the class body:
 ///     WIRE_FIELDS(CWeaponDto, _id, _tier, _partsDto)
@@ -574,24 +590,22 @@ public:                                                                         
 /// not in every source that includes its header.
 #define WIRE_FIELDS(Class, ...) MORVIK_WIRE_LIST(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
 
-/// WIRE_FIELDS for a large record that many sources read or write (the whole player): its list, and with it the
-/// reading and writing of every record nested in it, is compiled only in the record's own source, which says
-/// DEFINE_WIRE_FIELD_LIST(Class). Other sources call it. The class cannot be a wire base class.
-#define WIRE_FIELDS_COMPILED_ONCE(Class, ...)                                                                                              \
-    MORVIK_WIRE_MEMBERS(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))                                                     \
-    static const ::ServerData::CWireFieldList& WireFieldList();
-
-/// The list of a WIRE_FIELDS_COMPILED_ONCE class, in its source file.
-#define DEFINE_WIRE_FIELD_LIST(Class)                                                                                                      \
-    const ::ServerData::CWireFieldList& Class::WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
-        return list;                                                                                                                       \
-    }
-
 /// The same for a class that adds members to a wire base class; the base's members come first.
-#define WIRE_FIELDS_EXTEND(Class, Base, ...)                                                                                               \
-    MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list); MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
+#define WIRE_FIELDS_EXTEND(Class, Base, ...) MORVIK_WIRE_LIST(Class, MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, __VA_ARGS__))
+
+/// WIRE_FIELDS for a record that is large or nested in many others (the whole player, its parts, the changes a reply
+/// brings): its list, and with it the reading and writing of every record nested in it that is not itself compiled
+/// once, is compiled only in the record's own source, which says DEFINE_WIRE_FIELD_LIST(Class). Every other source
+/// that reads or writes it, or a record holding it, calls that list. The class cannot be a wire base class, since a
+/// derived class's list adds the base's members itself.
+#define WIRE_FIELDS_COMPILED_ONCE(Class, ...) MORVIK_WIRE_LIST_COMPILED_ONCE(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
+
+/// WIRE_FIELDS_EXTEND for such a record.
+#define WIRE_FIELDS_EXTEND_COMPILED_ONCE(Class, Base, ...)                                                                                 \
+    MORVIK_WIRE_LIST_COMPILED_ONCE(Class, MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, __VA_ARGS__))
+
+/// The list of a record marked compiled once, in its source file.
+#define DEFINE_WIRE_FIELD_LIST(Class) const ::ServerData::CWireFieldList& Class::WireFieldList() MORVIK_WIRE_LIST_BODY(Class)
 
 /// A wire class with members of its own but none to list (an empty record, a hit with no fields past its base's).
 #define WIRE_FIELDS_NONE(Class) MORVIK_WIRE_LIST(Class, )

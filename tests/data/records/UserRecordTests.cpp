@@ -1,3 +1,7 @@
+#include "data/records/crosspromo/CrossPromoPromoterStateDto.h"
+#include "data/records/liveevents/LiveEventDataDto.h"
+#include "data/records/playmodes/PlayModesDto.h"
+#include "data/records/purchases/PurchasesDto.h"
 #include "data/records/user/AuthDataDto.h"
 #include "data/records/user/ClientAbTestDto.h"
 #include "data/records/user/DeviceDataDto.h"
@@ -137,6 +141,56 @@ TEST(CModifiedUserDataRecordTest, ChangesKeepTheirClassesAndOrder)
 
     // A value entity is not a holding.
     EXPECT_THROW(ReadWireText<CModifiedUserDataDto>("{\"Entities\":[{" + TypeOf("CTagValueEntityDto") + ",\"Id\":2000}]}"), CWireError);
+}
+
+/// Reads a record from a text and writes it again.
+template <class T>
+std::string Rewritten(const std::string& text)
+{
+    return WriteWireText(ReadWireText<T>(text));
+}
+
+struct SWholeRecord
+{
+    const char* Record;
+    std::string Text;
+    std::string (*Rewrite)(const std::string&);
+};
+
+/// The parts of the player and of replies that only travel whole inside larger records elsewhere, each with every
+/// member set: what is read from the text writes exactly that text again.
+TEST(CUserRecordTest, PartsWithEveryMemberSetReadAndWriteTheSameText)
+{
+    const std::string free = "{" + TypeOf("CFreeValueEntityDto") + ",\"Id\":2}";
+    const SWholeRecord records[] = {
+        {"CPlayModesDto",
+         R"({"CampaignDto":{"Id":1,"Chapters":[{"Core":{"Id":3,"IsUnlocked":true,"CampaignMissionCount":5}}],"ChosenLocations":[1,2]},)"
+         R"("UnclaimedReward":{"MissionRewards":[)" +
+             free + R"(],"Rewards":[)" + free + "]}}",
+         &Rewritten<CPlayModesDto>},
+        {"CPurchasesDto",
+         R"({"UserPurchases":[{"PurchaseId":"x"}],"FreeOffer":{"LastClaimTime":5,"ClaimedFree":true,"ClaimedVideo":true},)"
+         R"("AdTrayOffer":{"LastClaimTime":6,"ClaimedVideo":true}})",
+         &Rewritten<CPurchasesDto>},
+        {"CLiveEventDataDto", R"({"EventInstanceId":"ChristmasEvent_2","ProgressRewardClaimStates":[true,false]})",
+         &Rewritten<CLiveEventDataDto>},
+        {"CModifiedUserDataDto",
+         R"({"EntityModifications":[{"Source":1,"Entity":)" + free + R"(}],"OverwriteOffers":true,"ModifiedOffers":[{)" +
+             TypeOf("CSimpleOfferDto") + R"(,"Guid":"b"}],"FullOffers":{"Offers":[]},"Entities":[{)" + TypeOf("CTagOwnedValueEntityDto") +
+             R"(,"Id":2000,"IsOwned":true}],"Purchases":[{"PurchaseId":"x"}],"LiveEvents":{"ActiveEventInstanceId":"e"},)"
+             R"("ErrorMessage":"oops","UserIsTester":true})",
+         &Rewritten<CModifiedUserDataDto>},
+        {"CCrossPromoPromoterStateDto",
+         R"({"NextRefreshAllowedAtTimestamp":5,"Progress":{"Contracts":[{"Reward":)" + free +
+             R"(,"ContractId":"c1","IsCompleted":true,"Current":3,"Target":3}],"LastUpdateTimestamp":7},"ClaimedContractIds":["c1"],)"
+             R"("PromotedGameId":"other","PairingGuid":"p","CampaignId":"camp","IsPromoting":true})",
+         &Rewritten<CCrossPromoPromoterStateDto>},
+    };
+    for (const SWholeRecord& record : records)
+    {
+        SCOPED_TRACE(record.Record);
+        EXPECT_EQ(record.Rewrite(record.Text), record.Text);
+    }
 }
 
 } // namespace

@@ -58,8 +58,9 @@ private:
     int _activeContractTarget = 0;
     bool _isEnlisted = false;
 
-    WIRE_FIELDS(CCrossPromoParticipantStateDto, _enlistmentReward, _activeContractId, _participantGuid, _sourceGameId, _campaignId,
-                _completedContractIds, _isEnlistmentBonusGranted, _activeContractProgress, _activeContractTarget, _isEnlisted)
+    WIRE_FIELDS_COMPILED_ONCE(CCrossPromoParticipantStateDto, _enlistmentReward, _activeContractId, _participantGuid, _sourceGameId,
+                              _campaignId, _completedContractIds, _isEnlistmentBonusGranted, _activeContractProgress, _activeContractTarget,
+                              _isEnlisted)
 };
 
 /// A reply that carries the participant states of cross-promotions.

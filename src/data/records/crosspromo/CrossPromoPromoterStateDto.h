@@ -108,8 +108,8 @@ private:
     std::string _campaignId;
     bool _isPromoting = false;
 
-    WIRE_FIELDS(CCrossPromoPromoterStateDto, _nextRefreshAllowedAtTimestamp, _progress, _claimedContractIds, _promotedGameId, _pairingGuid,
-                _campaignId, _isPromoting)
+    WIRE_FIELDS_COMPILED_ONCE(CCrossPromoPromoterStateDto, _nextRefreshAllowedAtTimestamp, _progress, _claimedContractIds, _promotedGameId,
+                              _pairingGuid, _campaignId, _isPromoting)
 };
 
 } // namespace ServerData

@@ -85,7 +85,7 @@ private:
     CNullableArray<CContractDto> _contractsDto;
     std::string _liveEventContractsGeneratedFor;
 
-    WIRE_FIELDS(CContractsDto, _nextDailyContractGenerationTime, _contractsDto, _liveEventContractsGeneratedFor)
+    WIRE_FIELDS_COMPILED_ONCE(CContractsDto, _nextDailyContractGenerationTime, _contractsDto, _liveEventContractsGeneratedFor)
 };
 
 } // namespace ServerData

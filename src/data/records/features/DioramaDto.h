@@ -60,7 +60,7 @@ public:
 private:
     CNullableArray<CDioramaTownProgressDto> _townsDto;
 
-    WIRE_FIELDS(CDioramaDto, _townsDto)
+    WIRE_FIELDS_COMPILED_ONCE(CDioramaDto, _townsDto)
 };
 
 } // namespace ServerData

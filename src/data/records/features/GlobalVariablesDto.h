@@ -48,7 +48,7 @@ private:
     int _intValue = 0;
     std::int64_t _longValue = 0;
 
-    WIRE_FIELDS(CGlobalVariableDto, _id, _stringValue, _intValue, _longValue)
+    WIRE_FIELDS_COMPILED_ONCE(CGlobalVariableDto, _id, _stringValue, _intValue, _longValue)
 };
 
 /// The player's named flags and counters.
@@ -71,7 +71,7 @@ public:
 private:
     CNullableArray<CGlobalVariableDto> _globalVariables;
 
-    WIRE_FIELDS(CGlobalVariablesDto, _globalVariables)
+    WIRE_FIELDS_COMPILED_ONCE(CGlobalVariablesDto, _globalVariables)
 };
 
 } // namespace ServerData

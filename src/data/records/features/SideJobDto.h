@@ -130,8 +130,8 @@ private:
     int _nextSurviveMissionIndex = 0;
     int _nextCareerRewardIndex = 0;
 
-    WIRE_FIELDS(CSideJobDto, _clientsDto, _careerBoostsDto, _clientsGenerationTime, _nextTargetMissionIndex, _nextSurviveMissionIndex,
-                _nextCareerRewardIndex)
+    WIRE_FIELDS_COMPILED_ONCE(CSideJobDto, _clientsDto, _careerBoostsDto, _clientsGenerationTime, _nextTargetMissionIndex,
+                              _nextSurviveMissionIndex, _nextCareerRewardIndex)
 };
 
 } // namespace ServerData

@@ -49,7 +49,7 @@ private:
     std::string _eventInstanceId;
     CNullableArray<bool> _progressRewardClaimStates;
 
-    WIRE_FIELDS(CLiveEventDataDto, _eventInstanceId, _progressRewardClaimStates)
+    WIRE_FIELDS_COMPILED_ONCE(CLiveEventDataDto, _eventInstanceId, _progressRewardClaimStates)
 };
 
 } // namespace ServerData

@@ -20,4 +20,6 @@ bool CLiveEventExtensions::IsUpcoming(const ILiveEvent& liveEvent, std::int64_t 
     return liveEvent.UpcomingStateStartTimeInMs() < currentTimeInMs && liveEvent.StartTimeInMs() >= currentTimeInMs;
 }
 
+DEFINE_WIRE_FIELD_LIST(CLiveEventDto)
+
 } // namespace ServerData

@@ -111,8 +111,8 @@ public:
 private:
     CNullableArray<CLiveEventProgressRewardDto> _progressRewards;
 
-    WIRE_FIELDS(CLiveEventDto, _eventId, _cycleIndex, _numCompletedNormalMissionsToUnlock, _upcomingStateStartTimeInMs, _startTimeInMs,
-                _endTimeInMs, _lastChanceClaimStateEndTimeInMs, _progressRewards)
+    WIRE_FIELDS_COMPILED_ONCE(CLiveEventDto, _eventId, _cycleIndex, _numCompletedNormalMissionsToUnlock, _upcomingStateStartTimeInMs,
+                              _startTimeInMs, _endTimeInMs, _lastChanceClaimStateEndTimeInMs, _progressRewards)
 };
 
 /// How events are identified and placed in time, for the server's events and the player model's alike.

@@ -47,7 +47,7 @@ private:
     CNullableArray<CLiveEventDto> _events;
     std::string _activeEventInstanceId;
 
-    WIRE_FIELDS(CLiveEventsDto, _pendingClaimEvents, _eventsData, _events, _activeEventInstanceId)
+    WIRE_FIELDS_COMPILED_ONCE(CLiveEventsDto, _pendingClaimEvents, _eventsData, _events, _activeEventInstanceId)
 };
 
 } // namespace ServerData

@@ -107,7 +107,7 @@ private:
     CNullableArray<COfferGroupPayloadDto> _offerGroupPayloads;
     std::optional<CTreasureJourneyOffersDto> _treasureJourneyOffers;
 
-    WIRE_FIELDS(COffersDto, _offers, _offerGroupPayloads, _treasureJourneyOffers)
+    WIRE_FIELDS_COMPILED_ONCE(COffersDto, _offers, _offerGroupPayloads, _treasureJourneyOffers)
 };
 
 } // namespace ServerData

@@ -36,7 +36,7 @@ private:
     bool _isComplete = false;
     int _campaignMissionCount = 0;
 
-    WIRE_FIELDS(CCampaignChapterCoreDto, _id, _isUnlocked, _isComplete, _campaignMissionCount)
+    WIRE_FIELDS_COMPILED_ONCE(CCampaignChapterCoreDto, _id, _isUnlocked, _isComplete, _campaignMissionCount)
 };
 
 /// A campaign chapter as the player model reads it.

@@ -42,7 +42,7 @@ private:
     CNullableArray<CCampaignChapterDto> _chapters;
     CNullableArray<EMissionLocationId> _chosenLocations;
 
-    WIRE_FIELDS(CCampaignDto, _id, _chapters, _chosenLocations)
+    WIRE_FIELDS_COMPILED_ONCE(CCampaignDto, _id, _chapters, _chosenLocations)
 };
 
 } // namespace ServerData

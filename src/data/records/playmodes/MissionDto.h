@@ -53,7 +53,7 @@ private:
     EChapterId _chapterId{};
     std::optional<CMissionDto> _mission;
 
-    WIRE_FIELDS(CMissionWithChapterDto, _chapterId, _mission)
+    WIRE_FIELDS_COMPILED_ONCE(CMissionWithChapterDto, _chapterId, _mission)
 };
 
 } // namespace ServerData

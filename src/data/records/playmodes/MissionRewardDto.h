@@ -30,7 +30,7 @@ public:
 private:
     CNullableArray<std::shared_ptr<IValueEntityDto>> _missionRewards;
 
-    WIRE_FIELDS(CMissionRewardDto, _missionRewards, Rewards)
+    WIRE_FIELDS_COMPILED_ONCE(CMissionRewardDto, _missionRewards, Rewards)
 };
 
 } // namespace ServerData

@@ -37,7 +37,7 @@ private:
     std::optional<CCampaignDto> _campaignDto;
     std::optional<CMissionRewardDto> _unclaimedReward;
 
-    WIRE_FIELDS(CPlayModesDto, _campaignDto, _unclaimedReward)
+    WIRE_FIELDS_COMPILED_ONCE(CPlayModesDto, _campaignDto, _unclaimedReward)
 };
 
 } // namespace ServerData

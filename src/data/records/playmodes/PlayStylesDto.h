@@ -52,7 +52,7 @@ public:
 private:
     CNullableArray<CPlayStyleCounterDto> _countersDto;
 
-    WIRE_FIELDS(CPlayStylesDto, _countersDto)
+    WIRE_FIELDS_COMPILED_ONCE(CPlayStylesDto, _countersDto)
 };
 
 } // namespace ServerData

@@ -63,7 +63,8 @@ private:
     std::string _purchaseId;
     EStoreId _storeId{};
 
-    WIRE_FIELDS(CPurchaseDto, _inAppPrice, _analyticsId, _purchaseToken, _tags, _purchaseTimeInMs, _offerId, _purchaseId, _storeId)
+    WIRE_FIELDS_COMPILED_ONCE(CPurchaseDto, _inAppPrice, _analyticsId, _purchaseToken, _tags, _purchaseTimeInMs, _offerId, _purchaseId,
+                              _storeId)
 };
 
 } // namespace ServerData

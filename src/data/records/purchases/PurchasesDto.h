@@ -42,7 +42,7 @@ private:
     std::optional<CFreeOfferDto> _freeOffer;
     std::optional<CAdTrayOfferDto> _adTrayOffer;
 
-    WIRE_FIELDS(CPurchasesDto, _userPurchases, _freeOffer, _adTrayOffer)
+    WIRE_FIELDS_COMPILED_ONCE(CPurchasesDto, _userPurchases, _freeOffer, _adTrayOffer)
 };
 
 } // namespace ServerData

@@ -60,8 +60,8 @@ private:
     std::string _deviceId;
     int _attAuthorizationStatus = 0;
 
-    WIRE_FIELDS(CDeviceDataDto, _languageCode, _lastKnownPlatform, _platformVersion, _installerName, _timeZoneOffsetInSecs, _memorySize,
-                _model, _advertisementId, _deviceId, _attAuthorizationStatus)
+    WIRE_FIELDS_COMPILED_ONCE(CDeviceDataDto, _languageCode, _lastKnownPlatform, _platformVersion, _installerName, _timeZoneOffsetInSecs,
+                              _memorySize, _model, _advertisementId, _deviceId, _attAuthorizationStatus)
 };
 
 } // namespace ServerData

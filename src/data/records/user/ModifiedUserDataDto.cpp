@@ -45,4 +45,6 @@ void CModifiedUserDataDto::OnWireRead()
     }
 }
 
+DEFINE_WIRE_FIELD_LIST(CModifiedUserDataDto)
+
 } // namespace ServerData

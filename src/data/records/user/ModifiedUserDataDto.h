@@ -74,8 +74,8 @@ private:
     std::string _errorMessage;
     bool _userIsTester = false;
 
-    WIRE_FIELDS(CModifiedUserDataDto, _entityModifications, _overwriteOffers, _modifiedOffers, _fullOffers, _entities, _purchases,
-                _liveEvents, _errorMessage, _userIsTester)
+    WIRE_FIELDS_COMPILED_ONCE(CModifiedUserDataDto, _entityModifications, _overwriteOffers, _modifiedOffers, _fullOffers, _entities,
+                              _purchases, _liveEvents, _errorMessage, _userIsTester)
 };
 
 /// A reply whose player-data changes the player model applies.

@@ -55,7 +55,7 @@ public:
 private:
     CNullableArray<CCompletedTutorialDto> _completedTutorials;
 
-    WIRE_FIELDS(CProgressDto, _completedTutorials)
+    WIRE_FIELDS_COMPILED_ONCE(CProgressDto, _completedTutorials)
 };
 
 } // namespace ServerData

@@ -89,7 +89,8 @@ public:
     explicit CUserInfoDto(const IUserInfoData& data) : CUserInfoValues(data) {}
 
 private:
-    WIRE_FIELDS(CUserInfoDto, _saveCreatedAtSec, _storeVersion, _nickName, _country, _timeZoneOffsetInMs, _privacyConsent, _avatarIcon)
+    WIRE_FIELDS_COMPILED_ONCE(CUserInfoDto, _saveCreatedAtSec, _storeVersion, _nickName, _country, _timeZoneOffsetInMs, _privacyConsent,
+                              _avatarIcon)
 };
 
 } // namespace ServerData

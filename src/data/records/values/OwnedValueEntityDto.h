@@ -122,7 +122,7 @@ public:
 private:
     CNullableArray<std::shared_ptr<IOwnedValueEntityDto>> _entities;
 
-    WIRE_FIELDS(COwnedValueEntitiesDto, _entities)
+    WIRE_FIELDS_COMPILED_ONCE(COwnedValueEntitiesDto, _entities)
 };
 
 } // namespace ServerData

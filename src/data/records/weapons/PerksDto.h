@@ -59,7 +59,7 @@ public:
 private:
     CNullableArray<CPerkDto> _perksDto;
 
-    WIRE_FIELDS(CPerksDto, _perksDto)
+    WIRE_FIELDS_COMPILED_ONCE(CPerksDto, _perksDto)
 };
 
 } // namespace ServerData

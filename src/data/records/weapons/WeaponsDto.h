@@ -44,7 +44,7 @@ private:
     int _equippedWeaponTier = 0;
     CNullableArray<EWeaponId> _shownTryGunOffersForChapterDto;
 
-    WIRE_FIELDS(CWeaponsDto, _weaponsDto, _equippedWeaponId, _equippedWeaponTier, _shownTryGunOffersForChapterDto)
+    WIRE_FIELDS_COMPILED_ONCE(CWeaponsDto, _weaponsDto, _equippedWeaponId, _equippedWeaponTier, _shownTryGunOffersForChapterDto)
 };
 
 } // namespace ServerData

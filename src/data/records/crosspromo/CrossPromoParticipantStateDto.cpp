@@ -1,0 +1,8 @@
+#include "data/records/crosspromo/CrossPromoParticipantStateDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CCrossPromoParticipantStateDto)
+
+} // namespace ServerData

@@ -1,0 +1,8 @@
+#include "data/records/offers/OffersDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(COffersDto)
+
+} // namespace ServerData

@@ -1,0 +1,8 @@
+#include "data/records/playmodes/CampaignChapterDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CCampaignChapterCoreDto)
+
+} // namespace ServerData

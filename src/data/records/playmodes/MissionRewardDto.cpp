@@ -1,0 +1,8 @@
+#include "data/records/playmodes/MissionRewardDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CMissionRewardDto)
+
+} // namespace ServerData

@@ -1,0 +1,8 @@
+#include "data/records/playmodes/PlayStylesDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CPlayStylesDto)
+
+} // namespace ServerData

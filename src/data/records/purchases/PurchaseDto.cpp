@@ -1,0 +1,8 @@
+#include "data/records/purchases/PurchaseDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CPurchaseDto)
+
+} // namespace ServerData

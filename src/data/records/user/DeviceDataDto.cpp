@@ -1,0 +1,8 @@
+#include "data/records/user/DeviceDataDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CDeviceDataDto)
+
+} // namespace ServerData

@@ -1,0 +1,8 @@
+#include "data/records/user/ProgressDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CProgressDto)
+
+} // namespace ServerData

@@ -1,0 +1,8 @@
+#include "data/records/user/UserInfoDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CUserInfoDto)
+
+} // namespace ServerData

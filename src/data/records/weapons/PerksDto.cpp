@@ -1,0 +1,8 @@
+#include "data/records/weapons/PerksDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CPerksDto)
+
+} // namespace ServerData

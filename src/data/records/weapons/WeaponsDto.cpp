@@ -1,0 +1,8 @@
+#include "data/records/weapons/WeaponsDto.h"
+
+namespace ServerData
+{
+
+DEFINE_WIRE_FIELD_LIST(CWeaponsDto)
+
+} // namespace ServerData
