@@ -21,6 +21,12 @@ CModifiedUserDataDto::CModifiedUserDataDto(CNullableArray<CEntityModificationDto
 {
 }
 
+CModifiedUserDataDto::CModifiedUserDataDto(const CModifiedUserDataDto& other) = default;
+CModifiedUserDataDto::CModifiedUserDataDto(CModifiedUserDataDto&& other) noexcept = default;
+CModifiedUserDataDto& CModifiedUserDataDto::operator=(const CModifiedUserDataDto& other) = default;
+CModifiedUserDataDto& CModifiedUserDataDto::operator=(CModifiedUserDataDto&& other) noexcept = default;
+CModifiedUserDataDto::~CModifiedUserDataDto() = default;
+
 void CModifiedUserDataDto::OnWireRead()
 {
     if (!_entityModifications)

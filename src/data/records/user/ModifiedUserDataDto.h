@@ -43,6 +43,12 @@ public:
                          CNullableArray<std::shared_ptr<IClientOfferDto>> modifiedOffers, std::optional<COffersDto> fullOffers,
                          CNullableArray<std::shared_ptr<IOwnedValueEntityDto>> entities, CNullableArray<CPurchaseDto> purchases,
                          std::optional<CLiveEventsDto> liveEvents, std::string errorMessage, bool userIsTester);
+    // Copying, moving and destroying the changes are compiled once, in their source.
+    CModifiedUserDataDto(const CModifiedUserDataDto& other);
+    CModifiedUserDataDto(CModifiedUserDataDto&& other) noexcept;
+    CModifiedUserDataDto& operator=(const CModifiedUserDataDto& other);
+    CModifiedUserDataDto& operator=(CModifiedUserDataDto&& other) noexcept;
+    ~CModifiedUserDataDto();
 
     /// Not acted on by the game.
     const CNullableArray<CEntityModificationDto>& EntityModifications() const { return _entityModifications; }

@@ -20,15 +20,13 @@ public:
     CServerUserDto() = default;
     CServerUserDto(std::optional<CIdentificationDto> identification, std::optional<COffersDto> offers,
                    std::optional<CLiveEventsDto> liveEvents, std::optional<CUserAuthDto> auth,
-                   CNullableArray<CPurchaseDto> modifiedPurchases, std::string errorMessage)
-        : _identification(std::move(identification)),
-          _offers(std::move(offers)),
-          _liveEvents(std::move(liveEvents)),
-          _auth(std::move(auth)),
-          _modifiedPurchases(std::move(modifiedPurchases)),
-          _errorMessage(std::move(errorMessage))
-    {
-    }
+                   CNullableArray<CPurchaseDto> modifiedPurchases, std::string errorMessage);
+    // Copying, moving and destroying the server part are compiled once, in its source.
+    CServerUserDto(const CServerUserDto& other);
+    CServerUserDto(CServerUserDto&& other) noexcept;
+    CServerUserDto& operator=(const CServerUserDto& other);
+    CServerUserDto& operator=(CServerUserDto&& other) noexcept;
+    ~CServerUserDto();
 
     const std::optional<CIdentificationDto>& Identification() const { return _identification; }
     /// The offers now open to the player.

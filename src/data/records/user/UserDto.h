@@ -32,6 +32,12 @@ class CUserDto final : public IUserData
 {
 public:
     CUserDto() = default;
+    // Copying, moving and destroying the whole player are compiled once, in UserDtoCopies.cpp.
+    CUserDto(const CUserDto& other);
+    CUserDto(CUserDto&& other) noexcept;
+    CUserDto& operator=(const CUserDto& other);
+    CUserDto& operator=(CUserDto&& other) noexcept;
+    ~CUserDto() override;
     /// Leaves ServerUserDto unset.
     CUserDto(std::optional<CUserInfoDto> userInfo, std::optional<CProgressDto> progress,
              std::optional<COwnedValueEntitiesDto> valueEntities, std::optional<CSpendInfoDto> spendInfo,
