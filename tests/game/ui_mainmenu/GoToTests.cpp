@@ -25,6 +25,7 @@
 #include "game/ui/goto/GotoHandler.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/MapPlayButton.h"
 #include "game/ui/map/MapTabContent.h"
 #include "MainMenuTestSupport.h"
 

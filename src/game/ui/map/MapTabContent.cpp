@@ -2,6 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
@@ -27,7 +29,12 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/map/MapPlayButton.h"
+#include "game/ui/map/MissionRequirementsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/map/PlayingMissionPanelInfo.h"
+#include "game/ui/map/WeaponReadyPanel.h"
 #include "game/ui/markers/badges/UiMarker.h"
 
 namespace Morvik
@@ -37,6 +44,16 @@ using namespace Platform;
 using ServerData::EGlobalVariable;
 
 REGISTER_COMPONENT(CMapTabContent);
+
+CMapPlayButton& CMapTabContent::PlayButton() const
+{
+    return *_playButton;
+}
+
+CCampaignPathContent& CMapTabContent::PathContent() const
+{
+    return *_pathContent;
+}
 
 void CMapTabContent::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
                             CUserGlobalVariables& globalVariables, IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager,

@@ -1,32 +1,41 @@
 #pragma once
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "game/ui/campaign/CampaignPathContent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
-#include "game/ui/map/MapPlayButton.h"
-#include "game/ui/map/MissionRequirementsPanel.h"
-#include "game/ui/map/PlayingMissionPanelInfo.h"
-#include "game/ui/map/WeaponReadyPanel.h"
 
 namespace OrvaneEngine
 {
+class ICtsProvider;
+class IEventBus;
 class IMenuManager;
 struct CMenuCloseEndSignal;
 struct CMenuCloseStartSignal;
 struct CMenuOpenEndSignal;
 } // namespace OrvaneEngine
 
+namespace Platform
+{
+class CCanvasGroup;
+class CRectTransform;
+} // namespace Platform
+
 namespace Morvik
 {
 
+class CCampaignPathContent;
+class CMapPlayButton;
+class CMissionRequirementsPanel;
 class CNewGamePlusProvider;
+class CPlayingMissionPanelInfo;
 class CPlayMissionHandler;
 class CUiMarker;
 class CUser;
 class CUserGlobalVariables;
 class CWeaponPropagationHelper;
+class CWeaponReadyPanel;
 class IRemoteConfig;
 struct CArmoryBackWeaponsPartSignal;
 struct CDailyRewardClaimedSignal;
@@ -54,8 +63,8 @@ public:
     void Hide() override;
     void OnHudInitialized(CGameModeHudBase& parentHud) override;
 
-    CMapPlayButton& PlayButton() const { return *_playButton; }
-    CCampaignPathContent& PathContent() const { return *_pathContent; }
+    CMapPlayButton& PlayButton() const;
+    CCampaignPathContent& PathContent() const;
 
     int GetCountMarkers();
     bool CanShowTutorialInfoMarker() const;
