@@ -6,7 +6,9 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -62,6 +64,36 @@ CTask<> StartAfter(float delay, std::function<CTask<>()> play, CCancellationToke
 }
 
 } // namespace RevealStateDetail
+
+CResultReworkTotalRewardsManager& CMissionResultMenuSuccessStateVariant1::TotalRewards() const
+{
+    return *_totalRewardsManager;
+}
+
+CResultReworkMainRewardsManager& CMissionResultMenuSuccessStateVariant1::MainRewards() const
+{
+    return *_mainRewardsManager;
+}
+
+CResultReworkMethodsManager& CMissionResultMenuSuccessStateVariant1::Methods() const
+{
+    return *_methodsManager;
+}
+
+CResultReworkBonusRewardsManager& CMissionResultMenuSuccessStateVariant1::BonusRewards() const
+{
+    return *_bonusRewardsManager;
+}
+
+CMissionSuccessResultFooterContent& CMissionResultMenuSuccessStateVariant1::FooterContent() const
+{
+    return *_footerContent;
+}
+
+const CResultReworkAnimationConfig& CMissionResultMenuSuccessStateVariant1::AnimationConfig() const
+{
+    return *_animationConfig;
+}
 
 void CMissionResultMenuSuccessStateVariant1::Inject(CEventSystem& eventSystem, ICtsProvider& ctsProvider, IAudioManager& audioManager,
                                                     IEventBus& eventBus, IGameLoader& gameLoader,

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/ui/layout/LayoutElement.h"
-#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "game/mission/rewards/IMissionRewardHandler.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
-#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
-#include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
-#include "game/ui/missionresult/reveal/ResultReworkHeaderAnimator.h"
-#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
-#include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
-#include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
 
 #include <vector>
+
+namespace Platform
+{
+class CLayoutElement;
+class CVerticalLayoutGroup;
+} // namespace Platform
 
 namespace ServerData
 {
@@ -27,6 +27,12 @@ class CMissionResultMenuSuccessStateVariant1;
 class CMissionResultsData;
 class CMissionRewardHandlerDispatcher;
 class CMissionSuccessResultFooterContent;
+class CResultReworkAnimationConfig;
+class CResultReworkBonusRewardsManager;
+class CResultReworkHeaderAnimator;
+class CResultReworkMainRewardsManager;
+class CResultReworkMethodsManager;
+class CResultReworkTotalRewardsManager;
 class CUserPlayStyles;
 class IGameModeManager;
 class IRemoteConfig;
@@ -95,13 +101,13 @@ public:
     void OnRewardGained(ServerData::EValueEntity currency, int increment, float duration);
     SClaimParticleSources GetClaimParticleSources() const;
 
-    CResultReworkTotalRewardsManager& TotalRewards() const { return *_totalRewardsManager; }
-    CResultReworkMainRewardsManager& MainRewards() const { return *_mainRewardsManager; }
-    CResultReworkMethodsManager& Methods() const { return *_methodsManager; }
-    CResultReworkBonusRewardsManager& BonusRewards() const { return *_bonusRewardsManager; }
+    CResultReworkTotalRewardsManager& TotalRewards() const;
+    CResultReworkMainRewardsManager& MainRewards() const;
+    CResultReworkMethodsManager& Methods() const;
+    CResultReworkBonusRewardsManager& BonusRewards() const;
     CMissionRewardHandlerDispatcher& MissionRewardHandler() const { return *_missionRewardHandler; }
-    CMissionSuccessResultFooterContent& FooterContent() const { return *_footerContent; }
-    const CResultReworkAnimationConfig& AnimationConfig() const { return *_animationConfig; }
+    CMissionSuccessResultFooterContent& FooterContent() const;
+    const CResultReworkAnimationConfig& AnimationConfig() const;
     bool ShowsTotalRewards() const { return _showBonusAndTotal; }
     bool ShowsMethods() const { return _showMethods; }
 
