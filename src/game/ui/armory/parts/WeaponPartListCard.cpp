@@ -30,6 +30,16 @@ using ServerData::EWeaponPartType;
 
 REGISTER_COMPONENT(CWeaponPartListCard);
 
+Platform::CRectTransform& CWeaponPartListCard::RectTransform() const
+{
+    return *_rectTransform;
+}
+
+CWeaponPartLevelsViewer& CWeaponPartListCard::ProgressViewer() const
+{
+    return *_progressViewer;
+}
+
 void CWeaponPartListCard::Inject(CTranslationProvider& translationProvider, CNewGamePlusProvider& newGamePlus,
                                  CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfigBase& weaponsConfig,
                                  OrvaneEngine::IEventBus& eventBus, CUser& user)

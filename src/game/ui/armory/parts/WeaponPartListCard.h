@@ -5,12 +5,8 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "game/ui/armory/parts/WeaponPartLevelsViewer.h"
 
 #include <functional>
 
@@ -74,8 +70,8 @@ public:
     /// The container's first child is not a card.
     int ViewIndex() const;
     float Width() const;
-    Platform::CRectTransform& RectTransform() const { return *_rectTransform; }
-    CWeaponPartLevelsViewer& ProgressViewer() const { return *_progressViewer; }
+    Platform::CRectTransform& RectTransform() const;
+    CWeaponPartLevelsViewer& ProgressViewer() const;
     bool IsSelected() const;
 
 private:
