@@ -7,6 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuManager.h"
+#include "engine/widgets/UiButton.h"
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -24,6 +25,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/ui/campaign/CampaignPathTarget.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 
 #include <string>

@@ -5,11 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/messages/ui/UiSignals.h"
 #include "game/ui/buttons/ButtonBases.h"
-#include "game/ui/campaign/CampaignPathTarget.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/ViewContent.h"
 
@@ -17,6 +14,7 @@
 
 namespace OrvaneEngine
 {
+class CUiButton;
 class IEventBus;
 class IMenuManager;
 struct CSignalTooltip;
@@ -25,6 +23,7 @@ struct CSignalTooltip;
 namespace Morvik
 {
 
+class CCampaignPathTarget;
 class CUser;
 class CUserPlayModes;
 class IRemoteConfig;
