@@ -49,6 +49,7 @@
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/save/SaveCenter.h"
+#include "game/save/SaveGameHandler.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/PersistentSprites.h"

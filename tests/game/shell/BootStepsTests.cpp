@@ -9,6 +9,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/save/SaveGameHandler.h"
+#include "game/save/SaveLoadResult.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/PersistentSprites.h"
 #include "game/shell/boot/FetchSavedDataHandler.h"

@@ -4,6 +4,7 @@
 #include "platform/ui/graphics/UiTexture.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
+#include "game/save/SaveLoadResult.h"
 #include "game/shell/boot/SaveLoaderThread.h"
 #include "BootWorld.h"
 

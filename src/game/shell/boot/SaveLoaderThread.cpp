@@ -1,12 +1,14 @@
 #include "game/shell/boot/SaveLoaderThread.h"
 
 #include "engine/cancellation/CtsProvider.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/save/SaveLoadResult.h"
 #include "game/sync/account/DebugUserDeletionHandler.h"
 
 namespace Morvik
 {
 
-Platform::CTask<CSaveLoadResult> CSaveLoaderThread::LoadSave()
+Platform::CTask<CSaveLoadResult> CSaveLoaderThread::Start()
 {
     if (_userDeletion.WillDeleteUserInThisSession())
     {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/core/tasks/Task.h"
-#include "game/save/SaveGameHandler.h"
-#include "game/save/SaveLoadResult.h"
 
 namespace OrvaneEngine
 {
@@ -13,6 +11,8 @@ namespace Morvik
 {
 
 class CDebugUserDeletionHandler;
+class CSaveGameHandler;
+struct CSaveLoadResult;
 
 /// Reads the save file once for the boot.
 class CSaveLoaderThread final
@@ -23,13 +23,11 @@ public:
     {
     }
 
-    Platform::CTask<CSaveLoadResult> Start() { return LoadSave(); }
-
-private:
     /// The save, converted to the current version; no data when there is none or it could not be read. A file that
     /// could not be read is kept aside by the save handler, so the new player's first write does not replace it.
-    Platform::CTask<CSaveLoadResult> LoadSave();
+    Platform::CTask<CSaveLoadResult> Start();
 
+private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     CSaveGameHandler& _saveGameHandler;
     CDebugUserDeletionHandler& _userDeletion;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "engine/events/WaitForSignal.h"
 #include "data/net/hits/DebugHits.h"
+#include "data/records/user/AuthDataDto.h"
 #include "game/config/ServerConfig.h"
 #include "game/sync/hits/HitBuilder.h"
 

@@ -2,7 +2,11 @@
 
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
-#include "data/records/user/AuthDataDto.h"
+
+namespace ServerData
+{
+class CAuthDataRequestDto;
+}
 
 namespace Morvik
 {

@@ -5,6 +5,7 @@
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/reset/RestartGameHandler.h"
 #include "data/net/hits/AccountHits.h"
+#include "data/net/hits/ConnectHits.h"
 #include "services/auth/AuthService.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/account/ServerSignals.h"

@@ -5,8 +5,8 @@
 #include "platform/core/tasks/Task.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/reset/RestartGameHandler.h"
-#include "data/net/hits/ConnectHits.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -14,6 +14,13 @@ namespace OrvaneEngine
 {
 class IEventBus;
 }
+
+namespace ServerData
+{
+class CConnectResponse;
+class CUserDto;
+enum class EBadGameVersionResponse : int;
+} // namespace ServerData
 
 namespace Tessaro
 {
