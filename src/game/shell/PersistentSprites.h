@@ -2,7 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "game/save/ISavedSpritesSource.h"
-#include "game/save/SavedGameData.h"
+#include "game/save/SavedSprites.h"
 
 #include <memory>
 

@@ -39,6 +39,7 @@
 #include "game/player/EntityMapper.h"
 #include "game/player/PlayerInstall.h"
 #include "game/player/User.h"
+#include "game/player/UserData.h"
 #include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
