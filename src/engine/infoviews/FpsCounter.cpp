@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
 
 namespace OrvaneEngine
 {
 
+class CUiComponentText;
 class IEventBus;
 
 /// Shows or hides the frame counter, as a bus task.

@@ -34,6 +34,7 @@
 #include "engine/services/Crashlytics.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/translation/LanguageFiles.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "services/platform/InAppUpdate.h"
 #include "game/analytics/AchievementsHandler.h"
 #include "game/composition/AppTeardown.h"
