@@ -14,6 +14,7 @@
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"

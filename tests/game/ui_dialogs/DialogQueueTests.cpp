@@ -1,3 +1,4 @@
+#include "platform/ui/CanvasGroup.h"
 #include "data/net/hits/ConnectHits.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/sync/connection/MigrationHandler.h"

@@ -1,3 +1,4 @@
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"

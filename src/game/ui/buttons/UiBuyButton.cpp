@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/uiwrappers/UiComponentText.h"

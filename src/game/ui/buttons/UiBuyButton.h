@@ -4,19 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/graphics/UiGraphic.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiButton.h"
-#include "data/values/EAdPlacement.h"
-#include "data/values/EEntityModificationSource.h"
-#include "services/ads/AdTypes.h"
-#include "game/messages/economy/EconomySignals.h"
-#include "game/ui/buttons/UiBuyButtonVisual.h"
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
-#include "game/ui/goto/GoToData.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +14,7 @@
 
 namespace OrvaneEngine
 {
+class CAudioClip;
 class CTweener;
 class CUiButton;
 class CUiComponentText;
@@ -35,7 +24,14 @@ class ICtsProvider;
 
 namespace ServerData
 {
+enum class EAdPlacement : int;
+enum class EEntityModificationSource : int;
 class IValueEntity;
+} // namespace ServerData
+
+namespace Tessaro
+{
+enum class EAdUnit : int;
 }
 
 namespace Morvik
@@ -43,11 +39,13 @@ namespace Morvik
 
 class CBuyButtonHandlerFactory;
 class CRewardedAdOpportunityAggregator;
+struct CRewardWithVisualSource;
 class CUiBuyButtonVisual;
 class CUiChargeablePriceVisual;
 class CUiVisibilityProbe;
 class IBuyButtonHandler;
 class IOffer;
+enum class EGotoDataSource : int;
 using Tessaro::EAdUnit;
 
 /// The one buy button of every screen that sells, spends or rewards. The screen gives it a price or an offer; a

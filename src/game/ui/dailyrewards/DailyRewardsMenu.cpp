@@ -8,6 +8,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/TagValueEntity.h"

@@ -4,7 +4,12 @@
 #include "platform/core/lifetime/Errors.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "engine/widgets/UiButton.h"
 #include "game/ui/dialogs/DialogMenuVisual.h"
 #include "game/ui/widgets/ViewContent.h"
 

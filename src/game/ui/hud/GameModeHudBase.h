@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/markers/badges/BorrowedMarkers.h"
 #include "game/ui/markers/badges/IMarkersManager.h"
 #include "game/ui/markers/badges/UiMarker.h"
 

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/BaseMenu.h"
-#include "engine/widgets/UiButton.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/ui/markers/badges/BorrowedMarkers.h"
 #include "game/ui/markers/badges/IMarkersManager.h"
-#include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace OrvaneEngine
+{
+class CUiButton;
+}
 
 namespace Platform
 {
@@ -28,7 +31,10 @@ namespace Morvik
 
 class CInputLock;
 class CMorvikMenuCore;
+class CUiMarker;
 enum class EInputLockLayer : int;
+enum class EMenuMarkerInfoType : int;
+enum class EMenuMarkerType : int;
 
 /// A component below a game menu that the menu sets up with itself once, when the menu is initialised (inactive
 /// ones included). Parts are injected before that, with the menu.
@@ -53,7 +59,8 @@ public:
     ~CMorvikMenuCore() override;
 
     /// A derived menu with dependencies of its own takes these too and passes them on. The markers manager and
-    /// the top bar are optional: a scene without them has menus that neither badge nor hide a top bar.
+    /// the top bar are optional: a scene without them has menus that neither badge nor hide a top bar. Registering a
+    /// menu resolves each of these by type, so this header brings them whole.
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
                 CPlayerTopBar* playerTopBar);

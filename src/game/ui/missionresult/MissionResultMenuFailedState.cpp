@@ -15,6 +15,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "services/ads/AdTypes.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"

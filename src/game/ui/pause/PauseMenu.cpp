@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EAdPlacement.h"

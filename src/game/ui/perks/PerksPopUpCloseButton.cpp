@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "engine/widgets/UiButton.h"
 #include "game/messages/economy/EconomySignals.h"
 
 namespace Morvik

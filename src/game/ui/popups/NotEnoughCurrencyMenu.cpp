@@ -6,6 +6,8 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"

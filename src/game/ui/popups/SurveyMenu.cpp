@@ -7,6 +7,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/design/SurveyConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiButton.h"
 #include "data/records/user/UserInfoDto.h"
 #include "game/input/InputLock.h"
 #include "game/player/info/UserInfo.h"

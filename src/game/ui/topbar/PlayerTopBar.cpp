@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"

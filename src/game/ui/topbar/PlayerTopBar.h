@@ -2,15 +2,10 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
-#include "platform/core/tasks/Cancellation.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/topbar/BindableOwnedEntity.h"
-#include "game/ui/topbar/PlayerTopBarUserInfo.h"
-#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include <memory>
 
@@ -21,10 +16,18 @@ class ICtsProvider;
 class IEventBus;
 } // namespace OrvaneEngine
 
+namespace Platform
+{
+class CCanvasGroup;
+class CRectTransform;
+} // namespace Platform
+
 namespace Morvik
 {
 
+class CBaseBinderOwnedEntityComponent;
 class CInputLock;
+class CPlayerTopBarUserInfo;
 class CUser;
 struct CGameModeActivatedSignal;
 

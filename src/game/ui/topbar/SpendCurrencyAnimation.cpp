@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/ui/widgets/ValueFormatter.h"
 

@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/tutorial/TutorialSignals.h"

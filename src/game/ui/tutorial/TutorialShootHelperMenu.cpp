@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
 
 #include <algorithm>

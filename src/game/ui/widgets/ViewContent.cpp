@@ -1,9 +1,21 @@
 #include "game/ui/widgets/ViewContent.h"
 
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Morvik
 {
+
+Platform::CCanvasGroup& SViewContent::CanvasGroup() const
+{
+    return *_canvasGroup;
+}
+
+Platform::CRectTransform& SViewContent::RectTransform() const
+{
+    return *_rectTransform;
+}
 
 void SViewContent::KillTweens(bool complete) const
 {

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/device/Device.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/build/Platform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "engine/widgets/UiButton.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +24,28 @@ namespace Morvik
 
 class CInputLock;
 class CMenuAnalytics;
+
+/// One look of the dialog that asks for a newer game version: its view, its two buttons and its texts.
+struct SBadGameVersiontVariantContent
+{
+    const SViewContent& ViewContent() const { return _viewContent; }
+    /// Null in a look that offers no way past it.
+    OrvaneEngine::CUiButton* CloseButton() const { return _closeButton.Get(); }
+    OrvaneEngine::CUiButton* StoreButton() const { return _storeButton.Get(); }
+    OrvaneEngine::CTextWaveAnim& HeaderWaveText() const { return *_headerWaveText; }
+    OrvaneEngine::CUiComponentText& HeaderTitleText() const { return *_headerTitleText; }
+    OrvaneEngine::CUiComponentText& DialogMessageText() const { return *_dialogMessageText; }
+
+    SViewContent _viewContent;
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _closeButton;
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _storeButton;
+    Platform::CRef<OrvaneEngine::CTextWaveAnim> _headerWaveText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _headerTitleText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _dialogMessageText;
+
+    AUTHORED_FIELDS(SBadGameVersiontVariantContent, _viewContent, _closeButton, _storeButton, _headerWaveText, _headerTitleText,
+                    _dialogMessageText)
+};
 
 /// Asks the player to update the game, in one of three looks: suggested and recommended updates can be put off,
 /// a forced one cannot. It covers every other canvas, and its buttons alone stay touchable.

@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/math/Math.h"
 #include "data/weapons/EWeaponRarity.h"
 #include "data/weapons/EWeaponStatId.h"

@@ -5,13 +5,16 @@
 #include "platform/core/text/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentCanvasGroup.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
 
 #include <functional>
-#include <vector>
+
+namespace OrvaneEngine
+{
+class CTweener;
+class CUiComponentCanvasGroup;
+class CUiComponentImage;
+class CUiComponentText;
+} // namespace OrvaneEngine
 
 namespace Platform
 {
@@ -20,8 +23,6 @@ class CRectTransform;
 
 namespace Morvik
 {
-
-class IMarkersManager;
 
 /// What kind of badge a marker is: each kind has its own look.
 enum class EMenuMarkerType : int
@@ -78,25 +79,6 @@ private:
     bool _isActive = false;
 
     AUTHORED_FIELDS(CUiMarker, _canvasGroup, _text, _exclaimIcon, _pulseTweener)
-};
-
-/// The badges that a HUD or a menu borrowed from the markers manager: they follow their owner's visibility and go
-/// back to the manager when it goes. Badges destroyed meanwhile are passed over.
-class CBorrowedMarkers
-{
-public:
-    /// Without a manager (a scene with no badges) nothing is ever borrowed.
-    void SetManager(IMarkersManager* manager) { _manager = manager; }
-
-    /// A badge of that type under the parent, counted by the function.
-    CUiMarker& Borrow(std::function<int()> getCount, EMenuMarkerType type, Platform::CRectTransform& parent, EMenuMarkerInfoType infoType);
-    void SetActive(bool active);
-    void Refresh();
-    void ReturnAll();
-
-private:
-    IMarkersManager* _manager = nullptr;
-    std::vector<Platform::CRef<CUiMarker>> _markers;
 };
 
 } // namespace Morvik

@@ -2,6 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 
 namespace Morvik

@@ -1,6 +1,7 @@
 #include "game/ui/menus/buttons/MenuCloseButton.h"
 
 #include "platform/content/Template.h"
+#include "engine/widgets/UiButton.h"
 
 namespace Morvik
 {

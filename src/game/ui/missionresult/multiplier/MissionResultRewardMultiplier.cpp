@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"

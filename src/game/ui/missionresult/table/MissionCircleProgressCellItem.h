@@ -3,6 +3,7 @@
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "game/ui/widgets/ViewContent.h"

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/translation/ITranslation.h"
 #include "game/config/ResourceConfigs.h"
 

@@ -64,6 +64,11 @@ void CBinderOwnedEntity::Tick()
     RefreshValue();
 }
 
+OrvaneEngine::CUiComponentText& CBinderOwnedEntity::AmountText() const
+{
+    return *_amountText;
+}
+
 void CBinderOwnedEntity::TrySetConsumable(const CConsumableOwnedValueEntity& value)
 {
     int amount = value.Count();

@@ -5,10 +5,6 @@
 #include "platform/core/lifetime/Ref.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/binding/IBindableValue.h"
-#include "engine/uiwrappers/UiComponentGraphicGroup.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include <memory>
 
@@ -65,7 +61,7 @@ public:
     void TrySetValueUnbound(OwnedEntityPtr value);
     void RefreshValue() { SetValue(_value); }
     void TrySetConsumable(const CConsumableOwnedValueEntity& value);
-    OrvaneEngine::CUiComponentText& AmountText() const { return *_amountText; }
+    OrvaneEngine::CUiComponentText& AmountText() const;
 
 protected:
     void HideTimer();
@@ -98,8 +94,6 @@ protected:
 
 private:
     CEnergyManager* _energyManager = nullptr;
-
-public:
 };
 
 } // namespace Morvik

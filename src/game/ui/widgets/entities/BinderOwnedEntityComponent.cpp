@@ -3,9 +3,13 @@
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentGraphicGroup.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
+#include "game/ui/widgets/entities/UiEntityVisual.h"
 
 namespace Morvik
 {
