@@ -28,6 +28,7 @@
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/campaign/CampaignPathItem.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHudTabButton.h"
 #include "game/ui/mainmenu/StoreTabShopPerksLayoutSwitcher.h"

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
