@@ -12,6 +12,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/CharacterModelPool.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/enemyhealth/EnemyHealth.h"

@@ -5,6 +5,7 @@
 #include "game/bullets/NormalBulletModifier.h"
 #include "game/bullets/PiercingBulletModifier.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/hits/DamageOverTimeEffect.h"
 #include "game/hits/ParalyzingEffect.h"

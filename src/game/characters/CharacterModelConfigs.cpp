@@ -1,6 +1,7 @@
 #include "game/characters/CharacterModelConfigs.h"
 
 #include "platform/core/text/EnumNames.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 
 namespace Morvik

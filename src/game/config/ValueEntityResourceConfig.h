@@ -3,12 +3,16 @@
 #include "platform/content/Fields.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/ui/Color.h"
-#include "data/records/liveevents/LiveEventDto.h"
 #include "data/values/EValueEntity.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace ServerData
+{
+enum class ELiveEvent : int;
+} // namespace ServerData
 
 namespace Morvik
 {
@@ -72,7 +76,8 @@ struct CEntityRewardVisualConfig
 /// screen, its own currency's icons by size, and the pool templates it replaces while it runs.
 struct CLiveEventConfig
 {
-    ServerData::ELiveEvent Id = ServerData::ELiveEvent::None;
+    /// ELiveEvent::None (0) until the config is read.
+    ServerData::ELiveEvent Id{};
     std::string TrayIcon;
     std::string ContractIcon;
     std::string ContractBanner;
@@ -85,6 +90,15 @@ struct CLiveEventConfig
     std::string GetCurrencyIconBySize(EValueEntityIconSize size) const { return FindIconBySize(CurrencyIconData, size); }
 
     AUTHORED_FIELDS(CLiveEventConfig, Id, TrayIcon, ContractIcon, ContractBanner, ExclusiveRewardMenuContext, CurrencyIconData)
+};
+
+/// The icon a cross-promotion shows for a reward, in place of the reward's usual icon.
+struct CCrossPromoRewardIconConfig
+{
+    ServerData::EValueEntity Id = ServerData::EValueEntity::None;
+    std::string Icon;
+
+    AUTHORED_FIELDS(CCrossPromoRewardIconConfig, Id, Icon)
 };
 
 /// A profile avatar: the value entity that unlocks it and its picture (a sprite of the UI atlas).

@@ -5,6 +5,8 @@
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
+#include "game/config/WeaponResourceConfig.h"
 
 namespace Morvik
 {

@@ -18,6 +18,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/ScopeDisplayOptionShoot.h"
 #include "game/gun/WeaponGameplayData.h"

@@ -7,6 +7,7 @@
 #include "engine/pools/BundledPoolsCollection.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"

@@ -9,6 +9,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"

@@ -14,6 +14,7 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/camera/GameCameraController.h"
 #include "game/characters/CharacterModel.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/messages/gameplay/GameplaySignals.h"

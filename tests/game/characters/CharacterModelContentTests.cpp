@@ -10,6 +10,7 @@
 #include "data/missions/MissionVariants.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModelConfigs.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
 #include "support/ContentFolder.h"

@@ -1,5 +1,6 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"

@@ -8,6 +8,7 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/gun/GunProvider.h"
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"

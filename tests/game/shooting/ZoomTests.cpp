@@ -13,6 +13,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"
 #include "game/messages/gameplay/GameplaySignals.h"

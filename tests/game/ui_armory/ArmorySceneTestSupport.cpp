@@ -2,6 +2,7 @@
 
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/ui/mainmenu/MainMenuHud.h"

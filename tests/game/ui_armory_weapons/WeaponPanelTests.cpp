@@ -13,6 +13,7 @@
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/UiSignals.h"

@@ -10,6 +10,7 @@
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/ITranslation.h"
 #include "game/composition/GameResourceConfigs.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/remote/RemoteConfig.h"

@@ -17,6 +17,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/SceneConfig.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"

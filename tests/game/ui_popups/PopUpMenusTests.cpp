@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/EGlobalVariable.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"

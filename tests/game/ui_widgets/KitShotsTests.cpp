@@ -20,6 +20,7 @@
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
+#include "game/messages/modes/SceneConfig.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/events/UserLiveEvents.h"

@@ -6,6 +6,8 @@
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"

@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/composition/GameResourceConfigs.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vehicles/tank/TankModel.h"

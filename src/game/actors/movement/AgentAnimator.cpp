@@ -8,6 +8,7 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterModel.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameTime.h"

@@ -6,7 +6,9 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/modes/SceneConfig.h"
 
 #include <algorithm>

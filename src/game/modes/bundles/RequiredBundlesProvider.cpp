@@ -7,6 +7,7 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/SceneConfig.h"

@@ -3,6 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/player/avatars/ProfilePicturesManager.h"
 
 namespace Morvik

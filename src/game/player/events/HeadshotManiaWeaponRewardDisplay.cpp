@@ -6,6 +6,7 @@
 #include "engine/translation/ITranslation.h"
 #include "data/weapons/WeaponConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/player/User.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/weapons/UserWeapons.h"

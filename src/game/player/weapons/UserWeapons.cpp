@@ -7,6 +7,7 @@
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/WeaponReplacementsConfig.h"
 

@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/save/SaveUserConfig.h"

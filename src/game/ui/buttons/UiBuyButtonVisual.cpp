@@ -18,6 +18,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"

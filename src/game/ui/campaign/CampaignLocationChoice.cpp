@@ -15,6 +15,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/messages/gameplay/GameplaySignals.h"

@@ -21,6 +21,7 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfig.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/ProgressionSignals.h"

@@ -7,6 +7,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "data/campaign/MissionConfig.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/IMission.h"

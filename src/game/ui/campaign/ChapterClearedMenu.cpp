@@ -16,6 +16,7 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/PlayModesConfig.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/player/campaign/ChapterVariantProvider.h"

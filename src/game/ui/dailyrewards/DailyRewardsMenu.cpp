@@ -13,6 +13,7 @@
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/TagValueEntity.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"

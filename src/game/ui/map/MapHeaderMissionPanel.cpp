@@ -9,6 +9,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"

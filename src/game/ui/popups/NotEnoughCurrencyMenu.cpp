@@ -17,6 +17,7 @@
 #include "data/values/entities/CurrencyConversionsConfig.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomySignals.h"

@@ -12,6 +12,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/globals/UserGlobalVariables.h"

@@ -8,6 +8,7 @@
 #include "data/records/user/EAvatarIcon.h"
 #include "data/values/EValueEntity.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/player/User.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"

@@ -6,6 +6,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/player/User.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/info/UserIdentification.h"

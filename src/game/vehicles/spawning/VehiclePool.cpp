@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "game/config/ModelResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 
 namespace Morvik

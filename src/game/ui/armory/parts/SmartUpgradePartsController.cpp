@@ -13,6 +13,7 @@
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/EconomyRequests.h"

@@ -3,6 +3,7 @@
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 
 namespace Morvik
 {

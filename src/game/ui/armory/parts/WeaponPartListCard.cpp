@@ -14,6 +14,7 @@
 #include "engine/widgets/UiButton.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"

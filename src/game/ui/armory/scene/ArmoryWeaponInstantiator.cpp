@@ -8,6 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"

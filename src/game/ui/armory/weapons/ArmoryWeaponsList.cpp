@@ -20,6 +20,7 @@
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/ArmorySignals.h"

@@ -16,6 +16,7 @@
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"

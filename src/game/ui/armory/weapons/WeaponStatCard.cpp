@@ -13,6 +13,7 @@
 #include "engine/widgets/UiButton.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"

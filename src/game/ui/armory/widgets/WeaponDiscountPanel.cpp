@@ -9,6 +9,7 @@
 #include "engine/translation/ITranslation.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 
 #include <stdexcept>

@@ -9,6 +9,7 @@
 #include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,7 @@
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
+#include "game/config/CampaignResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"

@@ -5,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "data/values/EValueEntity.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "game/player/events/UserLiveEvents.h"
 
 #include <stdexcept>

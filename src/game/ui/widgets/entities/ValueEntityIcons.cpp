@@ -2,6 +2,7 @@
 
 #include "data/records/user/EAvatarIcon.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
 
 #include <string>
 

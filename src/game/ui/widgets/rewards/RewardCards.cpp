@@ -13,6 +13,8 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/ValueEntityResourceConfig.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/rewards/IUserReward.h"
