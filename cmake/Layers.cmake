@@ -21,9 +21,10 @@ function(morvik_use_pch target)
     set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${MORVIK_PCH})
 endfunction()
 
-# EXCLUDE names sources of the folder that the layer leaves to programs of their own choosing.
+# EXCLUDE names sources of the folder that the layer leaves to programs of their own choosing; BATCH_SIZE overrides
+# MORVIK_BATCH_SIZE for a layer whose sources are heavy.
 function(morvik_layer name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "BATCH_SIZE" "DEPS;PACKAGES;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${ARG_EXCLUDE})
@@ -39,16 +40,20 @@ function(morvik_layer name dir)
         endif()
     endforeach()
     target_link_libraries(${name} PRIVATE ${ARG_PACKAGES})
-    morvik_batches(${name} ${dir} "${sources}")
+    if(NOT ARG_BATCH_SIZE)
+        set(ARG_BATCH_SIZE ${MORVIK_BATCH_SIZE})
+    endif()
+    morvik_batches(${name} ${dir} "${sources}" ${ARG_BATCH_SIZE})
     morvik_use_pch(${name})
 endfunction()
 
-# Compiles a target's sources in batches, each of up to MORVIK_BATCH_SIZE files of one folder. The batch files include
+# Compiles a target's sources in batches, each of up to SIZE files of one folder. The batch files include
 # their sources by relative paths, so that they read the same in every checkout and the compiler cache can hit across
 # worktrees and fresh clones. A source with compile properties of its own is compiled alone, and so is one marked
 # MORVIK_COMPILE_ALONE: a heavy source in a batch makes every change to one of its headers wait for the whole batch.
+# A batch of eight parses the headers its sources share once; a change to one of them compiles all eight again.
 set(MORVIK_BATCH_SIZE 8)
-function(morvik_batches target root sources)
+function(morvik_batches target root sources size)
     set(groups)
     foreach(source IN LISTS sources)
         get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
@@ -76,7 +81,7 @@ function(morvik_batches target root sources)
             string(APPEND content "#include \"${rel}\"\n")
             set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
             math(EXPR count "${count} + 1")
-            if(count EQUAL MORVIK_BATCH_SIZE)
+            if(count EQUAL size)
                 file(CONFIGURE OUTPUT ${batch_dir}/${group}_${batch}.cpp CONTENT "${content}" @ONLY)
                 list(APPEND batches ${batch_dir}/${group}_${batch}.cpp)
                 math(EXPR batch "${batch} + 1")
@@ -105,7 +110,7 @@ function(morvik_tests dir)
                 add_executable(${target} ${sources})
                 target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARG_DEPS}>" morvik_test_main)
                 target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-                morvik_batches(${target} ${dir}/${child} "${sources}")
+                morvik_batches(${target} ${dir}/${child} "${sources}" ${MORVIK_BATCH_SIZE})
                 morvik_use_pch(${target})
                 add_test(NAME ${layer}/${child} COMMAND ${target} --gtest_brief=1)
                 set_tests_properties(${layer}/${child} PROPERTIES LABELS "${layer};${layer}/${child}" TIMEOUT 600)
