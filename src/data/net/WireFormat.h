@@ -577,11 +577,6 @@ public:                                                                         
     MORVIK_WIRE_MEMBERS(Class, adds)                                                                                                       \
     static const ::ServerData::CWireFieldList& WireFieldList();
 
-/// The members a class adds to its wire base class, after the base's own.
-#define MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, ...)                                                                                       \
-    Base::template WireFieldsInto<Owner>(list);                                                                                            \
-    MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__)
-
 /// Lists a wire record's members once, in declaration order. Put it last in the class body:
 ///     WIRE_FIELDS(CWeaponDto, _id, _tier, _partsDto)
 /// A data member travels under its name without the underscore, first letter upper-case; a const member function
@@ -591,7 +586,8 @@ public:                                                                         
 #define WIRE_FIELDS(Class, ...) MORVIK_WIRE_LIST(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
 
 /// The same for a class that adds members to a wire base class; the base's members come first.
-#define WIRE_FIELDS_EXTEND(Class, Base, ...) MORVIK_WIRE_LIST(Class, MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, __VA_ARGS__))
+#define WIRE_FIELDS_EXTEND(Class, Base, ...)                                                                                               \
+    MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list); MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
 
 /// WIRE_FIELDS for a record that is large or nested in many others (the whole player, its parts, the changes a reply
 /// brings): its list, and with it the reading and writing of every record nested in it that is not itself compiled
@@ -599,10 +595,6 @@ public:                                                                         
 /// that reads or writes it, or a record holding it, calls that list. The class cannot be a wire base class, since a
 /// derived class's list adds the base's members itself.
 #define WIRE_FIELDS_COMPILED_ONCE(Class, ...) MORVIK_WIRE_LIST_COMPILED_ONCE(Class, MORVIK_FOR_EACH(MORVIK_WIRE_ENTRY, Class, __VA_ARGS__))
-
-/// WIRE_FIELDS_EXTEND for such a record.
-#define WIRE_FIELDS_EXTEND_COMPILED_ONCE(Class, Base, ...)                                                                                 \
-    MORVIK_WIRE_LIST_COMPILED_ONCE(Class, MORVIK_WIRE_EXTEND_ENTRIES(Class, Base, __VA_ARGS__))
 
 /// The list of a record marked compiled once, in its source file.
 #define DEFINE_WIRE_FIELD_LIST(Class) const ::ServerData::CWireFieldList& Class::WireFieldList() MORVIK_WIRE_LIST_BODY(Class)
