@@ -13,6 +13,7 @@
 #include "game/player/UserData.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
@@ -30,7 +31,11 @@
 #include "game/player/offers/UserOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "game/player/sidejob/UserSideJob.h"
+#include "game/player/weapons/UserWeapons.h"
 
 namespace Morvik
 {

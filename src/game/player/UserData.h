@@ -6,7 +6,7 @@
 #include "data/records/user/IdentificationDto.h"
 #include "game/player/ads/SavedAdsWatcherData.h"
 #include "game/player/bonus/SavedBonusValuesData.h"
-#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/campaign/PlayModesRecord.h"
 #include "game/player/chestroom/SavedChestRoomData.h"
 #include "game/player/contracts/SavedContractsData.h"
 #include "game/player/diorama/SavedDioramaData.h"
@@ -20,13 +20,13 @@
 #include "game/player/leagues/SavedLeaguesData.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/Perk.h"
+#include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserPlayStyles.h"
-#include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
-#include "game/player/settings/UserGameSettings.h"
-#include "game/player/sidejob/UserSideJob.h"
-#include "game/player/weapons/UserWeapons.h"
+#include "game/player/settings/GameSettingsRecord.h"
+#include "game/player/sidejob/SideJobRecord.h"
+#include "game/player/weapons/WeaponsRecord.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "game/player/User.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
@@ -21,7 +22,13 @@
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "game/player/sidejob/UserSideJob.h"
+#include "game/player/weapons/UserWeapons.h"
 
 namespace Morvik
 {

@@ -8,6 +8,7 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "game/save/SavedGameData.h"
 #include "support/game/PlayerWorld.h"
 

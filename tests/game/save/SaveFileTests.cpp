@@ -33,6 +33,7 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/purchases/UserPurchases.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "game/save/SaveLoadResult.h"
 #include "game/save/SavedGameData.h"
 #include "support/LogCapture.h"

@@ -3,6 +3,7 @@
 #include "platform/core/OrderedMap.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IUserPlayMode.h"
+#include "game/player/campaign/PlayModesRecord.h"
 
 #include <memory>
 #include <optional>
@@ -32,15 +33,6 @@ struct SCampaignMissionRef
 {
     ServerData::EChapterId ChapterId{};
     int Index = 0;
-};
-
-/// The stored form of the campaign.
-struct SCampaignRecord
-{
-    std::vector<ServerData::EMissionLocationId> ChosenLocations;
-    std::vector<SCampaignChapterRecord> Chapters;
-    /// From the local save (chapters repaired at once) rather than from the server (repaired after the whole player).
-    bool IsLocalSave = true;
 };
 
 /// The campaign play mode: thirty chapters played in order, repeated over new-game-plus cycles, and in the

@@ -5,6 +5,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/IUserPlayMode.h"
+#include "game/player/campaign/PlayModesRecord.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 
 #include <memory>
@@ -14,14 +15,6 @@ namespace Morvik
 
 class CDuel;
 class IServerTime;
-
-/// The stored form of the play modes.
-struct SPlayModesRecord
-{
-    SCampaignRecord CampaignPlayMode;
-    /// The pending mission rewards, already turned into value entities; absent or empty for none.
-    std::optional<CUnclaimedMissionRewards::CRewards> UnclaimedMissionReward;
-};
 
 /// The player's play modes by id (the campaign and the duel; the side job is a sub-model of its own) and the
 /// rewards of the last mission that are not claimed yet.

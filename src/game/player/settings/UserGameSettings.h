@@ -2,9 +2,9 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/core/text/EnumNames.h"
 #include "engine/locale/LanguageCodes.h"
 #include "game/messages/account/EGraphicsQuality.h"
+#include "game/player/settings/GameSettingsRecord.h"
 
 #include <string>
 
@@ -20,29 +20,6 @@ namespace Morvik
 {
 
 struct CDebugConfig;
-
-enum class EGameFrameRate : int
-{
-    None = 0,
-    FrameRate30 = 1,
-    FrameRate60 = 2,
-    Max = 3,
-};
-ENUM_NAMES(EGameFrameRate, None, FrameRate30, FrameRate60, Max)
-
-/// The stored settings; only the local save carries them.
-struct SGameSettingsRecord
-{
-    bool IsMusicOn = true;
-    bool IsSoundOn = true;
-    bool CanShowFps = false;
-    bool CanVibrate = true;
-    float AimSensitivity = 0.5f;
-    bool IsNotificationOn = true;
-    EGameFrameRate FrameRate = EGameFrameRate::FrameRate60;
-    OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::En;
-    EGraphicsQuality GraphicQuality = EGraphicsQuality::Low;
-};
 
 /// The player's game settings. Each setter stores the value, applies it at once to the service concerned and asks
 /// for a local save, so that a choice is not lost when the game closes before some other save.

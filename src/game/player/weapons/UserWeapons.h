@@ -4,6 +4,7 @@
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponRarity.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/player/weapons/WeaponsRecord.h"
 
 #include <memory>
 #include <optional>
@@ -31,27 +32,6 @@ class CWeaponReplacementProvider;
 struct CNewGamePlusStartedSignal;
 struct CPlaymodeChapterChangedSignal;
 struct CWeaponResourceConfig;
-
-/// The stored form of one owned weapon.
-struct SWeaponRecord
-{
-    ServerData::EWeaponId Id = ServerData::EWeaponId::None;
-    /// The display tier; 0 when it was not known.
-    int Tier = 0;
-    std::vector<SWeaponPartRecord> Parts;
-};
-
-/// The stored form of the player's weapons.
-struct SWeaponsRecord
-{
-    /// Absent leaves the owned list as it is.
-    std::optional<std::vector<SWeaponRecord>> Weapons;
-    std::vector<ServerData::EWeaponId> ShownTryGunOffersForChapter;
-    ServerData::EWeaponId EquippedWeaponId = ServerData::EWeaponId::None;
-    int EquippedWeaponTier = 0;
-    /// From the local save (repaired at once) rather than from the server (repaired after the whole player).
-    bool IsLocalSave = true;
-};
 
 /// The player's rifles: which weapons are owned at which display tiers, their parts, the equipped one, and the
 /// try-gun offers already shown in the current chapter.

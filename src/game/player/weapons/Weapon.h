@@ -5,6 +5,7 @@
 #include "data/weapons/EWeaponRarity.h"
 #include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponPartsConfig.h"
+#include "game/player/weapons/WeaponsRecord.h"
 
 #include <memory>
 #include <utility>
@@ -23,19 +24,6 @@ class IBonusValue;
 
 namespace Morvik
 {
-
-/// One part of an owned weapon at its upgrade level.
-struct CWeaponPart
-{
-    ServerData::EWeaponPartType Type = ServerData::EWeaponPartType::None;
-    /// 1 is not upgraded.
-    int Level = 1;
-    /// The number of upgrade steps: the highest level is MaxLevel + 1.
-    int MaxLevel = 0;
-};
-
-/// The stored form of a part.
-using SWeaponPartRecord = CWeaponPart;
 
 /// One owned weapon at one display tier, with its parts. Its stats come from the table of its tier (capped at the
 /// last content tier), its upgrade steps from the table of its content tier.
