@@ -131,7 +131,8 @@ void CApplication::LeaveOutUnchangedDraw()
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (DrawsFrame(_paused, _renderer->IsWorldStill(), _ui->HasChangedSinceDrawn(), now - _lastDrawn, _settings.IdleDrawInterval))
+    const auto sinceDrawn = _lastDrawn ? now - *_lastDrawn : std::chrono::steady_clock::duration::max();
+    if (DrawsFrame(_paused, _renderer->IsWorldStill(), _ui->HasChangedSinceDrawn(), sinceDrawn, _settings.IdleDrawInterval))
     {
         _lastDrawn = now;
         return;

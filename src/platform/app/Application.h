@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Platform
 {
@@ -102,7 +103,8 @@ private:
     /// While Run's loop goes: frames that a driver or a test steps draw as they are told.
     bool _pacingDraws = false;
     bool _drawLeftOut = false;
-    std::chrono::steady_clock::time_point _lastDrawn{};
+    /// Empty until the first frame is drawn, which is always drawn: the clock's epoch may be the machine's start.
+    std::optional<std::chrono::steady_clock::time_point> _lastDrawn;
 };
 
 } // namespace Platform
