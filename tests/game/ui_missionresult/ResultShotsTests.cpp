@@ -28,6 +28,7 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
+#include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/UiButton.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
@@ -18,7 +19,6 @@ class CMissionRewardMultiplierConfig;
 namespace Morvik
 {
 
-class CUiBuyButton;
 class IRemoteConfig;
 
 /// The footer that offers the default multiplier two ways, for a watched ad or for hard currency, beside a
