@@ -47,7 +47,10 @@ void CDataFolder::Ensure(const std::filesystem::path& folder)
     {
         throw std::filesystem::filesystem_error("cannot make the data folder", folder, std::error_code(errno, std::generic_category()));
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    // Others lose what they could do in a folder that was there before; its owner keeps exactly the rights it had, so a
+    // folder made read-only stays so and the start says it cannot be written, rather than quietly opening it again.
+    std::filesystem::permissions(folder, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove);
 }
 
 namespace DataFolderDetail

@@ -67,6 +67,14 @@ TEST_F(CDeviceTest, EnsureLeavesTheFolderOwnerOnlyEvenWhenItWasOpen)
     fs::permissions(open, fs::perms::all);
     CDataFolder::Ensure(open);
     EXPECT_EQ(Mode(open), 0700u);
+
+    // A folder its owner made read-only is not opened again behind the owner's back.
+    auto readOnly = Root / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::others_read);
+    CDataFolder::Ensure(readOnly);
+    EXPECT_EQ(Mode(readOnly), 0500u);
+    fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST_F(CDeviceTest, AtomicWriteReplacesTheFileOwnerOnlyAndLeavesNoTemporary)
