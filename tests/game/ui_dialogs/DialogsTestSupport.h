@@ -2,6 +2,7 @@
 
 // The base scene with the real dialog menu and every dialog layout, over the main menu.
 
+#include "engine/widgets/UiButton.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/DialogSignals.h"
