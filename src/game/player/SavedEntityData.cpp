@@ -79,35 +79,30 @@ std::shared_ptr<IValueEntity> CSavedEntityData::ToEntity() const
     }
 }
 
+auto CSavedEntityData::SavedMembers()
+{
+    using Self = CSavedEntityData;
+    using SaveJson::SMember;
+    // The entity lists and the subscription are written at their empty values only for the readers of earlier builds.
+    return std::tuple{SMember{"_id", &Self::Id},
+                      SMember{"EntityType", &Self::EntityType},
+                      SMember{"Placement", &Self::Placement},
+                      SMember{"Count", &Self::Count},
+                      SMember{"DurationInMs", &Self::DurationInMs},
+                      SaveJson::Fixed<Self>("OwnedEntityDatas", std::vector<int>{}),
+                      SMember{"InAppPrice", &Self::InAppPrice},
+                      SaveJson::Fixed<Self>("SubscriptionId", 0),
+                      SaveJson::Fixed<Self>("SubscriptionVariant", 0)};
+}
+
 CJson CSavedEntityData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_id", static_cast<int>(Id));
-    json.Set("EntityType", static_cast<int>(EntityType));
-    json.Set("Placement", static_cast<int>(Placement));
-    json.Set("Count", Count);
-    json.Set("DurationInMs", DurationInMs);
-    json.Set("OwnedEntityDatas", CJson::MakeArray());
-    json.Set("InAppPrice", static_cast<int>(InAppPrice));
-    json.Set("SubscriptionId", 0);
-    json.Set("SubscriptionVariant", 0);
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedEntityData CSavedEntityData::FromJson(const CJson& json)
 {
-    CSavedEntityData data;
-    if (!json.IsObject())
-    {
-        return data;
-    }
-    data.Id = static_cast<EValueEntity>(SaveJson::Int(json, "_id"));
-    data.EntityType = static_cast<EEntityType>(SaveJson::Int(json, "EntityType"));
-    data.Placement = static_cast<EAdPlacement>(SaveJson::Int(json, "Placement"));
-    data.Count = SaveJson::Int(json, "Count");
-    data.DurationInMs = SaveJson::Long(json, "DurationInMs");
-    data.InAppPrice = static_cast<EInAppPrice>(SaveJson::Int(json, "InAppPrice"));
-    return data;
+    return SaveJson::ReadMembers<CSavedEntityData>(json, SavedMembers());
 }
 
 } // namespace Morvik

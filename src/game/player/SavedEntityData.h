@@ -52,6 +52,8 @@ struct CSavedEntityData
     Platform::CJson ToJson() const;
     /// Absent or mistyped members read as their defaults.
     static CSavedEntityData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
     bool operator==(const CSavedEntityData&) const = default;
 };
