@@ -6,38 +6,28 @@ namespace Morvik
 {
 
 using Platform::CJson;
-using namespace ServerData;
-namespace J = SaveJson;
+using SaveJson::SMember;
+
+auto CSavedDioramaTownProgressData::SavedMembers()
+{
+    using Self = CSavedDioramaTownProgressData;
+    return std::tuple{SMember{"_townId", &Self::_townId}, SMember{"_claimedRewards", &Self::_claimedRewards},
+                      SMember{"_invested", &Self::_invested}};
+}
+
+auto CSavedDioramaData::SavedMembers()
+{
+    return std::tuple{SMember{"_towns", &CSavedDioramaData::_towns}};
+}
 
 CJson CSavedDioramaData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_towns", J::ArrayOf(_towns,
-                                  [](const CSavedDioramaTownProgressData& town)
-                                  {
-                                      CJson item = CJson::MakeObject();
-                                      item.Set("_townId", static_cast<int>(town.TownId()));
-                                      item.Set("_claimedRewards", J::ArrayOf(town.ClaimedRewards().value_or(std::vector<bool>{}),
-                                                                             [](bool claimed) { return CJson(claimed); }));
-                                      item.Set("_invested", town.Invested());
-                                      return item;
-                                  }));
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedDioramaData CSavedDioramaData::FromJson(const CJson& json)
 {
-    std::vector<CSavedDioramaTownProgressData> towns;
-    for (const CJson& item : J::Array(json, "_towns"))
-    {
-        std::vector<bool> claimed;
-        for (const CJson& flag : J::Array(item, "_claimedRewards"))
-        {
-            claimed.push_back(flag.IsBool() && flag.AsBool());
-        }
-        towns.emplace_back(J::Enum<EDioramaTownId>(item, "_townId"), std::move(claimed), J::Int(item, "_invested"));
-    }
-    return CSavedDioramaData(std::move(towns));
+    return SaveJson::ReadMembers<CSavedDioramaData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -26,6 +26,9 @@ public:
     int Invested() const override { return _invested; }
     const ServerData::CNullableArray<bool>& ClaimedRewards() const override { return _claimedRewards; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EDioramaTownId _townId{};
     ServerData::CNullableArray<bool> _claimedRewards = std::vector<bool>{};
@@ -46,6 +49,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedDioramaData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedDioramaTownProgressData> _towns;
