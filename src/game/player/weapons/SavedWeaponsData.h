@@ -24,6 +24,9 @@ public:
     int Level() const override { return _level; }
     int MaxLevel() const override { return _maxLevel; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EWeaponPartType _part{};
     int _level = 0;
@@ -42,6 +45,9 @@ public:
     ServerData::EWeaponId Id() const override { return _id; }
     int Tier() const override { return _tier; }
     ServerData::CViewArray<ServerData::IWeaponPart> Parts() const override { return _parts; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EWeaponId _id{};
@@ -76,6 +82,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedWeaponsData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedWeapon> _weapons;
