@@ -37,6 +37,9 @@ public:
     int AvatarIndex() const { return _avatarIndex; }
     int NameIndex() const { return _nameIndex; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::ESideJobDifficulty _difficulty{};
     ServerData::ESideJobClientState _state{};
@@ -59,6 +62,9 @@ public:
     ServerData::ECareerBoostId Id() const override { return _id; }
     ServerData::EPerkId TargetPerk() const override { return _targetPerk; }
     float Value() const override { return _value; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::ECareerBoostId _id{};
@@ -88,6 +94,9 @@ public:
         std::vector<int> UsedAvatarIndices;
         std::vector<int> UsedNameIndices;
         bool IsClientsSeen = false;
+
+        /// The members the save keeps, each under its key.
+        static auto SavedMembers();
     };
 
     CSavedSideJobData() = default;
