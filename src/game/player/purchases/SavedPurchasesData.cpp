@@ -6,72 +6,64 @@ namespace Morvik
 {
 
 using Platform::CJson;
-using namespace ServerData;
-namespace J = SaveJson;
+using SaveJson::SMember;
 
 CSavedPurchaseData::CSavedPurchaseData(SFields fields) : _fields(std::move(fields)), _tags(_fields.Tags) {}
 
+auto CSavedPurchaseData::SFields::SavedMembers()
+{
+    using Self = SFields;
+    return std::tuple{SMember{"_inAppPrice", &Self::InAppPrice},
+                      SMember{"_analyticsId", &Self::AnalyticsId},
+                      SMember{"_purchaseToken", &Self::PurchaseToken},
+                      SMember{"_tags", &Self::Tags},
+                      SMember{"_purchaseTimeInMs", &Self::PurchaseTimeInMs},
+                      SMember{"_offerId", &Self::OfferId},
+                      SMember{"_purchaseId", &Self::PurchaseId},
+                      SMember{"_storeId", &Self::StoreId},
+                      SMember{"_validated", &Self::Validated},
+                      SMember{"_isValid", &Self::IsValid}};
+}
+
 CJson CSavedPurchaseData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_inAppPrice", static_cast<int>(_fields.InAppPrice));
-    json.Set("_analyticsId", _fields.AnalyticsId);
-    json.Set("_purchaseToken", _fields.PurchaseToken);
-    json.Set("_tags", J::EnumArray(_fields.Tags));
-    json.Set("_purchaseTimeInMs", _fields.PurchaseTimeInMs);
-    json.Set("_offerId", _fields.OfferId);
-    json.Set("_purchaseId", _fields.PurchaseId);
-    json.Set("_storeId", static_cast<int>(_fields.StoreId));
-    json.Set("_validated", _fields.Validated);
-    json.Set("_isValid", _fields.IsValid);
-    return json;
+    return SaveJson::WriteMembers(_fields, SFields::SavedMembers());
 }
 
 CSavedPurchaseData CSavedPurchaseData::FromJson(const CJson& json)
 {
-    SFields fields;
-    fields.InAppPrice = J::Enum<EInAppPrice>(json, "_inAppPrice");
-    fields.AnalyticsId = J::String(json, "_analyticsId");
-    fields.PurchaseToken = J::String(json, "_purchaseToken");
-    fields.Tags = J::ReadEnumArray<EOfferTag>(json, "_tags");
-    fields.PurchaseTimeInMs = J::Long(json, "_purchaseTimeInMs");
-    fields.OfferId = J::String(json, "_offerId");
-    fields.PurchaseId = J::String(json, "_purchaseId");
-    fields.StoreId = J::Enum<EStoreId>(json, "_storeId");
-    fields.Validated = J::Bool(json, "_validated");
-    fields.IsValid = J::Bool(json, "_isValid");
-    return CSavedPurchaseData(std::move(fields));
+    // Through the constructor, which copies the tags into the view shaped like the server's record.
+    return CSavedPurchaseData(SaveJson::ReadMembers<SFields>(json, SFields::SavedMembers()));
+}
+
+auto CSavedFreeOfferData::SavedMembers()
+{
+    using Self = CSavedFreeOfferData;
+    return std::tuple{SMember{"_lastClaimTime", &Self::_lastClaimTime}, SMember{"_claimedFree", &Self::_claimedFree},
+                      SMember{"_claimedVideo", &Self::_claimedVideo}};
+}
+
+auto CSavedAdTrayOfferData::SavedMembers()
+{
+    using Self = CSavedAdTrayOfferData;
+    return std::tuple{SMember{"_lastClaimTime", &Self::_lastClaimTime}, SMember{"_claimedVideo", &Self::_claimedVideo}};
+}
+
+auto CSavedPurchasesData::SavedMembers()
+{
+    using Self = CSavedPurchasesData;
+    return std::tuple{SMember{"_purchases", &Self::_purchases}, SMember{"_freeOffer", &Self::_freeOffer},
+                      SMember{"_adTrayOffer", &Self::_adTrayOffer}};
 }
 
 CJson CSavedPurchasesData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_purchases", J::ArrayOf(_purchases, [](const CSavedPurchaseData& purchase) { return purchase.ToJson(); }));
-    CJson freeOffer = CJson::MakeObject();
-    freeOffer.Set("_lastClaimTime", _freeOffer.LastClaimTime());
-    freeOffer.Set("_claimedFree", _freeOffer.ClaimedFree());
-    freeOffer.Set("_claimedVideo", _freeOffer.ClaimedVideo());
-    json.Set("_freeOffer", std::move(freeOffer));
-    CJson adTrayOffer = CJson::MakeObject();
-    adTrayOffer.Set("_lastClaimTime", _adTrayOffer.LastClaimTime());
-    adTrayOffer.Set("_claimedVideo", _adTrayOffer.ClaimedVideo());
-    json.Set("_adTrayOffer", std::move(adTrayOffer));
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedPurchasesData CSavedPurchasesData::FromJson(const CJson& json)
 {
-    std::vector<CSavedPurchaseData> purchases;
-    for (const auto& item : J::Array(json, "_purchases"))
-    {
-        purchases.push_back(CSavedPurchaseData::FromJson(item));
-    }
-    const CJson& freeOffer = J::Object(json, "_freeOffer");
-    const CJson& adTrayOffer = J::Object(json, "_adTrayOffer");
-    return CSavedPurchasesData(
-        std::move(purchases),
-        CSavedFreeOfferData(J::Long(freeOffer, "_lastClaimTime"), J::Bool(freeOffer, "_claimedFree"), J::Bool(freeOffer, "_claimedVideo")),
-        CSavedAdTrayOfferData(J::Long(adTrayOffer, "_lastClaimTime"), J::Bool(adTrayOffer, "_claimedVideo")));
+    return SaveJson::ReadMembers<CSavedPurchasesData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -32,6 +32,9 @@ public:
         ServerData::EStoreId StoreId = ServerData::EStoreId::None;
         bool Validated = false;
         bool IsValid = false;
+
+        /// The members the save keeps, each under its key.
+        static auto SavedMembers();
     };
 
     CSavedPurchaseData() : _tags(std::vector<ServerData::EOfferTag>{}) {}
@@ -64,6 +67,9 @@ class CSavedFreeOfferData final : public ServerData::CFreeOfferValues
 {
 public:
     using CFreeOfferValues::CFreeOfferValues;
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 };
 
 /// The ad-tray offer's daily claim record.
@@ -71,6 +77,9 @@ class CSavedAdTrayOfferData final : public ServerData::CAdTrayOfferValues
 {
 public:
     using CAdTrayOfferValues::CAdTrayOfferValues;
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 };
 
 /// The purchases' part of the saved player: every store purchase and the claim records of the two client offers.
@@ -91,6 +100,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedPurchasesData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedPurchaseData> _purchases;
