@@ -9,74 +9,29 @@ namespace Morvik
 
 using Platform::CJson;
 using namespace ServerData;
-namespace J = SaveJson;
+using SaveJson::SMember;
 
-namespace SavedPlayModesDataDetail
+auto CSavedMissionData::SavedMembers()
 {
-
-CJson MissionsToJson(const CViewArray<IMissionData>& missions)
-{
-    CJson array = CJson::MakeArray();
-    for (const IMissionData& mission : missions)
-    {
-        CJson json = CJson::MakeObject();
-        json.Set("MissionIndex", mission.Index());
-        json.Set("IsComplete", mission.Complete());
-        array.PushBack(std::move(json));
-    }
-    return array;
+    return std::tuple{SMember{"MissionIndex", &CSavedMissionData::_missionIndex}, SMember{"IsComplete", &CSavedMissionData::_isComplete}};
 }
 
-std::vector<CSavedMissionData> MissionsFromJson(const CJson& json, std::string_view key)
+auto CSavedCampaignChapterData::SavedMembers()
 {
-    std::vector<CSavedMissionData> missions;
-    for (const auto& item : J::Array(json, key))
-    {
-        missions.emplace_back(J::Int(item, "MissionIndex"), J::Bool(item, "IsComplete"));
-    }
-    return missions;
+    using Self = CSavedCampaignChapterData;
+    return std::tuple{SMember{"Id", &Self::_id},
+                      SMember{"NormalMissions", &Self::_normalMissions},
+                      SMember{"BossesMissions", &Self::_bossesMissions},
+                      SMember{"GrindingMissions", &Self::_grindingMissions},
+                      SMember{"IsUnlocked", &Self::_isUnlocked},
+                      SMember{"IsComplete", &Self::_isComplete},
+                      SMember{"MissionCount", &Self::_missionCount}};
 }
 
-} // namespace SavedPlayModesDataDetail
-
-CJson CSavedCampaignChapterData::ToJson() const
+auto CSavedCampaignData::SavedMembers()
 {
-    using namespace SavedPlayModesDataDetail;
-    CJson json = CJson::MakeObject();
-    json.Set("Id", static_cast<int>(_id));
-    json.Set("NormalMissions", MissionsToJson(NormalMissionData()));
-    json.Set("BossesMissions", MissionsToJson(BossesMissionData()));
-    json.Set("GrindingMissions", MissionsToJson(GrindingMissionData()));
-    json.Set("IsUnlocked", _isUnlocked);
-    json.Set("IsComplete", _isComplete);
-    json.Set("MissionCount", _missionCount);
-    return json;
-}
-
-CSavedCampaignChapterData CSavedCampaignChapterData::FromJson(const CJson& json)
-{
-    using namespace SavedPlayModesDataDetail;
-    return CSavedCampaignChapterData(J::Enum<EChapterId>(json, "Id"), MissionsFromJson(json, "NormalMissions"),
-                                     MissionsFromJson(json, "BossesMissions"), MissionsFromJson(json, "GrindingMissions"),
-                                     J::Bool(json, "IsUnlocked"), J::Bool(json, "IsComplete"), J::Int(json, "MissionCount"));
-}
-
-CJson CSavedCampaignData::ToJson() const
-{
-    CJson json = CJson::MakeObject();
-    json.Set("Chapters", J::ArrayOf(_chapters, [](const CSavedCampaignChapterData& chapter) { return chapter.ToJson(); }));
-    json.Set("ChosenLocations", J::EnumArray(_chosenLocations.value_or(std::vector<EMissionLocationId>{})));
-    return json;
-}
-
-CSavedCampaignData CSavedCampaignData::FromJson(const CJson& json)
-{
-    std::vector<CSavedCampaignChapterData> chapters;
-    for (const auto& item : J::Array(json, "Chapters"))
-    {
-        chapters.push_back(CSavedCampaignChapterData::FromJson(item));
-    }
-    return CSavedCampaignData(std::move(chapters), J::ReadEnumArray<EMissionLocationId>(json, "ChosenLocations"));
+    return std::tuple{SMember{"Chapters", &CSavedCampaignData::_chapters},
+                      SMember{"ChosenLocations", &CSavedCampaignData::_chosenLocations}};
 }
 
 CSavedMissionReward::CSavedMissionReward(std::vector<CSavedEntityData> rewards) : _rewards(std::move(rewards))
@@ -89,35 +44,36 @@ CSavedMissionReward::CSavedMissionReward(std::vector<CSavedEntityData> rewards) 
     _rewardsView = std::move(view);
 }
 
+auto CSavedMissionReward::SavedMembers()
+{
+    return std::tuple{SMember{"_rewards", &CSavedMissionReward::_rewards}};
+}
+
 CJson CSavedMissionReward::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_rewards", J::ArrayOf(_rewards, [](const CSavedEntityData& reward) { return reward.ToJson(); }));
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedMissionReward CSavedMissionReward::FromJson(const CJson& json)
 {
-    std::vector<CSavedEntityData> rewards;
-    for (const auto& item : J::Array(json, "_rewards"))
-    {
-        rewards.push_back(CSavedEntityData::FromJson(item));
-    }
-    return CSavedMissionReward(std::move(rewards));
+    // Through the constructor, which builds the server-shaped view and refuses a reward of a kind the save does not keep.
+    return CSavedMissionReward(SaveJson::ReadMembers<CSavedMissionReward>(json, SavedMembers())._rewards);
+}
+
+auto CSavedPlayModesData::SavedMembers()
+{
+    return std::tuple{SMember{"_campaignData", &CSavedPlayModesData::_campaignData},
+                      SMember{"_unclaimedMissionReward", &CSavedPlayModesData::_unclaimedMissionReward}};
 }
 
 CJson CSavedPlayModesData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_campaignData", _campaignData.ToJson());
-    json.Set("_unclaimedMissionReward", _unclaimedMissionReward.ToJson());
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedPlayModesData CSavedPlayModesData::FromJson(const CJson& json)
 {
-    return CSavedPlayModesData(CSavedCampaignData::FromJson(J::Object(json, "_campaignData")),
-                               CSavedMissionReward::FromJson(J::Object(json, "_unclaimedMissionReward")));
+    return SaveJson::ReadMembers<CSavedPlayModesData>(json, SavedMembers());
 }
 
 } // namespace Morvik

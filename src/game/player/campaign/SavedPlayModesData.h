@@ -24,6 +24,9 @@ public:
     int Index() const override { return _missionIndex; }
     bool Complete() const override { return _isComplete; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     int _missionIndex = 0;
     bool _isComplete = false;
@@ -55,8 +58,8 @@ public:
     ServerData::CViewArray<ServerData::IMissionData> BossesMissionData() const override { return _bossesMissions; }
     ServerData::CViewArray<ServerData::IMissionData> GrindingMissionData() const override { return _grindingMissions; }
 
-    Platform::CJson ToJson() const;
-    static CSavedCampaignChapterData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EChapterId _id{};
@@ -82,8 +85,8 @@ public:
     ServerData::CViewArray<ServerData::ICampaignChapterData> ChaptersData() const override { return _chapters; }
     const ServerData::CNullableArray<ServerData::EMissionLocationId>& ChosenLocations() const override { return _chosenLocations; }
 
-    Platform::CJson ToJson() const;
-    static CSavedCampaignData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedCampaignChapterData> _chapters;
@@ -107,6 +110,8 @@ public:
     Platform::CJson ToJson() const;
     /// Throws std::invalid_argument for a reward of a kind the save does not keep.
     static CSavedMissionReward FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedEntityData> _rewards;
@@ -131,6 +136,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedPlayModesData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     CSavedCampaignData _campaignData;
