@@ -7,61 +7,46 @@ namespace Morvik
 
 using Platform::CJson;
 using namespace ServerData;
-namespace J = SaveJson;
+using SaveJson::SMember;
+
+auto CSavedHeadshotManiaPositionData::SavedMembers()
+{
+    using Self = CSavedHeadshotManiaPositionData;
+    // A row without its icon reads as -1, as a new row starts, not as the first icon.
+    return std::tuple{SMember{"Position", &Self::Position},
+                      SMember{"HeadshotCount", &Self::HeadshotCount},
+                      SMember{"IsPlayer", &Self::IsPlayer},
+                      SMember{"FinalHeadShotCount", &Self::FinalHeadShotCount},
+                      SMember{"TimeToReachFinalCountInSeconds", &Self::TimeToReachFinalCountInSeconds},
+                      SMember{"ProfileIconIndex", &Self::ProfileIconIndex, -1},
+                      SMember{"IsUserAvatarIcon", &Self::IsUserAvatarIcon},
+                      SMember{"BotType", &Self::BotType},
+                      SMember{"HeadshotCountCeilingForCompetitiveBot", &Self::HeadshotCountCeilingForCompetitiveBot}};
+}
+
+auto CSavedHeadshotManiaData::SavedMembers()
+{
+    using Self = CSavedHeadshotManiaData;
+    return std::tuple{SMember{"EventState", &Self::EventState},
+                      SMember{"CycleIndex", &Self::CycleIndexValue},
+                      SMember{"StartTimeInSeconds", &Self::StartTimeInSeconds},
+                      SMember{"EndTimeInSeconds", &Self::EndTimeInSeconds},
+                      SMember{"InitialQueuePosition", &Self::InitialQueuePosition},
+                      SMember{"Positions", &Self::Positions},
+                      SMember{"PrizePoolRewards", &Self::PrizePoolRewards},
+                      SMember{"IsEventRewardClaimed", &Self::IsEventRewardClaimed},
+                      SMember{"LastClaimedPersonalRewardTier", &Self::LastClaimedPersonalRewardTier},
+                      SMember{"LastReachedPersonalRewardTier", &Self::LastReachedPersonalRewardTier}};
+}
 
 CJson CSavedHeadshotManiaData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("EventState", static_cast<int>(EventState));
-    json.Set("CycleIndex", CycleIndexValue);
-    json.Set("StartTimeInSeconds", StartTimeInSeconds);
-    json.Set("EndTimeInSeconds", EndTimeInSeconds);
-    json.Set("InitialQueuePosition", InitialQueuePosition);
-    json.Set("Positions", J::ArrayOf(Positions,
-                                     [](const CSavedHeadshotManiaPositionData& position)
-                                     {
-                                         CJson item = CJson::MakeObject();
-                                         item.Set("Position", position.Position);
-                                         item.Set("HeadshotCount", position.HeadshotCount);
-                                         item.Set("IsPlayer", position.IsPlayer);
-                                         item.Set("FinalHeadShotCount", position.FinalHeadShotCount);
-                                         item.Set("TimeToReachFinalCountInSeconds", position.TimeToReachFinalCountInSeconds);
-                                         item.Set("ProfileIconIndex", position.ProfileIconIndex);
-                                         item.Set("IsUserAvatarIcon", position.IsUserAvatarIcon);
-                                         item.Set("BotType", static_cast<int>(position.BotType));
-                                         item.Set("HeadshotCountCeilingForCompetitiveBot", position.HeadshotCountCeilingForCompetitiveBot);
-                                         return item;
-                                     }));
-    json.Set("PrizePoolRewards", J::ArrayOf(PrizePoolRewards, [](const CSavedEntityData& entity) { return entity.ToJson(); }));
-    json.Set("IsEventRewardClaimed", IsEventRewardClaimed);
-    json.Set("LastClaimedPersonalRewardTier", LastClaimedPersonalRewardTier);
-    json.Set("LastReachedPersonalRewardTier", LastReachedPersonalRewardTier);
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedHeadshotManiaData CSavedHeadshotManiaData::FromJson(const CJson& json)
 {
-    CSavedHeadshotManiaData data;
-    data.EventState = J::Enum<EHeadshotManiaEventState>(json, "EventState");
-    data.CycleIndexValue = J::Int(json, "CycleIndex");
-    data.StartTimeInSeconds = J::Long(json, "StartTimeInSeconds");
-    data.EndTimeInSeconds = J::Long(json, "EndTimeInSeconds");
-    data.InitialQueuePosition = J::Int(json, "InitialQueuePosition");
-    for (const CJson& item : J::Array(json, "Positions"))
-    {
-        data.Positions.push_back({J::Int(item, "Position"), J::Int(item, "HeadshotCount"), J::Bool(item, "IsPlayer"),
-                                  J::Int(item, "FinalHeadShotCount"), J::Long(item, "TimeToReachFinalCountInSeconds"),
-                                  J::Int(item, "ProfileIconIndex", -1), J::Bool(item, "IsUserAvatarIcon"),
-                                  J::Enum<EFakeEventBotType>(item, "BotType"), J::Int(item, "HeadshotCountCeilingForCompetitiveBot")});
-    }
-    for (const CJson& item : J::Array(json, "PrizePoolRewards"))
-    {
-        data.PrizePoolRewards.push_back(CSavedEntityData::FromJson(item));
-    }
-    data.IsEventRewardClaimed = J::Bool(json, "IsEventRewardClaimed");
-    data.LastClaimedPersonalRewardTier = J::Int(json, "LastClaimedPersonalRewardTier");
-    data.LastReachedPersonalRewardTier = J::Int(json, "LastReachedPersonalRewardTier");
-    return data;
+    return SaveJson::ReadMembers<CSavedHeadshotManiaData>(json, SavedMembers());
 }
 
 CSavedFakeEventsData::CSavedFakeEventsData(const std::vector<std::shared_ptr<IFakeEventSavedData>>& events)
@@ -76,23 +61,20 @@ CSavedFakeEventsData::CSavedFakeEventsData(const std::vector<std::shared_ptr<IFa
     _events = _HeadshotMania ? std::vector{*_HeadshotMania} : std::vector<CSavedHeadshotManiaData>{};
 }
 
+auto CSavedFakeEventsData::SavedMembers()
+{
+    return std::tuple{SMember{"_HeadshotMania", &CSavedFakeEventsData::_HeadshotMania}};
+}
+
 CJson CSavedFakeEventsData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    if (_HeadshotMania)
-    {
-        json.Set("_HeadshotMania", _HeadshotMania->ToJson());
-    }
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedFakeEventsData CSavedFakeEventsData::FromJson(const CJson& json)
 {
-    if (const CJson* headshotMania = J::Member(json, "_HeadshotMania"); headshotMania && headshotMania->IsObject())
-    {
-        return CSavedFakeEventsData(CSavedHeadshotManiaData::FromJson(*headshotMania));
-    }
-    return {};
+    // Through the constructor, which makes the list of fake events that the view shows.
+    return CSavedFakeEventsData(SaveJson::ReadMembers<CSavedFakeEventsData>(json, SavedMembers())._HeadshotMania);
 }
 
 } // namespace Morvik

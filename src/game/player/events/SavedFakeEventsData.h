@@ -39,6 +39,9 @@ struct CSavedHeadshotManiaPositionData
     ServerData::EFakeEventBotType BotType = ServerData::EFakeEventBotType::Standard;
     int HeadshotCountCeilingForCompetitiveBot = 0;
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
     bool operator==(const CSavedHeadshotManiaPositionData&) const = default;
 };
 
@@ -65,6 +68,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedHeadshotManiaData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
     bool operator==(const CSavedHeadshotManiaData& other) const { return ToJson() == other.ToJson(); }
 };
@@ -85,6 +90,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedFakeEventsData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::optional<CSavedHeadshotManiaData> _HeadshotMania;
