@@ -8,6 +8,7 @@ namespace Morvik
 
 using Platform::CJson;
 namespace J = SaveJson;
+using SaveJson::SMember;
 
 CSavedLiveEventSnapshotData::CSavedLiveEventSnapshotData(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock,
                                                          std::int64_t upcomingStateStartTimeInMs, std::int64_t startTimeInMs,
@@ -24,48 +25,41 @@ bool CSavedLiveEventSnapshotData::IsValid() const
     return _endTimeInMs > 0 && _progressRewardRequiredPoints && !_progressRewardRequiredPoints->empty();
 }
 
+auto CSavedLiveEventSnapshotData::SavedMembers()
+{
+    using Self = CSavedLiveEventSnapshotData;
+    return std::tuple{SMember{"_eventId", &Self::_eventId},
+                      SMember{"_cycleIndex", &Self::_cycleIndex},
+                      SMember{"_numCompletedNormalMissionsToUnlock", &Self::_numCompletedNormalMissionsToUnlock},
+                      SMember{"_upcomingStateStartTimeInMs", &Self::_upcomingStateStartTimeInMs},
+                      SMember{"_startTimeInMs", &Self::_startTimeInMs},
+                      SMember{"_endTimeInMs", &Self::_endTimeInMs},
+                      SMember{"_lastChanceClaimStateEndTimeInMs", &Self::_lastChanceClaimStateEndTimeInMs}};
+}
+
+// The steps by hand: no list differs from an empty one, and a step of another kind keeps its place as 0 points.
 CJson CSavedLiveEventSnapshotData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_eventId", static_cast<int>(_eventId));
-    json.Set("_cycleIndex", _cycleIndex);
-    json.Set("_numCompletedNormalMissionsToUnlock", _numCompletedNormalMissionsToUnlock);
-    json.Set("_upcomingStateStartTimeInMs", _upcomingStateStartTimeInMs);
-    json.Set("_startTimeInMs", _startTimeInMs);
-    json.Set("_endTimeInMs", _endTimeInMs);
-    json.Set("_lastChanceClaimStateEndTimeInMs", _lastChanceClaimStateEndTimeInMs);
+    CJson json = J::WriteMembers(*this, SavedMembers());
     if (_progressRewardRequiredPoints)
     {
-        CJson points = CJson::MakeArray();
-        for (int point : *_progressRewardRequiredPoints)
-        {
-            points.AsArray().emplace_back(point);
-        }
-        json.Set("_progressRewardRequiredPoints", std::move(points));
+        json.Set("_progressRewardRequiredPoints", J::ArrayOf(*_progressRewardRequiredPoints, [](int point) { return CJson(point); }));
     }
     return json;
 }
 
 CSavedLiveEventSnapshotData CSavedLiveEventSnapshotData::FromJson(const CJson& json)
 {
-    if (!json.IsObject())
-    {
-        return {};
-    }
-    std::optional<std::vector<int>> points;
-    // No list and an empty one differ: a snapshot without steps is not valid.
+    CSavedLiveEventSnapshotData data = J::ReadMembers<CSavedLiveEventSnapshotData>(json, SavedMembers());
     if (const CJson* array = J::Member(json, "_progressRewardRequiredPoints"); array && array->IsArray())
     {
-        points.emplace();
+        data._progressRewardRequiredPoints.emplace();
         for (const CJson& point : array->AsArray())
         {
-            points->push_back(J::IntValue(point).value_or(0));
+            data._progressRewardRequiredPoints->push_back(J::IntValue(point).value_or(0));
         }
     }
-    return CSavedLiveEventSnapshotData(J::Enum<ELiveEvent>(json, "_eventId"), J::Int(json, "_cycleIndex"),
-                                       J::Int(json, "_numCompletedNormalMissionsToUnlock"), J::Long(json, "_upcomingStateStartTimeInMs"),
-                                       J::Long(json, "_startTimeInMs"), J::Long(json, "_endTimeInMs"),
-                                       J::Long(json, "_lastChanceClaimStateEndTimeInMs"), std::move(points));
+    return data;
 }
 
 CSavedLiveEventData::CSavedLiveEventData(std::string eventInstanceId, std::vector<CSavedEntityData> generatedProgressRewards,
@@ -77,44 +71,13 @@ CSavedLiveEventData::CSavedLiveEventData(std::string eventInstanceId, std::vecto
 {
 }
 
-CJson CSavedLiveEventData::ToJson() const
+auto CSavedLiveEventData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_eventInstanceId", _eventInstanceId);
-    CJson rewards = CJson::MakeArray();
-    for (const CSavedEntityData& reward : _generatedProgressRewards)
-    {
-        rewards.AsArray().push_back(reward.ToJson());
-    }
-    json.Set("_generatedProgressRewards", std::move(rewards));
-    json.Set("_progressRewardsChecksum", _progressRewardsChecksum);
-    CJson claims = CJson::MakeArray();
-    for (bool claimed : _progressRewardClaimStates)
-    {
-        claims.AsArray().emplace_back(claimed);
-    }
-    json.Set("_progressRewardClaimStates", std::move(claims));
-    return json;
-}
-
-CSavedLiveEventData CSavedLiveEventData::FromJson(const CJson& json)
-{
-    if (!json.IsObject())
-    {
-        return {};
-    }
-    std::vector<CSavedEntityData> rewards;
-    for (const CJson& reward : J::Array(json, "_generatedProgressRewards"))
-    {
-        rewards.push_back(CSavedEntityData::FromJson(reward));
-    }
-    std::vector<bool> claims;
-    for (const CJson& claimed : J::Array(json, "_progressRewardClaimStates"))
-    {
-        claims.push_back(claimed.IsBool() && claimed.AsBool());
-    }
-    return CSavedLiveEventData(J::String(json, "_eventInstanceId"), std::move(rewards), J::String(json, "_progressRewardsChecksum"),
-                               std::move(claims));
+    using Self = CSavedLiveEventData;
+    return std::tuple{SMember{"_eventInstanceId", &Self::_eventInstanceId},
+                      SMember{"_generatedProgressRewards", &Self::_generatedProgressRewards},
+                      SMember{"_progressRewardsChecksum", &Self::_progressRewardsChecksum},
+                      SMember{"_progressRewardClaimStates", &Self::_progressRewardClaimStates}};
 }
 
 CSavedLiveEventsData::CSavedLiveEventsData(std::vector<CSavedLiveEventData> events, std::string activeEventInstanceId,
@@ -126,42 +89,22 @@ CSavedLiveEventsData::CSavedLiveEventsData(std::vector<CSavedLiveEventData> even
 {
 }
 
+auto CSavedLiveEventsData::SavedMembers()
+{
+    using Self = CSavedLiveEventsData;
+    return std::tuple{SMember{"_events", &Self::_events}, SMember{"_activeEventInstanceId", &Self::_activeEventInstanceId},
+                      SMember{"_eventPointInstanceId", &Self::_eventPointInstanceId},
+                      SMember{"_activeEventSnapshot", &Self::_activeEventSnapshot}};
+}
+
 CJson CSavedLiveEventsData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    CJson events = CJson::MakeArray();
-    for (const CSavedLiveEventData& event : _events)
-    {
-        events.AsArray().push_back(event.ToJson());
-    }
-    json.Set("_events", std::move(events));
-    json.Set("_activeEventInstanceId", _activeEventInstanceId);
-    json.Set("_eventPointInstanceId", _eventPointInstanceId);
-    if (_activeEventSnapshot)
-    {
-        json.Set("_activeEventSnapshot", _activeEventSnapshot->ToJson());
-    }
-    return json;
+    return J::WriteMembers(*this, SavedMembers());
 }
 
 CSavedLiveEventsData CSavedLiveEventsData::FromJson(const CJson& json)
 {
-    if (!json.IsObject())
-    {
-        return {};
-    }
-    std::vector<CSavedLiveEventData> events;
-    for (const CJson& event : J::Array(json, "_events"))
-    {
-        events.push_back(CSavedLiveEventData::FromJson(event));
-    }
-    std::optional<CSavedLiveEventSnapshotData> snapshot;
-    if (const CJson* value = json.Find("_activeEventSnapshot"); value && value->IsObject())
-    {
-        snapshot = CSavedLiveEventSnapshotData::FromJson(*value);
-    }
-    return CSavedLiveEventsData(std::move(events), J::String(json, "_activeEventInstanceId"), J::String(json, "_eventPointInstanceId"),
-                                std::move(snapshot));
+    return J::ReadMembers<CSavedLiveEventsData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -34,6 +34,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedLiveEventSnapshotData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::optional<std::vector<int>> _progressRewardRequiredPoints;
@@ -52,8 +54,8 @@ public:
     const std::string& ProgressRewardsChecksum() const { return _progressRewardsChecksum; }
     const std::vector<bool>& ProgressRewardClaimStates() const { return _progressRewardClaimStates; }
 
-    Platform::CJson ToJson() const;
-    static CSavedLiveEventData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::string _eventInstanceId;
@@ -82,6 +84,8 @@ public:
     Platform::CJson ToJson() const;
     /// Absent or mistyped members read as empty; the save's other members are not this record's business.
     static CSavedLiveEventsData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedLiveEventData> _events;
