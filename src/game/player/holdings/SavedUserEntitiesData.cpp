@@ -11,6 +11,7 @@ namespace Morvik
 using Platform::CJson;
 using namespace ServerData;
 namespace J = SaveJson;
+using SaveJson::SMember;
 
 std::shared_ptr<IOwnedValueEntityDto> CSavedOwnedEntityData::ToOwnedEntity() const
 {
@@ -27,24 +28,27 @@ std::shared_ptr<IOwnedValueEntityDto> CSavedOwnedEntityData::ToOwnedEntity() con
     }
 }
 
-CJson CSavedOwnedEntityData::ToJson() const
+auto CSavedConsumableEntityData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_id", static_cast<int>(_id));
-    json.Set("EntityType", static_cast<int>(_entityType));
-    json.Set("Count", _count);
-    if (_expirationTimeInMs)
-    {
-        json.Set("ExpirationTimeInMs", *_expirationTimeInMs);
-    }
-    json.Set("IsOwned", _isOwned);
-    return json;
+    return std::tuple{SMember{"_id", &CSavedConsumableEntityData::_id}, SMember{"_count", &CSavedConsumableEntityData::_count}};
 }
 
-CSavedOwnedEntityData CSavedOwnedEntityData::FromJson(const CJson& json)
+auto CSavedTagEntityData::SavedMembers()
 {
-    return CSavedOwnedEntityData(J::Enum<EValueEntity>(json, "_id"), J::Enum<EEntityType>(json, "EntityType"), J::Int(json, "Count"),
-                                 J::OptionalLong(json, "ExpirationTimeInMs"), J::Bool(json, "IsOwned"));
+    return std::tuple{SMember{"_id", &CSavedTagEntityData::_id}, SMember{"_isOwned", &CSavedTagEntityData::_isOwned}};
+}
+
+auto CSavedExpirableEntityData::SavedMembers()
+{
+    return std::tuple{SMember{"_id", &CSavedExpirableEntityData::_id},
+                      SMember{"_expirationTimeInMs", &CSavedExpirableEntityData::_expirationTimeInMs}};
+}
+
+auto CSavedOwnedEntityData::SavedMembers()
+{
+    using Self = CSavedOwnedEntityData;
+    return std::tuple{SMember{"_id", &Self::_id}, SMember{"EntityType", &Self::_entityType}, SMember{"Count", &Self::_count},
+                      SMember{"ExpirationTimeInMs", &Self::_expirationTimeInMs}, SMember{"IsOwned", &Self::_isOwned}};
 }
 
 CSavedUserEntitiesData::CSavedUserEntitiesData(std::vector<CSavedOwnedEntityData> ownedEntities) : _ownedEntities(std::move(ownedEntities))
@@ -87,36 +91,26 @@ void CSavedUserEntitiesData::CollectEntities()
     _entities = hasOldEntities ? OldEntities() : NewEntities();
 }
 
+auto CSavedUserEntitiesData::SavedMembers()
+{
+    using Self = CSavedUserEntitiesData;
+    // The older lists are read only: they are always written empty.
+    return std::tuple{J::Fixed<Self>("_consumables", std::vector<int>{}), J::Fixed<Self>("_tags", std::vector<int>{}),
+                      J::Fixed<Self>("_expirable", std::vector<int>{}), SMember{"_ownedEntities", &Self::_ownedEntities}};
+}
+
 CJson CSavedUserEntitiesData::ToJson() const
 {
-    // The older lists are read only: they are always written empty.
-    CJson json = CJson::MakeObject();
-    json.Set("_consumables", CJson::MakeArray());
-    json.Set("_tags", CJson::MakeArray());
-    json.Set("_expirable", CJson::MakeArray());
-    json.Set("_ownedEntities", J::ArrayOf(_ownedEntities, [](const CSavedOwnedEntityData& owned) { return owned.ToJson(); }));
-    return json;
+    return J::WriteMembers(*this, SavedMembers());
 }
 
 CSavedUserEntitiesData CSavedUserEntitiesData::FromJson(const CJson& json)
 {
-    CSavedUserEntitiesData data;
-    for (const auto& item : J::Array(json, "_consumables"))
-    {
-        data._consumables.emplace_back(J::Enum<EValueEntity>(item, "_id"), J::Int(item, "_count"));
-    }
-    for (const auto& item : J::Array(json, "_tags"))
-    {
-        data._tags.emplace_back(J::Enum<EValueEntity>(item, "_id"), J::Bool(item, "_isOwned"));
-    }
-    for (const auto& item : J::Array(json, "_expirable"))
-    {
-        data._expirable.emplace_back(J::Enum<EValueEntity>(item, "_id"), J::OptionalLong(item, "_expirationTimeInMs"));
-    }
-    for (const auto& item : J::Array(json, "_ownedEntities"))
-    {
-        data._ownedEntities.push_back(CSavedOwnedEntityData::FromJson(item));
-    }
+    CSavedUserEntitiesData data = J::ReadMembers<CSavedUserEntitiesData>(json, SavedMembers());
+    // Read by hand: the member list keeps the earlier builds' lists only to write them empty.
+    J::Read(json, "_consumables", data._consumables);
+    J::Read(json, "_tags", data._tags);
+    J::Read(json, "_expirable", data._expirable);
     data.CollectEntities();
     return data;
 }

@@ -26,6 +26,9 @@ public:
     ServerData::EValueEntity Id() const override { return _id; }
     int Count() const override { return _count; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EValueEntity _id{};
     int _count = 0;
@@ -40,6 +43,9 @@ public:
 
     ServerData::EValueEntity Id() const override { return _id; }
     bool IsOwned() const override { return _isOwned; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EValueEntity _id{};
@@ -58,6 +64,9 @@ public:
 
     ServerData::EValueEntity Id() const override { return _id; }
     std::optional<std::int64_t> ExpirationTimeInMs() const override { return _expirationTimeInMs; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EValueEntity _id{};
@@ -84,8 +93,8 @@ public:
     /// The holding in the form of its kind. Throws std::invalid_argument for a kind that is not a holding.
     std::shared_ptr<ServerData::IOwnedValueEntityDto> ToOwnedEntity() const;
 
-    Platform::CJson ToJson() const;
-    static CSavedOwnedEntityData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EValueEntity _id{};
@@ -117,6 +126,8 @@ public:
     Platform::CJson ToJson() const;
     /// Throws std::invalid_argument for a current entry of a kind that is not a holding.
     static CSavedUserEntitiesData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     void CollectEntities();
