@@ -122,26 +122,6 @@ Platform::CJson ArrayOf(const std::vector<T>& items, F&& write)
     return array;
 }
 
-template <class E>
-Platform::CJson EnumArray(const std::vector<E>& items)
-{
-    return ArrayOf(items, [](E value) { return Platform::CJson(static_cast<int>(value)); });
-}
-
-template <class E>
-std::vector<E> ReadEnumArray(const Platform::CJson& json, std::string_view key)
-{
-    std::vector<E> result;
-    for (const auto& item : Array(json, key))
-    {
-        if (const auto number = IntValue(item))
-        {
-            result.push_back(static_cast<E>(*number));
-        }
-    }
-    return result;
-}
-
 /// One member of a saved record, and the key the file keeps it under. TOwner is the class that declares the member: the
 /// record itself, or a base whose values it shares with a server record. Fallback is what a number, a flag or an
 /// enumeration reads as when it is absent or unreadable. A member without a field is one that the file keeps at
