@@ -79,8 +79,21 @@ enum class EHit : std::int32_t
     RegisterCrossPromoParticipationResponse = 158,
     AccountDeletionPendingResponse = 8000,
 };
+ENUM_NAMES(EHit, None, BadGameVersionResponse, InternalError, InvalidAuth, SessionExpired, InvalidAppVersion, DataServerUnreachable,
+           TooManyRequests, InvalidCommunicationToken, UserDataMissing, ConnectRequest, ConnectResponse, SetGlobalVariableRequest,
+           SetGlobalVariableResponse, ValidatePurchaseRequest, ValidatePurchaseResponse, DeleteAccountRequest, DeleteAccountResponse,
+           CancelAccountDeletionRequest, CancelAccountDeletionResponse, CancelAccountDeletionOfServiceAuthRequest,
+           CancelAccountDeletionOfServiceAuthResponse, AuthInfoRequest, AuthInfoResponse, LinkAccountRequest, LinkAccountResponse,
+           RefreshTokenRequest, RefreshTokenResponse, InternalErrorRequest, SavePresetRequest, SavePresetResponse, FetchUserPresetRequest,
+           FetchUserPresetResponse, DeleteUserRequest, DeleteUserResponse, ConfigureServerRequest, ConfigureServerResponse, PingRequest,
+           PingResponse, UserUpdateRequest, UserUpdateResponse, ModifiedDataBatchRequest, ModifiedDataBatchResponse, UseLocalUserRequest,
+           UseLocalUserResponse, DuelStartRequest, DuelStartResponse, DuelRecordRequest, DuelRecordResponse, BuyTreasureJourneyItemRequest,
+           BuyTreasureJourneyItemResponse, DailyResetRequest, DailyResetResponse, RefreshCrossPromoProgressRequest,
+           RefreshCrossPromoProgressResponse, ClaimCrossPromoRewardRequest, ClaimCrossPromoRewardResponse, BuildCrossPromoLinkRequest,
+           BuildCrossPromoLinkResponse, GetCrossPromoParticipantStateRequest, GetCrossPromoParticipantStateResponse,
+           RegisterCrossPromoParticipationRequest, RegisterCrossPromoParticipationResponse, AccountDeletionPendingResponse)
 
-/// The name of a hit code, for logs; the number for an unknown one.
+/// The name of a hit code, for logs: its enumerator's name, or the number for an unknown one.
 std::string HitName(std::int32_t hitId);
 
 /// Whether a hit code is one of the error replies.
