@@ -55,7 +55,7 @@ private:
     int _reportedOfferedCount = 0;
     int _lastOfferedCount = 0;
     bool _isOpportunityUsePending = false;
-    /// Unix milliseconds.
+    /// Unix milliseconds of the device clock: a half-second wait on this screen, which no offset of the game's clock moves.
     double _opportunityUseSettleTime = 0;
 };
 
