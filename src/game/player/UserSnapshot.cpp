@@ -1,7 +1,6 @@
 #include "game/player/UserSnapshot.h"
 
 #include "engine/mapper/Mapper.h"
-#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
@@ -19,6 +18,7 @@
 #include "game/player/info/UserInfo.h"
 #include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/mapping/EntityMapper.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"

@@ -1,8 +1,8 @@
 #include "game/save/SavedUserData.h"
 
 #include "game/player/SaveJson.h"
-#include "game/player/UserDtoMapping.h"
 #include "game/player/events/LiveEventMappings.h"
+#include "game/player/mapping/UserDtoMapping.h"
 
 #include <array>
 #include <unordered_map>

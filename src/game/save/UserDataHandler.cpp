@@ -6,7 +6,7 @@
 #include "data/records/user/UserDto.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/player/User.h"
-#include "game/player/UserDtoMapping.h"
+#include "game/player/mapping/UserDtoMapping.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/save/SavedGameData.h"
 

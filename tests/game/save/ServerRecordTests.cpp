@@ -1,5 +1,4 @@
 #include "data/records/user/UserDto.h"
-#include "game/player/UserDtoMapping.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -8,6 +7,7 @@
 #include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/mapping/UserDtoMapping.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "support/game/PlayerWorld.h"
 

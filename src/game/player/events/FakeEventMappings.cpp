@@ -2,8 +2,8 @@
 
 #include "engine/mapper/Mapper.h"
 #include "data/values/IValueEntity.h"
-#include "game/player/EntityMapper.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/mapping/EntityMapper.h"
 
 namespace Morvik::FakeEventMappings
 {

@@ -15,7 +15,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
-#include "game/player/EntityMapper.h"
+#include "game/player/mapping/EntityMapper.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"

@@ -1,4 +1,4 @@
-#include "game/player/EntityMapper.h"
+#include "game/player/mapping/EntityMapper.h"
 
 #include "engine/mapper/Mapper.h"
 #include "data/records/values/OwnedValueEntityDto.h"
@@ -8,9 +8,9 @@
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
 #include "game/player/SavedEntityData.h"
-#include "game/player/UserDtoMapping.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/ValueEntityMappings.h"
+#include "game/player/mapping/UserDtoMapping.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/player/UserDtoMapping.h"
+#include "game/player/mapping/UserDtoMapping.h"
 
 #include "data/records/user/UserDto.h"
 #include "game/player/events/LiveEventMappings.h"

@@ -1,4 +1,4 @@
-#include "game/player/EntityMapper.h"
+#include "game/player/mapping/EntityMapper.h"
 
 #include "engine/mapper/Mapper.h"
 #include "data/net/WireFormat.h"
