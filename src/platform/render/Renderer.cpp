@@ -107,6 +107,16 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
     // Draws between frames (a camera rendered on request) count towards the next frame, but none from before this renderer.
     CGpu::FrameCounters() = {};
     loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { DrawFrame(); });
+    // A frame left undrawn still renders on request (the kill camera's warm-up, the armory's viewer). Those draws were
+    // that frame's work: carried on, they swelled the next drawn frame's count by every undrawn frame's renders.
+    loop.AddPhaseWork(EFramePhase::EndOfFrame, *this,
+                      [&loop]
+                      {
+                          if (!loop.IsDrawing())
+                          {
+                              CGpu::FrameCounters() = {};
+                          }
+                      });
     LogInfo("renderer on {} at quality {}", CGpu::RendererName(), EnumName(_quality.Level()));
 }
 

@@ -118,6 +118,35 @@ TEST_F(CRenderTest, CulledObjectsAndMaskedLayersCostNoDrawCall)
     EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, alone.DrawCalls + 1) << "the layer counts once it is in the mask";
 }
 
+TEST_F(CRenderTest, AFrameLeftUndrawnLeavesItsRendersOutOfTheNextDrawnFramesCount)
+{
+    Quality.SetLevel(EGraphicsQuality::Low);
+    CCamera& camera = AddCamera(vec3(0, 0, -5));
+    camera.SetClear(ECameraClear::Color);
+    AddSun();
+    AddMesh(MakeBox(vec3(1)), vec3(0));
+    Renderer();
+    Loop.RunFrame(1.0f / 60);
+    const int frameCalls = Renderer().LastFrameStats().DrawCalls;
+    ASSERT_EQ(frameCalls, 1);
+
+    // Renders on request go on while frames are left undrawn, as the kill camera's warm-up does behind a still menu.
+    CRenderTarget view(32, 32);
+    Loop.SetDrawing(false);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        Renderer().RenderCamera(camera, view);
+        Loop.RunFrame(1.0f / 60);
+    }
+    Loop.SetDrawing(true);
+    Loop.RunFrame(1.0f / 60);
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, frameCalls) << "the undrawn frames' renders were counted again";
+
+    Renderer().RenderCamera(camera, view);
+    Loop.RunFrame(1.0f / 60);
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, frameCalls + 1) << "a render just before a drawn frame is that frame's";
+}
+
 TEST_F(CRenderTest, TheRifleCameraDrawsOverTheWorld)
 {
     constexpr int RifleLayer = 9;

@@ -54,7 +54,7 @@ public:
     /// True for Mesa's software rasterisers, which are bound by triangles and count as a weak GPU.
     static bool IsSoftwareRenderer(std::string_view rendererName);
 
-    /// Counters of the frame being drawn; the renderer resets them when a frame begins.
+    /// Counters of the frame under way; the renderer resets them once a frame is drawn or left undrawn.
     static SRenderStats& FrameCounters();
     static void CountDraw(int triangles)
     {
