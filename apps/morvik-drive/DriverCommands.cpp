@@ -87,7 +87,14 @@ void CDriver::AddCommands()
         return ok();
     };
     _commands["counts"] = [this](const std::vector<std::string>&) { return Counts(); };
-    _commands["state"] = [this](const std::vector<std::string>&) { return State(); };
+    // What a touch would press is worked out only where it is asked for: a raycast a button every frame made
+    // `until` three times as costly, and `advance` reads the state at every step.
+    _commands["state"] = [this](const std::vector<std::string>&)
+    {
+        CJson state = State();
+        state.Set("touchable", TouchableButtons());
+        return state;
+    };
     _commands["until"] = [this](const std::vector<std::string>& args)
     {
         if (args.size() < 2)
@@ -99,6 +106,10 @@ void CDriver::AddCommands()
         for (int i = 0; i <= frames; ++i)
         {
             CJson state = State();
+            if (args[0] == "touchable")
+            {
+                state.Set("touchable", TouchableButtons());
+            }
             if (const CJson* field = FindField(state, args[0]); field && Matches(*field, args[1]))
             {
                 return state;

@@ -139,6 +139,19 @@ bool CDriver::TouchReaches(const Platform::SUiElementInfo& element)
     return hit == element.Path || hit.starts_with(element.Path + "/");
 }
 
+CJson CDriver::TouchableButtons()
+{
+    CJson names = CJson::MakeArray();
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && TouchReaches(element))
+        {
+            names.PushBack(element.Name);
+        }
+    }
+    return names;
+}
+
 bool CDriver::PlayTakesATouch()
 {
     const auto elements = _app->Ui().VisibleElements();
