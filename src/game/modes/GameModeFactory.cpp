@@ -29,17 +29,6 @@
 namespace Morvik
 {
 
-namespace
-{
-
-/// Balance-table rows outlive every mode: shared without being owned.
-std::shared_ptr<const ServerData::CMissionConfig> ShareTableRow(const ServerData::CMissionConfig& config)
-{
-    return std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
-}
-
-} // namespace
-
 void CGameModeFactory::FillMissionConfigs(CGamePlayMode::SData& data) const
 {
     const auto missionId = data.MissionId.Id();
@@ -75,7 +64,7 @@ std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadM
     {
         data.GameplayBonuses = PlayerGameplayBonuses();
     }
-    data.MissionConfig = ShareTableRow(*task.MissionConfig);
+    data.MissionConfig = task.MissionConfig;
     data.ChapterConfig = task.ChapterConfig;
     data.WeaponId = task.WeaponId;
     data.WeaponTier = task.WeaponTier;
@@ -90,7 +79,7 @@ std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CForce
     data.MissionId = task.MissionConfig->GetMissionId(0);
     FillMissionConfigs(data);
     data.HeadshotManiaEventState = HeadshotEventState(false);
-    data.MissionConfig = ShareTableRow(*task.MissionConfig);
+    data.MissionConfig = CLoadMissionTask::TableRow(*task.MissionConfig);
     data.ChapterConfig = task.ChapterConfig;
     data.WeaponId = task.WeaponConfig->Id();
     data.WeaponTier = 1;

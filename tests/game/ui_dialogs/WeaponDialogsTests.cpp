@@ -187,7 +187,7 @@ TEST_F(CWeaponDialogsTest, TheReadyDialogsPlayButtonSpendsTheEnergyAndLoadsTheMi
     Press(*ready.Object().FindPath("Panel/PlaySlot/Play")->GetComponent<OrvaneEngine::CUiButton>());
     EXPECT_EQ(Shown(), EVisualDialogType::None);
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
-    EXPECT_EQ(Player.LoadedMissions[0].MissionConfig, PlayData().second);
+    EXPECT_EQ(Player.LoadedMissions[0].MissionConfig.get(), PlayData().second);
     EXPECT_EQ(User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::Energy)->Count(), energy - 1);
 }
 

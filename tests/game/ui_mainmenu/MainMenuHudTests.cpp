@@ -136,7 +136,7 @@ TEST_F(MainMenuHud, PlaySpendsTheEntryEnergyOnceAndLoadsTheCampaignsNextMission)
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
     const auto& task = Player.LoadedMissions.front();
     const auto next = User->PlayModes().GetCampaign().GetNextCampaignMission();
-    EXPECT_EQ(task.MissionConfig, &next->GetServerConfig());
+    EXPECT_EQ(task.MissionConfig.get(), &next->GetServerConfig());
     EXPECT_EQ(task.ChapterConfig->ChapterId(), ServerData::EChapterId::Chapter1);
     EXPECT_FALSE(task.IsWeaponPreview);
 }

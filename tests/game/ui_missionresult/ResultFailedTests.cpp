@@ -77,7 +77,7 @@ TEST_F(CResultMenuTest, ReplayingChargesTheEnergyAndLoadsTheSameMission)
     Click(*Failed().Object().FindPath("Buttons/Replay")->GetComponent<CUiButton>());
     EXPECT_EQ(Retries, 1);
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
-    EXPECT_EQ(Player.LoadedMissions[0].MissionConfig, &World.Modes.GetGameModeData<CGamePlayMode>()->MissionConfig());
+    EXPECT_EQ(Player.LoadedMissions[0].MissionConfig.get(), &World.Modes.GetGameModeData<CGamePlayMode>()->MissionConfig());
     EXPECT_LT(energy->Count(), before);
 }
 

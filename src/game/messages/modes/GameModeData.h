@@ -112,6 +112,8 @@ public:
     const std::vector<std::shared_ptr<ServerData::IBonusValue>>& GameplayBonuses() const { return _data.GameplayBonuses; }
     const ServerData::CMissionVariantConfig& MissionVariantConfig() const { return *_data.MissionVariantConfig; }
     const ServerData::CMissionConfig& MissionConfig() const { return *_data.MissionConfig; }
+    /// The config as the mode holds it, for a request that must keep it alive past this mode (a replay).
+    const std::shared_ptr<const ServerData::CMissionConfig>& SharedMissionConfig() const { return _data.MissionConfig; }
     /// Null for a mode made without a campaign mission's config.
     const ServerData::CMissionConfig* FindMissionConfig() const { return _data.MissionConfig.get(); }
     const ServerData::CChapterConfig& ChapterConfig() const { return *_data.ChapterConfig; }

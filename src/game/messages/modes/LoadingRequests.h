@@ -21,12 +21,19 @@ class IGameModeData;
 
 // Requests of the game loader. Balance-table rows are held by pointer: the tables outlive every request.
 
-/// Load that mission with that weapon, as a preview or for a duel.
+/// Load that mission with that weapon, as a preview or for a duel. A balance-table row is shared without being
+/// owned; a replay passes on its mode's config, which may be one built for a launch by id and owned by that mode
+/// alone, so the request keeps it alive past the mode it replaces.
 struct CLoadMissionTask
 {
     CLoadMissionTask(const ServerData::CChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig,
                      ServerData::EWeaponId weaponId, int weaponTier, bool isWeaponPreview)
-        : MissionConfig(&missionConfig),
+        : CLoadMissionTask(chapterConfig, TableRow(missionConfig), weaponId, weaponTier, isWeaponPreview)
+    {
+    }
+    CLoadMissionTask(const ServerData::CChapterConfig& chapterConfig, std::shared_ptr<const ServerData::CMissionConfig> missionConfig,
+                     ServerData::EWeaponId weaponId, int weaponTier, bool isWeaponPreview)
+        : MissionConfig(std::move(missionConfig)),
           ChapterConfig(&chapterConfig),
           WeaponId(weaponId),
           WeaponTier(weaponTier),
@@ -35,7 +42,7 @@ struct CLoadMissionTask
     }
     CLoadMissionTask(const ServerData::CChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig,
                      ServerData::EWeaponId weaponId, int weaponTier, std::shared_ptr<CDuelMatch> duelMatch)
-        : MissionConfig(&missionConfig),
+        : MissionConfig(TableRow(missionConfig)),
           ChapterConfig(&chapterConfig),
           WeaponId(weaponId),
           WeaponTier(weaponTier),
@@ -43,7 +50,13 @@ struct CLoadMissionTask
     {
     }
 
-    const ServerData::CMissionConfig* MissionConfig;
+    /// A balance-table row outlives every request and mode: shared without being owned.
+    static std::shared_ptr<const ServerData::CMissionConfig> TableRow(const ServerData::CMissionConfig& config)
+    {
+        return std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
+    }
+
+    std::shared_ptr<const ServerData::CMissionConfig> MissionConfig;
     const ServerData::CChapterConfig* ChapterConfig;
     ServerData::EWeaponId WeaponId;
     int WeaponTier;

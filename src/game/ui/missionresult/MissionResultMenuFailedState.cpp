@@ -185,7 +185,8 @@ void CMissionResultMenuFailedState::RetryMission()
         return;
     }
     EventBus().Send(CMissionRetrySignal());
-    EventBus().ProcessTask(CLoadMissionTask(mode->ChapterConfig(), mode->MissionConfig(), mode->WeaponId(), mode->WeaponTier(), false));
+    EventBus().ProcessTask(
+        CLoadMissionTask(mode->ChapterConfig(), mode->SharedMissionConfig(), mode->WeaponId(), mode->WeaponTier(), false));
 }
 
 void CMissionResultMenuFailedState::OnReplayForAdClick()

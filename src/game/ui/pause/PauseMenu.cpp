@@ -224,7 +224,7 @@ void CPauseMenu::ReplayMission()
     }
     Bus().Send(CMissionRetrySignal{});
     Bus().ProcessTask(
-        CLoadMissionTask(mission->ChapterConfig(), mission->MissionConfig(), mission->WeaponId(), mission->WeaponTier(), false));
+        CLoadMissionTask(mission->ChapterConfig(), mission->SharedMissionConfig(), mission->WeaponId(), mission->WeaponTier(), false));
 }
 
 void CPauseMenu::OnReplayForAdClick()
