@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "engine/build/Platform.h"
 #include "services/cloud/FirebaseInitialization.h"
-#include "services/crash/LocalCrashlytics.h"
 
 namespace Tessaro
 {
@@ -84,8 +83,12 @@ void CFirebaseCrashlytics::LogException(const std::exception& error)
     {
         return;
     }
-    const auto* logged = dynamic_cast<const CCrashlyticsException*>(&error);
-    _reports.RecordException(error.what(), logged ? std::string_view(logged->StackTrace()) : std::string_view());
+    if (const auto* logged = dynamic_cast<const CCrashlyticsException*>(&error))
+    {
+        _reports.RecordNonFatal(logged->Kind(), logged->what(), logged->StackTrace());
+        return;
+    }
+    _reports.RecordNonFatal(ECrashReportKind::Exception, error.what(), {});
 }
 
 void CFirebaseCrashlytics::OnLogLine(SLogTarget& target, int severity, std::string_view text)
@@ -109,8 +112,10 @@ void CFirebaseCrashlytics::OnLogLine(SLogTarget& target, int severity, std::stri
         target.Reports->Log(text);
         return;
     }
-    // The log keeps no stack traces: the report carries the line alone.
-    target.Reports->RecordException(text, {});
+    // The log keeps no stack traces: the report carries the line alone, and says which level it was logged at, so
+    // that a warning is never read as a thrown exception.
+    target.Reports->RecordNonFatal(level == Platform::ELogSeverity::Warning ? ECrashReportKind::Warning : ECrashReportKind::Error, text,
+                                   {});
 }
 
 } // namespace Tessaro

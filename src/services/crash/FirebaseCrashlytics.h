@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/Crashlytics.h"
+#include "services/crash/LocalCrashlytics.h"
 
 #include <atomic>
 #include <functional>
@@ -13,12 +14,10 @@
 namespace Tessaro
 {
 
-class CLocalCrashReports;
-
 /// Crash reporting once the cloud suite has started. A user id or custom key set before that waits and goes out in
 /// order at start-up; a trail line or error report before it is dropped. From start-up on it also hears the whole
 /// log, on whatever thread writes it: information lines join the trail and anything graver becomes a non-fatal
-/// report, except in debug builds.
+/// report that says it came from a warning or an error line, except in debug builds.
 class CFirebaseCrashlytics final : public OrvaneEngine::ICrashlytics
 {
 public:
@@ -26,14 +25,17 @@ public:
     class CCrashlyticsException final : public std::runtime_error
     {
     public:
-        CCrashlyticsException(const std::string& logText, std::string stackTrace)
-            : std::runtime_error(logText), _stackTrace(std::move(stackTrace))
+        CCrashlyticsException(const std::string& logText, std::string stackTrace, ECrashReportKind kind = ECrashReportKind::Error)
+            : std::runtime_error(logText), _stackTrace(std::move(stackTrace)), _kind(kind)
         {
         }
         const std::string& StackTrace() const { return _stackTrace; }
+        /// The level of the line it was made of.
+        ECrashReportKind Kind() const { return _kind; }
 
     private:
         std::string _stackTrace;
+        ECrashReportKind _kind;
     };
 
     explicit CFirebaseCrashlytics(CLocalCrashReports& reports) : _reports(reports) {}

@@ -36,11 +36,12 @@ std::vector<std::string> CLocalCrashReports::Trail() const
     return {_logLines.begin(), _logLines.end()};
 }
 
-void CLocalCrashReports::RecordException(std::string_view message, std::string_view stackTrace)
+void CLocalCrashReports::RecordNonFatal(ECrashReportKind kind, std::string_view message, std::string_view stackTrace)
 {
     Platform::CJson record = Platform::CJson::MakeObject();
     record.Set("time", Platform::CJson(OrvaneEngine::CUnixTime::TimestampInMs()));
-    record.Set("exception", Platform::CJson(message));
+    record.Set("kind", Platform::CJson(Platform::EnumName(kind)));
+    record.Set("message", Platform::CJson(message));
     if (!stackTrace.empty())
     {
         record.Set("stackTrace", Platform::CJson(stackTrace));

@@ -66,7 +66,8 @@ TEST_F(CCrashReportingTest, KeysWaitForTheStartButTrailLinesBeforeItAreLost)
     Crashlytics.LogException(std::runtime_error("a handled fault"));
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].At("exception").AsString(), "a handled fault");
+    EXPECT_EQ(reports[0].At("kind").AsString(), "Exception");
+    EXPECT_EQ(reports[0].At("message").AsString(), "a handled fault");
     EXPECT_EQ(reports[0].At("userId").AsString(), "player-1");
     EXPECT_EQ(reports[0].At("keys").At("InstallMode").AsString(), "DeveloperBuild");
     EXPECT_EQ(reports[0].At("keys").At("TimeZone").AsString(), "-18000000");
@@ -74,20 +75,29 @@ TEST_F(CCrashReportingTest, KeysWaitForTheStartButTrailLinesBeforeItAreLost)
     EXPECT_EQ(reports[0].At("log")[0].AsString(), "after the start");
 }
 
-TEST_F(CCrashReportingTest, OnceStartedTheLogFeedsTheTrailAndItsWarningsBecomeReports)
+TEST_F(CCrashReportingTest, OnceStartedTheLogFeedsTheTrailAndItsGraverLinesBecomeReportsOfTheirOwnLevel)
 {
     Platform::LogWarning("a warning before the start");
     Start();
     Platform::LogInfo("an information line");
     Platform::LogWarning("the magazine came back empty");
+    Platform::LogError("the rifle could not be loaded");
+    // A report made of a logged line and handed over as an exception keeps the line's level and stack.
+    Crashlytics.LogException(CFirebaseCrashlytics::CCrashlyticsException("a logged line", "at Reload", ECrashReportKind::Warning));
     const auto reports = Reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].At("exception").AsString(), "the magazine came back empty");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].At("kind").AsString(), "Warning") << "a warning is no exception";
+    EXPECT_EQ(reports[0].At("message").AsString(), "the magazine came back empty");
+    EXPECT_FALSE(reports[0].Contains("exception"));
+    EXPECT_EQ(reports[1].At("kind").AsString(), "Error");
+    EXPECT_EQ(reports[1].At("message").AsString(), "the rifle could not be loaded");
+    EXPECT_EQ(reports[2].At("kind").AsString(), "Warning");
+    EXPECT_EQ(reports[2].At("stackTrace").AsString(), "at Reload");
     ASSERT_EQ(reports[0].At("log").Size(), 1u);
-    EXPECT_EQ(reports[0].At("log")[0].AsString(), "an information line");
+    EXPECT_EQ(reports[0].At("log")[0].AsString(), "an information line") << "an information line is a trail line, not a report";
 
     Start();
-    EXPECT_EQ(Reports().size(), 1u) << "a second start changes nothing";
+    EXPECT_EQ(Reports().size(), 3u) << "a second start changes nothing";
 }
 
 } // namespace
