@@ -38,7 +38,20 @@ void CScopeOverlay::Initialize()
 void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
 {
     // Aim is reached only once the zoom has run its course; a shot and its bolt cycle keep the eye at the scope.
-    const bool aiming = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot;
+    // The rifle also rests in Aim when a mission starts, as the curtain lifts, before the player has raised it: the
+    // lens waits for a raise of the player's own.
+    if (signal.State == EGunAnimatorState::Zoom)
+    {
+        _raisedByPlayer = true;
+    }
+    else if (signal.State == EGunAnimatorState::Idle || signal.State == EGunAnimatorState::Reload)
+    {
+        _raisedByPlayer = false;
+    }
+    // The rifle is kept out of sight from that rest until it is down: its back end would fill the view on the way.
+    const bool restLowering = signal.State == EGunAnimatorState::Unzoom && _atTheEye && !_raisedByPlayer;
+    _atTheEye = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot || restLowering;
+    const bool aiming = _atTheEye && _raisedByPlayer;
     if (signal.State == EGunAnimatorState::Unzoom && _aiming)
     {
         // Lowering starts with the eyepiece at the eye: shown then, the rifle's back end and lens would fill the side
@@ -70,6 +83,7 @@ void CScopeOverlay::Update()
     {
         _lensHold = 0;
         _aiming = false;
+        _atTheEye = false;
         Refresh();
     }
 }
@@ -88,6 +102,8 @@ void CScopeOverlay::OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& si
 void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*signal*/)
 {
     _aiming = false;
+    _atTheEye = false;
+    _raisedByPlayer = false;
     _bulletTime = false;
     _lensHold = 0;
     Refresh();
@@ -106,7 +122,7 @@ void CScopeOverlay::Refresh()
     // lens comes back, and the rifle at the eye would fill the picture behind the result.
     if (_cameraController)
     {
-        _cameraController->SetWeaponVisible(!_aiming);
+        _cameraController->SetWeaponVisible(!_aiming && !_atTheEye);
     }
     const bool shown = _aiming && !_bulletTime;
     if (shown == _shown)

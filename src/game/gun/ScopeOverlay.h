@@ -58,6 +58,10 @@ private:
     /// The camera whose drawing is kept to the lens.
     Platform::CRef<Platform::CCamera> _limitedCamera;
     bool _aiming = false;
+    /// The rifle in a state with the eyepiece at the eye, whoever brought it there.
+    bool _atTheEye = false;
+    /// The player raised the scope since the rifle last came down.
+    bool _raisedByPlayer = false;
     /// The eye at the scope as last told to the bus.
     bool _toldAiming = false;
     bool _bulletTime = false;

@@ -64,7 +64,12 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     // What the HUD is told of the lens: the eye at the scope, whatever the kill camera does.
     std::vector<bool> told;
     Bus.Subscribe<CScopeLensSignal>([&told](const CScopeLensSignal& signal) { told.push_back(signal.IsUp); });
+    // The rifle rests at the eye when a mission starts, while the curtain lifts; nobody is looking through it yet.
     Run(0.1f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_FALSE(canvas.IsEnabled());
+    EXPECT_EQ(told, std::vector<bool>{});
     Bus.Send(CZoomSwitchSignal(false));
     Run(0.5f);
     EXPECT_FALSE(canvas.IsEnabled());
