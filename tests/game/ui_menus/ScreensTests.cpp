@@ -228,6 +228,43 @@ TEST_F(CScreensTest, HidingWaitsForEveryStepAndTheBarThenFadesAndAnnouncesItself
     *stuck = true;
 }
 
+TEST_F(CScreensTest, WhileTheCurtainFadesInOrOutOnlyItsArtBlendsWithWhatIsUnderIt)
+{
+    // What a player reads of the curtain now: its title, hint, step and bar, or nothing of them.
+    auto wordsShown = [this]
+    {
+        std::vector<std::string> words;
+        for (const auto& element : App.Ui().VisibleElements())
+        {
+            if (element.Kind == SUiElementInfo::EKind::Text && element.Path.find("LoadingScreen/") == 0 && !element.Text.empty())
+            {
+                words.push_back(element.Text);
+            }
+        }
+        return words;
+    };
+    auto done = std::make_shared<bool>(true);
+    Bus.Send(CLoadingProgressSignal(0.9f, ELoadingStep::Finalizing, StepDone(done)));
+    Seconds(1.0f);
+    const std::vector<std::string> up = wordsShown();
+    ASSERT_NE(std::find(up.begin(), up.end(), "MORVIK"), up.end());
+    ASSERT_NE(std::find(up.begin(), up.end(), "Final checks"), up.end());
+    CTask<> hide = Loading().HideAsync({});
+    Seconds(0.1f);
+    ASSERT_FALSE(hide.IsDone());
+    EXPECT_EQ(wordsShown(), std::vector<std::string>{}) << "half faded out over the mission or the map";
+    Seconds(0.3f);
+    ASSERT_TRUE(hide.IsDone());
+    CTask<> shown = Loading().ShowAsync(ELoadingScreenMode::LoadSceneScreen, {});
+    Seconds(0.1f);
+    ASSERT_FALSE(shown.IsDone());
+    EXPECT_EQ(wordsShown(), std::vector<std::string>{}) << "half faded in over the result screen";
+    Seconds(0.3f);
+    ASSERT_TRUE(shown.IsDone());
+    const std::vector<std::string> again = wordsShown();
+    EXPECT_NE(std::find(again.begin(), again.end(), "MORVIK"), again.end());
+}
+
 TEST_F(CScreensTest, TheDownloadCounterShowsMegabytesToOneDecimal)
 {
     auto bundle = std::make_shared<CLoadingBundle>(1003, 52428);

@@ -162,6 +162,10 @@ void CUiLoadingScreen::SetOverlayEnabled(bool isActive)
 void CUiLoadingScreen::SetOverlayAlpha(float alpha)
 {
     _loadingScreenOverlay->SetAlpha(alpha);
+    for (const auto& group : _contentGroups)
+    {
+        group->SetAlpha(alpha >= 1 ? 1.0f : 0.0f);
+    }
     // A hidden curtain must not take the touches meant for what is under it.
     _loadingScreenOverlay->SetBlocksRaycasts(alpha > 0);
     // Drawn under the opaque curtain, the world took a core or two of the software renderer for pixels nobody saw:

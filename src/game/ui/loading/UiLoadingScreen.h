@@ -137,8 +137,12 @@ private:
     /// ad layer included, since nothing else can be used any more.
     int _faultSortOrder = 1000;
 
+    /// The curtain's words, bar and ring: shown only while the curtain is fully up, so that a fade in or out blends the
+    /// art alone with what lies under it, never the title and the step over a menu or the scope.
+    std::vector<Platform::CRef<Platform::CCanvasGroup>> _contentGroups;
+
     AUTHORED_FIELDS(CUiLoadingScreen, _currentProcessingActionText, _bundleDownloadActionText, _loadingScreenOverlay, _progressBar,
-                    _circleLoadingProgress, _screensMap, _faultPanel, _faultMessageText, _quitButton, _faultSortOrder)
+                    _circleLoadingProgress, _screensMap, _faultPanel, _faultMessageText, _quitButton, _faultSortOrder, _contentGroups)
 };
 
 } // namespace Morvik
