@@ -34,6 +34,14 @@ std::string PathOf(const Platform::CObject& object)
     return path;
 }
 
+/// Whether two lists of combat points hold a point in common.
+bool SharePoints(const std::vector<Platform::CRef<CWaypoint>>& first, const std::vector<Platform::CRef<CWaypoint>>& second)
+{
+    return std::any_of(
+        first.begin(), first.end(), [&second](const auto& point)
+        { return std::any_of(second.begin(), second.end(), [&point](const auto& other) { return other.Get() == point.Get(); }); });
+}
+
 } // namespace Detail
 
 std::vector<std::string> CMissionWorldCheck::CheckColliders(const std::vector<Platform::CScene*>& scenes)
@@ -95,14 +103,24 @@ std::vector<std::string> CMissionWorldCheck::CheckSpawnGroups(const ServerData::
             }
             ++agentsPerGroup[static_cast<std::size_t>(group - groups.begin())];
         }
+        // Groups may share their points: every agent of the wave whose group reaches one of a group's points may
+        // stand on it, and an agent that moves on needs a free point besides its own.
         for (const auto& [index, agents] : agentsPerGroup)
         {
-            const std::size_t points = groups[index].CombatPoints.size();
-            if (points <= static_cast<std::size_t>(agents))
+            int competing = 0;
+            for (const auto& [other, otherAgents] : agentsPerGroup)
             {
-                faults.push_back(Platform::Format(
-                    "The spawn group of {0} has {1} combat points for {2} agents of one wave; it needs more points than agents",
-                    Platform::EnumName(groups[index].FirstId), points, agents));
+                if (Detail::SharePoints(groups[index].CombatPoints, groups[other].CombatPoints))
+                {
+                    competing += otherAgents;
+                }
+            }
+            const std::size_t points = groups[index].CombatPoints.size();
+            if (points <= static_cast<std::size_t>(competing))
+            {
+                faults.push_back(Platform::Format("The spawn group of {0} has {1} combat points for the {2} agents of one wave that "
+                                                  "may stand on them; it needs more points than agents, or one has nowhere to move",
+                                                  Platform::EnumName(groups[index].FirstId), points, competing));
             }
         }
     }

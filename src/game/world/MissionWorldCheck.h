@@ -34,7 +34,8 @@ public:
 
     /// Every solid collider in play stands on a named layer and carries what bullets ask of it (an impactable).
     static std::vector<std::string> CheckColliders(const std::vector<Platform::CScene*>& scenes);
-    /// Every agent a script spawns starts in a spawn group with more combat points than the wave brings there.
+    /// Every agent a script spawns starts in a spawn group with more combat points than the wave brings onto them,
+    /// counting the agents of other groups that share those points, so that each can always move to a free one.
     static std::vector<std::string> CheckSpawnGroups(const ServerData::CMissionVariantConfig& variant, const CPathGraphData& graphData,
                                                      const CPointHandler& pointHandler);
     /// Every combat point the script enables sees the player's aim point over the level and lies within the look's

@@ -5,9 +5,11 @@
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/missions/MissionBuilder.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/world/MissionWorldCheck.h"
 #include "game/world/points/MountPoint.h"
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointsCollection.h"
@@ -191,6 +193,39 @@ TEST(CWaypointKinds, TheIdAloneDecidesWhatAPointIsFor)
     point.SetWaypointId(EWaypointId::DroneKeySpawnPoint3);
     EXPECT_FALSE(point.IsDroneMovePoint());
     scene.DestroyAll();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CPointHandlerTest, TheContentCheckCountsTheAgentsOfEveryGroupThatSharesAGroupsPoints)
+{
+    using enum EWaypointId;
+    for (auto id : {SpawnPoint1, SpawnPoint2, StandPoint1, StandPoint2, StandPoint3})
+    {
+        Point(id);
+    }
+    // Two groups over the same points: each agent of a wave of two holds one, and with only two the one left
+    // standing has nowhere to go but back and forth.
+    const std::vector<std::vector<EWaypointId>> groups = {{SpawnPoint1, StandPoint1, StandPoint2, StandPoint3},
+                                                          {SpawnPoint2, StandPoint1, StandPoint2, StandPoint3}};
+    const struct
+    {
+        std::vector<EWaypointId> Enabled;
+        std::size_t Faults;
+    } cases[] = {{{StandPoint1, StandPoint2}, 2}, {{StandPoint1, StandPoint2, StandPoint3}, 0}};
+    for (const auto& entry : cases)
+    {
+        ServerData::CMissionBuilder builder;
+        auto variant = builder.Create(ServerData::EMissionVariant::Default, entry.Enabled)
+                           .AddKillWave()
+                           .AddFighters(ServerData::ECharacterId::AirportBasicWeak, {SpawnPoint1, SpawnPoint2})
+                           .Build();
+        SetupGroups(groups, entry.Enabled);
+        EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, *GraphData, Handler).size(), entry.Faults) << entry.Enabled.size();
+    }
 }
 
 } // namespace
