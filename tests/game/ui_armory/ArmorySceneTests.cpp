@@ -21,6 +21,7 @@
 #include "support/Shots.h"
 #include "ArmorySceneTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -370,6 +371,32 @@ TEST_F(CArmorySceneTest, TheRifleStaysInSightFromEverySideOfTheOrbit)
         EXPECT_GT(rifleShare(degrees), front / 10) << degrees << " degrees";
     }
     rifle.SetActive(true);
+}
+
+TEST_F(CArmorySceneTest, TheWorkshopClosesRoundTheOrbitSoNoAngleOrZoomLooksPastIt)
+{
+    // The picture has the page's shape. Wherever a drag or the idle turn takes the orbit, at either end of its tilt
+    // and at the widest lens, every pixel is workshop or rifle: none shows what lies beyond the room, which the camera
+    // clears to a colour no surface of the workshop has.
+    ShowLoadedRifle(270, 480);
+    World.Bus.Send(CPinchUpdateSignal(-50));
+    Frames(120);
+    Get<Platform::CCamera>("Cameras/Camera").SetClearColor(vec4(1, 0, 1, 1));
+    auto& orbit = Get<CCameraOrbitalFollow>("Cameras/Orbit");
+    for (const float tilt : {orbit.VerticalMin(), 10.0f, orbit.VerticalMax()})
+    {
+        for (float degrees = 0; degrees < 360; degrees += 30)
+        {
+            orbit.SetHorizontalValue(degrees);
+            orbit.SetVerticalValue(tilt);
+            Frames(2);
+            Renderer.DrawFrame();
+            const CImage image = Get<CArmoryCameraController>("Cameras/Camera").RenderTexture()->ReadPixels();
+            const auto past = std::ranges::count_if(image.Pixels(), [](const Platform::u8vec4& pixel)
+                                                    { return pixel.r == 255 && pixel.g == 0 && pixel.b == 255; });
+            EXPECT_EQ(past, 0) << degrees << " degrees round, " << tilt << " up";
+        }
+    }
 }
 
 } // namespace ArmorySceneTests
