@@ -1,6 +1,7 @@
 #include "GameplayHudTest.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
 #include "data/missions/EBodyPart.h"
 #include "game/gun/EGunAnimatorState.h"
@@ -12,6 +13,8 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
+#include "game/ui/gameplay/health/DamageIndicator.h"
+#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "game/ui/hud/EdgeScrollZone.h"
 
 namespace HudTests
@@ -88,6 +91,36 @@ TEST_F(CGameplayHudTest, BulletTimeClearsTheHudAndPutsItBackWhereItWas)
     Player.Bus.Send(CBulletTimeSignal(false));
     EXPECT_EQ(top.Parent(), parent);
     EXPECT_EQ(buttons.Parent(), parent);
+
+    // The damage arrows point at shooters from the scope's view, which the kill camera has left: those on screen
+    // when it starts and those of hits during its flight are not seen until it hands back.
+    auto seen = [](const CObject& object)
+    {
+        float alpha = 1;
+        for (const CObject* at = &object; at; at = at->Parent())
+        {
+            if (const auto* group = at->GetComponent<CCanvasGroup>())
+            {
+                alpha *= group->Alpha();
+            }
+        }
+        return alpha;
+    };
+    auto& handler = Hud().DamageIndicators();
+    handler.TryShowIndicationAt(vec2(500, 0));
+    Player.Bus.Send(CBulletTimeSignal(true));
+    handler.TryShowIndicationAt(vec2(0, 500));
+    const auto arrows = handler.ActiveIndicators();
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const auto& arrow : arrows)
+    {
+        EXPECT_EQ(seen(arrow->Object()), 0.0f);
+    }
+    Player.Bus.Send(CBulletTimeSignal(false));
+    for (const auto& arrow : arrows)
+    {
+        EXPECT_GT(seen(arrow->Object()), 0.9f);
+    }
 }
 
 TEST_F(CGameplayHudTest, TheHudOverTheMissionLooksFinished)
