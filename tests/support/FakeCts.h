@@ -4,6 +4,7 @@
 #include "engine/cancellation/CtsProvider.h"
 
 #include <memory>
+#include <utility>
 
 namespace TestSupport
 {
@@ -20,11 +21,12 @@ public:
         return Platform::CCancellationSource::CreateLinked({Token()});
     }
     void Cancel() { _source->Cancel(); }
-    /// Cancels the token and starts a new one, as a reset of the game would.
+    /// Cancels the token and starts a new one, as a reset of the game would: the new one is in place before anyone
+    /// hears of the cancellation, so a listener that asks for the token then gets the fresh one.
     void Reset()
     {
-        _source->Cancel();
-        _source = std::make_unique<Platform::CCancellationSource>();
+        auto cancelled = std::exchange(_source, std::make_unique<Platform::CCancellationSource>());
+        cancelled->Cancel();
     }
 
 private:

@@ -62,6 +62,7 @@
 #include "game/sync/hits/HitsDispatcher.h"
 #include "game/sync/hits/ServerClient.h"
 #include "game/sync/hits/ServerErrorHandler.h"
+#include "support/FakeCts.h"
 #include "support/StepUntil.h"
 #include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
@@ -196,17 +197,6 @@ public:
     std::string Text = R"({"ServerVersion": {"Version": "1", "Instance": 0}})";
 };
 
-class CFixedCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override { return std::make_unique<Platform::CCancellationSource>(); }
-    void Cancel() { _source.Cancel(); }
-
-private:
-    Platform::CCancellationSource _source;
-};
-
 /// The player world with the boot's services around it: the transport and the cloud database are fakes, the
 /// internet probe asks a small HTTP server on loopback, everything else is the game's own.
 class CBootWorld
@@ -301,7 +291,7 @@ public:
     CFakeRemoteDatabase Database;
     CFakeVersion Version;
     CFakeResources ServerSettings;
-    CFixedCts Cts;
+    TestSupport::CFakeCts Cts;
     OrvaneEngine::CLogger Logger;
     OrvaneEngine::CMainThreadActionsQueue Actions{Logger};
     CPlayerWorld World;

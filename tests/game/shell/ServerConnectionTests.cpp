@@ -1,4 +1,6 @@
+#include "engine/reset/ExitAppHandler.h"
 #include "data/records/user/ServerUserDto.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "support/LogCapture.h"
 #include "support/services/RecordingSingular.h"
 #include "BootWorld.h"
@@ -10,18 +12,43 @@ using ServerData::EHit;
 namespace
 {
 
+/// How the fake server answers the connect request, once it has refused it a given number of times.
+struct SConnectAnswers
+{
+    std::atomic<int> Refusals = 0;
+    /// The error hit of a refusal.
+    std::atomic<EHit> Refusal = EHit::InternalError;
+    std::atomic<ServerData::EBadGameVersionResponse> Verdict = ServerData::EBadGameVersionResponse::None;
+    /// Every connect is answered that the account awaits deletion.
+    std::atomic<bool> DeletionPending = false;
+};
+
+std::shared_ptr<ServerData::IHit> Refusal(EHit hit)
+{
+    if (hit == EHit::BadGameVersionResponse)
+    {
+        return std::make_shared<ServerData::CBadGameVersionResponse>();
+    }
+    return std::make_shared<ServerData::CErrorResponse>();
+}
+
 /// A server that answers pings, and connects once it has refused the connect a given number of times.
-std::shared_ptr<ServerData::IHit> Answer(const ServerData::IHit& hit, std::atomic<int>& refusals)
+std::shared_ptr<ServerData::IHit> Answer(const ServerData::IHit& hit, SConnectAnswers& answers)
 {
     if (hit.HitId() != static_cast<int>(EHit::ConnectRequest))
     {
         return std::make_shared<ServerData::CPingResponse>();
     }
-    if (refusals.fetch_sub(1) > 0)
+    if (answers.DeletionPending)
     {
-        return std::make_shared<ServerData::CErrorResponse>();
+        return std::make_shared<ServerData::CAccountDeletionPendingResponse>(86'400'000);
+    }
+    if (answers.Refusals.fetch_sub(1) > 0)
+    {
+        return Refusal(answers.Refusal);
     }
     auto answer = std::make_shared<ServerData::CConnectResponse>();
+    answer->BadGameVersionResponse = answers.Verdict;
     answer->User = ServerData::CServerUserDto(ServerData::CIdentificationDto("public-7", "pub", ""), std::nullopt, std::nullopt,
                                               ServerData::CUserAuthDto("session-token"), std::nullopt, "");
     answer->AuthData = ServerData::CAuthDataResponseDto("uid-7", std::vector<ServerData::EAuthType>{ServerData::EAuthType::DeviceId});
@@ -39,7 +66,7 @@ protected:
         Boot.Get<CConnectionStatus>().Initialize();
         Boot.Get<CMigrationHandler>().Initialize();
         Boot.Get<CFirstConnectionHandler>().Initialize();
-        Boot.Tcp.SetAnswer([this](const ServerData::IHit& hit) { return Answer(hit, Refusals); });
+        Boot.Tcp.SetAnswer([this](const ServerData::IHit& hit) { return Answer(hit, Answers); });
         Boot.Database.Records["/ServerConfig/4_12_0"] = R"({"ServerType": 1, "ServerInstance": 0, "Ip": "127.0.0.1", "Port": 1820})";
         Boot.World.Bus.Subscribe<CServerConnectResponseSignal>(Scope, [this](const CServerConnectResponseSignal&) { ++Connected; });
     }
@@ -65,7 +92,8 @@ protected:
     }
 
     CBootWorld Boot;
-    std::atomic<int> Refusals = 0;
+    SConnectAnswers Answers;
+    std::atomic<int>& Refusals = Answers.Refusals;
     int Connected = 0;
     CTestScope Scope;
     CServerConnectionThread* Thread = nullptr;
@@ -171,6 +199,115 @@ TEST_F(CServerConnectionTest, WithoutTryReconnectADownServerIsNotPingedAgain)
     Boot.RunFor(5);
     EXPECT_FALSE(Run.IsDone());
     EXPECT_EQ(Boot.Tcp.Count(EHit::PingRequest), 1);
+}
+
+/// An exit that only counts: the real one takes the whole game down over the next frames.
+class CCountingExit final : public OrvaneEngine::IExitAppHandler
+{
+public:
+    bool IsExiting() const override { return Exits > 0; }
+    void ExitApp() override { ++Exits; }
+    int Exits = 0;
+};
+
+TEST_F(CServerConnectionTest, AfterALostSessionTheGameReconnectsEveryThreeSecondsUntilAnswered)
+{
+    CLockstepScope lockstep;
+    ASSERT_TRUE(Connect(60));
+    const int connects = Boot.Tcp.Count(EHit::ConnectRequest);
+    Refusals = 2;
+    // The server refused the session: ServerConnected falls back to ServerReachable.
+    Boot.Get<CConnectionStatus>().NotifyServerDisconnected();
+    const double start = Boot.World.Scheduler.UnscaledTime();
+    ASSERT_TRUE(Boot.RunUntil([this] { return Boot.Get<CConnectionStatus>().Status() == EConnectionStatus::ServerConnected; }, 30));
+    const double took = Boot.World.Scheduler.UnscaledTime() - start;
+    EXPECT_GE(took, 6.0) << "two pauses of 3 s";
+    EXPECT_LT(took, 6.5);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), connects + 3);
+    EXPECT_TRUE(Boot.Get<CConnectionStatusProvider>().ServerConnectionEstablished());
+    EXPECT_EQ(Connected, 1) << "only the boot's connection announces itself";
+
+    Boot.RunFor(10);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), connects + 3) << "a connection made stops asking";
+}
+
+TEST_F(CServerConnectionTest, AGameResetEndsTheReconnectionSoTheNextBootConnectsAlone)
+{
+    CLockstepScope lockstep;
+    ASSERT_TRUE(Connect(60));
+    Refusals = 1000;
+    Boot.Get<CConnectionStatus>().NotifyServerDisconnected();
+    const int before = Boot.Tcp.Count(EHit::ConnectRequest);
+    ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Tcp.Count(EHit::ConnectRequest) == before + 2; }, 10)) << "the reconnection runs";
+
+    // What a restart does first: the running game's token is cancelled and replaced.
+    Boot.Cts.Reset();
+    Boot.RunFor(1);
+    const int atReset = Boot.Tcp.Count(EHit::ConnectRequest);
+    Boot.RunFor(10);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), atReset) << "the reset ended the reconnection";
+
+    Refusals = 0;
+    ASSERT_TRUE(Connect(60));
+    EXPECT_FALSE(Run.IsFaulted());
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), atReset + 1) << "the next boot's connect step is the only one asking";
+    EXPECT_EQ(Connected, 2);
+}
+
+TEST_F(CServerConnectionTest, ABadVersionShowsItsDialogAndTheConnectWaitsForItToClose)
+{
+    std::vector<CBadGameVersionDialogSignal> dialogs;
+    Boot.World.Bus.Subscribe<CBadGameVersionDialogSignal>(Scope,
+                                                          [&](const CBadGameVersionDialogSignal& signal) { dialogs.push_back(signal); });
+
+    // A verdict of None goes straight on.
+    ASSERT_TRUE(Connect(60));
+    EXPECT_TRUE(dialogs.empty());
+
+    // A verdict in the answer: nothing after the check is applied until the dialog closes.
+    Answers.Verdict = ServerData::EBadGameVersionResponse::ForceUpdate;
+    StartConnecting();
+    ASSERT_TRUE(Boot.RunUntil([&] { return !dialogs.empty(); }, 60));
+    EXPECT_EQ(dialogs[0].BadGameVersionResponse, ServerData::EBadGameVersionResponse::ForceUpdate);
+    Boot.RunFor(5);
+    EXPECT_FALSE(Run.IsDone());
+    EXPECT_EQ(Connected, 1);
+    ASSERT_TRUE(dialogs[0].OnDialogClosed);
+    dialogs[0].OnDialogClosed();
+    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 5));
+    EXPECT_EQ(Connected, 2);
+
+    // The server refuses the version itself: the store has no update, so the dialog forces one, and nothing of the
+    // refused connect is applied.
+    Answers.Verdict = ServerData::EBadGameVersionResponse::None;
+    Answers.Refusal = EHit::BadGameVersionResponse;
+    Refusals = 1;
+    dialogs.clear();
+    StartConnecting();
+    ASSERT_TRUE(Boot.RunUntil([&] { return !dialogs.empty(); }, 60));
+    Boot.RunFor(5);
+    for (const auto& dialog : dialogs)
+    {
+        EXPECT_EQ(dialog.BadGameVersionResponse, ServerData::EBadGameVersionResponse::ForceUpdate);
+    }
+    EXPECT_FALSE(Run.IsDone());
+    EXPECT_EQ(Connected, 2);
+}
+
+TEST_F(CServerConnectionTest, AnAccountAwaitingDeletionClosesTheGameAndAppliesNothing)
+{
+    CCountingExit exit;
+    Boot.Get<CServerConnectionHandler>().Inject(&exit, nullptr);
+    Answers.DeletionPending = true;
+    StartConnecting();
+    ASSERT_TRUE(Boot.RunUntil([&] { return exit.Exits > 0; }, 60));
+    EXPECT_EQ(exit.Exits, 1);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 1);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::CancelAccountDeletionRequest), 0) << "the player kept the deletion";
+    EXPECT_FALSE(Run.IsDone());
+    EXPECT_EQ(Connected, 0);
+    EXPECT_FALSE(Boot.Get<CServerTime>().IsInitialized());
+    EXPECT_NE(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::ServerConnected);
 }
 
 TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)

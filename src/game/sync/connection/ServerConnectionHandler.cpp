@@ -1,6 +1,7 @@
 #include "game/sync/connection/ServerConnectionHandler.h"
 
 #include "platform/core/Log.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/reset/RestartGameHandler.h"
@@ -47,7 +48,8 @@ std::optional<int> ParseInt(const std::string& text)
 CServerConnectionHandler::CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder,
                                                    CConnectionStatus& connectionStatus, CDeviceDataDtoProvider& deviceData,
                                                    Tessaro::IAuthService& authService, CServerUserHandler& serverUserHandler,
-                                                   CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig)
+                                                   CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig,
+                                                   OrvaneEngine::ICtsProvider& ctsProvider)
     : _eventBus(eventBus),
       _hitBuilder(hitBuilder),
       _connectionStatus(connectionStatus),
@@ -55,7 +57,8 @@ CServerConnectionHandler::CServerConnectionHandler(OrvaneEngine::IEventBus& even
       _authService(authService),
       _serverUserHandler(serverUserHandler),
       _errorHandler(errorHandler),
-      _remoteConfig(remoteConfig)
+      _remoteConfig(remoteConfig),
+      _ctsProvider(ctsProvider)
 {
 }
 
@@ -163,27 +166,32 @@ void CServerConnectionHandler::BeginAutoConnection()
         return;
     }
     _autoConnecting = true;
-    _eventBus.Subscribe<CConnectionStatusChangedSignal>(*this,
-                                                        [this](const CConnectionStatusChangedSignal& signal)
-                                                        {
-                                                            if (signal.Status != EConnectionStatus::ServerReachable)
-                                                            {
-                                                                return;
-                                                            }
-                                                            if (_reconnectSource)
-                                                            {
-                                                                _reconnectSource->Cancel();
-                                                            }
-                                                            _reconnectSource = std::make_unique<Platform::CCancellationSource>();
-                                                            ReconnectAsync(_reconnectSource->Token()).Forget();
-                                                        });
+    _eventBus.Subscribe<CConnectionStatusChangedSignal>(*this, [this](const CConnectionStatusChangedSignal& signal)
+                                                        { OnConnectionStatusChanged(signal.Status); });
 }
 
-Platform::CTask<> CServerConnectionHandler::ReconnectAsync(Platform::CCancellationToken token)
+void CServerConnectionHandler::OnConnectionStatusChanged(EConnectionStatus status)
+{
+    if (status != EConnectionStatus::ServerReachable)
+    {
+        return;
+    }
+    if (_connectCts)
+    {
+        _connectCts->Cancel();
+    }
+    // Linked to the running game: a reset ends this connection, so that it never overlaps the next boot's own.
+    _connectCts = _ctsProvider.GetNewLinkedCts();
+    const Platform::CCancellationToken token = _connectCts->Token();
+    ConnectToServer(token).CancelledBy(token).Forget();
+}
+
+Platform::CTask<> CServerConnectionHandler::ConnectToServer(Platform::CCancellationToken token)
 {
     while (_connectionStatus.Status() == EConnectionStatus::ServerReachable)
     {
         std::shared_ptr<ServerData::CConnectResponse> answer = co_await SendConnectHit(token);
+        token.ThrowIfCancellationRequested();
         if (answer)
         {
             co_await ProcessGameUpdate(answer->BadGameVersionResponse, token);

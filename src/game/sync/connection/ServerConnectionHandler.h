@@ -12,8 +12,9 @@
 
 namespace OrvaneEngine
 {
+class ICtsProvider;
 class IEventBus;
-}
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
@@ -36,6 +37,7 @@ class CHitBuilder;
 class CServerErrorHandler;
 class CServerUserHandler;
 class IRemoteConfig;
+enum class EConnectionStatus : int;
 
 /// The connect request and what follows it: the game-version check, the migration of a conflicting player and the
 /// connected flag; after the boot's first connection, a new connect whenever the server becomes reachable again.
@@ -47,7 +49,7 @@ public:
 
     CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, CConnectionStatus& connectionStatus,
                              CDeviceDataDtoProvider& deviceData, Tessaro::IAuthService& authService, CServerUserHandler& serverUserHandler,
-                             CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig);
+                             CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider);
     /// The exit and restart handlers live in the scene of the running game, bound after this handler.
     void Inject(OrvaneEngine::IExitAppHandler* exitAppHandler, OrvaneEngine::IRestartGameHandler* restartGameHandler)
     {
@@ -65,8 +67,12 @@ public:
     /// Records that the server is connected: ServerReachable becomes ServerConnected.
     void SetConnectedToServer();
     /// From now on, every change of the status to ServerReachable starts a new connect attempt (cancelling one that
-    /// runs), repeated every 3 s while unanswered and the status stays ServerReachable.
+    /// runs), repeated every 3 s while unanswered and the status stays ServerReachable. Each attempt follows the
+    /// running game's token, so a reset of the game ends it before the next boot connects.
     void BeginAutoConnection();
+    /// The automatic connection: connect requests every 3 s while the status is ServerReachable, until one is
+    /// answered; the answer's version verdict, player data and migration are applied, then the status is connected.
+    Platform::CTask<> ConnectToServer(Platform::CCancellationToken token);
 
     /// The player does not cancel a pending deletion: the game closes; a cancelled one restarts the game.
     Platform::CTask<> ProcessAccountDeletionAsync(std::int64_t timeToDeletionInMs);
@@ -78,7 +84,7 @@ public:
     bool IsAutoConnecting() const { return _autoConnecting; }
 
 private:
-    Platform::CTask<> ReconnectAsync(Platform::CCancellationToken token);
+    void OnConnectionStatusChanged(EConnectionStatus status);
 
     OrvaneEngine::IEventBus& _eventBus;
     CHitBuilder& _hitBuilder;
@@ -88,10 +94,12 @@ private:
     CServerUserHandler& _serverUserHandler;
     CServerErrorHandler& _errorHandler;
     IRemoteConfig& _remoteConfig;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
     OrvaneEngine::IRestartGameHandler* _restartGameHandler = nullptr;
     bool _autoConnecting = false;
-    std::unique_ptr<Platform::CCancellationSource> _reconnectSource;
+    /// The automatic connection now running; empty when none is.
+    std::unique_ptr<Platform::CCancellationSource> _connectCts;
 };
 
 } // namespace Morvik
