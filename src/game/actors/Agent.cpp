@@ -37,7 +37,7 @@ class CAgent::CTickScope final : public Platform::CLifetimeOwner
 };
 
 CAgent::CAgent(const SAgentServices& services, SAgentSpawn spawn)
-    : _services(services), _model(&spawn.CharacterModel), _spawn(std::move(spawn))
+    : _services(services), _model(spawn.CharacterModel), _spawn(std::move(spawn))
 {
 }
 
@@ -244,7 +244,7 @@ void CAgent::Clear()
     _skillHandler->Clear();
     _brain->Clear();
     _health->Clear();
-    if (CCharacterModel* model = std::exchange(_model, nullptr))
+    if (CCharacterModel* model = std::exchange(_model, nullptr).Get())
     {
         model->ReturnToPool();
     }

@@ -140,7 +140,7 @@ public:
     CAgentState& State() const;
     EAgentType AgentType() const { return _spawn.AgentType; }
     /// Null once the agent is cleared.
-    CCharacterModel* Model() const { return _model; }
+    CCharacterModel* Model() const { return _model.Get(); }
     Platform::CTransform* Transform() const;
     bool IsCleared() const { return _cleared; }
 
@@ -171,7 +171,7 @@ private:
     float EnemyDamageMultiplier() const;
 
     SAgentServices _services;
-    CCharacterModel* _model;
+    Platform::CRef<CCharacterModel> _model;
     /// The spawn as it came. Its model stays named there after the release; _model is the one that ends with it.
     SAgentSpawn _spawn;
 

@@ -22,6 +22,11 @@ void CMachineGunNest::Inject(CShootableStatsHolder& statsHolder, CVfxCollection&
     _vfxCollection = &vfxCollection;
 }
 
+void CMachineGunNest::SetCurrentMounter(CAgent* agent)
+{
+    _currentMounter = agent;
+}
+
 void CMachineGunNest::Initialize()
 {
     _mountPoint->Setup(*this);
@@ -47,7 +52,7 @@ void CMachineGunNest::Hit(const CHitInfo& hitInfo)
 void CMachineGunNest::Destroy()
 {
     _isDestroyed = true;
-    if (CAgent* mounter = std::exchange(_currentMounter, nullptr))
+    if (CAgent* mounter = std::exchange(_currentMounter, nullptr).Get())
     {
         mounter->MountHandler().ForceUnmount();
     }

@@ -31,8 +31,9 @@ public:
     void Hit(const CHitInfo& hitInfo) override;
 
     bool IsDestroyed() const { return _isDestroyed; }
-    CAgent* CurrentMounter() const { return _currentMounter; }
-    void SetCurrentMounter(CAgent* agent) { _currentMounter = agent; }
+    /// The agent at the gun, while it lives.
+    CAgent* CurrentMounter() const { return _currentMounter.Get(); }
+    void SetCurrentMounter(CAgent* agent);
     CMachineGunNestPoint& MountPoint() const;
 
 private:
@@ -44,7 +45,7 @@ private:
     CVfxCollection* _vfxCollection = nullptr;
     Platform::SUniqueId _hitId = Platform::SUniqueId::New();
     bool _isDestroyed = false;
-    CAgent* _currentMounter = nullptr;
+    Platform::CRef<CAgent> _currentMounter;
 
     AUTHORED_FIELDS_EXTEND(CMachineGunNest, CMachineGun, _mountPoint, _normalGo, _destroyedGo)
 };

@@ -17,9 +17,14 @@ REGISTER_COMPONENT(CParachute);
 
 const int CParachute::EndTriggerHash = Platform::CAnimator::StringToHash("End");
 
+void CParachute::Inject(CParachutePool& pool)
+{
+    _pool = pool;
+}
+
 void CParachute::OnGetFromPool()
 {
-    _hitTarget = nullptr;
+    _hitTarget.Reset();
     _isFading = false;
     _fadeTime = 0.0f;
     if (_renderers)
@@ -30,13 +35,14 @@ void CParachute::OnGetFromPool()
 
 void CParachute::Hit(const CHitInfo& hitInfo)
 {
-    if (auto* bodyPart = dynamic_cast<CCharacterBodyPart*>(_hitTarget))
+    IImpactDamageable* target = _hitTarget.Get();
+    if (auto* bodyPart = dynamic_cast<CCharacterBodyPart*>(target))
     {
         bodyPart->Hit(hitInfo, true);
     }
-    else if (_hitTarget)
+    else if (target)
     {
-        _hitTarget->Hit(hitInfo);
+        target->Hit(hitInfo);
     }
 }
 

@@ -20,10 +20,10 @@ class CParachute final : public Platform::CComponent, public IImpactDamageable, 
 public:
     static const int EndTriggerHash;
 
-    void Inject(CParachutePool& pool) { _pool = &pool; }
-    /// The body part that takes the canopy's hits.
-    void SetHitTarget(IImpactDamageable* hitTarget) { _hitTarget = hitTarget; }
-    IImpactDamageable* HitTarget() const { return _hitTarget; }
+    void Inject(CParachutePool& pool);
+    /// The body part that takes the canopy's hits, while it lives: the parachutist's model may go first.
+    void SetHitTarget(Platform::CRef<IImpactDamageable> hitTarget) { _hitTarget = std::move(hitTarget); }
+    const Platform::CRef<IImpactDamageable>& HitTarget() const { return _hitTarget; }
 
     void OnGetFromPool() override;
     void Hit(const CHitInfo& hitInfo) override;
@@ -54,8 +54,8 @@ private:
     Platform::COptionalRef<Platform::CAnimator> _animator;
     Platform::COptionalRef<CCharacterRenderers> _renderers;
     float _fadeDuration = 1.0f;
-    IImpactDamageable* _hitTarget = nullptr;
-    CParachutePool* _pool = nullptr;
+    Platform::CRef<IImpactDamageable> _hitTarget;
+    Platform::CRef<CParachutePool> _pool;
     bool _isFading = false;
     float _fadeTime = 0.0f;
     /// Answers for a canopy that no parachutist holds.

@@ -170,4 +170,22 @@ TEST_F(CMountTest, AGunnerSpawnedAtEaseOnTheSeatMansItToo)
     EXPECT_EQ(gunner.CharacterState().State(), EAgentState::MountedSafe);
 }
 
+TEST_F(CMountTest, AGunnerWhoseNestIsGoneForgetsItAndLeavesNothingToRelease)
+{
+    CAgent& gunner = SpawnGunner(EAgentState::Mounted);
+    Aim(gunner);
+    Run(gunner, 1);
+    ASSERT_NE(gunner.MountHandler().CurrentMountable(), nullptr);
+
+    // The nest goes with the level under its gunner, before the gunner is told.
+    Nest->Object().Destroy();
+    EXPECT_EQ(gunner.MountHandler().CurrentMountable(), nullptr);
+    World.Scene.FlushDestroyed();
+    Nest = nullptr;
+
+    EXPECT_NO_THROW(gunner.MountHandler().ForceUnmount());
+    EXPECT_EQ(gunner.MountHandler().CurrentMountable(), nullptr);
+    EXPECT_EQ(gunner.ShootHandler().CurrentShootInfo().ShotCount, gunner.ShootHandler().DefaultShootInfo().ShotCount);
+}
+
 } // namespace

@@ -192,4 +192,28 @@ TEST_F(CParachuteTest, AShotThroughTheCanopyKillsTheParachutistInTheAirAndTheCan
     EXPECT_EQ(Pool->FreeCount(), free);
 }
 
+TEST_F(CParachuteTest, ACanopyWhoseParachutistsModelIsGoneTakesItsHitsItself)
+{
+    CAgent& agent = Parachutist();
+    CParachute* canopy = agent.ParachuteHandler().Parachute();
+    ASSERT_NE(canopy, nullptr);
+    ASSERT_TRUE(canopy->HitTarget());
+    const Platform::SUniqueId bodyId = canopy->HitId();
+
+    // The canopy falls free, as a landed one does, and the model goes with the mission's clean-up before it fades.
+    canopy->Object().SetParent(nullptr, true);
+    agent.Model()->Object().Destroy();
+    EXPECT_FALSE(canopy->HitTarget());
+    World.Scene.FlushDestroyed();
+
+    EXPECT_FALSE(canopy->HitTarget());
+    EXPECT_EQ(&canopy->Transform(), &canopy->Object().Transform());
+    EXPECT_TRUE(canopy->IsShootThrough());
+    EXPECT_NE(canopy->HitId(), bodyId);
+    const std::size_t hits = World.Hits.size();
+    canopy->Hit(
+        CHitInfo(1, 0, nullptr, EDamageSourceType::Player, Platform::vec3(0, 30, 30), Platform::vec3(0, 0, 1), Platform::vec3(0), 80));
+    EXPECT_EQ(World.Hits.size(), hits);
+}
+
 } // namespace

@@ -28,13 +28,18 @@ CAgentMountHandler::CAgentMountHandler(CAgentTargetHandler& targetHandler, CAgen
 {
 }
 
+void CAgentMountHandler::SetModel(CCharacterModel& model)
+{
+    _model = model;
+}
+
 void CAgentMountHandler::SetMountable(IMountable& mountable, bool resetTransform)
 {
     if (!_model)
     {
         return;
     }
-    _currentMountable = &mountable;
+    _currentMountable = mountable;
     Platform::CObject& model = _model->Object();
     model.SetParent(&mountable.MountTransform().Object(), true);
     if (resetTransform)
@@ -64,8 +69,8 @@ void CAgentMountHandler::SetMountable(IMountable& mountable, bool resetTransform
 
 void CAgentMountHandler::ClearMountable()
 {
-    IMountable* mountable = std::exchange(_currentMountable, nullptr);
-    if (!mountable)
+    const Platform::CRef<IMountable> previous = std::exchange(_currentMountable, nullptr);
+    if (!previous.IsSet())
     {
         return;
     }
@@ -73,11 +78,13 @@ void CAgentMountHandler::ClearMountable()
     {
         _model->Object().SetParent(nullptr, true);
     }
+    // Null when the mount was destroyed under the agent: nothing is left to release, but its shots still go.
+    IMountable* mountable = previous.Get();
     if (auto* reservable = dynamic_cast<IReservableMountable*>(mountable))
     {
         reservable->CancelReservation();
     }
-    if (dynamic_cast<IShootable*>(mountable))
+    if (!mountable || dynamic_cast<IShootable*>(mountable))
     {
         _shootHandler.ClearShootInfo();
     }
@@ -104,7 +111,7 @@ void CAgentMountHandler::CreateMountLogic()
 void CAgentMountHandler::Clear()
 {
     ClearMountable();
-    _model = nullptr;
+    _model.Reset();
 }
 
 } // namespace Morvik

@@ -25,12 +25,13 @@ public:
                        const CGameplayConfig& gameplayConfig, CAgentAnimator& animator, CCharacterState& state,
                        Platform::CRef<CWaypoint> spawnPoint, CAgent& agent);
 
-    void SetModel(CCharacterModel& model) { _model = &model; }
+    void SetModel(CCharacterModel& model);
     void SetMountable(IMountable& mountable, bool resetTransform);
     void ClearMountable();
     void ForceUnmount();
     void CreateMountLogic();
-    IMountable* CurrentMountable() const { return _currentMountable; }
+    /// The mount the agent is on, while the mount lives: a nest or a vehicle's gun can be destroyed under it.
+    IMountable* CurrentMountable() const { return _currentMountable.Get(); }
     /// Leaves any mount and forgets the model.
     void Clear();
 
@@ -43,8 +44,8 @@ private:
     CCharacterState& _state;
     Platform::CRef<CWaypoint> _spawnPoint;
     CAgent& _agent;
-    CCharacterModel* _model = nullptr;
-    IMountable* _currentMountable = nullptr;
+    Platform::CRef<CCharacterModel> _model;
+    Platform::CRef<IMountable> _currentMountable;
 };
 
 } // namespace Morvik

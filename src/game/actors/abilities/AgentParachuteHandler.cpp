@@ -37,7 +37,7 @@ CAgentParachuteHandler::CAgentParachuteHandler(CCharacterState& state, Platform:
 
 void CAgentParachuteHandler::Setup(CCharacterModel& model, CAgentHealth& health)
 {
-    _model = &model;
+    _model = model;
     _health = &health;
     CParachuteSpawnPoint* point = _spawnPoint.Get();
     if (!point || !point->SourcePoint() || _state.State() != EAgentState::Parachuting)
@@ -159,7 +159,7 @@ void CAgentParachuteHandler::Clear()
     }
     _parachute = {};
     _isParachuting = false;
-    _model = nullptr;
+    _model.Reset();
     _health = nullptr;
 }
 

@@ -47,7 +47,7 @@ private:
     const CGameplayConfig& _gameplayConfig;
     CParachutePool* _parachutePool;
     Platform::CRef<CParachute> _parachute;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     CAgentHealth* _health = nullptr;
     std::vector<Platform::vec3> _path;
     int _pointIndex = 0;

@@ -9,7 +9,7 @@ namespace Morvik
 void CAgentSkillHandler::Setup(const ServerData::CCharacterConfig& /*characterConfig*/, CCharacterModel& model)
 {
     // The characters table gives no character a skill, so none is set here.
-    _model = &model;
+    _model = model;
 }
 
 void CAgentSkillHandler::Tick(float deltaTime)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
+
 #include <functional>
 #include <optional>
 
@@ -54,7 +56,7 @@ public:
     void DelaySkill();
     void EndOfDrive() { _endOfDrive = true; }
     void OnPointerNearby();
-    void Clear() { _model = nullptr; }
+    void Clear() { _model.Reset(); }
 
     bool ShootOnSpecial() const { return Is(ESkillId::BikeShoot) || Is(ESkillId::MachineGunShoot); }
     bool ScanForPointing() const { return Is(ESkillId::Jump) && _skill->Ready(); }
@@ -67,7 +69,7 @@ private:
     bool Is(ESkillId id) const { return _skill && _skill->SkillId == id; }
 
     CCharacterState& _state;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     std::optional<CAgentSkill> _skill;
     bool _endOfDrive = false;
     bool _locked = false;

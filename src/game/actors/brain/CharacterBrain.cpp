@@ -46,7 +46,7 @@ CCharacterBrain::CCharacterBrain(const SDependencies& dependencies, std::vector<
 
 void CCharacterBrain::Setup(CCharacterModel& model)
 {
-    _model = &model;
+    _model = model;
     ChooseLogic();
     HandleInitialLogic();
 }

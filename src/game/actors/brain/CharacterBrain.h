@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/actors/brain/AgentBrain.h"
 #include "game/messages/gameplay/EAgentState.h"
 #include "game/messages/gameplay/EAgentType.h"
@@ -60,7 +61,7 @@ public:
     /// Runs the current logic's combat step, after giving up an interrupted combat point.
     void BrainAlertLogic();
     /// Forgets the model once the agent lets it go.
-    void Clear() { _model = nullptr; }
+    void Clear() { _model.Reset(); }
 
 protected:
     void MoveToCurrentMovementPoint() override;
@@ -82,7 +83,7 @@ private:
     EAgentType _agentType;
     bool _missionRequired;
     bool _isEnemy;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     bool _dead = false;
 };
 

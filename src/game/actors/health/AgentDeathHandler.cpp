@@ -7,6 +7,11 @@
 namespace Morvik
 {
 
+void CAgentDeathHandler::Setup(CCharacterModel& model)
+{
+    _model = model;
+}
+
 CAgentDeathHandler::CAgentDeathHandler(CCharacterState& state, std::function<void()> clearAction)
     : _state(state), _clearAction(std::move(clearAction))
 {
@@ -54,7 +59,7 @@ void CAgentDeathHandler::Tick(float deltaTime)
 void CAgentDeathHandler::Clear()
 {
     _clearAction = nullptr;
-    _model = nullptr;
+    _model.Reset();
     _dying = false;
 }
 

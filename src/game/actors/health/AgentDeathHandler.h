@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ public:
 
     CAgentDeathHandler(CCharacterState& state, std::function<void()> clearAction);
 
-    void Setup(CCharacterModel& model) { _model = &model; }
+    void Setup(CCharacterModel& model);
     void Tick(float deltaTime);
     /// Drops the clear action and the model once the agent has been released.
     void Clear();
@@ -29,7 +30,7 @@ private:
 
     CCharacterState& _state;
     std::function<void()> _clearAction;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     float _ragdollTimer = 0;
     float _fadeTimer = 0;
     bool _dying = false;

@@ -88,7 +88,7 @@ void CAgentEffects::OnStateChanged()
 void CAgentEffects::Clear()
 {
     CancelAllEffects();
-    _model = nullptr;
+    _model.Reset();
 }
 
 } // namespace Morvik

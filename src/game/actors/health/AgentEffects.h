@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/hits/Effect.h"
 
 #include <map>
@@ -34,7 +35,7 @@ private:
 
     CCharacterState& _state;
     CAgentHealth& _health;
-    CCharacterModel* _model;
+    Platform::CRef<CCharacterModel> _model;
     std::map<EEffectType, std::shared_ptr<CDamageOverTimeEffect>> _effects;
 };
 

@@ -66,14 +66,14 @@ CAgentHealth::CAgentHealth(const SDependencies& dependencies, ServerData::EChara
 
 void CAgentHealth::Setup(CCharacterModel& model, CAgentEffects& effects, IShowAgent* marker)
 {
-    _model = &model;
+    _model = model;
     _effects = &effects;
     _marker = marker;
 }
 
 void CAgentHealth::Clear()
 {
-    _model = nullptr;
+    _model.Reset();
     _marker = nullptr;
 }
 

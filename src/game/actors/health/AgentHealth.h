@@ -2,6 +2,7 @@
 
 #include "platform/core/UniqueId.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/Event.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "game/hits/Effect.h"
@@ -97,7 +98,7 @@ private:
     float _maxHealth;
     float _health;
     float _agentDamageCoef;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     CAgentEffects* _effects = nullptr;
     IShowAgent* _marker = nullptr;
     OrvaneEngine::CEvent<> _onDeath{"agent_health_death"};

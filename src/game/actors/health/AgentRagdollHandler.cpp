@@ -20,7 +20,7 @@ CAgentRagdollHandler::CAgentRagdollHandler(CCharacterState& state, CRagdollColle
 
 void CAgentRagdollHandler::Setup(CCharacterModel& model)
 {
-    _model = &model;
+    _model = model;
     _state.OnStateChanged.Subscribe(this, &CAgentRagdollHandler::OnStateChanged);
 }
 
@@ -147,7 +147,7 @@ void CAgentRagdollHandler::DisableRagdoll()
 void CAgentRagdollHandler::Clear()
 {
     DisableRagdoll();
-    _model = nullptr;
+    _model.Reset();
 }
 
 } // namespace Morvik

@@ -51,7 +51,7 @@ private:
     CCharacterState& _state;
     CRagdollCollection& _ragdollCollection;
     CAgentHealth& _health;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     Platform::CRef<CRagdoll> _ragdoll;
     Platform::CTransform* _parentTransform = nullptr;
     float _recoveryTimer = 0;

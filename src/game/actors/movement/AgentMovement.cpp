@@ -44,7 +44,7 @@ CAgentMovement::CAgentMovement(CAgentTargetHandler& targetHandler, const ServerD
 
 void CAgentMovement::Setup(CCharacterModel& model, CAgentPathWalker& pathWalker, bool rotateToTarget)
 {
-    _model = &model;
+    _model = model;
     _pathWalker = &pathWalker;
     _rotateToTarget = rotateToTarget;
     if (rotateToTarget)
@@ -65,7 +65,7 @@ void CAgentMovement::Clear()
         StopWalker();
     }
     _onArrived = nullptr;
-    _model = nullptr;
+    _model.Reset();
     _pathWalker = nullptr;
 }
 

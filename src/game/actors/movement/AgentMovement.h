@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 
 #include <functional>
@@ -59,7 +60,7 @@ private:
     CAgentHealth& _health;
     OrvaneEngine::IEventBus& _eventBus;
     CCharacterState& _state;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
     CAgentPathWalker* _pathWalker = nullptr;
     bool _rotateToTarget = false;
     float _runSpeed;

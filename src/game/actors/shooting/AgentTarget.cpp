@@ -10,6 +10,11 @@
 namespace Morvik
 {
 
+void CAgentTarget::Setup(CCharacterModel& model)
+{
+    _model = model;
+}
+
 bool CAgentTarget::IsValid() const
 {
     return _model && !_health.IsDead();

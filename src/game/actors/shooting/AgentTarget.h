@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "game/mission/targets/MissionTarget.h"
 
@@ -17,9 +18,9 @@ class CAgentTarget final : public Platform::CLifetimeOwner, public ITargetable
 public:
     CAgentTarget(CAgentHealth& health, bool isEnemy) : _health(health), _isEnemy(isEnemy) {}
 
-    void Setup(CCharacterModel& model) { _model = &model; }
+    void Setup(CCharacterModel& model);
     /// The target goes with its model: a cleared agent is never valid again.
-    void Clear() { _model = nullptr; }
+    void Clear() { _model.Reset(); }
 
     bool IsEnemy() const override { return _isEnemy; }
     bool IsValid() const override;
@@ -33,7 +34,7 @@ public:
 private:
     CAgentHealth& _health;
     bool _isEnemy;
-    CCharacterModel* _model = nullptr;
+    Platform::CRef<CCharacterModel> _model;
 };
 
 } // namespace Morvik
