@@ -218,6 +218,9 @@ public:
         values["Barrel"] = PointJson(Add(barrel.At, {0, 0, barrelLength * 0.5}));
         values["Muzzle"] = PointJson(Add(barrel.At, {0, 0, barrelLength}));
         values["Stock"] = PointJson(Add(stock.At, Times(ReadPoint(stock.Kit->Find("anchor"), {0, -0.05, -0.3}, where), stock.Scale)));
+        // Where the shooter's hands close on this stock: the right round its grip, the left under its forend.
+        values["Grip"] = PointJson(Add(stock.At, Times(ReadPoint(stock.Kit->Find("grip"), {0, -0.135, -0.075}, where), stock.Scale)));
+        values["Forend"] = PointJson(Add(stock.At, Times(ReadPoint(stock.Kit->Find("forend"), {0, -0.12, 0.29}, where), stock.Scale)));
         SPoint magazineAnchor = Add(magazine.At, ReadPoint(magazine.Kit->Find("anchor"), {0, -0.12, 0.045}, where));
         values["Magazine"] = PointJson(magazineAnchor);
         values["Ammo"] = PointJson(ReadPoint(_kit.Find("ammo"), {0.13, -0.11, 0.2}, Where(_kit)));

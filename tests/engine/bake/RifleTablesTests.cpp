@@ -30,7 +30,7 @@ barrels:
   long: {length: 0.6}
   short: {length: 0.3, values: {Shot: hushed}}
 stocks:
-  plain: {bipod: [0, -0.05, 0.3]}
+  plain: {bipod: [0, -0.05, 0.3], grip: [0, -0.12, -0.08], forend: [0, -0.1, 0.25]}
 magazines:
   box: {anchor: [0, -0.1, 0.05]}
 scopes:
@@ -52,13 +52,15 @@ templates:
         - {name: Mesh, components: [{type: CMeshRenderer, fields: {mesh: $Mesh}}]}
         - {name: "$Id of $Line"}
         - {name: "$Shot"}
+        - {name: Hands, children: [{name: Right, position: $Grip}, {name: Left, position: $Forend}]}
 )";
 
 const char* const Line = R"(# Two rifles of one build; the second with its own barrel, scale and finish.
 base: {receiver: block, barrel: long, stock: plain, magazine: box, scope: tube, finish: wood}
 rifles:
   - {id: First}
-  - {id: Second, barrel: {part: short, scale: [1, 1, 2]}, bipod: legs, finish: camo}
+  - {id: Second, barrel: {part: short, scale: [1, 1, 2]}, stock: {part: plain, at: [0, 0, 0.1], scale: [1, 1, 0.5]}, bipod: legs,
+     finish: camo}
 )";
 
 class CRifleTablesTest : public testing::Test
@@ -128,6 +130,17 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
     EXPECT_EQ(children[3].GetString("name", ""), "Second of test");
     EXPECT_EQ(children[4].GetString("name", ""), "hushed") << "the barrel changes the kit's own value";
     EXPECT_EQ(Load("templates/made/First/Held.yaml").At("children").At(std::size_t{4}).GetString("name", ""), "plain");
+
+    // The hands close on the stock where it lies: its grip and forend moved with it and shortened with it.
+    auto hand = [](const Platform::CJson& tree, std::size_t side, std::size_t axis)
+    { return tree.At("children").At(std::size_t{5}).At("children").At(side).At("position").At(axis).AsNumber(); };
+    Platform::CJson firstHeld = Load("templates/made/First/Held.yaml");
+    EXPECT_DOUBLE_EQ(hand(firstHeld, 0, 1), -0.12);
+    EXPECT_DOUBLE_EQ(hand(firstHeld, 0, 2), -0.08);
+    EXPECT_DOUBLE_EQ(hand(firstHeld, 1, 2), 0.25);
+    EXPECT_DOUBLE_EQ(hand(held, 0, 2), 0.1 - 0.04);
+    EXPECT_DOUBLE_EQ(hand(held, 1, 1), -0.1);
+    EXPECT_DOUBLE_EQ(hand(held, 1, 2), 0.1 + 0.125);
 }
 
 TEST_F(CRifleTablesTest, AnUnchangedTableLeavesItsFilesAloneAndAGoneRifleTakesItsFilesWithIt)
