@@ -8,13 +8,14 @@ namespace Morvik
 
 void CParalyzingEffect::Apply(SAgentEffectContext& context)
 {
-    auto& visual = _vfxCollection.Get<CTimedVisual>(EVfxId::Paralyzed);
-    visual.Setup(_vfxCollection);
+    // Without a model there is no body to hang the visual on; one taken anyway would show wherever its pool left it.
     if (context.FocusTransform)
     {
+        auto& visual = _vfxCollection.Get<CTimedVisual>(EVfxId::Paralyzed);
+        visual.Setup(_vfxCollection);
         visual.SetParent(*context.FocusTransform);
+        _visual = &visual;
     }
-    _visual = &visual;
     if (context.State)
     {
         // The character's states decide when the paralysis ends.
