@@ -20,6 +20,7 @@ public:
                           const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks);
 
     SBaseMissionRewards GetBaseMissionRewards() const override;
+    // PENDING: the town-building currency a mission gives comes with the town's buildings; until then none.
     CRewardEntity GetTownBuildingReward() const override { return nullptr; }
     CRewardEntity GetExtraReward(EMissionFeat feat, int count) const override;
     bool IsPlayStyleUnlocked() const override;
