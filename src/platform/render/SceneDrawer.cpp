@@ -190,6 +190,24 @@ void DrawIndices(CMesh& mesh, std::uint32_t first, std::uint32_t count)
     CGpu::CountDraw(static_cast<int>(count / 3));
 }
 
+/// Draws a run of another index buffer over a mesh's vertices, then gives its vertex array its own indices back.
+void DrawIndicesFrom(unsigned int buffer, CMesh& mesh, std::uint32_t first, std::uint32_t count)
+{
+    mesh.Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.IndexBuffer());
+    CGpu::CountDraw(static_cast<int>(count / 3));
+}
+
+/// Whether a view can tell a triangle's facing by the side of its plane the eye is on: a perspective one that does
+/// not mirror (a mirrored view turns every front over).
+bool SeesFacingFromEye(const CCamera& camera)
+{
+    return camera.ProjectionMatrix()[3][3] == 0 && !MirroredView();
+}
+
 } // namespace
 
 /// Fog and sky of the camera's environment, or a clear default without one.
@@ -212,6 +230,7 @@ CSceneDrawer::~CSceneDrawer()
     {
         glDeleteBuffers(1, &_frameBlock);
         glDeleteBuffers(1, &_boneBuffer);
+        glDeleteBuffers(1, &_facingBuffer);
     }
 }
 
@@ -287,6 +306,7 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
         glGenBuffers(1, &_frameBlock);
         glBindBuffer(GL_UNIFORM_BUFFER, _frameBlock);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(SFrameBlock), nullptr, GL_DYNAMIC_DRAW);
+        glGenBuffers(1, &_facingBuffer);
         glGenBuffers(1, &_boneBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, _boneBuffer);
         glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(CSkinnedMeshRenderer::MaxBones * sizeof(mat4)), nullptr, GL_DYNAMIC_DRAW);
@@ -382,6 +402,14 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
 
     _lodScale = 1.0f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
     Collect(camera, settings, outline, shadows, settings.Fog && air.FogDensity > 0);
+    if (!_facing.empty())
+    {
+        // With no vertex array bound, so that none takes this buffer as its indices.
+        glBindVertexArray(0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_facing.size() * sizeof(std::uint32_t)), _facing.data(),
+                     GL_STREAM_DRAW);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -437,7 +465,10 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
 {
     _opaque.clear();
     _transparent.clear();
+    _facing.clear();
     SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
+    bool facingFromEye = SeesFacingFromEye(camera);
+    vec3 eye = vec3(glm::inverse(camera.ViewMatrix())[3]);
     std::uint32_t order = 0;
     for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
     {
@@ -471,16 +502,28 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= RimLight(renderer->Instance()) != vec3(0) ? VariantRim : 0u;
         bool transparent = renderer->IsTransparent();
         bool outlined = !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer;
-        VisitPieces(
-            *renderer, *mesh, bounds, skinned, frustum,
-            [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
-            {
-                const SMeshLod& lod = LodFor(*renderer, lods, ScreenHeight(radius, piece, _cameraPosition, _lodScale), settings);
-                SItem item{
-                    order++, renderer, mesh,    &material, lod.FirstIndex, lod.IndexCount, glm::length(piece.Center - _cameraPosition),
-                    variant, skinned,  outlined};
-                (transparent ? _transparent : _opaque).push_back(item);
-            });
+        // A split mesh knows its triangles' planes: only those facing the eye are sent (an outline draws the whole run).
+        bool facing = facingFromEye && mesh->KnowsFacing() && !skinned && !outlined && !material.DoubleSided;
+        vec3 localEye = facing ? vec3(glm::inverse(renderer->Object().Transform().LocalToWorld()) * vec4(eye, 1)) : vec3(0);
+        VisitPieces(*renderer, *mesh, bounds, skinned, frustum,
+                    [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
+                    {
+                        const SMeshLod& lod = LodFor(*renderer, lods, ScreenHeight(radius, piece, _cameraPosition, _lodScale), settings);
+                        std::uint32_t first = lod.FirstIndex;
+                        std::uint32_t count = lod.IndexCount;
+                        if (facing)
+                        {
+                            first = static_cast<std::uint32_t>(_facing.size());
+                            count = mesh->AppendFacing(lod.FirstIndex, lod.IndexCount, localEye, _facing);
+                            if (count == 0)
+                            {
+                                return;
+                            }
+                        }
+                        SItem item{order++, renderer, mesh,     &material, first, count, glm::length(piece.Center - _cameraPosition),
+                                   variant, skinned,  outlined, facing};
+                        (transparent ? _transparent : _opaque).push_back(item);
+                    });
     }
     // Opaque: grouped by program to spare switches, near first within it so hidden pixels are rejected early.
     // Ties keep the order renderers were enabled in; sorting by that index as well allocates nothing, unlike a stable sort.
@@ -544,7 +587,14 @@ void CSceneDrawer::DrawItem(const SItem& item)
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    DrawIndices(*item.Mesh, item.FirstIndex, item.IndexCount);
+    if (item.Facing)
+    {
+        DrawIndicesFrom(_facingBuffer, *item.Mesh, item.FirstIndex, item.IndexCount);
+    }
+    else
+    {
+        DrawIndices(*item.Mesh, item.FirstIndex, item.IndexCount);
+    }
 }
 
 void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings)

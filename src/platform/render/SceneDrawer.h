@@ -50,6 +50,8 @@ private:
         std::uint32_t Variant;
         bool Skinned;
         bool Outlined;
+        /// The run is of _facing, the triangles this view sees the front of, rather than of the mesh's own indices.
+        bool Facing;
     };
     struct SAir;
 
@@ -78,6 +80,9 @@ private:
     CShaderProgram* _current = nullptr;
     std::vector<SItem> _opaque;
     std::vector<SItem> _transparent;
+    /// This view's front-facing triangles of the split meshes it draws, uploaded once before its draws.
+    std::vector<std::uint32_t> _facing;
+    unsigned int _facingBuffer = 0;
     std::vector<mat4> _boneMatrices;
     CDecalDrawer _decals;
     unsigned int _frameBlock = 0;

@@ -1,3 +1,4 @@
+#include "platform/render/Frustum.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Texture.h"
 #include "RenderFixture.h"
@@ -259,6 +260,71 @@ TEST_F(CRenderTest, ASplitMeshDrawsOnlyItsPartsInViewEachAtItsOwnLevel)
     Quality.SetLevel(EGraphicsQuality::Low);
     Draw();
     EXPECT_LT(Renderer().LastFrameStats().Triangles * 4, fullTriangles * 3);
+}
+
+TEST_F(CRenderTest, ASplitMeshSendsOnlyTheTrianglesFacingTheEyeAndDrawsTheSamePicture)
+{
+    SGraphicsSettings full = CGraphicsQuality::Preset(EGraphicsQuality::High);
+    full.Shadows = false;
+    full.PostProcessing = false;
+    Quality.SetSettings(full);
+    // From above the town's edge, looking in and down: the walls of the blocks' far sides turn away.
+    const vec3 eye(2, 12, -98);
+    CCamera& camera = AddCamera(eye, vec3(20, 0, 0));
+    camera.SetClear(ECameraClear::Color);
+    AddSun();
+    auto whole = MakeTown(200, 10);
+    whole->GenerateLods(SLodOptions{.PartTriangles = 100000});
+    auto split = MakeTown(200, 10);
+    split->GenerateLods(SLodOptions{.PartTriangles = 1500, .PartSize = 20});
+    ASSERT_FALSE(whole->KnowsFacing());
+    ASSERT_TRUE(split->KnowsFacing());
+    auto& wholeRenderer = AddMesh(whole, vec3(0), MakeMaterial(ELighting::Baked));
+    auto& splitRenderer = AddMesh(split, vec3(0), MakeMaterial(ELighting::Baked));
+    wholeRenderer.SetForcedLod(0);
+    splitRenderer.SetForcedLod(0);
+
+    splitRenderer.SetEnabled(false);
+    CImage wholeImage = Draw();
+    splitRenderer.SetEnabled(true);
+    wholeRenderer.SetEnabled(false);
+    CImage splitImage = Draw();
+    EXPECT_TRUE(std::ranges::equal(wholeImage.Pixels(), splitImage.Pixels())) << "the drawing culled those triangles anyway";
+    int sent = Renderer().LastFrameStats().Triangles;
+
+    // The parts in view send all of their triangles that face the eye and no other: counted here in the mesh's own
+    // space, where a mirroring transform puts the eye on the other side.
+    auto count = [&](const mat4& model)
+    {
+        SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
+        vec3 localEye = vec3(glm::inverse(model) * vec4(eye, 1));
+        std::pair<int, int> facingAndInView{0, 0};
+        for (const SMeshPart& part : split->Parts())
+        {
+            if (!frustum.Intersects(part.Bounds.Transformed(model)))
+            {
+                continue;
+            }
+            auto run = split->LodIndices(0).subspan(part.Lods[0].FirstIndex, part.Lods[0].IndexCount);
+            for (std::size_t i = 0; i + 2 < run.size(); i += 3)
+            {
+                const auto& positions = split->Data().Positions;
+                vec3 a = positions[run[i]];
+                vec3 front = glm::cross(positions[run[i + 2]] - a, positions[run[i + 1]] - a);
+                facingAndInView.first += glm::dot(front, localEye - a) > 0 ? 1 : 0;
+                ++facingAndInView.second;
+            }
+        }
+        return facingAndInView;
+    };
+    auto [facing, inView] = count(mat4(1));
+    EXPECT_EQ(sent, facing);
+    EXPECT_LT(facing, inView) << "the walls turned away are left out";
+
+    // A mirroring transform turns the triangles over, and the drawing its idea of their front.
+    splitRenderer.Object().Transform().SetLocalScale(vec3(-1, 1, 1));
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, count(splitRenderer.Object().Transform().LocalToWorld()).first);
 }
 
 TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)

@@ -15,6 +15,9 @@ namespace Platform
 namespace
 {
 
+/// How far behind a triangle's plane, in the mesh's units, an eye may stand and still have it kept as facing it.
+constexpr float FacingMargin = 0.01f;
+
 /// The interleaved layout on the GPU: 44 bytes a vertex.
 struct SGpuVertex
 {
@@ -354,8 +357,45 @@ void CMesh::GenerateLods(const SLodOptions& options)
         _lods.push_back(SMeshLod{first, static_cast<std::uint32_t>(all.size()) - first, minHeight});
     }
     _lodIndices = std::move(all);
+    _facePlanes.clear();
+    if (split)
+    {
+        _facePlanes.reserve(_lodIndices.size() / 3);
+        for (std::size_t i = 0; i + 2 < _lodIndices.size(); i += 3)
+        {
+            vec3 a = _data.Positions[_lodIndices[i]];
+            vec3 face = glm::cross(_data.Positions[_lodIndices[i + 2]] - a, _data.Positions[_lodIndices[i + 1]] - a);
+            float length = glm::length(face);
+            vec3 normal = length > 0 ? face / length : vec3(0);
+            _facePlanes.emplace_back(normal, glm::dot(normal, a));
+        }
+    }
     _indicesDirty = true;
     _verticesDirty = split && _vertexArray != 0;
+}
+
+std::uint32_t CMesh::AppendFacing(std::uint32_t first, std::uint32_t count, vec3 eye, std::vector<std::uint32_t>& visible) const
+{
+    const auto& indices = _lodIndices.empty() ? _data.Indices : _lodIndices;
+    std::size_t before = visible.size();
+    if (_facePlanes.empty())
+    {
+        visible.insert(visible.end(), indices.begin() + first, indices.begin() + first + count);
+        return count;
+    }
+    // The drawing culls back faces anyway, by the sign of the triangle's area on screen, which for a perspective view
+    // is the side of its plane the eye is on. Leaving them out here spares their vertices and setup. A triangle seen
+    // nearly edge-on is kept (FacingMargin), so that rounding never drops one the drawing would have shown; one
+    // without area has a zero normal and is kept too.
+    for (std::uint32_t i = first, end = first + count; i < end; i += 3)
+    {
+        const vec4& plane = _facePlanes[i / 3];
+        if (glm::dot(vec3(plane), eye) - plane.w > -FacingMargin)
+        {
+            visible.insert(visible.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    return static_cast<std::uint32_t>(visible.size() - before);
 }
 
 std::span<const std::uint32_t> CMesh::LodIndices(std::size_t level) const
@@ -374,6 +414,7 @@ void CMesh::SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const
     _lods.clear();
     _parts.clear();
     _lodIndices.clear();
+    _facePlanes.clear();
     for (std::size_t level = 0; level < levels.size(); ++level)
     {
         for (std::uint32_t index : levels[level])
@@ -467,6 +508,7 @@ std::shared_ptr<CMesh> CMesh::Clone(std::string name) const
     copy->_lods = _lods;
     copy->_parts = _parts;
     copy->_lodIndices = _lodIndices;
+    copy->_facePlanes = _facePlanes;
     copy->_lodRadius = _lodRadius;
     return copy;
 }

@@ -102,6 +102,14 @@ public:
     const std::vector<SMeshPart>& Parts() const { return _parts; }
     /// The indices of one level.
     std::span<const std::uint32_t> LodIndices(std::size_t level) const;
+    /// Keeps, of the triangles in a run of the levels' indices (a level of a part), those an eye at this point of the
+    /// mesh's own space may see the front of, appending their indices to visible; returns how many indices it added.
+    /// Only a split mesh knows its triangles' planes: any other keeps the whole run.
+    std::uint32_t AppendFacing(std::uint32_t first, std::uint32_t count, vec3 eye, std::vector<std::uint32_t>& visible) const;
+    /// Whether AppendFacing can leave triangles out.
+    bool KnowsFacing() const { return !_facePlanes.empty(); }
+    /// The buffer the mesh's own indices live in once uploaded, which its vertex array draws from.
+    unsigned int IndexBuffer() const { return _indexBuffer; }
     /// Sets levels made elsewhere (a merged batch: every member at its own level i); the first must be the full mesh.
     /// lodRadius is the size the levels are chosen by, when that is not the whole mesh's.
     void SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const std::vector<float>& screenHeights, float lodRadius);
@@ -135,6 +143,9 @@ private:
     std::vector<SMeshPart> _parts;
     /// Every level's indices, one after another, once levels exist.
     std::vector<std::uint32_t> _lodIndices;
+    /// One plane a triangle of _lodIndices, for a split mesh: its front normal (unit length) and that normal's
+    /// distance from the origin along itself.
+    std::vector<vec4> _facePlanes;
     float _lodRadius = 0;
     unsigned int _vertexArray = 0;
     unsigned int _vertexBuffer = 0;
