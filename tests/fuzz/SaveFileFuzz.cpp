@@ -7,10 +7,10 @@
 #include "game/save/SaveGameHandler.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/save/SavedGameData.h"
+#include "support/TempFolder.h"
 #include "FuzzSupport.h"
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace
 {
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MorvikFuzz::QuietLog();
     static OrvaneEngine::CRootEventBus eventBus;
     static CSaveVersionHandler versions;
-    static const CSaveFolder folder{std::filesystem::temp_directory_path() / ("morvik-fuzz-save-" + std::to_string(getpid()))};
+    static const TestSupport::CTempFolder temp("fuzz-save");
+    static const CSaveFolder folder{temp.Path()};
     static const CSaveGameHandler handler(versions, MorvikFuzz::RecordedCrypter(), eventBus, folder);
 
     const std::span<const std::uint8_t> input(data, size);

@@ -5,11 +5,10 @@
 #include "platform/tcp/TcpSocket.h"
 #include "data/net/PacketHeader.h"
 #include "server/LocalServer.h"
+#include "support/TempFolder.h"
 #include "FuzzSupport.h"
 
 #include <array>
-#include <filesystem>
-#include <unistd.h>
 
 namespace
 {
@@ -20,20 +19,15 @@ using namespace ServerData;
 class CFuzzedServer final
 {
 public:
-    CFuzzedServer() : _folder(std::filesystem::temp_directory_path() / ("morvik-fuzz-server-" + std::to_string(getpid())))
+    CFuzzedServer()
     {
-        std::filesystem::remove_all(_folder);
         LocalServer::SLocalServerOptions options;
-        options.DataDir = _folder;
+        options.DataDir = _folder.Path();
         options.Key = CCipherSetting::Parse(R"({"Key":"d566a16b040034c7b04c5370616158ac","Iv":"eb51c81b53e528db64387026e2fc040f"})");
         _server = std::make_unique<LocalServer::CLocalServer>(options);
         _server->Start();
     }
-    ~CFuzzedServer()
-    {
-        _server->Stop();
-        std::filesystem::remove_all(_folder);
-    }
+    ~CFuzzedServer() { _server->Stop(); }
 
     /// Sends the bytes, completed with zeros where they end before their header or body does, and reads until the
     /// server hangs up: a broken frame ends its connection at once, and no input's work runs on into the next.
@@ -76,7 +70,7 @@ private:
         }
     }
 
-    std::filesystem::path _folder;
+    const TestSupport::CTempFolder _folder{"fuzz-server"};
     std::unique_ptr<LocalServer::CLocalServer> _server;
 };
 
