@@ -34,6 +34,7 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -52,6 +53,8 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/startup/LazyStartupQueue.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/world/player/PlayerHealth.h"
 
@@ -369,6 +372,16 @@ void CGameProbe::FillState(CJson& state)
     {
         const auto chapter = user->PlayModes().GetCampaign().GetLastUnlockedChapter();
         state.Set("chapter", chapter ? static_cast<int>(chapter->Id()) : 0);
+    }
+    // What the campaign map draws while it is up: whose missions its path shows, and the locked chapter above them.
+    if (auto* path = FindInScenes<Morvik::CCampaignPathContent>())
+    {
+        CJson map = CJson::MakeObject();
+        const auto drawn = path->PathChapter();
+        map.Set("path", drawn ? static_cast<int>(drawn->Id()) : 0);
+        const auto& previews = path->ActivePreviewChapters();
+        map.Set("preview", previews.empty() ? 0 : static_cast<int>(previews.front()->ChapterId()));
+        state.Set("map", map);
     }
     if (auto* newGamePlus = Find<Morvik::CNewGamePlusProvider>())
     {

@@ -10,6 +10,7 @@
 #include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "support/game/CampaignWins.h"
 #include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
@@ -83,6 +84,67 @@ TEST_F(ChapterPreview, TheNextChapterStandsLockedAboveTheCurrentOneAndTheMapLook
     Tap(WindowCentre(*Map().FindPath("ChapterSwitcher/ChapterLeft")));
     Seconds(1.0f);
     EXPECT_NEAR(content.AnchoredPosition().y, before, 1.0f);
+}
+
+TEST_F(ChapterPreview, TheMapShowsTheChapterTheArrowsChoseEarlierOnesAsPlayedLaterOnesLocked)
+{
+    auto& campaign = User->PlayModes().GetCampaign();
+    const auto chapters = campaign.AllChapters();
+    ASSERT_GE(chapters.size(), 5u);
+    // A player in the third chapter.
+    MorvikTest::WinCampaignMissions(
+        campaign, static_cast<int>(chapters[0]->GetCampaignMissions().size() + chapters[1]->GetCampaignMissions().size()));
+    ASSERT_EQ(campaign.GetLastUnlockedChapter(), chapters[2]);
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    Seconds(0.5f);
+    ASSERT_EQ(Switcher().CurrentChapterId(), chapters[2]->Id());
+    auto& duel = *Map().FindPath("Map/Scroll/Content/DuelMode");
+    auto& content = Map().FindPath("Map/Scroll/Content")->RequireComponent<CRectTransform>();
+    const float playedAt = content.AnchoredPosition().y;
+    // What the path draws: whose missions, and which chapter stands locked above them.
+    auto drawn = [this]
+    {
+        const auto& previews = Path().ActivePreviewChapters();
+        return std::pair{Path().PathChapter()->Id(), previews.empty() ? EChapterId::None : previews.front()->ChapterId()};
+    };
+    const struct
+    {
+        bool Next;
+        EChapterId Path;
+        EChapterId Preview;
+        bool Modes;
+    } steps[] = {
+        {false, chapters[1]->Id(), EChapterId::None, false}, {false, chapters[0]->Id(), EChapterId::None, false},
+        {true, chapters[1]->Id(), EChapterId::None, false},  {true, chapters[2]->Id(), chapters[3]->Id(), true},
+        {true, chapters[2]->Id(), chapters[3]->Id(), true},  {true, chapters[2]->Id(), chapters[4]->Id(), true},
+    };
+    for (const auto& step : steps)
+    {
+        Tap(WindowCentre(*Map().FindPath(step.Next ? "ChapterSwitcher/ChapterRight" : "ChapterSwitcher/ChapterLeft")));
+        Seconds(1.0f);
+        EXPECT_EQ(drawn(), std::pair(step.Path, step.Preview)) << EnumName(Switcher().CurrentChapterId());
+        EXPECT_EQ(duel.ActiveSelf(), step.Modes) << EnumName(Switcher().CurrentChapterId());
+        if (Switcher().CurrentChapterId() == chapters[0]->Id())
+        {
+            // An earlier chapter's missions are all won, and none waits to be played.
+            for (const auto& [index, item] : Path().CurrentChapterMissions())
+            {
+                EXPECT_TRUE(item->Mission()->IsComplete()) << index;
+            }
+            EXPECT_EQ(Path().CurrentChapterMissions().Size(), chapters[0]->GetCampaignMissions().size());
+            Shot("main_menu_map_earlier_chapter");
+        }
+        if (&step == &steps[3])
+        {
+            // Back at the chapter being played, the map looks at its next mission again.
+            EXPECT_NEAR(content.AnchoredPosition().y, playedAt, 1.0f);
+        }
+    }
+    Shot("main_menu_map_later_chapter");
+    // The main menu's return draws the chapter being played again.
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    Seconds(0.5f);
+    EXPECT_EQ(drawn(), std::pair(chapters[2]->Id(), chapters[3]->Id()));
 }
 
 TEST(ChapterPreviewLock, TheLockStaysInTheMiddleOfTheViewWithinItsChapter)

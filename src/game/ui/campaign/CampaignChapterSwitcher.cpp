@@ -95,7 +95,7 @@ void CCampaignChapterSwitcher::Show(EChapterId chapter)
     SendChapterChangedSignal();
     if (auto* path = _pathContent.Get())
     {
-        path->ScrollToChapter(chapter, ScrollSeconds);
+        path->ShowChapter(chapter, ScrollSeconds);
     }
 }
 

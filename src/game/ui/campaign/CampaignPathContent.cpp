@@ -180,8 +180,7 @@ void CCampaignPathContent::RepaintCurrentChapter()
     _currentChapterMissions.Clear();
     _currentMission = nullptr;
     _lastBossMission = nullptr;
-    auto& campaign = _user->PlayModes().GetCampaign();
-    auto chapter = campaign.GetLastUnlockedChapter();
+    auto chapter = PathChapter();
     if (!chapter)
     {
         return;
@@ -232,8 +231,70 @@ void CCampaignPathContent::RepaintCurrentChapter()
     {
         _missionTarget->Stop();
     }
+    // The modes play the chapter being played: they stand on its map only.
+    const bool playedChapter = chapter == _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
+    for (auto* button : {_campaignModeButton.Get(), _grindingModeButton.Get(), _duelModeButton.Get()})
+    {
+        if (button)
+        {
+            button->Object().SetActive(playedChapter);
+        }
+    }
     PlaceGameModeButtons();
     RaiseGameModeButtons().OwnedBy(*this).Forget();
+}
+
+std::shared_ptr<CCampaignChapter> CCampaignPathContent::PathChapter() const
+{
+    auto& campaign = _user->PlayModes().GetCampaign();
+    auto played = campaign.GetLastUnlockedChapter();
+    auto shown = _shownChapter == ServerData::EChapterId::None ? nullptr : campaign.GetChapter(_shownChapter);
+    // An earlier chapter is drawn as it was played; a later one stands locked above the chapter being played.
+    if (shown && played && shown->IsUnlocked() && shown->Tier() < played->Tier())
+    {
+        return shown;
+    }
+    return played;
+}
+
+void CCampaignPathContent::ShowChapter(ServerData::EChapterId chapterId, float duration)
+{
+    if (_isPlayingAnimation)
+    {
+        return;
+    }
+    auto played = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
+    _shownChapter = played && played->Id() == chapterId ? ServerData::EChapterId::None : chapterId;
+    RepaintCurrentChapter();
+    RepaintPreviewChapters();
+    ResizeContent();
+    _scrollRect->StopMovement();
+    if (_shownChapter == ServerData::EChapterId::None && _currentMission)
+    {
+        ScrollToMission(*_currentMission, duration, 0, nullptr);
+        return;
+    }
+    if (!_activePreviewChapters.empty())
+    {
+        // The lower part of the chapter ahead, where its first missions will stand.
+        const auto* preview = _activePreviewChapters.front();
+        const float y = preview->RectTransform().AnchoredPosition().y + preview->GetHeight() * 0.5f;
+        ScrollContentTo(ScrollTarget(y, _rectTransform->Rect().Size.y, _viewRectTransform->Rect().Size.y), duration);
+        return;
+    }
+    if (!_items.empty())
+    {
+        // A chapter played before, seen from its end, where it was won.
+        ScrollToMission(*_items.back(), duration, 0, nullptr);
+    }
+}
+
+void CCampaignPathContent::ScrollContentTo(float target, float duration)
+{
+    _scrollTween.Kill();
+    _scrollTween = TweenFloat(*this, _rectTransform->AnchoredPosition().y, target, duration, [this](float at) { SetContentY(at); })
+                       .SetEase(EEase::InOutSine)
+                       .SetUnscaled();
 }
 
 void CCampaignPathContent::PlaceGameModeButtons()
@@ -312,20 +373,27 @@ void CCampaignPathContent::RepaintPreviewChapters()
     auto& campaign = _user->PlayModes().GetCampaign();
     const auto* campaignConfig = _playModesConfig->GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
     auto chapter = campaign.GetLastUnlockedChapter();
-    if (!campaignConfig || !chapter || campaign.IsLocationOrderIncomplete())
+    if (!campaignConfig || !chapter || campaign.IsLocationOrderIncomplete() || PathChapter() != chapter)
     {
         return;
     }
+    // A later chapter chosen with the arrows stands first above the chapter being played.
+    int firstTier = chapter->Tier() + 1;
+    if (auto shown = _shownChapter == ServerData::EChapterId::None ? nullptr : campaign.GetChapter(_shownChapter);
+        shown && shown->Tier() > chapter->Tier())
+    {
+        firstTier = shown->Tier();
+    }
     float startY = GetCurrentChapterHeight();
     const int count = std::min(_countChaptersToPreview, static_cast<int>(_previewChapters.size()));
-    for (int i = 1; i <= count; ++i)
+    for (int i = 0; i < count; ++i)
     {
-        const auto* config = campaignConfig->TryGetChapterByTier(chapter->Tier() + i);
+        const auto* config = campaignConfig->TryGetChapterByTier(firstTier + i);
         if (!config)
         {
             break;
         }
-        auto& preview = *_previewChapters[static_cast<std::size_t>(i - 1)];
+        auto& preview = *_previewChapters[static_cast<std::size_t>(i)];
         preview.SetChapter(config, LocationBackground(_chapterVariantProvider->GetMissionsConfig(*config).LocationId()));
         preview.Repaint(startY);
         preview.SetActive(true);
@@ -338,28 +406,6 @@ std::string CCampaignPathContent::LocationBackground(ServerData::EMissionLocatio
 {
     const auto* art = _resourceConfigs->MissionLocations.Find(location);
     return art ? art->Background : std::string();
-}
-
-void CCampaignPathContent::ScrollToChapter(ServerData::EChapterId chapterId, float duration)
-{
-    for (const auto* preview : _activePreviewChapters)
-    {
-        if (preview->ChapterId() == chapterId)
-        {
-            // The lower part of the coming chapter, where its first missions will stand.
-            const float y = preview->RectTransform().AnchoredPosition().y + preview->GetHeight() * 0.5f;
-            const float target = ScrollTarget(y, _rectTransform->Rect().Size.y, _viewRectTransform->Rect().Size.y);
-            _scrollTween.Kill();
-            _scrollTween = TweenFloat(*this, _rectTransform->AnchoredPosition().y, target, duration, [this](float at) { SetContentY(at); })
-                               .SetEase(EEase::InOutSine)
-                               .SetUnscaled();
-            return;
-        }
-    }
-    if (_currentMission)
-    {
-        ScrollToMission(*_currentMission, duration, 0, nullptr);
-    }
 }
 
 void CCampaignPathContent::SetContentY(float y) const
@@ -530,6 +576,7 @@ void CCampaignPathContent::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
     {
         return;
     }
+    _shownChapter = ServerData::EChapterId::None;
     if (_isCompletedNewMission)
     {
         PlayNewMissionAnimation();

@@ -43,6 +43,7 @@ class CPlayModesConfig;
 namespace Morvik
 {
 
+class CCampaignChapter;
 class CCampaignPathItem;
 class CCampaignPathTarget;
 class CCampaignPreviewChapter;
@@ -111,7 +112,11 @@ public:
     const Platform::COrderedMap<int, CCampaignPathItem*>& CurrentChapterMissions() const { return _currentChapterMissions; }
     const std::vector<CCampaignPreviewChapter*>& ActivePreviewChapters() const { return _activePreviewChapters; }
     /// Scrolls the view to the preview of that chapter, or to the current mission for the current chapter.
-    void ScrollToChapter(ServerData::EChapterId chapterId, float duration);
+    /// Draws the chapter the switcher chose and looks at it: an earlier chapter's path as it was played, a later one
+    /// locked above the chapter being played, and the chapter being played as usual.
+    void ShowChapter(ServerData::EChapterId chapterId, float duration);
+    /// The chapter whose missions the path draws.
+    std::shared_ptr<CCampaignChapter> PathChapter() const;
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
 
 private:
@@ -120,6 +125,7 @@ private:
     void ResizeContent();
     float ScreenAspect() const;
     void SetContentY(float y) const;
+    void ScrollContentTo(float target, float duration);
     void SetLazyQueuePaused(bool paused) const;
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     void OnMissionEnd(const CMissionEndSignal& signal);
@@ -173,6 +179,8 @@ private:
     Platform::CTween _scrollTween;
     Platform::CTween _titleFade;
     bool _isCompletedNewMission = false;
+    /// The chapter the switcher chose, or none for the chapter being played.
+    ServerData::EChapterId _shownChapter = ServerData::EChapterId::None;
     bool _isCompletedChapter = false;
     bool _isPlayingAnimation = false;
     bool _lockHeld = false;
