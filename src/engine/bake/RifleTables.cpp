@@ -96,8 +96,8 @@ public:
     CRifleWriter(CContentFiles& files, CJson kit) : _files(files), _kit(std::move(kit))
     {
         RefuseUnknown(_kit,
-                      {"folders", "palette", "preview", "ammo", "lens", "values", "receivers", "barrels", "stocks", "magazines", "scopes",
-                       "bipods", "extras", "finishes", "templates"},
+                      {"folders", "palette", "preview", "ammo", "lens", "values", "held", "receivers", "barrels", "stocks", "magazines",
+                       "scopes", "bipods", "extras", "finishes", "templates"},
                       Where(_kit), "the rifle kit");
         const CJson* folders = _kit.Find("folders");
         if (!folders || !folders->Contains("parts") || !folders->Contains("models") || !folders->Contains("templates"))
@@ -107,9 +107,20 @@ public:
         _partsFolder = folders->GetString("parts", "");
         _modelsFolder = folders->GetString("models", "");
         _templatesFolder = folders->GetString("templates", "");
+        if (const CJson* held = _kit.Find("held"))
+        {
+            RefuseUnknown(*held, {"folder", "camoSplit"}, Where(*held), "the held rifles");
+            _heldFolder = held->GetString("folder", "");
+            _heldCamoSplit = held->GetNumber("camoSplit", _heldCamoSplit);
+            if (_heldFolder.empty())
+            {
+                throw CContentError(Where(*held) + ": the held rifles name their folder");
+            }
+        }
     }
 
     const std::string& ModelsFolder() const { return _modelsFolder; }
+    const std::string& HeldFolder() const { return _heldFolder; }
     const std::string& TemplatesFolder() const { return _templatesFolder; }
 
     /// The sources of one rifle, by path below content/, with their text.
@@ -213,6 +224,26 @@ public:
         values["Mesh"] = modelPath + ".gltf#" + id;
         values["BoltMesh"] = modelPath + ".gltf#Bolt";
         values["MagazineMesh"] = modelPath + ".gltf#Magazine";
+        // The rifle in the player's hands is in view in every unscoped frame: a camouflaged one is drawn there with
+        // coarser facets under the same pattern, its own model; any other is the armory's.
+        std::string heldPath = modelPath;
+        CJson held;
+        if (!_heldFolder.empty() && model.Contains("camo"))
+        {
+            heldPath = _heldFolder + "/" + id;
+            held = model;
+            CJson camo = CJson::MakeArray();
+            for (const CJson& pattern : model.At("camo").AsArray())
+            {
+                CJson coarse = pattern;
+                coarse.Set("split", _heldCamoSplit);
+                camo.PushBack(std::move(coarse));
+            }
+            held.Set("camo", std::move(camo));
+        }
+        values["HeldMesh"] = heldPath + ".gltf#" + id;
+        values["HeldBoltMesh"] = heldPath + ".gltf#Bolt";
+        values["HeldMagazineMesh"] = heldPath + ".gltf#Magazine";
         values["Body"] = PointJson(mount("body", {0, -0.03, 0}));
         double barrelLength = barrel.Kit->GetNumber("length", 0.6) * barrel.Scale[2];
         values["Barrel"] = PointJson(Add(barrel.At, {0, 0, barrelLength * 0.5}));
@@ -258,6 +289,10 @@ public:
                              ".yaml and content/" + CRifleTables::KitSource + ": change those, not this file.\n";
         std::vector<std::pair<std::string, std::string>> written;
         written.emplace_back(modelPath + ".yaml", header + model.Dump(1) + "\n");
+        if (heldPath != modelPath)
+        {
+            written.emplace_back(heldPath + ".yaml", header + held.Dump(1) + "\n");
+        }
         if (const CJson* templates = _kit.Find("templates"))
         {
             for (const CJson& entry : templates->AsArray())
@@ -429,6 +464,8 @@ private:
     std::string _partsFolder;
     std::string _modelsFolder;
     std::string _templatesFolder;
+    std::string _heldFolder;
+    double _heldCamoSplit = 0.9;
 };
 
 void RemoveLeftovers(const std::filesystem::path& folder, const std::filesystem::path& content, const std::set<std::string>& keep)
@@ -542,6 +579,10 @@ std::vector<std::string> CRifleTables::Generate() const
     }
     RemoveLeftovers(_content / writer.ModelsFolder(), _content, keep);
     RemoveLeftovers(_content / writer.TemplatesFolder(), _content, keep);
+    if (!writer.HeldFolder().empty())
+    {
+        RemoveLeftovers(_content / writer.HeldFolder(), _content, keep);
+    }
     return written;
 }
 

@@ -139,6 +139,8 @@ private:
         std::string On;
         std::vector<vec3> Colors;
         float Scale = 0.05f;
+        /// The facets' size as a share of the blotches': coarser facets draw the same pattern with blockier edges.
+        float Split = 0.45f;
     };
 
     void LoadCamo(const CJson& source, const std::string& file)
@@ -150,7 +152,7 @@ private:
         }
         if (!camo->IsArray())
         {
-            throw CContentError(Platform::WithLine(file, *camo) + ": \"camo\" is a list of {on, colors, scale}");
+            throw CContentError(Platform::WithLine(file, *camo) + ": \"camo\" is a list of {on, colors, scale, split}");
         }
         for (const CJson& entry : camo->AsArray())
         {
@@ -171,6 +173,11 @@ private:
             {
                 throw CContentError(where + ": a camo's scale is above a millimetre");
             }
+            pattern.Split = static_cast<float>(entry.GetNumber("split", pattern.Split));
+            if (!(pattern.Split >= 0.1f && pattern.Split <= 2.0f))
+            {
+                throw CContentError(where + ": a camo's split is from 0.1 to 2 of its scale");
+            }
             _camo.push_back(std::move(pattern));
         }
     }
@@ -179,7 +186,7 @@ private:
     /// the model's space, so the blotches run on across neighbouring parts.
     static void PaintCamo(CKitMesh& mesh, const SCamo& camo, const mat4& transform, float shade)
     {
-        mesh.Subdivide(camo.Scale * 0.45f);
+        mesh.Subdivide(camo.Scale * camo.Split);
         auto& vertices = mesh.Vertices();
         const float count = static_cast<float>(camo.Colors.size());
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)

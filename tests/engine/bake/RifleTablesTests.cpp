@@ -24,6 +24,7 @@ palette: base
 ammo: [0, -0.1, 0]
 lens: [0, 0.02, 0.05]
 values: {Shot: plain}
+held: {folder: models/held, camoSplit: 0.8}
 receivers:
   block: {barrel: [0, -0.02, 0.1], scope: [0, 0.05, 0]}
 barrels:
@@ -53,6 +54,7 @@ templates:
         - {name: "$Id of $Line"}
         - {name: "$Shot"}
         - {name: Hands, children: [{name: Right, position: $Grip}, {name: Left, position: $Forend}]}
+        - {name: Held, components: [{type: CMeshRenderer, fields: {mesh: $HeldMesh}}]}
 )";
 
 const char* const Line = R"(# Two rifles of one build; the second with its own barrel, scale and finish.
@@ -101,7 +103,7 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
 {
     auto written = CRifleTables(Root / "content").Generate();
     EXPECT_EQ(written, (std::vector<std::string>{"models/made/First.yaml", "templates/made/First/Held.yaml", "models/made/Second.yaml",
-                                                 "templates/made/Second/Held.yaml"}));
+                                                 "models/held/Second.yaml", "templates/made/Second/Held.yaml"}));
 
     Platform::CJson first = Load("models/made/First.yaml");
     EXPECT_EQ(first.GetString("name", ""), "First");
@@ -141,6 +143,18 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
     EXPECT_DOUBLE_EQ(hand(held, 0, 2), 0.1 - 0.04);
     EXPECT_DOUBLE_EQ(hand(held, 1, 1), -0.1);
     EXPECT_DOUBLE_EQ(hand(held, 1, 2), 0.1 + 0.125);
+
+    // In the hands, a camouflaged rifle is its own model, the same but for coarser facets; a plain one is the armory's.
+    auto heldMesh = [](const Platform::CJson& tree)
+    { return tree.At("children").At(std::size_t{6}).At("components").At(std::size_t{0}).At("fields").GetString("mesh", ""); };
+    EXPECT_EQ(heldMesh(firstHeld), "models/made/First.gltf#First");
+    EXPECT_EQ(heldMesh(held), "models/held/Second.gltf#Second");
+    Platform::CJson coarse = Load("models/held/Second.yaml");
+    EXPECT_EQ(coarse.At("parts").AsArray().size(), second.At("parts").AsArray().size());
+    EXPECT_EQ(coarse.GetString("name", ""), "Second");
+    EXPECT_DOUBLE_EQ(coarse.At("camo").At(std::size_t{0}).GetNumber("split", 0), 0.8);
+    EXPECT_FALSE(second.At("camo").At(std::size_t{0}).Contains("split"));
+    EXPECT_FALSE(std::filesystem::exists(Root / "content/models/held/First.yaml"));
 }
 
 TEST_F(CRifleTablesTest, AnUnchangedTableLeavesItsFilesAloneAndAGoneRifleTakesItsFilesWithIt)
@@ -158,6 +172,7 @@ TEST_F(CRifleTablesTest, AnUnchangedTableLeavesItsFilesAloneAndAGoneRifleTakesIt
     tables.Generate();
     EXPECT_TRUE(std::filesystem::exists(model));
     EXPECT_FALSE(std::filesystem::exists(Root / "content/models/made/Second.yaml"));
+    EXPECT_FALSE(std::filesystem::exists(Root / "content/models/held/Second.yaml"));
     EXPECT_FALSE(std::filesystem::exists(Root / "content/templates/made/Second")) << "its emptied folder goes too";
 }
 

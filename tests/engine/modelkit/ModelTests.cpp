@@ -110,6 +110,8 @@ TEST_F(CModelTest, FaultsNameTheFileAndLine)
              SCase{"lightning: baked\nparts: []\n", "a model has no setting \"lightning\""},
              SCase{"camo: [{on: white, colors: [red]}]\nparts: []\n", "a camo names the colour it covers (on) and two or more colours"},
              SCase{"camo: [{on: white, colors: [red, teal]}]\nparts: []\n", "the palette has no colour \"teal\""},
+             SCase{"camo: [{on: white, colors: [red, \"#2040C0\"], split: 0}]\nparts: []\n",
+                   "a camo's split is from 0.1 to 2 of its scale"},
          })
     {
         try
@@ -157,6 +159,18 @@ parts:
     EXPECT_EQ(barrel, 12u) << "only the stock's facets are split";
     EXPECT_GT(stockRed, 10u);
     EXPECT_GT(stockBlue, 10u);
+
+    // Facets twice as wide under the same pattern: about a quarter of them, still in both colours.
+    SBuiltModel coarse = Build(R"(lighting: lit
+camo: [{on: white, colors: [red, "#2040C0"], scale: 0.05, split: 0.9}]
+parts:
+  - box: {size: [0.05, 0.1, 0.6], bevel: 0}
+    color: white
+)");
+    const auto& coarseVertices = coarse.Gltf.Meshes().at(0).Data.Vertices();
+    const std::size_t facets = coarseVertices.size() / 3;
+    EXPECT_LT(facets * 3, stockRed + stockBlue) << "a coarser split leaves fewer facets";
+    EXPECT_GT(facets, 12u) << "but still splits the stock";
 }
 
 TEST_F(CModelTest, BakedLightShadesFacesAndCorners)

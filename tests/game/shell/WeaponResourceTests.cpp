@@ -125,7 +125,9 @@ TEST_F(CWeaponResourceTest, EveryWeaponHasItsOwnBundleWithBothModelsAndACartridg
         EXPECT_GT(held.FindPath("Rifle/Muzzle")->Transform().LocalPosition().z, 0.4f);
         const auto* rifleMesh = held.FindPath("Rifle")->GetComponent<Platform::CMeshRenderer>();
         ASSERT_NE(rifleMesh, nullptr);
-        EXPECT_EQ(rifleMesh->MeshAsset().Path, "models/rifles/made/" + name + ".gltf#" + name);
+        // A camouflaged rifle is drawn there from its coarser twin, any other from the armory's model.
+        const std::string folder = std::filesystem::exists(Baked() / ("models/rifles/held/" + name + ".gltf")) ? "held" : "made";
+        EXPECT_EQ(rifleMesh->MeshAsset().Path, "models/rifles/" + folder + "/" + name + ".gltf#" + name);
 
         ASSERT_NE(config->Ammo, nullptr);
         Platform::CObject& cartridge = Instantiate(config->ArmoryAmmoPrefab());
