@@ -6,10 +6,14 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Platform
@@ -114,6 +118,59 @@ std::function<bool(std::string_view)>& UrlOpener()
     return opener;
 }
 
+/// The program of that name in a folder of PATH; none when no folder holds one that may be run.
+std::optional<std::string> FindProgram(std::string_view name)
+{
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Split(path ? path : "", ':'))
+    {
+        if (folder.empty())
+        {
+            continue;
+        }
+        const std::string candidate = folder + "/" + std::string(name);
+        if (::access(candidate.c_str(), X_OK) == 0)
+        {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Runs the program with the address as its one argument. No shell reads the address, whatever it holds.
+bool Launch(const std::string& program, std::string_view url)
+{
+    std::string argument(url);
+    char* arguments[] = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+    {
+        return false;
+    }
+    // The opener may stay until the browser it started closes: its end is awaited on a thread of its own, so that
+    // the game never waits for it and it leaves nothing behind.
+    std::thread(
+        [child]
+        {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        })
+        .detach();
+    return true;
+}
+
+/// The desktop's way to open an address: its own opener, which knows the browser and the mail program the user
+/// chose, or for a web page the system's choice of browser.
+bool OpenOnDesktop(std::string_view url)
+{
+    std::optional<std::string> program = FindProgram("xdg-open");
+    if (!program && !url.starts_with("mailto:"))
+    {
+        program = FindProgram("sensible-browser");
+    }
+    return program && Launch(*program, url);
+}
+
 } // namespace
 
 bool CDevice::OpenUrl(std::string_view url)
@@ -127,7 +184,7 @@ bool CDevice::OpenUrl(std::string_view url)
     {
         return opener(url);
     }
-    return SDL_OpenURL(std::string(url).c_str()) == 0;
+    return OpenOnDesktop(url);
 }
 
 int CDevice::SystemMemoryMegabytes()

@@ -56,8 +56,9 @@ public:
     static bool NeverSleeps();
 
     /// Opens a web address in the system's browser, or a mail address (mailto:) in the mail program; nothing else is
-    /// opened. False when it was
-    /// refused or failed.
+    /// opened. On a desktop the desktop's opener (xdg-open) gets the address as its one argument, never through a
+    /// shell, or for a web page the system's browser choice (sensible-browser). False when it was refused, or when
+    /// nothing here could open it.
     static bool OpenUrl(std::string_view url);
     /// The machine's memory in megabytes; 0 when it cannot be read.
     static int SystemMemoryMegabytes();

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/device/PreferencesFile.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Platform;
@@ -218,4 +222,33 @@ TEST_F(CDeviceTest, OnlyWebAddressesAreOpened)
     CDevice::SetUrlOpener(nullptr);
     // Mail addresses open too: the support link is one.
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org", "mailto:a@b.c"}));
+}
+
+TEST_F(CDeviceTest, OnADesktopTheAddressReachesTheOpenerAsItStandsAndNoShellReadsIt)
+{
+    // A desktop whose opener writes down the one argument it was given.
+    TestSupport::CTempFolder bin{"desktop-bin"};
+    const std::filesystem::path received = bin.Path() / "received.txt";
+    const std::filesystem::path opener = bin.Path() / "xdg-open";
+    WriteFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + received.string() + ".part\" && /bin/mv \"" + received.string() +
+                          ".part\" \"" + received.string() + "\"\n");
+    ::chmod(opener.c_str(), 0700);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", bin.Path().c_str(), 1);
+    CScopeGuard restore([&] { ::setenv("PATH", oldPath.c_str(), 1); });
+
+    // What a shell would run, split or expand, if the address ever went through one.
+    const std::string url = "https://example.org/a b?q=$(touch " + (bin.Path() / "ran").string() + ");x='1'&y=`id`";
+    ASSERT_TRUE(CDevice::OpenUrl(url));
+    for (int i = 0; i < 500 && !std::filesystem::exists(received); ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(ReadFile(received).value_or("nothing"), "1|" + url);
+    EXPECT_FALSE(std::filesystem::exists(bin.Path() / "ran"));
+
+    // With no opener on the desktop, the caller hears that nothing opened.
+    std::filesystem::remove(opener);
+    EXPECT_FALSE(CDevice::OpenUrl("mailto:support@example.org"));
+    EXPECT_FALSE(CDevice::OpenUrl("https://example.org"));
 }
