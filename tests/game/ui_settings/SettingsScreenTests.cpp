@@ -1,11 +1,15 @@
 // The settings menu's own widgets, in the game's screen test scene.
 
+#include "platform/core/tasks/Task.h"
 #include "platform/core/text/Format.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
@@ -39,6 +43,7 @@ protected:
         }
         // The game's floating tooltip over the menus, on a canvas of its own as the menus' canvas holds it.
         AddMenuLayout(EMenuId::SettingsMenu, "settings/settings_menu");
+        AddMenuLayout(EMenuId::RateUsMenu, "popups/rate_us_menu");
         LoadScene("[]", R"(
   - name: Overlay
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
@@ -112,6 +117,41 @@ TEST_F(CSettingsScreenTest, TheFrameRateAndGraphicsButtonsCycleThroughTheirLists
             EXPECT_EQ(label(), *at) << button;
         }
     }
+}
+
+TEST_F(CSettingsScreenTest, TheLinkRowsOpenTheRatingAndHandTheirAddressesToTheDevice)
+{
+    std::vector<std::string> opened;
+    Platform::CDevice::SetUrlOpener(
+        [&](std::string_view url)
+        {
+            opened.emplace_back(url);
+            return true;
+        });
+    Platform::CScopeGuard restore([] { Platform::CDevice::SetUrlOpener(nullptr); });
+    struct CListener final : Platform::CLifetimeOwner
+    {
+    } listener;
+    std::vector<EMenuId> menus;
+    Player.Bus.Subscribe<COpenMenuSignal>(listener, [&](const COpenMenuSignal& signal) { menus.push_back(signal.MenuId); });
+
+    Press("Panel/RateUs");
+    EXPECT_EQ(menus, std::vector<EMenuId>{EMenuId::RateUsMenu}) << "the rating is the game's own menu";
+    Seconds(1);
+    const auto active = Resolve<OrvaneEngine::IMenuManager>().ActiveMenus();
+    EXPECT_TRUE(std::ranges::any_of(active, [](const auto& menu) { return menu && menu->Id() == static_cast<int>(EMenuId::RateUsMenu); }))
+        << "the rate-us menu is up";
+    EXPECT_TRUE(opened.empty()) << "the store page waits for the player's stars";
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::RateUsMenu));
+    Seconds(1);
+
+    Press("Panel/Support");
+    Press("Panel/Privacy");
+    Press("Panel/Terms");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:support@morvik.game?subject=Morvik%20support")) << opened[0];
+    EXPECT_EQ(opened[1], "https://morvik.game/privacy");
+    EXPECT_EQ(opened[2], "https://morvik.game/terms");
 }
 
 TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeCentredAndLowOverTheMenu)

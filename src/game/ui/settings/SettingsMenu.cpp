@@ -5,12 +5,12 @@
 #include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
-#include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserIdentification.h"
 #include "game/player/settings/UserGameSettings.h"
@@ -147,21 +147,24 @@ std::string CSettingsMenu::SupportMailUrl(const std::string& address, const std:
     return Format("mailto:{0}?subject={1}&body={2}", address, EscapeUriData(subject), EscapeUriData(body));
 }
 
+void CSettingsMenu::OpenAddress(const std::string& url, std::string_view what)
+{
+    if (!CDevice::OpenUrl(url))
+    {
+        LogWarning("the {} could not be opened: {}", what, url);
+    }
+}
+
 void CSettingsMenu::GoToSupport()
 {
     const std::string subject = _supportSubject + (PlayerIdShort().empty() ? std::string() : " " + PlayerIdShort());
-    if (!CDevice::OpenUrl(SupportMailUrl(_supportAddress, subject, SettingsMenuDetail::SupportBody)))
-    {
-        LogWarning("the support mail could not be opened");
-    }
+    OpenAddress(SupportMailUrl(_supportAddress, subject, SettingsMenuDetail::SupportBody), "support mail");
 }
 
 void CSettingsMenu::RateUs()
 {
-    if (auto url = OrvaneEngine::CPlatform::GetStoreUrl(_iosStoreId))
-    {
-        CDevice::OpenUrl(*url);
-    }
+    // The player rates here first: the top star leads on to the store page, a lower one to the feedback dialog.
+    Bus().Send(COpenMenuSignal(EMenuId::RateUsMenu));
 }
 
 void CSettingsMenu::CopyPlayerId()
@@ -172,12 +175,12 @@ void CSettingsMenu::CopyPlayerId()
 
 void CSettingsMenu::GoToPrivacyPolicy()
 {
-    CDevice::OpenUrl(_privacyPolicyUrl);
+    OpenAddress(_privacyPolicyUrl, "privacy statement");
 }
 
 void CSettingsMenu::GoToTermsOfService()
 {
-    CDevice::OpenUrl(_termsOfServiceUrl);
+    OpenAddress(_termsOfServiceUrl, "terms of service");
 }
 
 void CSettingsMenu::DeleteAccount()

@@ -9,6 +9,7 @@
 #include "game/ui/settings/SettingsToggleButton.h"
 
 #include <string>
+#include <string_view>
 
 namespace OrvaneEngine
 {
@@ -24,8 +25,8 @@ struct CLanguageChangedSignal;
 struct CUserIdentificationSetSignal;
 
 /// The main menu's options: music, sound, notifications, vibration and the frame counter as switches, the aim
-/// sensitivity, the frame rate and the graphics quality, the language, the player's id to copy, and the links to
-/// support, the store page, the privacy statement and the terms. Every change goes through the player's settings,
+/// sensitivity, the frame rate and the graphics quality, the language, the player's id to copy, the rating, and the
+/// links to support, the privacy statement and the terms. Every change goes through the player's settings,
 /// which apply it at once; this screen only reads them back.
 class CSettingsMenu final : public CMorvikMenu<CSettingsMenu>
 {
@@ -59,6 +60,8 @@ private:
     void WriteLanguage(OrvaneEngine::ELanguageCode language);
     void WritePlayerId();
     Platform::CTask<> PlayHeaderAnimation();
+    /// Hands the address to the device, which opens the browser or the mail program; a refusal is logged.
+    void OpenAddress(const std::string& url, std::string_view what);
     void GoToSupport();
     void RateUs();
     void CopyPlayerId();
@@ -89,7 +92,6 @@ private:
     std::string _supportSubject;
     std::string _privacyPolicyUrl;
     std::string _termsOfServiceUrl;
-    std::string _iosStoreId;
 
     OrvaneEngine::ITranslation* _translation = nullptr;
     CUser* _user = nullptr;
@@ -99,8 +101,7 @@ private:
     AUTHORED_FIELDS_EXTEND(CSettingsMenu, CMorvikMenuCore, _headerText, _headerWaveAnim, _languageButtonText, _languageButton, _musicToggle,
                            _soundToggle, _notificationToggle, _showFpsToggle, _vibrationToggle, _supportButton, _rateUsButton,
                            _privacyPolicyButton, _termsOfServiceButton, _deleteAccountButton, _copyPlayerIdButton, _playerIdText,
-                           _copyButtonBgResizer, _playerIdRow, _supportAddress, _supportSubject, _privacyPolicyUrl, _termsOfServiceUrl,
-                           _iosStoreId)
+                           _copyButtonBgResizer, _playerIdRow, _supportAddress, _supportSubject, _privacyPolicyUrl, _termsOfServiceUrl)
 };
 
 } // namespace Morvik
