@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "data/net/CipherSetting.h"
@@ -127,6 +128,14 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
     Platform::CRandomSeeds::SetMaster(options.Seed);
     Platform::CDeviceClock::UseSteppedTime(TakeClockStart());
     Platform::CWorkerLockstep::SetOn(true);
+    // A scripted run starts no browser or mail program: the addresses are kept for `state` instead.
+    Platform::CDevice::SetUrlOpener(
+        [this](std::string_view url)
+        {
+            _openedUrls.emplace_back(url);
+            Platform::LogInfo("the game opens {}", url);
+            return true;
+        });
     CreateApplication();
     StartGame();
     AddCommands();
@@ -153,6 +162,7 @@ CDriver::~CDriver()
     _game.reset();
     _app.reset();
     _server.reset();
+    Platform::CDevice::SetUrlOpener(nullptr);
 }
 
 void CDriver::StartGame()
@@ -232,6 +242,12 @@ CJson CDriver::State()
     CJson state = CJson::MakeObject();
     state.Set("ok", true);
     _probe->FillState(state);
+    CJson urls = CJson::MakeArray();
+    for (const std::string& url : _openedUrls)
+    {
+        urls.PushBack(url);
+    }
+    state.Set("openedUrls", urls);
     state.Set("errors", Platform::CLog::ErrorCount());
     return state;
 }

@@ -225,6 +225,8 @@ private:
     /// The presses of `monkey`, one stream over all of its calls.
     std::optional<Platform::CRandomSource> _monkeyRandom;
     bool _allOk = true;
+    /// What the game handed to the device's address opener, newest last; no browser is started.
+    std::vector<std::string> _openedUrls;
     /// Where the finger last touched or moved to, and whether it is on the glass now.
     Platform::vec2 _pointer{0};
     bool _fingerDown = false;

@@ -17,6 +17,7 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/services/HapticsService.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
@@ -167,6 +168,17 @@ void CGameProbe::Listen()
                                                     ++_missionsStarted;
                                                     _missionOver = false;
                                                 });
+    // Each menu says so on the bus as it begins to open, whichever scene's manager opened it.
+    bus->Subscribe<OrvaneEngine::CMenuOpenStartSignal>(*this,
+                                                       [this](const OrvaneEngine::CMenuOpenStartSignal& signal)
+                                                       {
+                                                           std::string name =
+                                                               Platform::EnumName(static_cast<Morvik::EMenuId>(signal.MenuId));
+                                                           if (std::ranges::find(_menusSeen, name) == _menusSeen.end())
+                                                           {
+                                                               _menusSeen.push_back(std::move(name));
+                                                           }
+                                                       });
     bus->Subscribe<Tessaro::CAdFailedSignal>(*this, [this](const Tessaro::CAdFailedSignal&) { ++_adsRefused; });
     bus->Subscribe<Tessaro::CAdNotReadySignal>(*this, [this](const Tessaro::CAdNotReadySignal&) { ++_adsRefused; });
     bus->Subscribe<Tessaro::CAdOfflineBlockedSignal>(*this, [this](const Tessaro::CAdOfflineBlockedSignal&) { ++_adsRefused; });
@@ -289,6 +301,12 @@ void CGameProbe::FillState(CJson& state)
         }
     }
     state.Set("menus", menus);
+    CJson seen = CJson::MakeArray();
+    for (const std::string& name : _menusSeen)
+    {
+        seen.PushBack(name);
+    }
+    state.Set("menusSeen", seen);
 
     auto* connection = Find<Morvik::CConnectionStatusProvider>();
     state.Set("connection", Platform::EnumName(connection ? connection->Status() : Morvik::EConnectionStatus::None));

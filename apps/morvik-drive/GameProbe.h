@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -204,6 +205,8 @@ private:
     int _adsRefused = 0;
     std::string _lastResult;
     bool _missionOver = false;
+    /// Every menu that began to open since the driver started, by name, in the order each first opened.
+    std::vector<std::string> _menusSeen;
 };
 
 } // namespace MorvikDrive
