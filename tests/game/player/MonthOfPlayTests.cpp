@@ -72,7 +72,7 @@ TEST_F(CMonthOfPlayTest, ThirtyDaysOfMorningSessions)
         SCOPED_TRACE(day);
         // Every morning the bar is full again after the night, and the board belongs to today.
         World.Bus.Send(CGameModeLoadedSignal());
-        EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+        EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
         EXPECT_EQ(BoardRefreshes, day + 1);
         EXPECT_FALSE(sideJob.IsClientsSeen());
         sideJob.MarkClientsSeen();
@@ -90,12 +90,12 @@ TEST_F(CMonthOfPlayTest, ThirtyDaysOfMorningSessions)
             PlayNextMission();
             ++missions;
         }
-        EXPECT_EQ(World.Count(EValueEntity::Energy), 15);
+        EXPECT_EQ(World.Count(EValueEntity::Energy), 45);
         // Five points come back one interval each; the first starts at the spend from a full bar.
         Wait(34 * Minute);
-        EXPECT_EQ(World.Count(EValueEntity::Energy), 19);
+        EXPECT_EQ(World.Count(EValueEntity::Energy), 49);
         Wait(Minute);
-        EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+        EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
 
         if (sideJob.IsActive())
         {
@@ -147,7 +147,7 @@ TEST_F(CMonthOfPlayTest, AWeekWithTheGameClosedCatchesUpOnlyToTheMaximum)
     {
         PlayNextMission();
     }
-    ASSERT_EQ(World.Count(EValueEntity::Energy), 8);
+    ASSERT_EQ(World.Count(EValueEntity::Energy), 38);
     const std::int64_t stamp = World.Get<CEnergyGenerator>().LastTimeGeneratedInSeconds();
 
     // Closed for a week: no ticks, no midnights seen by the running game.
@@ -157,7 +157,7 @@ TEST_F(CMonthOfPlayTest, AWeekWithTheGameClosedCatchesUpOnlyToTheMaximum)
     data->ValueEntitiesData = std::vector<SOwnedEntityRecord>{SOwnedEntityRecord::Consumable(EValueEntity::Energy, 8)};
     World.Get<CUser>().Setup(data.get());
 
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
     const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInSecs();
     EXPECT_LT(now - World.Get<CEnergyGenerator>().LastTimeGeneratedInSeconds(), 420);
     // The board of a week ago is replaced at the first refresh signal.

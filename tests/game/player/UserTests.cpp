@@ -98,7 +98,7 @@ TEST_F(CUserTest, ANewPlayerIsSetUpOnceAndTheNextSaveFollowsTheAnnouncement)
     // The first-setup save is ignored while the autosaver waits for the first player; the announcement saves.
     EXPECT_EQ(World.Get<CAutoSaver>().RequestCount(), 1);
     EXPECT_EQ(user.Weapons().EquippedWeapon()->Id(), EWeaponId::Kar98);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
     EXPECT_EQ(World.Count(EValueEntity::HardCurrency), 5);
     EXPECT_TRUE(user.Settings().IsMusicOn());
     EXPECT_FLOAT_EQ(user.Settings().AimSensitivity(), 0.5f);

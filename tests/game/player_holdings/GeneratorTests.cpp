@@ -17,6 +17,8 @@ namespace
 {
 
 constexpr std::int64_t Second = 1000;
+/// The cap with the shipped configuration: its maximum of 20 and the room every player has above it.
+constexpr int Full = 50;
 
 class CEnergyGeneratorTest : public testing::Test
 {
@@ -56,9 +58,12 @@ TEST_F(CEnergyGeneratorTest, TimeAwayIsCaughtUpToTheRoomAndTheRemainderKeepsRunn
     // A stored timestamp of two hours ago.
     SetEnergy(15);
     Generator().Setup(World.Get<CUser>(), start - 7200);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 15 + 17);
     EXPECT_EQ(Generator().LastTimeGeneratedInSeconds(), start - 7200 + 17 * 420);
     EXPECT_EQ(start - Generator().LastTimeGeneratedInSeconds(), 60);
+    // Ten hours more are worth 85 points, of which only the room to the cap is given.
+    World.Advance(36'000 * Second);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full);
 }
 
 TEST_F(CEnergyGeneratorTest, SpendingFromAFullBarOrToEmptyRestartsTheInterval)
@@ -68,9 +73,9 @@ TEST_F(CEnergyGeneratorTest, SpendingFromAFullBarOrToEmptyRestartsTheInterval)
     Spend(5);
     EXPECT_EQ(Generator().LastTimeGeneratedInSeconds(), Now());
     World.Advance(419 * Second);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 15);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full - 5);
     World.Advance(1 * Second);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 16);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full - 4);
 
     World.Advance(410 * Second);
     SetEnergy(3);
@@ -87,17 +92,28 @@ TEST_F(CEnergyGeneratorTest, NothingIsGeneratedWhileDisconnectedAndAClockGoingBa
     World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Online));
     const std::int64_t stamp = Generator().LastTimeGeneratedInSeconds();
     World.Advance(3000 * Second);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 10);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full - 10);
     EXPECT_EQ(Generator().LastTimeGeneratedInSeconds(), stamp);
     World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
     World.Advance(0);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 17);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full - 3);
 
     Platform::CDeviceClock::Advance(std::chrono::seconds(-1000));
     const std::int64_t before = Generator().LastTimeGeneratedInSeconds();
     Generator().Tick();
     EXPECT_LT(Generator().LastTimeGeneratedInSeconds(), before);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 17);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), Full - 3);
+}
+
+TEST_F(CEnergyGeneratorTest, ANewPlayerStartsFullAtTheConfiguredMaximumPlusThirty)
+{
+    EXPECT_EQ(World.Get<CEnergyManager>().GetMaxCount(), Full);
+    EXPECT_TRUE(Generator().IsFull());
+    for (const auto& [configured, cap] : {std::pair{"0", 30}, std::pair{"5", 35}, std::pair{"120", 150}})
+    {
+        World.Remote.Overrides[ERemoteConfigKey::MaxEnergy] = configured;
+        EXPECT_EQ(World.Get<CEnergyManager>().GetMaxCount(), cap) << configured;
+    }
 }
 
 TEST_F(CEnergyGeneratorTest, ACareerBoostShortensTheInterval)

@@ -39,12 +39,12 @@ TEST_F(CMissionEntryRefundTest, AMissionThatCannotLoadGivesBackWhatItsStartCostA
     Spend(EEntityModificationSource::StartLevel, CConsumableValueEntity::Energy(1));
     Spend(EEntityModificationSource::WeaponUpgrade, CConsumableValueEntity::HardCurrency(2));
     World.Bus.Send(CGameModeLoadFailedSignal());
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
     EXPECT_EQ(World.Count(EValueEntity::HardCurrency), 3);
     const int signals = World.Count(EValueEntity::Signal);
     // Given back once: a second failure finds nothing left to give.
     World.Bus.Send(CGameModeLoadFailedSignal());
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
     EXPECT_EQ(World.Count(EValueEntity::Signal), signals);
 }
 
@@ -54,7 +54,7 @@ TEST_F(CMissionEntryRefundTest, AMissionThatCameUpKeepsItsPriceThroughALaterFail
     World.Bus.Send(CGameModeActivatedSignal());
     // The replay from its pause menu cannot load: only the replay's energy comes back.
     Spend(EEntityModificationSource::ReplayLevel, CConsumableValueEntity::Energy(1));
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 18);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 48);
     World.Bus.Send(CGameModeLoadFailedSignal());
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 19);
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 49);
 }

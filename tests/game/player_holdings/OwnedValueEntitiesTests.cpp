@@ -66,7 +66,8 @@ TEST_F(COwnedValueEntitiesTest, StartingCountsComeFromTheTablesAndTheRemoteConfi
 {
     World.Remote.Overrides[ERemoteConfigKey::OfflineModeMaxSignal] = "4";
     EXPECT_EQ(World.Count(EValueEntity::HardCurrency), 5);
-    EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
+    // Energy starts full: the configured 20 and the room of 30 above it, never the table's 30.
+    EXPECT_EQ(World.Count(EValueEntity::Energy), 50);
     EXPECT_EQ(World.Count(EValueEntity::SoftCurrency), 0);
     EXPECT_EQ(World.Count(EValueEntity::Signal), 4);
     EXPECT_EQ(World.Count(EValueEntity::CareerXp), 0);

@@ -9,7 +9,7 @@ namespace Morvik
 
 int CEnergyManager::GetMaxCount() const
 {
-    return _remoteConfig.GetValue(ERemoteConfigKey::MaxEnergy).IntValue;
+    return _remoteConfig.GetValue(ERemoteConfigKey::MaxEnergy).IntValue + ExtraEnergyRoom;
 }
 
 int CEnergyManager::GetRefreshTimeInSeconds() const
