@@ -405,6 +405,18 @@ void CGameProbe::FillState(CJson& state)
     {
         state.Set("cycle", newGamePlus->Cycle());
     }
+    // The player's own league table as the device keeps it: its entries and those that wear the premium badge, the
+    // player's own among them. A device that lost its save rebuilds the table, so this stays apart from `league`.
+    if (const auto* own = user ? user->Leagues().OwnPlayer().get() : nullptr)
+    {
+        const auto* table = user->Leagues().TryGetLeaguePlayers(own->LeagueId());
+        CJson leagueTable = CJson::MakeObject();
+        leagueTable.Set("players", table ? static_cast<int>(table->size()) : 0);
+        leagueTable.Set("premium", table ? static_cast<int>(std::count_if(table->begin(), table->end(),
+                                                                          [](const auto& entry) { return entry->IsPremium(); }))
+                                         : 0);
+        state.Set("leagueTable", leagueTable);
+    }
 
     auto* manager = Find<Morvik::IGameModeManager>();
     auto play = manager ? std::dynamic_pointer_cast<Morvik::CGamePlayMode>(manager->CurrentGameModeData()) : nullptr;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
@@ -37,6 +40,16 @@ protected:
     }
 
     CUserLeagues& Leagues() { return World.Get<CUserLeagues>(); }
+    /// Every entry of every league, by value, in the model's order.
+    static std::vector<CLeaguePlayer> Copies(const CUserLeagues& leagues)
+    {
+        std::vector<CLeaguePlayer> copies;
+        for (const auto& player : leagues.LeaguePlayersCollection())
+        {
+            copies.push_back(*player);
+        }
+        return copies;
+    }
     void GainStars(int count)
     {
         World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::Stars(count)));
@@ -123,19 +136,38 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
         Leagues().OwnPlayer()->AddKillsAndHeadshots(12, 4);
         saved.UserData = World.Snapshot();
     }
-    const auto& mapper = World.Get<OrvaneEngine::IMapper>();
-    const auto before = mapper.Map<CUserLeagues, CSavedLeaguesData>(Leagues()).ToJson();
-    const CSavedGameData reread = CSavedGameData::FromJson(saved.ToJson());
-    CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
-    second.Start(std::make_shared<SUserData>(*reread.UserData));
-    auto& restored = second.Get<CUserLeagues>();
-    EXPECT_EQ((mapper.Map<CUserLeagues, CSavedLeaguesData>(restored).ToJson()), before);
-    EXPECT_EQ(restored.OwnPlayer()->CountKills(), 12);
-    EXPECT_TRUE(restored.OwnPlayer()->IsPremium());
-    const auto wire = mapper.Map<CUserLeagues, CLeagueUserDto>(restored);
+    const std::vector<CLeaguePlayer> before = Copies(Leagues());
+    // The table must hold opponents of both kinds, or a lost badge could not show.
+    const auto premium = std::count_if(before.begin(), before.end(), [](const auto& p) { return !p.IsPlayer() && p.IsPremium(); });
+    ASSERT_GT(premium, 0);
+    ASSERT_LT(premium, static_cast<long>(before.size()) - 1);
+
+    auto restore = [this](const std::string& file)
+    {
+        const CSavedGameData reread = CSavedGameData::FromJson(Platform::CJson::Parse(file));
+        auto second = std::make_unique<CPlayerWorld>(CPlayerWorld::StartUnixMs, std::filesystem::path{}, &World.Scheduler);
+        second->Start(std::make_shared<SUserData>(*reread.UserData));
+        return second;
+    };
+    const auto second = restore(saved.ToJson().Dump());
+    auto& restored = second->Get<CUserLeagues>();
+    EXPECT_EQ(Copies(restored), before);
+    EXPECT_EQ(restored.LeagueFakeCountPlayersMap(), Leagues().LeagueFakeCountPlayersMap());
+    EXPECT_EQ(restored.LeagueGenerationTime(), Leagues().LeagueGenerationTime());
+    const auto wire = World.Get<OrvaneEngine::IMapper>().Map<CUserLeagues, CLeagueUserDto>(restored);
     EXPECT_EQ(wire.RankId(), ELeagueRankId::Bronze);
     EXPECT_EQ(wire.CountHeadshots(), 4);
-    EXPECT_EQ(restored.LeaguePlayersCollection().size(), 53u);
+
+    // A save of a build that kept no badges: the opponents read as not premium, the player as ever premium.
+    const std::string old = std::regex_replace(saved.ToJson().Dump(), std::regex(R"(,"_isPremium":(true|false))"), "");
+    ASSERT_EQ(old.find("_isPremium"), std::string::npos);
+    const auto third = restore(old);
+    const std::vector<CLeaguePlayer> fromOld = Copies(third->Get<CUserLeagues>());
+    ASSERT_EQ(fromOld.size(), before.size());
+    for (const CLeaguePlayer& player : fromOld)
+    {
+        EXPECT_EQ(player.IsPremium(), player.IsPlayer()) << player.NickName();
+    }
 }
 
 TEST(CLeagueFactoryTest, TheStarRuleRejectsSmallCountsThatBreakIt)

@@ -34,6 +34,8 @@ public:
     virtual int FlagIconId() const = 0;
     virtual int IconIndex() const = 0;
     virtual bool IsUserAvatarCollectionIndex() const = 0;
+    /// The premium badge beside the name; a save written before the badge was kept reads as none.
+    virtual bool IsPremium() const = 0;
 };
 
 /// The full league tables, supplied only by the local save.

@@ -90,6 +90,8 @@ public:
     }
     void SetPremiumForPlayer(bool isPremium) { _isPremium = isPremium; }
 
+    bool operator==(const CLeaguePlayer&) const = default;
+
 private:
     static int SaturatedAdd(int a, int b)
     {

@@ -11,7 +11,7 @@ using SaveJson::SMember;
 
 CSavedLeaguePlayerData::CSavedLeaguePlayerData(ELeagueRankId leagueId, EWeaponId equippedWeaponId, bool isPlayer, int countStars,
                                                int countKills, int countHeadshots, std::string nickName, int flagIconId, int iconIndex,
-                                               bool isUserAvatarCollectionIndex)
+                                               bool isUserAvatarCollectionIndex, bool isPremium)
     : _leagueId(leagueId),
       _equippedWeaponId(equippedWeaponId),
       _isPlayer(isPlayer),
@@ -21,7 +21,8 @@ CSavedLeaguePlayerData::CSavedLeaguePlayerData(ELeagueRankId leagueId, EWeaponId
       _nickName(std::move(nickName)),
       _flagIconId(flagIconId),
       _iconIndex(iconIndex),
-      _isUserAvatarCollectionIndex(isUserAvatarCollectionIndex)
+      _isUserAvatarCollectionIndex(isUserAvatarCollectionIndex),
+      _isPremium(isPremium)
 {
 }
 
@@ -33,7 +34,8 @@ auto CSavedLeaguePlayerData::SavedMembers()
         SMember{"_isPlayer", &Self::_isPlayer},     SMember{"_countStars", &Self::_countStars},
         SMember{"_countKills", &Self::_countKills}, SMember{"_countHeadshots", &Self::_countHeadshots},
         SMember{"_nickName", &Self::_nickName},     SMember{"_flagIconId", &Self::_flagIconId},
-        SMember{"_iconIndex", &Self::_iconIndex},   SMember{"_isUserAvatarCollectionIndex", &Self::_isUserAvatarCollectionIndex}};
+        SMember{"_iconIndex", &Self::_iconIndex},   SMember{"_isUserAvatarCollectionIndex", &Self::_isUserAvatarCollectionIndex},
+        SMember{"_isPremium", &Self::_isPremium}};
 }
 
 auto CSavedLeagueData::SavedMembers()

@@ -21,7 +21,7 @@ public:
     CSavedLeaguePlayerData() = default;
     CSavedLeaguePlayerData(ServerData::ELeagueRankId leagueId, ServerData::EWeaponId equippedWeaponId, bool isPlayer, int countStars,
                            int countKills, int countHeadshots, std::string nickName, int flagIconId, int iconIndex,
-                           bool isUserAvatarCollectionIndex);
+                           bool isUserAvatarCollectionIndex, bool isPremium);
 
     const std::string& NickName() const override { return _nickName; }
     ServerData::ELeagueRankId LeagueId() const override { return _leagueId; }
@@ -33,6 +33,7 @@ public:
     int FlagIconId() const override { return _flagIconId; }
     int IconIndex() const override { return _iconIndex; }
     bool IsUserAvatarCollectionIndex() const override { return _isUserAvatarCollectionIndex; }
+    bool IsPremium() const override { return _isPremium; }
 
     /// The members the save keeps, each under its key.
     static auto SavedMembers();
@@ -48,6 +49,7 @@ private:
     int _flagIconId = 0;
     int _iconIndex = 0;
     bool _isUserAvatarCollectionIndex = false;
+    bool _isPremium = false;
 };
 
 /// The displayed population of one league.

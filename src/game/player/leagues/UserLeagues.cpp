@@ -87,10 +87,10 @@ void CUserLeagues::Setup(const ILeaguesData* data, const ILeagueUser* leagueUser
     _ownPlayer = nullptr;
     for (const ILeaguePlayerData& saved : data->LeaguePlayers())
     {
-        auto player =
-            std::make_shared<CLeaguePlayer>(saved.NickName(), saved.LeagueId(), static_cast<ECountryFlagIcon>(saved.FlagIconId()),
-                                            saved.EquippedWeaponId(), saved.IsPlayer(), false, saved.CountStars(), saved.CountKills(),
-                                            saved.CountHeadshots(), saved.IconIndex(), saved.IsUserAvatarCollectionIndex());
+        auto player = std::make_shared<CLeaguePlayer>(saved.NickName(), saved.LeagueId(), static_cast<ECountryFlagIcon>(saved.FlagIconId()),
+                                                      saved.EquippedWeaponId(), saved.IsPlayer(), saved.IsPremium(), saved.CountStars(),
+                                                      saved.CountKills(), saved.CountHeadshots(), saved.IconIndex(),
+                                                      saved.IsUserAvatarCollectionIndex());
         if (player->IsPlayer())
         {
             player->SetPremiumForPlayer(true);

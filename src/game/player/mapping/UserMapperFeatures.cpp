@@ -178,15 +178,15 @@ void CUserMapper::AddLeaguesMappings()
 {
     using UserMapperDetail::Add;
     using PLeaguePlayer = std::shared_ptr<CLeaguePlayer>;
-    Add<PLeaguePlayer, CSavedLeaguePlayerData>(_mapper,
-                                               [](const PLeaguePlayer& player)
-                                               {
-                                                   return CSavedLeaguePlayerData(
-                                                       player->LeagueId(), player->EquippedWeaponId(), player->IsPlayer(),
-                                                       player->CountStars(), player->CountKills(), player->CountHeadshots(),
-                                                       player->NickName(), static_cast<int>(player->FlagIconId()),
-                                                       player->AvatarIconIndex(), player->IsUserAvatarCollectionIndex());
-                                               });
+    Add<PLeaguePlayer, CSavedLeaguePlayerData>(
+        _mapper,
+        [](const PLeaguePlayer& player)
+        {
+            return CSavedLeaguePlayerData(player->LeagueId(), player->EquippedWeaponId(), player->IsPlayer(), player->CountStars(),
+                                          player->CountKills(), player->CountHeadshots(), player->NickName(),
+                                          static_cast<int>(player->FlagIconId()), player->AvatarIconIndex(),
+                                          player->IsUserAvatarCollectionIndex(), player->IsPremium());
+        });
     // The save keeps the whole tables: every player of every league, the own one among them, and each league's
     // number of stand-ins.
     Add<CUserLeagues, CSavedLeaguesData>(_mapper,
