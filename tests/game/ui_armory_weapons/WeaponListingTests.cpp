@@ -196,12 +196,9 @@ TEST_F(CWeaponStatsTest, ReloadMeasuresTheTimeBelowEightSecondsAndWritesTheSecon
     const auto progress = Progress(EWeaponStatId::Reload, EWeaponId::Kar98, 1, carrier);
     EXPECT_TRUE(progress.CanShowBonus);
     EXPECT_GT(progress.NextUpgradeProgress, progress.CurrentProgress);
-    // "-0.12s": the seconds saved with two decimals.
-    const auto& gain = progress.NextUpgradeDifferencePercent;
-    ASSERT_GE(gain.size(), 6u);
-    EXPECT_EQ(gain.front(), '-');
-    EXPECT_EQ(gain.substr(gain.size() - 4, 1), ".");
-    EXPECT_EQ(gain.back(), 's');
+    // "0.12s": the seconds saved with two decimals and no sign.
+    EXPECT_TRUE(std::regex_match(progress.NextUpgradeDifferencePercent, std::regex("[0-9]+\\.[0-9]{2}s")))
+        << progress.NextUpgradeDifferencePercent;
     EXPECT_NE(progress.VisualValue.find("s/"), std::string::npos);
 }
 

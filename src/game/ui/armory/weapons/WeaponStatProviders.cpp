@@ -213,12 +213,10 @@ CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId
 {
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Reload);
     const float range = SlowestReload - v.Scale;
-    return {(SlowestReload - v.Current) / range,
-            (SlowestReload - v.Next) / range,
-            "-" + FormatNumber(v.Current - v.Next, "F2") + "s",
-            (SlowestReload - v.Full) / range,
-            UpToTwoDecimals(v.Current) + "s/" + UpToTwoDecimals(v.Full) + "s",
-            v.Next < v.Current && v.Next > 0,
+    return {(SlowestReload - v.Current) / range, (SlowestReload - v.Next) / range,
+            // The seconds saved, as a gain: a shorter reload reads "0.25s", not a loss.
+            FormatNumber(v.Current - v.Next, "F2") + "s", (SlowestReload - v.Full) / range,
+            UpToTwoDecimals(v.Current) + "s/" + UpToTwoDecimals(v.Full) + "s", v.Next < v.Current && v.Next > 0,
             selectedPart != EWeaponPartType::None};
 }
 
