@@ -45,6 +45,7 @@
 #include "game/composition/SnipeInstaller.h"
 #include "game/config/BuildConfig.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/graphics/GraphicsQuality.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
 #include "game/messages/modes/IGameModeManager.h"
@@ -201,6 +202,8 @@ CGameComposition::~CGameComposition()
 void CGameComposition::Start()
 {
     OrvaneEngine::CPlayerPrefs::Open(_settings.DataFolder);
+    // The first frame is drawn long before the save is read: it takes the level the player last had.
+    CGraphicsQuality::ApplyStartLevel(_application.Quality());
     // Every sprite atlas the baker packed, for the layouts.
     if (const auto atlases = _settings.ContentFolder / "atlases"; std::filesystem::is_directory(atlases))
     {

@@ -1,9 +1,11 @@
 #include "game/graphics/GraphicsQuality.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/resources/Gpu.h"
 #include "engine/events/EventBus.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/graphics/GpuTier.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/account/UserRequests.h"
@@ -77,7 +79,7 @@ CGraphicsQuality::CGraphicsQuality(OrvaneEngine::IEventBus& eventBus, Platform::
     : _renderQuality(renderQuality),
       _settings(settings),
       _renderScale(eventBus, renderQuality, settings),
-      _detectedLevel(renderQuality.Level())
+      _detectedLevel(renderQuality.DeviceLevel())
 {
     eventBus.AddTaskHandler(this, &CGraphicsQuality::OnDetermineQuality);
     eventBus.AddTaskHandler(this, &CGraphicsQuality::OnSetGraphicsCapabilities);
@@ -144,10 +146,47 @@ CDetermineQualityResponse CGraphicsQuality::OnDetermineQuality(const CDetermineQ
 void CGraphicsQuality::OnSetGraphicsCapabilities(const CSetGraphicsCapabilitiesTask&)
 {
     const EGraphicsQuality quality = _settings.GraphicQuality();
-    const Platform::SGraphicsSettings settings = SettingsOf(quality);
-    _renderQuality.SetLevel(GraphicsQualityDetail::RendererLevelOf(quality));
-    _renderQuality.SetSettings(settings);
+    ApplyLevel(_renderQuality, quality);
     _renderScale.Apply();
+    RememberForStart(quality);
+}
+
+void CGraphicsQuality::ApplyLevel(Platform::CGraphicsQuality& renderQuality, EGraphicsQuality quality)
+{
+    const Platform::SGraphicsSettings settings = SettingsOf(quality);
+    renderQuality.SetLevel(GraphicsQualityDetail::RendererLevelOf(quality));
+    renderQuality.SetSettings(settings);
+}
+
+void CGraphicsQuality::RememberForStart(EGraphicsQuality quality)
+{
+    using OrvaneEngine::CPlayerPrefs;
+    if (!CPlayerPrefs::IsOpen() || CPlayerPrefs::GetInt(StartLevelPreference, -1) == static_cast<int>(quality))
+    {
+        return;
+    }
+    Platform::LogInfo("graphics quality {}", Platform::EnumName(quality));
+    CPlayerPrefs::SetInt(StartLevelPreference, static_cast<int>(quality));
+    CPlayerPrefs::Save();
+}
+
+void CGraphicsQuality::ApplyStartLevel(Platform::CGraphicsQuality& renderQuality)
+{
+    using OrvaneEngine::CPlayerPrefs;
+    const int stored = CPlayerPrefs::IsOpen() ? CPlayerPrefs::GetInt(StartLevelPreference, -1) : -1;
+    if (stored < static_cast<int>(EGraphicsQuality::Low) || stored > static_cast<int>(EGraphicsQuality::Ultra))
+    {
+        if (stored != -1)
+        {
+            Platform::LogWarning("the graphics quality kept for the start, {}, is no level; the start takes the device's", stored);
+        }
+        Platform::LogInfo("graphics quality {}, the device's, until the player's settings are read",
+                          Platform::EnumName(renderQuality.DeviceLevel()));
+        return;
+    }
+    const auto quality = static_cast<EGraphicsQuality>(stored);
+    ApplyLevel(renderQuality, quality);
+    Platform::LogInfo("graphics quality {}, as the player last set it", Platform::EnumName(quality));
 }
 
 } // namespace Morvik

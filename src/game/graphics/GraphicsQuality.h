@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace OrvaneEngine
 {
@@ -50,10 +51,14 @@ private:
 
 /// The game's side of the graphics quality: chooses a new player's level from the device, and maps the player's
 /// level onto the renderer: shadows and their map, levels of detail, bones per vertex, post-processing and the
-/// render scale. The player's settings hold the one current level.
+/// render scale. The player's settings hold the one current level; the preferences keep the last one applied, so
+/// that the next start draws its first frame at it, long before the save that holds the settings is read.
 class CGraphicsQuality final : public Platform::CLifetimeOwner
 {
 public:
+    /// The preference that holds the level last applied, as its number.
+    static constexpr std::string_view StartLevelPreference = "GraphicsQuality";
+
     CGraphicsQuality(OrvaneEngine::IEventBus& eventBus, Platform::CGraphicsQuality& renderQuality, CUserGameSettings& settings);
 
     EGraphicsQuality Quality() const;
@@ -65,15 +70,22 @@ public:
     static Platform::SGraphicsSettings SettingsOf(EGraphicsQuality quality);
     /// This machine, as far as it can be read.
     static SDeviceProfile ThisDevice();
+    /// Before the first frame: puts the renderer at the level last applied, when the preferences hold one, and says
+    /// in the log which level the start draws at.
+    static void ApplyStartLevel(Platform::CGraphicsQuality& renderQuality);
 
 private:
     CDetermineQualityResponse OnDetermineQuality(const CDetermineQualityRequest& request);
     void OnSetGraphicsCapabilities(const CSetGraphicsCapabilitiesTask& task);
+    static void ApplyLevel(Platform::CGraphicsQuality& renderQuality, EGraphicsQuality quality);
+    /// Keeps the level for the next start, and logs it when it is not the one kept.
+    static void RememberForStart(EGraphicsQuality quality);
 
     Platform::CGraphicsQuality& _renderQuality;
     CUserGameSettings& _settings;
     CGraphicsRenderScale _renderScale;
-    /// What the renderer found when the window opened: a software renderer is known before any name is asked.
+    /// What the renderer found when the window opened, whatever level the start then set: a software renderer is known
+    /// before any name is asked.
     Platform::EGraphicsQuality _detectedLevel;
 };
 

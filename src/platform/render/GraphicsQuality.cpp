@@ -5,7 +5,7 @@
 namespace Platform
 {
 
-CGraphicsQuality::CGraphicsQuality(EGraphicsQuality level) : _level(level), _settings(Preset(level)) {}
+CGraphicsQuality::CGraphicsQuality(EGraphicsQuality level) : _deviceLevel(level), _level(level), _settings(Preset(level)) {}
 
 EGraphicsQuality CGraphicsQuality::Detect(std::string_view rendererName)
 {

@@ -56,6 +56,8 @@ public:
     static SGraphicsSettings Preset(EGraphicsQuality level);
 
     EGraphicsQuality Level() const { return _level; }
+    /// The level it was made with, which the device was found to be: kept whatever level is set since.
+    EGraphicsQuality DeviceLevel() const { return _deviceLevel; }
     /// Sets the level and its preset settings.
     void SetLevel(EGraphicsQuality level);
     const SGraphicsSettings& Settings() const { return _settings; }
@@ -66,6 +68,7 @@ public:
     CSignal<> Changed;
 
 private:
+    EGraphicsQuality _deviceLevel;
     EGraphicsQuality _level;
     SGraphicsSettings _settings;
 };

@@ -117,7 +117,8 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
                               CGpu::FrameCounters() = {};
                           }
                       });
-    LogInfo("renderer on {} at quality {}", CGpu::RendererName(), EnumName(_quality.Level()));
+    // The level in use is the game's to set, and to tell, before the first frame.
+    LogInfo("renderer on {}, which counts as a {} device", CGpu::RendererName(), EnumName(_quality.DeviceLevel()));
 }
 
 CRenderer::~CRenderer()

@@ -1,4 +1,5 @@
 #include "platform/app/Application.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
@@ -6,15 +7,18 @@
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/OrvaneException.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/graphics/CameraGraphicsQuality.h"
 #include "game/graphics/GraphicsQuality.h"
 #include "game/graphics/MotionBlurHandler.h"
 #include "game/graphics/MotionBlurRenderPass.h"
 #include "game/graphics/RenderSettingsHandler.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/shell/utils/RenderingLayer.h"
 #include "support/HeadlessWindow.h"
+#include "support/TempFolder.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +64,56 @@ TEST_F(CGraphicsSettingsTest, ACameraPostProcessesAtEveryLevelButLowAndFollowsEa
     EXPECT_TRUE(camera.PostProcessing());
     Settings().SetGraphicQuality(EGraphicsQuality::Low);
     EXPECT_FALSE(camera.PostProcessing());
+}
+
+TEST_F(CGraphicsSettingsTest, TheNextStartDrawsItsFirstFrameAtTheLevelThePlayerLastHad)
+{
+    TestSupport::CTempFolder folder{"graphics-start"};
+    OrvaneEngine::CPlayerPrefs::Open(folder.Path());
+    Platform::CScopeGuard closed([] { OrvaneEngine::CPlayerPrefs::Close(); });
+    // Each start's renderer counts this machine as Low, whatever the player chose.
+    const auto start = []
+    {
+        auto quality = std::make_unique<Platform::CGraphicsQuality>(Platform::EGraphicsQuality::Low);
+        CGraphicsQuality::ApplyStartLevel(*quality);
+        return quality;
+    };
+    EXPECT_EQ(start()->Level(), Platform::EGraphicsQuality::Low) << "a first start knows only the device";
+
+    // {level the player sets, the renderer's level at the next start}; Ultra is High's level with Ultra's settings.
+    const std::vector<std::pair<EGraphicsQuality, Platform::EGraphicsQuality>> cases = {
+        {EGraphicsQuality::Medium, Platform::EGraphicsQuality::Medium},
+        {EGraphicsQuality::Ultra, Platform::EGraphicsQuality::High},
+        {EGraphicsQuality::Low, Platform::EGraphicsQuality::Low},
+    };
+    for (const auto& [chosen, level] : cases)
+    {
+        Settings().SetGraphicQuality(chosen);
+        // The settings' task goes to the bus that serves the game's quality.
+        QualityBus.ProcessTask(CSetGraphicsCapabilitiesTask());
+        // The next process reads the preferences from their file.
+        OrvaneEngine::CPlayerPrefs::Close();
+        OrvaneEngine::CPlayerPrefs::Open(folder.Path());
+        const auto next = start();
+        EXPECT_EQ(next->Level(), level) << Platform::EnumName(chosen);
+        EXPECT_EQ(next->Settings().RenderScale, CGraphicsQuality::SettingsOf(chosen).RenderScale) << Platform::EnumName(chosen);
+        EXPECT_EQ(next->Settings().Shadows, CGraphicsQuality::SettingsOf(chosen).Shadows) << Platform::EnumName(chosen);
+        EXPECT_EQ(next->Settings().LodBias, CGraphicsQuality::SettingsOf(chosen).LodBias) << Platform::EnumName(chosen);
+    }
+
+    // A new player on a start that took the last player's Medium is still given the device's level.
+    Settings().SetGraphicQuality(EGraphicsQuality::Medium);
+    QualityBus.ProcessTask(CSetGraphicsCapabilitiesTask());
+    auto medium = start();
+    OrvaneEngine::CRootEventBus bus;
+    CGraphicsQuality game(bus, *medium, Settings());
+    const auto detected = bus.ProcessTask<CDetermineQualityRequest, CDetermineQualityResponse>(CDetermineQualityRequest());
+    ASSERT_TRUE(detected);
+    EXPECT_EQ(detected->Quality, EGraphicsQuality::Low);
+
+    // A kept value that is no level leaves the device's.
+    OrvaneEngine::CPlayerPrefs::SetInt(CGraphicsQuality::StartLevelPreference, 7);
+    EXPECT_EQ(start()->Level(), Platform::EGraphicsQuality::Low);
 }
 
 TEST_F(CGraphicsSettingsTest, MotionBlurIsOnOnlyAtHighOrUltraWithARemoteIntensity)
