@@ -27,6 +27,11 @@ void CFpsCounter::Initialize()
     _eventBus->AddTaskHandler(this, &CFpsCounter::OnSetActiveFpsCounter);
 }
 
+void CFpsCounter::OnSetActiveFpsCounter(const CSetActiveFpsCounterTask& task)
+{
+    SetActive(task.State && CPlatform::IsDebug);
+}
+
 void CFpsCounter::SetActive(bool state)
 {
     if (Object().ActiveSelf() != state)
