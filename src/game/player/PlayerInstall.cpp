@@ -79,6 +79,7 @@
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 
@@ -119,6 +120,7 @@ void InstallPlayer(Platform::CContainer& container)
     container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
     BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager>(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
+    BindSingles<CArmoryWeaponListing>(container);
     container.Bind<CLiveEventKillContractsHandler>().AsSingle().NonLazy();
     // The headshot event's schedule runs once the player is set up.
     container.Bind<CHeadshotManiaEventHandler>().AsSingle().NonLazy();

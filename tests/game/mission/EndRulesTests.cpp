@@ -9,6 +9,7 @@
 #include "game/mission/flow/MissionEndHandler.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
@@ -29,7 +30,7 @@ class CEndRulesTest : public testing::Test
 protected:
     CEndRulesTest()
     {
-        Propagation.Inject(User(), World.Player.Remote, World.Player.Tables.Weapons);
+        Propagation.Inject(User(), World.Player.Remote, World.Player.Tables.Weapons, World.Player.Get<CArmoryWeaponListing>());
         Handler.Inject(&World.Modes, &Duel, nullptr);
         Handler.Initialize();
         World.Player.Bus.Subscribe<CMissionEndSignal>([this](const CMissionEndSignal& end)

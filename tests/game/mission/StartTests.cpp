@@ -15,6 +15,7 @@
 #include "game/mission/scene/MissionRootRecenter.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/world/points/PointsCollection.h"
 #include "MissionWorld.h"
@@ -50,7 +51,8 @@ class CMissionStartTest : public testing::Test
 protected:
     CMissionStartTest()
     {
-        Propagation.Inject(World.Player.Get<CUser>(), World.Player.Remote, World.Player.Tables.Weapons);
+        Propagation.Inject(World.Player.Get<CUser>(), World.Player.Remote, World.Player.Tables.Weapons,
+                           World.Player.Get<CArmoryWeaponListing>());
         for (Platform::CContainer* container : {&PlayMode, &Mission})
         {
             container->AddInjectionHook(

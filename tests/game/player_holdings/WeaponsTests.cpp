@@ -5,6 +5,7 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/purchases/SkipItsManager.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "support/game/PlayerWorld.h"
@@ -168,10 +169,12 @@ TEST_F(CWeaponsTest, HardCurrencyWeaponsCostLessAsTheChapterBossesFall)
         << "a weapon not sold for hard currency keeps its price";
 }
 
-TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissions)
+TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissionsOnlyWhileTheArmoryListsIt)
 {
+    World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
+    const auto& listing = World.Get<CArmoryWeaponListing>();
     CWeaponPropagationHelper helper;
-    helper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons);
+    helper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons, listing);
     ASSERT_NE(helper.GetCurrentWeaponForChapter(), nullptr);
     EXPECT_EQ(helper.GetCurrentWeaponForChapter()->Id(), EWeaponId::AWM);
     const auto& missions = Campaign().GetCurrentChapter()->GetCampaignMissions();
@@ -181,7 +184,16 @@ TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissions)
         Campaign().CompleteMission(EChapterId::Chapter1, missions[static_cast<std::size_t>(i)]->Type(),
                                    missions[static_cast<std::size_t>(i)]->Index());
     }
+    EXPECT_TRUE(listing.Lists(EWeaponId::AWM));
     EXPECT_TRUE(helper.CanBuyWeaponInChapter());
+
+    // The first chapter's gold rifle is a daily reward: with the daily rewards off the armory hides it, and nothing
+    // may point the player at it.
+    World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "false";
+    EXPECT_FALSE(listing.Lists(EWeaponId::AWM));
+    EXPECT_FALSE(helper.CanBuyWeaponInChapter());
+
+    World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
     Weapons().AddNewBoughtWeapon(EWeaponId::AWM, false, false);
     EXPECT_FALSE(helper.CanBuyWeaponInChapter());
 }

@@ -7,6 +7,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
@@ -34,20 +35,9 @@ protected:
 
     std::vector<CWeaponArmoryData> List(int lastTier, bool dailyRewards = false)
     {
-        SArmoryWeaponsListSource source{.WeaponsConfig = World.Tables.Weapons,
-                                        .Weapons = Weapons(),
-                                        .NewGamePlus = NewGamePlus(),
-                                        .DailyRewardsConfig = World.Tables.DailyRewards,
-                                        .Offers = World.Get<CUserOffers>(),
-                                        .LastUnlockedDisplayTier = lastTier,
-                                        .DailyRewardsEnabled = dailyRewards};
-        for (const CWeaponConfig& config : World.Tables.Weapons.Weapons())
-        {
-            if (config.Rarity() == EWeaponRarity::HeadshotEvent)
-            {
-                source.HeadshotEventRewardWeapons.push_back(config.Id());
-            }
-        }
+        SArmoryWeaponsListSource source = World.Get<CArmoryWeaponListing>().Source();
+        source.LastUnlockedDisplayTier = lastTier;
+        source.DailyRewardsEnabled = dailyRewards;
         return ListArmoryWeapons(source);
     }
 

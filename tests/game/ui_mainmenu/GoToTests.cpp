@@ -17,6 +17,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/ArmoryTabContent.h"
@@ -27,6 +28,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapPlayButton.h"
 #include "game/ui/map/MapTabContent.h"
+#include "support/game/CampaignWins.h"
 #include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
@@ -111,6 +113,28 @@ TEST_F(GoTo, TheCampaignGoToPulsesThePlayButton)
     }
     // Beyond the idle pulse's 1.05: the double pulse grows it to 1.2.
     EXPECT_GT(largest, 1.15f);
+}
+
+TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmoryListsIt)
+{
+    // Five missions into the first chapter, past a boss: its gold rifle is the one to promote.
+    MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), 5);
+    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker, true);
+    auto& map = *Hud().GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map);
+    const auto& rifle = Player.Tables.Weapons.GetWeaponConfig(ServerData::EWeaponId::AWM);
+
+    // A daily reward: with the daily rewards off the armory hides it, so the map marks nothing and the go-to stays.
+    EXPECT_EQ(map.GetCountMarkers(), 0);
+    Player.Bus.Send(CGoToArmoryToShowWeaponSignal(rifle));
+    Seconds(1.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    EXPECT_FALSE(Locked());
+
+    Player.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
+    EXPECT_EQ(map.GetCountMarkers(), 1);
+    Player.Bus.Send(CGoToArmoryToShowWeaponSignal(rifle));
+    Seconds(1.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
 }
 
 TEST_F(GoTo, TheStoreGoToSaysTheStoreIsNotHereAndDoesNothingOutsideTheMainMenu)

@@ -35,6 +35,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/PersistentSprites.h"
 #include "game/shell/translation/TranslationProvider.h"
@@ -141,6 +142,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Player.Tables.DailyRewards);
     container.Bind<CChapterVariantProvider>().FromInstance(Player.Get<CChapterVariantProvider>());
     container.Bind<CNewGamePlusProvider>().FromInstance(Player.Get<CNewGamePlusProvider>());
+    container.Bind<CArmoryWeaponListing>().FromInstance(Player.Get<CArmoryWeaponListing>());
     container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());
     container.Bind<CUserGlobalVariables>().FromInstance(Player.Get<CUserGlobalVariables>());
     container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());

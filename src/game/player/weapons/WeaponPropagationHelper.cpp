@@ -5,6 +5,7 @@
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
 
 namespace Morvik
@@ -39,7 +40,7 @@ bool CWeaponPropagationHelper::CanBuyWeaponInChapter() const
         return false;
     }
     const CWeaponConfig* weapon = GetCurrentWeaponForChapter();
-    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1);
+    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1) && _listing->Lists(weapon->Id());
 }
 
 } // namespace Morvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/player/weapons/ArmoryWeaponListing.h"
+
 namespace ServerData
 {
 class CWeaponConfig;
@@ -18,21 +20,25 @@ class CWeaponPropagationHelper final
 public:
     static constexpr int RequiredMissionsPlayedToShow = 5;
 
-    void Inject(CUser& user, IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig)
+    void Inject(CUser& user, IRemoteConfig& remoteConfig, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                const CArmoryWeaponListing& listing)
     {
         _user = &user;
         _remoteConfig = &remoteConfig;
         _weaponsConfig = &weaponsConfig;
+        _listing = &listing;
     }
 
     /// The first weapon whose tier is the current chapter's number and whose price is hard currency, or null.
     const ServerData::CWeaponConfig* GetCurrentWeaponForChapter() const;
+    /// Whether the game promotes that weapon (the map's marker, the go-to): never one the armory does not list.
     bool CanBuyWeaponInChapter() const;
 
 private:
     CUser* _user = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
     const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
+    const CArmoryWeaponListing* _listing = nullptr;
 };
 
 } // namespace Morvik

@@ -4,6 +4,7 @@
 #include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/ArmoryTabContent.h"
@@ -43,9 +44,20 @@ CTask<> CGoToHandlerArmory::OnProcess()
     co_await Wait(0.5f);
 }
 
+void CGoToHandlerWeaponForHc::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager,
+                                     const CArmoryWeaponListing& listing)
+{
+    CMainMenuGotoHandler::Inject(eventBus, user, hudManager);
+    _listing = &listing;
+}
+
 CTask<> CGoToHandlerWeaponForHc::OnProcess()
 {
     const ServerData::CWeaponConfig* config = Data()->WeaponCfg;
+    if (!_listing->Lists(config->Id()))
+    {
+        co_return;
+    }
     co_await CloseAllMenus(0.25f);
     CMainMenuHud& hud = MainMenuHud();
     CArmoryTabContent& armory = RequireArmoryTab(hud);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/tasks/Cancellation.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GotoHandler.h"
 
@@ -34,14 +35,18 @@ protected:
     Platform::CTask<> OnProcess() override;
 };
 
-/// Shows one rifle's card in the armory.
+/// Shows one rifle's card in the armory; a rifle the armory does not list leads nowhere.
 class CGoToHandlerWeaponForHc final : public CMainMenuGotoHandler<CGoToArmoryToShowWeapon>
 {
 public:
     using CMainMenuGotoHandler::CMainMenuGotoHandler;
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, const CArmoryWeaponListing& listing);
 
 protected:
     Platform::CTask<> OnProcess() override;
+
+private:
+    const CArmoryWeaponListing* _listing = nullptr;
 };
 
 /// Focuses a part card of the armory's parts panel, without switching tabs; only on the main menu.

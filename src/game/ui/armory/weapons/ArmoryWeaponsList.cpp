@@ -1,7 +1,6 @@
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Sort.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
@@ -16,20 +15,14 @@
 #include "engine/pooledview/ScrollRectPooledView.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "engine/translation/ITranslation.h"
-#include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
-#include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
-#include "game/player/campaign/Campaign.h"
-#include "game/player/campaign/NewGamePlusProvider.h"
-#include "game/player/campaign/UserPlayModes.h"
-#include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 #include "game/ui/armory/weapons/WeaponListCard.h"
@@ -46,120 +39,14 @@ using ServerData::EWeaponRarity;
 
 REGISTER_COMPONENT(CArmoryWeaponsViewList);
 
-namespace ArmoryWeaponsListDetail
-{
-
-/// The order of rarities within one tier; a rarity not listed comes first.
-constexpr std::array RarityOrder = {EWeaponRarity::Common, EWeaponRarity::Rare,      EWeaponRarity::HeadshotEvent, EWeaponRarity::LiveEvent,
-                                    EWeaponRarity::Epic,   EWeaponRarity::Legendary, EWeaponRarity::CrossPromo};
-
-int RarityRank(EWeaponRarity rarity)
-{
-    const auto* found = std::find(RarityOrder.begin(), RarityOrder.end(), rarity);
-    return found == RarityOrder.end() ? -1 : static_cast<int>(found - RarityOrder.begin());
-}
-
-bool Contains(const std::vector<EWeaponId>& ids, EWeaponId id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-/// Whether a weapon that follows the campaign gets an entry at the last unlocked tier besides the tiers owned.
-bool HasExtraEntry(const SArmoryWeaponsListSource& source, const ServerData::CWeaponConfig& config, bool ownedAtLastTier)
-{
-    const EWeaponId id = config.Id();
-    if (config.Rarity() == EWeaponRarity::LiveEvent)
-    {
-        return source.LiveEventWeapon == id && !ownedAtLastTier;
-    }
-    if (Contains(source.HeadshotEventRewardWeapons, id))
-    {
-        return source.IsHeadshotEventActive && !ownedAtLastTier && source.HeadshotEventPrizeWeapon == id;
-    }
-    if (config.Rarity() == EWeaponRarity::CrossPromo)
-    {
-        return Contains(source.CrossPromoWeapons, id) && !ownedAtLastTier;
-    }
-    return !ownedAtLastTier;
-}
-
-} // namespace ArmoryWeaponsListDetail
-
-using namespace ArmoryWeaponsListDetail;
-
-bool CWeaponArmoryData::IsEventWeapon() const
-{
-    return Rarity == EWeaponRarity::HeadshotEvent || Rarity == EWeaponRarity::LiveEvent || Rarity == EWeaponRarity::CrossPromo;
-}
-
-std::vector<CWeaponArmoryData> ListArmoryWeapons(const SArmoryWeaponsListSource& source)
-{
-    const int lastTier = source.LastUnlockedDisplayTier;
-    const int cycle = source.NewGamePlus.Cycle();
-    std::vector<CWeaponArmoryData> entries;
-    for (const ServerData::CWeaponConfig& config : source.WeaponsConfig.Weapons())
-    {
-        const EWeaponId id = config.Id();
-        const bool ownedAnywhere = source.Weapons.IsOwnedWeapon(id, -1);
-        ServerData::EDailyRewardId day{};
-        if (!ownedAnywhere && !source.DailyRewardsEnabled && source.DailyRewardsConfig.HasInRewards(config.ValueEntity(), day))
-        {
-            continue;
-        }
-        if (const auto fixedTier = config.Tier())
-        {
-            for (int c = 0; c <= cycle; ++c)
-            {
-                entries.push_back({id, config.Rarity(), source.NewGamePlus.GetDisplayTierForCycle(*fixedTier, c)});
-            }
-            continue;
-        }
-        if (ownedAnywhere)
-        {
-            for (const auto& weapon : source.Weapons.Owned())
-            {
-                if (weapon->Id() == id && weapon->Tier() <= lastTier)
-                {
-                    entries.push_back({id, weapon->Rarity(), weapon->Tier()});
-                }
-            }
-        }
-        else if (config.IsOfferOnly() && !source.Offers.HasWeaponOffer(config.ValueEntity()))
-        {
-            continue;
-        }
-        if (id == EWeaponId::DetonatorX33)
-        {
-            continue;
-        }
-        if (HasExtraEntry(source, config, source.Weapons.IsOwnedWeapon(id, lastTier)))
-        {
-            entries.push_back({id, config.Rarity(), lastTier});
-        }
-    }
-    StableSort(entries,
-               [](const CWeaponArmoryData& a, const CWeaponArmoryData& b)
-               {
-                   if (a.Tier != b.Tier)
-                   {
-                       return a.Tier < b.Tier;
-                   }
-                   return RarityRank(a.Rarity) < RarityRank(b.Rarity);
-               });
-    return entries;
-}
-
 void CArmoryWeaponsViewList::Inject(const CResourceConfigs& resourceConfigs,
                                     OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
                                     const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
-                                    OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                    const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, IRemoteConfig& remoteConfig,
-                                    CNewGamePlusProvider& newGamePlus, OrvaneEngine::CEventSystem& eventSystem)
+                                    OrvaneEngine::IEventBus& eventBus, CUser& user, const CArmoryWeaponListing& listing,
+                                    OrvaneEngine::CEventSystem& eventSystem)
 {
     CBaseWeaponViewList::Inject(resourceConfigs, instantiator, weaponsConfig, translation, eventBus, user);
-    _dailyRewardsConfig = &dailyRewardsConfig;
-    _remoteConfig = &remoteConfig;
-    _newGamePlus = &newGamePlus;
+    _listing = &listing;
     _eventSystem = &eventSystem;
 }
 
@@ -209,29 +96,6 @@ void CArmoryWeaponsViewList::OnContentVisibleChanged(const CArmoryContentVisible
     }
 }
 
-SArmoryWeaponsListSource CArmoryWeaponsViewList::ListSource() const
-{
-    auto& weapons = User->Weapons();
-    const int lastTier = _newGamePlus->GetDisplayTier(User->PlayModes().GetCampaign().GetLastUnlockedChapterTier());
-    SArmoryWeaponsListSource source{.WeaponsConfig = *WeaponsConfig,
-                                    .Weapons = weapons,
-                                    .NewGamePlus = *_newGamePlus,
-                                    .DailyRewardsConfig = *_dailyRewardsConfig,
-                                    .Offers = User->Offers(),
-                                    .LastUnlockedDisplayTier = lastTier,
-                                    .DailyRewardsEnabled = _remoteConfig->GetValue(ERemoteConfigKey::DailyRewards).BoolValue};
-    // The headshot event rewards the weapons of its rarity; no event, live or headshot, runs in the game yet, and the
-    // cross-promotion has not been shown, so none of their weapons is offered beyond those owned.
-    for (const ServerData::CWeaponConfig& config : WeaponsConfig->Weapons())
-    {
-        if (config.Rarity() == EWeaponRarity::HeadshotEvent)
-        {
-            source.HeadshotEventRewardWeapons.push_back(config.Id());
-        }
-    }
-    return source;
-}
-
 std::shared_ptr<CListViewWeaponData> CArmoryWeaponsViewList::BuildWeaponData(const CWeaponArmoryData& entry, int sortIndex) const
 {
     const auto& weapons = User->Weapons();
@@ -259,7 +123,7 @@ void CArmoryWeaponsViewList::UpdateData()
     _poolData.clear();
     auto& markers = MarkersManager();
     markers.ResetMarkers();
-    const auto entries = ListArmoryWeapons(ListSource());
+    const auto entries = _listing->List();
     markers.RefreshMarkers(static_cast<int>(entries.size()));
     std::shared_ptr<CListViewWeaponData> equipped;
     for (std::size_t i = 0; i < entries.size(); ++i)

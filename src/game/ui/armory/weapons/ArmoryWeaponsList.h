@@ -10,12 +10,11 @@
 #include "data/values/EValueEntity.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponRarity.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/ui/armory/weapons/BaseWeaponViewList.h"
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,6 @@ class CSprite;
 
 namespace ServerData
 {
-class CDailyRewardsConfigBase;
 class CWeaponsConfigBase;
 class IValueEntity;
 } // namespace ServerData
@@ -50,53 +48,12 @@ namespace Morvik
 {
 
 class CInputLock;
-class CNewGamePlusProvider;
 class CResourceConfigs;
 class CUser;
-class CUserOffers;
-class CUserWeapons;
 class CWeaponListCard;
-class IRemoteConfig;
 struct CArmoryContentVisibleChangedSignal;
 struct CArmoryWeaponEquippedSignal;
 struct CWeaponAddedOrChangedSignal;
-
-/// One entry of the weapon list before it is shown.
-struct CWeaponArmoryData
-{
-    ServerData::EWeaponId Id = ServerData::EWeaponId::None;
-    ServerData::EWeaponRarity Rarity = ServerData::EWeaponRarity::None;
-    int Tier = 0;
-
-    bool IsEventWeapon() const;
-    bool operator==(const CWeaponArmoryData&) const = default;
-};
-
-/// Everything that decides which weapons the armory lists. The events' fields stay empty while no such event runs.
-struct SArmoryWeaponsListSource
-{
-    const ServerData::CWeaponsConfigBase& WeaponsConfig;
-    const CUserWeapons& Weapons;
-    const CNewGamePlusProvider& NewGamePlus;
-    const ServerData::CDailyRewardsConfigBase& DailyRewardsConfig;
-    const CUserOffers& Offers;
-    /// The display tier of the last unlocked campaign chapter.
-    int LastUnlockedDisplayTier = 1;
-    /// Weapons that daily rewards give are listed, unowned, only while the daily rewards are switched on.
-    bool DailyRewardsEnabled = false;
-    /// The running live event's first weapon reward not yet claimed.
-    std::optional<ServerData::EWeaponId> LiveEventWeapon;
-    /// The headshot event's reward weapons, whether it runs, and the one its prize pool holds now.
-    std::vector<ServerData::EWeaponId> HeadshotEventRewardWeapons;
-    bool IsHeadshotEventActive = false;
-    std::optional<ServerData::EWeaponId> HeadshotEventPrizeWeapon;
-    /// The cross-promotion's weapons, once the player has been shown the promotion.
-    std::vector<ServerData::EWeaponId> CrossPromoWeapons;
-};
-
-/// The weapons the armory lists, ordered by tier and then by rarity: a fixed-tier weapon once per new-game-plus cycle
-/// so far, a weapon that follows the campaign at each tier owned up to the last unlocked one and at that tier.
-std::vector<CWeaponArmoryData> ListArmoryWeapons(const SArmoryWeaponsListSource& source);
 
 /// What one card of the weapon list shows.
 struct CListViewWeaponData final : OrvaneEngine::IPooledViewDataItem
@@ -127,8 +84,8 @@ public:
 
     void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
                 const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
-                OrvaneEngine::IEventBus& eventBus, CUser& user, const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig,
-                IRemoteConfig& remoteConfig, CNewGamePlusProvider& newGamePlus, OrvaneEngine::CEventSystem& eventSystem);
+                OrvaneEngine::IEventBus& eventBus, CUser& user, const CArmoryWeaponListing& listing,
+                OrvaneEngine::CEventSystem& eventSystem);
     ~CArmoryWeaponsViewList() override;
 
     void Initialize() override;
@@ -152,7 +109,6 @@ public:
 private:
     void UpdateData();
     std::shared_ptr<CListViewWeaponData> BuildWeaponData(const CWeaponArmoryData& entry, int sortIndex) const;
-    SArmoryWeaponsListSource ListSource() const;
     void Reselect();
     Platform::CTask<> ScrollToCard(int index);
     void OnWeaponEquipped(const CArmoryWeaponEquippedSignal& signal);
@@ -171,9 +127,7 @@ private:
     Platform::SColor _selectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 1};
     Platform::SColor _unselectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 0.45f};
 
-    const ServerData::CDailyRewardsConfigBase* _dailyRewardsConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
+    const CArmoryWeaponListing* _listing = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
 
     OrvaneEngine::CPooledViewDataProvider _dataProvider;
