@@ -2,13 +2,19 @@
 #include "platform/json/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/resources/Image.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -138,6 +144,50 @@ TEST_F(CParticleTest, AConeFliesAboutTheObjectsUpAndGravityPullsDown)
     {
         EXPECT_LT(particle.Position.y, -4.0f);
     }
+}
+
+TEST_F(CParticleTest, AWindCarriesRisingSmokeDownwindAsItClimbs)
+{
+    auto& smoke = Make(
+        R"({"shape": "Point", "bursts": [{"count": 5}], "speed": [0, 0], "gravity": -0.1, "wind": [0.5, 0, -0.25], "lifetime": [5, 5]})");
+    smoke.Simulate(0.01f);
+    for (int step = 0; step < 100; ++step)
+    {
+        smoke.Simulate(0.02f);
+    }
+    for (const auto& particle : smoke.Particles())
+    {
+        EXPECT_GT(particle.Position.y, 0.5f);
+        EXPECT_NEAR(particle.Position.x, -2.0f * particle.Position.z, 1e-3f);
+        EXPECT_GT(particle.Position.x, 0.2f);
+    }
+}
+
+TEST_F(CParticleTest, ABillowIsALumpyCloudLitFromAboveWhereTheSoftSpriteIsARoundEvenGlow)
+{
+    // Round its middle, the soft sprite's cover is the same in every direction and the billow's comes and goes
+    // with its lobes; the billow's top is lighter than its underside, as sky lights a cloud.
+    const auto coverRound = [](const CImage& image, float radius)
+    {
+        std::vector<int> cover;
+        for (int step = 0; step < 32; ++step)
+        {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / 32.0f;
+            const float half = static_cast<float>(image.Width()) * 0.5f;
+            const int x = static_cast<int>(half + std::cos(angle) * radius * half);
+            const int y = static_cast<int>(half + std::sin(angle) * radius * half);
+            cover.push_back(image.At(x, y).a);
+        }
+        return cover;
+    };
+    const auto spread = [](const std::vector<int>& values)
+    { return *std::ranges::max_element(values) - *std::ranges::min_element(values); };
+    const CImage soft = CParticleSystem::PuffImage(EPuffLook::Soft);
+    const CImage billow = CParticleSystem::PuffImage(EPuffLook::Billow);
+    EXPECT_LT(spread(coverRound(soft, 0.7f)), 12);
+    EXPECT_GT(spread(coverRound(billow, 0.7f)), 120);
+    const int middle = billow.Width() / 2;
+    EXPECT_GT(billow.At(middle, middle / 3).r, billow.At(middle, billow.Height() - middle / 3).r + 20);
 }
 
 TEST_F(CParticleTest, TheMaximumCapsWhatIsAlive)

@@ -121,6 +121,62 @@ CImage SoftRoundImage()
     return image;
 }
 
+/// One round lobe of a billow: its middle and radius, in the sprite's square from -1 to 1 (y down).
+struct SBillowLobe
+{
+    vec2 Centre;
+    float Radius;
+};
+
+/// A cloud of lobes round a larger middle one, uneven so that no two turns of a spinning puff look alike.
+constexpr std::array<SBillowLobe, 9> BillowLobes = {{
+    {{0.0f, 0.05f}, 0.52f},
+    {{-0.42f, 0.18f}, 0.36f},
+    {{0.4f, 0.22f}, 0.38f},
+    {{-0.22f, -0.36f}, 0.36f},
+    {{0.24f, -0.32f}, 0.4f},
+    {{-0.55f, -0.12f}, 0.28f},
+    {{0.58f, -0.06f}, 0.3f},
+    {{0.05f, 0.5f}, 0.34f},
+    {{0.02f, -0.6f}, 0.26f},
+}};
+
+CImage BillowImage()
+{
+    constexpr int Size = 128;
+    // The light comes from above and a little from the viewer's left, as the sky lights a cloud.
+    const vec3 light = glm::normalize(vec3(-0.35f, 0.8f, 0.5f));
+    CImage image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+    {
+        for (int x = 0; x < Size; ++x)
+        {
+            const vec2 at((static_cast<float>(x) + 0.5f) / Size * 2 - 1, (static_cast<float>(y) + 0.5f) / Size * 2 - 1);
+            // The lobe the point lies deepest in gives the cloud's surface there: its height over the sprite, as on a
+            // ball, shades it.
+            float depth = 0;
+            vec3 normal(0, 0, 1);
+            for (const SBillowLobe& lobe : BillowLobes)
+            {
+                const vec2 offset = (at - lobe.Centre) / lobe.Radius;
+                const float inside = 1 - glm::dot(offset, offset);
+                if (inside > 0 && inside * lobe.Radius > depth)
+                {
+                    depth = inside * lobe.Radius;
+                    normal = glm::normalize(vec3(offset.x, -offset.y, std::sqrt(inside)));
+                }
+            }
+            // Soft at the rim of the union, denser inside; a faint grain breaks up the flat middle.
+            const float grain = 0.5f + 0.5f * std::sin(at.x * 23.0f + std::sin(at.y * 17.0f) * 2.0f) * std::sin(at.y * 19.0f - at.x * 7.0f);
+            const float alpha = glm::smoothstep(0.0f, 0.16f, depth) * (0.82f + 0.18f * grain);
+            const float shade = 0.62f + 0.38f * std::max(0.0f, glm::dot(normal, light));
+            const auto channel = static_cast<std::uint8_t>(std::lround(255 * std::clamp(shade, 0.0f, 1.0f)));
+            image.Set(x, y, u8vec4(channel, channel, channel, static_cast<std::uint8_t>(std::lround(255 * std::clamp(alpha, 0.0f, 1.0f)))));
+        }
+    }
+    return image;
+}
+
 } // namespace ParticleDetail
 
 using namespace ParticleDetail;
@@ -130,6 +186,17 @@ const std::shared_ptr<CTexture>& CParticleSystem::SoftRoundTexture()
     static const std::shared_ptr<CTexture> texture =
         CTexture::FromImage(SoftRoundImage(), STextureOptions{.Linear = true, .Mipmaps = true});
     return texture;
+}
+
+const std::shared_ptr<CTexture>& CParticleSystem::BillowTexture()
+{
+    static const std::shared_ptr<CTexture> texture = CTexture::FromImage(BillowImage(), STextureOptions{.Linear = true, .Mipmaps = true});
+    return texture;
+}
+
+CImage CParticleSystem::PuffImage(EPuffLook look)
+{
+    return look == EPuffLook::Billow ? BillowImage() : SoftRoundImage();
 }
 
 bool CParticleSystem::IsBillboarded() const
@@ -195,7 +262,7 @@ void CParticleSystem::FaceCamera(const CCamera& camera)
     // The texture needs the drawing context, which a renderer brings.
     if (!Material()->BaseTexture && CRenderer::TryCurrent())
     {
-        Material()->BaseTexture = SoftRoundTexture();
+        Material()->BaseTexture = _look == EPuffLook::Billow ? BillowTexture() : SoftRoundTexture();
     }
     const quat facing = camera.Object().Transform().Rotation();
     if (IsBillboarded() && std::abs(glm::dot(facing, _facing)) < 0.99999f)
@@ -329,7 +396,7 @@ void CParticleSystem::Simulate(float seconds)
             }
         }
     }
-    const vec3 pull(0, -Gravity * _gravity, 0);
+    const vec3 pull = vec3(0, -Gravity * _gravity, 0) + _wind;
     const float keep = std::max(0.0f, 1.0f - _drag * seconds);
     const bool collides = _collisionMask != 0 && _onCollision && CPhysicsWorld::HasCurrent();
     for (auto& particle : _particles)

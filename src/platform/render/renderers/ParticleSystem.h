@@ -13,6 +13,7 @@ namespace Platform
 {
 
 class CCamera;
+class CImage;
 class CTexture;
 
 /// The look of one particle. Puff: a soft round sprite turned to the camera (smoke, dust, fire), lying in the
@@ -38,6 +39,15 @@ enum class EParticleShape
     Cone,
 };
 ENUM_NAMES(EParticleShape, Point, Sphere, Hemisphere, Cone)
+
+/// The picture a puff shows. Soft: a round glow that fades to its rim (dust, fire, mist, glows). Billow: a
+/// lumpy cloud of overlapping lobes, lit from above and shaded beneath, so that a column of them reads as smoke.
+enum class EPuffLook
+{
+    Soft,
+    Billow,
+};
+ENUM_NAMES(EPuffLook, Soft, Billow)
 
 /// A number of particles let out at once, a time after the system starts.
 struct SParticleBurst
@@ -122,6 +132,10 @@ public:
     bool IsLaidFlat() const;
     /// The white disc, soft at its edge, that billboarded particles show; made once, on the first draw.
     static const std::shared_ptr<CTexture>& SoftRoundTexture();
+    /// The cloud of lobes that billow sprites show; made once, on the first draw.
+    static const std::shared_ptr<CTexture>& BillowTexture();
+    /// The picture of a puff look, as its texture is made from it.
+    static CImage PuffImage(EPuffLook look);
 
 protected:
     void Awake() override;
@@ -162,6 +176,8 @@ private:
     float _shadeVariation = 0.15f;
     /// Multiplies the world's gravity (9.81 downwards); negative values rise, as smoke does.
     float _gravity = 0;
+    /// A steady pull in the world, units a second squared: the breeze that bends a smoke column.
+    vec3 _wind{0};
     /// The share of speed lost each second.
     float _drag = 0;
     EParticleKind _kind = EParticleKind::Puff;
@@ -177,6 +193,7 @@ private:
     bool _lit = true;
     /// Scales each particle's solid along the emitter's own axes: (1, 0.03, 1) lays puffs flat, as pools.
     vec3 _shapeScale{1, 1, 1};
+    EPuffLook _look = EPuffLook::Soft;
 
     CRandomSource _random{0};
     std::vector<SParticle> _particles;
@@ -199,7 +216,7 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CParticleSystem, CMeshRenderer, _duration, _looping, _playOnAwake, _rate, _bursts, _maxParticles, _lifetime,
                            _speed, _size, _sizeEnd, _colorStart, _colorEnd, _shadeVariation, _gravity, _drag, _kind, _shape, _radius,
-                           _angle, _spin, _stretch, _lit, _shapeScale)
+                           _angle, _spin, _stretch, _lit, _shapeScale, _look, _wind)
 };
 
 } // namespace Platform
