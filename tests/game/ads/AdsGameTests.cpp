@@ -70,8 +70,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace AdsGameTests
 {
@@ -92,7 +95,7 @@ public:
     bool Shown = false;
 };
 
-/// The game's ads from the request to the placeholder on screen, in an offscreen window with the game's texts and
+/// The game's ads from the request to the advert on screen, in an offscreen window with the game's texts and
 /// sprites, over the local ad network.
 class CAdsGameTest : public testing::Test, protected TestSupport::CFrameSteps
 {
@@ -117,7 +120,7 @@ protected:
         }
         atlas.AddFile("ui/hud/bar_track", TestSupport::ContentFolder() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
         atlas.AddFile("ui/hud/bar_fill", TestSupport::ContentFolder() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
-        atlas.AddFile("ads/placeholder_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/placeholder_art.svg", vec4(0), 0.5f);
+        atlas.AddFile("ads/house_ad_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/house_ad_art.svg", vec4(0), 0.7f);
         atlas.AddFile("ads/badge", TestSupport::ContentFolder() + "/layouts/ads/sprites/badge.svg", vec4(32));
         atlas.AddFile("ads/close", TestSupport::ContentFolder() + "/layouts/ads/sprites/close.svg");
         // The project: the test's services, the local stand-ins the game starts, then the game's ad install.
@@ -191,14 +194,20 @@ protected:
         auto response = co_await Bus.ProcessTaskAsync<CPlayAdRequest, CPlayAdResponse>(CPlayAdRequest(placement, unit));
         *answer = response.value().IsSuccess;
     }
-    /// Every text on screen fits its box and came from the language file.
+    /// Every text on screen fits its box and came from the language file, and the advert is a finished one of the
+    /// game's own: a headline over its picture, and no word of it says it stands in for another.
     void ExpectTextsFit()
     {
+        std::string shown;
         for (auto* text : Find<CUiAdPlaceholderScreen>().Object().GetComponentsInChildren<CUiText>(false))
         {
             EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
             EXPECT_EQ(text->Text().find("Ads."), std::string::npos) << text->Text();
+            shown += text->Text() + "\n";
         }
+        std::ranges::transform(shown, shown.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(shown.find("placeholder"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("take the long shot"), std::string::npos) << shown;
     }
 
     CApplication App{TestSupport::HeadlessWindow()};
