@@ -321,7 +321,8 @@ TEST(MissionVariants, ScriptsWrittenOut)
 {
     using enum EWaypointId;
     const auto& tutorial = Registry().GetVariantConfig(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Default);
-    EXPECT_EQ(tutorial.CombatPoints(), (std::vector{StandPoint1, StandPoint2}));
+    // Five points for the two guards of each wave, so that each always has a free one to move to.
+    EXPECT_EQ(tutorial.CombatPoints(), (std::vector{StandPoint1, StandPoint2, StandPoint3, StandPoint6, StandPoint7}));
     EXPECT_EQ(tutorial.ObjectsToDisable(), std::vector{ESceneObject::ExplosiveBarrel_01});
     for (const auto* wave : Waves(tutorial))
     {
