@@ -469,6 +469,9 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
     SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
     bool facingFromEye = SeesFacingFromEye(camera);
     vec3 eye = vec3(glm::inverse(camera.ViewMatrix())[3]);
+    mat4 viewProjection = camera.ViewProjection();
+    mat4 projection = camera.ProjectionMatrix();
+    float pixelsAtUnitDepth = 0.5f * std::max(std::abs(projection[0][0]) * _viewportSize.x, std::abs(projection[1][1]) * _viewportSize.y);
     std::uint32_t order = 0;
     for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
     {
@@ -502,9 +505,16 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= RimLight(renderer->Instance()) != vec3(0) ? VariantRim : 0u;
         bool transparent = renderer->IsTransparent();
         bool outlined = !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer;
-        // A split mesh knows its triangles' planes: only those facing the eye are sent (an outline draws the whole run).
+        // A split mesh knows its triangles' planes and sizes: only those that face the eye and cover a pixel's centre
+        // are sent (an outline draws the whole run).
         bool facing = facingFromEye && mesh->KnowsFacing() && !skinned && !outlined && !material.DoubleSided;
-        vec3 localEye = facing ? vec3(glm::inverse(renderer->Object().Transform().LocalToWorld()) * vec4(eye, 1)) : vec3(0);
+        SMeshView view;
+        if (facing)
+        {
+            const mat4& model = renderer->Object().Transform().LocalToWorld();
+            view = SMeshView{vec3(glm::inverse(model) * vec4(eye, 1)), viewProjection * model, _viewportSize, pixelsAtUnitDepth,
+                             std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))})};
+        }
         VisitPieces(*renderer, *mesh, bounds, skinned, frustum,
                     [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
                     {
@@ -514,7 +524,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
                         if (facing)
                         {
                             first = static_cast<std::uint32_t>(_facing.size());
-                            count = mesh->AppendFacing(lod.FirstIndex, lod.IndexCount, localEye, _facing);
+                            count = mesh->AppendVisible(lod.FirstIndex, lod.IndexCount, view, _facing);
                             if (count == 0)
                             {
                                 return;

@@ -262,15 +262,14 @@ TEST_F(CRenderTest, ASplitMeshDrawsOnlyItsPartsInViewEachAtItsOwnLevel)
     EXPECT_LT(Renderer().LastFrameStats().Triangles * 4, fullTriangles * 3);
 }
 
-TEST_F(CRenderTest, ASplitMeshSendsOnlyTheTrianglesFacingTheEyeAndDrawsTheSamePicture)
+TEST_F(CRenderTest, ASplitMeshSendsOnlyTheTrianglesThatFaceTheEyeAndCoverAPixelAndDrawsTheSamePicture)
 {
     SGraphicsSettings full = CGraphicsQuality::Preset(EGraphicsQuality::High);
     full.Shadows = false;
     full.PostProcessing = false;
     Quality.SetSettings(full);
     // From above the town's edge, looking in and down: the walls of the blocks' far sides turn away.
-    const vec3 eye(2, 12, -98);
-    CCamera& camera = AddCamera(eye, vec3(20, 0, 0));
+    CCamera& camera = AddCamera(vec3(2, 12, -98), vec3(20, 0, 0));
     camera.SetClear(ECameraClear::Color);
     AddSun();
     auto whole = MakeTown(200, 10);
@@ -297,7 +296,7 @@ TEST_F(CRenderTest, ASplitMeshSendsOnlyTheTrianglesFacingTheEyeAndDrawsTheSamePi
     auto count = [&](const mat4& model)
     {
         SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
-        vec3 localEye = vec3(glm::inverse(model) * vec4(eye, 1));
+        vec3 localEye = vec3(glm::inverse(model) * vec4(camera.Object().Transform().Position(), 1));
         std::pair<int, int> facingAndInView{0, 0};
         for (const SMeshPart& part : split->Parts())
         {
@@ -325,6 +324,20 @@ TEST_F(CRenderTest, ASplitMeshSendsOnlyTheTrianglesFacingTheEyeAndDrawsTheSamePi
     splitRenderer.Object().Transform().SetLocalScale(vec3(-1, 1, 1));
     Draw();
     EXPECT_EQ(Renderer().LastFrameStats().Triangles, count(splitRenderer.Object().Transform().LocalToWorld()).first);
+
+    // From far off, most of the ground's cells fall between pixels' centres: those are left out too, and the picture
+    // is still the same.
+    splitRenderer.Object().Transform().SetLocalScale(vec3(1));
+    camera.Object().Transform().SetPosition(vec3(2, 90, -900));
+    camera.Object().Transform().SetEulerAngles(vec3(6, 0, 0));
+    CImage farSplit = Draw();
+    int farSent = Renderer().LastFrameStats().Triangles;
+    splitRenderer.SetEnabled(false);
+    wholeRenderer.SetEnabled(true);
+    CImage farWhole = Draw();
+    EXPECT_TRUE(std::ranges::equal(farWhole.Pixels(), farSplit.Pixels()));
+    EXPECT_GT(farSent, 0);
+    EXPECT_LT(farSent * 2, count(mat4(1)).first) << "the cells that cover no pixel's centre are left out";
 }
 
 TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)

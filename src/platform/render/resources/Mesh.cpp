@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <meshoptimizer.h>
 
+#include <array>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
@@ -17,6 +18,34 @@ namespace
 
 /// How far behind a triangle's plane, in the mesh's units, an eye may stand and still have it kept as facing it.
 constexpr float FacingMargin = 0.01f;
+/// Triangles reaching less than this many pixels from their centre are checked for a pixel centre they cover.
+constexpr float SmallTrianglePixels = 2.0f;
+/// How far, in pixels, a pixel's centre may lie outside a triangle's box on screen and still count as covered: well
+/// over what the drawing's rounding of corners to a fraction of a pixel and its own sums could move it.
+constexpr float PixelCentreMargin = 1.0f / 16.0f;
+
+/// Whether the box of a triangle on screen holds a pixel's centre (or nearly does); a triangle that reaches behind
+/// the eye counts as covering one.
+bool CoversPixelCentre(const SMeshView& view, std::array<vec3, 3> corners)
+{
+    vec2 low(std::numeric_limits<float>::max());
+    vec2 high(std::numeric_limits<float>::lowest());
+    for (vec3 corner : corners)
+    {
+        vec4 clip = view.ToClip * vec4(corner, 1);
+        if (clip.w <= 0)
+        {
+            return true;
+        }
+        vec2 pixel = (vec2(clip) / clip.w * 0.5f + 0.5f) * view.Pixels;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // Centres stand at whole pixels and a half: is there one between low and high, either way?
+    vec2 firstCentre = glm::ceil(low - 0.5f - PixelCentreMargin);
+    vec2 lastCentre = glm::floor(high - 0.5f + PixelCentreMargin);
+    return firstCentre.x <= lastCentre.x && firstCentre.y <= lastCentre.y;
+}
 
 /// The interleaved layout on the GPU: 44 bytes a vertex.
 struct SGpuVertex
@@ -358,23 +387,30 @@ void CMesh::GenerateLods(const SLodOptions& options)
     }
     _lodIndices = std::move(all);
     _facePlanes.clear();
+    _faceSpheres.clear();
     if (split)
     {
         _facePlanes.reserve(_lodIndices.size() / 3);
+        _faceSpheres.reserve(_lodIndices.size() / 3);
         for (std::size_t i = 0; i + 2 < _lodIndices.size(); i += 3)
         {
             vec3 a = _data.Positions[_lodIndices[i]];
-            vec3 face = glm::cross(_data.Positions[_lodIndices[i + 2]] - a, _data.Positions[_lodIndices[i + 1]] - a);
+            vec3 b = _data.Positions[_lodIndices[i + 1]];
+            vec3 c = _data.Positions[_lodIndices[i + 2]];
+            vec3 face = glm::cross(c - a, b - a);
             float length = glm::length(face);
             vec3 normal = length > 0 ? face / length : vec3(0);
             _facePlanes.emplace_back(normal, glm::dot(normal, a));
+            vec3 centre = (a + b + c) / 3.0f;
+            _faceSpheres.emplace_back(centre, std::max({glm::length(a - centre), glm::length(b - centre), glm::length(c - centre)}));
         }
     }
     _indicesDirty = true;
     _verticesDirty = split && _vertexArray != 0;
 }
 
-std::uint32_t CMesh::AppendFacing(std::uint32_t first, std::uint32_t count, vec3 eye, std::vector<std::uint32_t>& visible) const
+std::uint32_t CMesh::AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view,
+                                   std::vector<std::uint32_t>& visible) const
 {
     const auto& indices = _lodIndices.empty() ? _data.Indices : _lodIndices;
     std::size_t before = visible.size();
@@ -383,17 +419,32 @@ std::uint32_t CMesh::AppendFacing(std::uint32_t first, std::uint32_t count, vec3
         visible.insert(visible.end(), indices.begin() + first, indices.begin() + first + count);
         return count;
     }
-    // The drawing culls back faces anyway, by the sign of the triangle's area on screen, which for a perspective view
-    // is the side of its plane the eye is on. Leaving them out here spares their vertices and setup. A triangle seen
-    // nearly edge-on is kept (FacingMargin), so that rounding never drops one the drawing would have shown; one
-    // without area has a zero normal and is kept too.
+    const vec4 depthRow(view.ToClip[0][3], view.ToClip[1][3], view.ToClip[2][3], view.ToClip[3][3]);
+    const bool measures = view.Pixels.x > 0 && view.Pixels.y > 0 && view.PixelsAtUnitDepth > 0;
     for (std::uint32_t i = first, end = first + count; i < end; i += 3)
     {
+        // The drawing culls back faces anyway, by the sign of the triangle's area on screen, which for a perspective
+        // view is the side of its plane the eye is on. A triangle seen nearly edge-on is kept (FacingMargin), so
+        // that rounding never drops one the drawing would have shown; one without area has a zero normal and is kept.
         const vec4& plane = _facePlanes[i / 3];
-        if (glm::dot(vec3(plane), eye) - plane.w > -FacingMargin)
+        if (glm::dot(vec3(plane), view.Eye) - plane.w <= -FacingMargin)
         {
-            visible.insert(visible.end(), {indices[i], indices[i + 1], indices[i + 2]});
+            continue;
         }
+        // Nor does the drawing shade a triangle that covers no pixel's centre, though it sets it up first. Only one
+        // smaller than a few pixels is measured, and only when it lies wholly in front of the eye.
+        if (measures)
+        {
+            const vec4& sphere = _faceSpheres[i / 3];
+            float depth = glm::dot(depthRow, vec4(vec3(sphere), 1));
+            float radius = sphere.w * view.Scale;
+            if (depth > radius && radius * view.PixelsAtUnitDepth < SmallTrianglePixels * depth &&
+                !CoversPixelCentre(view, {_data.Positions[indices[i]], _data.Positions[indices[i + 1]], _data.Positions[indices[i + 2]]}))
+            {
+                continue;
+            }
+        }
+        visible.insert(visible.end(), {indices[i], indices[i + 1], indices[i + 2]});
     }
     return static_cast<std::uint32_t>(visible.size() - before);
 }
@@ -415,6 +466,7 @@ void CMesh::SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const
     _parts.clear();
     _lodIndices.clear();
     _facePlanes.clear();
+    _faceSpheres.clear();
     for (std::size_t level = 0; level < levels.size(); ++level)
     {
         for (std::uint32_t index : levels[level])
@@ -509,6 +561,7 @@ std::shared_ptr<CMesh> CMesh::Clone(std::string name) const
     copy->_parts = _parts;
     copy->_lodIndices = _lodIndices;
     copy->_facePlanes = _facePlanes;
+    copy->_faceSpheres = _faceSpheres;
     copy->_lodRadius = _lodRadius;
     return copy;
 }

@@ -67,6 +67,22 @@ struct SLodOptions
     float PartSize = 30;
 };
 
+/// A perspective view of a mesh, as its own space sees it: enough to tell which of its triangles the view can show.
+/// A triangle is shown only when the eye is on its front side, and only when it covers a pixel's centre.
+struct SMeshView
+{
+    /// The eye, in the mesh's space.
+    vec3 Eye{0};
+    /// From the mesh's space to clip space.
+    mat4 ToClip{1};
+    /// The viewport's size; zero keeps triangles however small.
+    vec2 Pixels{0};
+    /// Pixels across a unit at one unit's depth, the larger of the view's two ways.
+    float PixelsAtUnitDepth = 0;
+    /// The largest scale of the mesh's transform: a unit of the mesh in the world's units.
+    float Scale = 1;
+};
+
 /// A piece of a split mesh: the box around its triangles and its levels of detail, runs of the same index buffer
 /// as the whole mesh's.
 struct SMeshPart
@@ -102,11 +118,11 @@ public:
     const std::vector<SMeshPart>& Parts() const { return _parts; }
     /// The indices of one level.
     std::span<const std::uint32_t> LodIndices(std::size_t level) const;
-    /// Keeps, of the triangles in a run of the levels' indices (a level of a part), those an eye at this point of the
-    /// mesh's own space may see the front of, appending their indices to visible; returns how many indices it added.
-    /// Only a split mesh knows its triangles' planes: any other keeps the whole run.
-    std::uint32_t AppendFacing(std::uint32_t first, std::uint32_t count, vec3 eye, std::vector<std::uint32_t>& visible) const;
-    /// Whether AppendFacing can leave triangles out.
+    /// Keeps, of the triangles in a run of the levels' indices (a level of a part), those a view may show, appending
+    /// their indices to visible; returns how many indices it added. Only a split mesh knows its triangles' planes and
+    /// sizes: any other keeps the whole run.
+    std::uint32_t AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view, std::vector<std::uint32_t>& visible) const;
+    /// Whether AppendVisible can leave triangles out.
     bool KnowsFacing() const { return !_facePlanes.empty(); }
     /// The buffer the mesh's own indices live in once uploaded, which its vertex array draws from.
     unsigned int IndexBuffer() const { return _indexBuffer; }
@@ -146,6 +162,8 @@ private:
     /// One plane a triangle of _lodIndices, for a split mesh: its front normal (unit length) and that normal's
     /// distance from the origin along itself.
     std::vector<vec4> _facePlanes;
+    /// For the same triangles, the centre of their corners and the distance from it to the farthest corner.
+    std::vector<vec4> _faceSpheres;
     float _lodRadius = 0;
     unsigned int _vertexArray = 0;
     unsigned int _vertexBuffer = 0;
