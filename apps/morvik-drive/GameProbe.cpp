@@ -441,6 +441,7 @@ void CGameProbe::FillState(CJson& state)
     mission.Set("targets", targets);
     mission.Set("vehicles", Vehicles());
     mission.Set("hostages", Hostages());
+    mission.Set("killCamera", KillCameraFlying());
     state.Set("mission", mission);
 }
 
