@@ -33,6 +33,22 @@ void CScopeOverlay::Initialize()
     _eventBus->Subscribe(this, &CScopeOverlay::OnBulletTime);
     _eventBus->Subscribe(this, &CScopeOverlay::OnGameModeDeactivated);
     _eventBus->Subscribe(this, &CScopeOverlay::OnGameTimeScaleChanged);
+    _eventBus->Subscribe(this, &CScopeOverlay::OnZoomSwitch);
+}
+
+void CScopeOverlay::OnZoomSwitch(const CZoomSwitchSignal& signal)
+{
+    // A press while the rifle rests at the eye finds it raised already: the gun stays in Aim, and the lens comes now.
+    if (!signal.IsZoomIn || _raisedByPlayer)
+    {
+        return;
+    }
+    _raisedByPlayer = true;
+    if (_atTheEye && _lensHold <= 0)
+    {
+        _aiming = true;
+        Refresh();
+    }
 }
 
 void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)

@@ -24,6 +24,7 @@ struct CBulletTimeSignal;
 struct CGameModeDeactivatedSignal;
 struct CGameTimeScaleChangedSignal;
 struct CGunAnimateChanged;
+struct CZoomSwitchSignal;
 
 /// The view through the scope: the lens, its rim and the reticle over the world while the rifle is raised and aimed.
 /// The rifle itself is hidden meanwhile, as the eye is at the eyepiece; the kill camera takes the lens away.
@@ -47,6 +48,7 @@ private:
     void OnBulletTime(const CBulletTimeSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
+    void OnZoomSwitch(const CZoomSwitchSignal& signal);
     void Refresh();
     /// While the lens is shown, the world is drawn only behind it: the mask around it is opaque.
     void LimitViewToLens();

@@ -70,6 +70,12 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     EXPECT_FALSE(overlay.IsShown());
     EXPECT_FALSE(canvas.IsEnabled());
     EXPECT_EQ(told, std::vector<bool>{});
+    // A press during that rest finds the rifle at the eye already: the lens comes at once and stays.
+    Bus.Send(CZoomSwitchSignal(true));
+    EXPECT_TRUE(overlay.IsShown());
+    Run(0.5f);
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    EXPECT_TRUE(overlay.IsShown());
     Bus.Send(CZoomSwitchSignal(false));
     Run(0.5f);
     EXPECT_FALSE(canvas.IsEnabled());
