@@ -1,4 +1,5 @@
 #include "platform/content/Template.h"
+#include "platform/core/RandomSource.h"
 #include "platform/json/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/renderers/ParticleSystem.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -188,6 +190,26 @@ TEST_F(CParticleTest, ABillowIsALumpyCloudLitFromAboveWhereTheSoftSpriteIsARound
     EXPECT_GT(spread(coverRound(billow, 0.7f)), 120);
     const int middle = billow.Width() / 2;
     EXPECT_GT(billow.At(middle, middle / 3).r, billow.At(middle, billow.Height() - middle / 3).r + 20);
+}
+
+TEST_F(CParticleTest, AFixedSeedTakesNothingFromTheGamesRandomNumbersAndEmitsTheSameEveryTime)
+{
+    const std::string fields = R"({"seed": 7, "bursts": [{"count": 6}], "speed": [1, 3], "lifetime": [1, 2]})";
+    CRandomSource before = CRandomSource::Global();
+    auto& first = Make(fields);
+    auto& second = Make(fields);
+    EXPECT_EQ(CRandomSource::Global().NextUInt64(), before.NextUInt64());
+    first.Simulate(0.01f);
+    second.Simulate(0.01f);
+    ASSERT_EQ(first.ParticleCount(), 6u);
+    for (std::size_t i = 0; i < first.ParticleCount(); ++i)
+    {
+        EXPECT_EQ(first.Particles()[i].Velocity, second.Particles()[i].Velocity);
+    }
+    // Without one, an effect takes its seed from the global generator.
+    before = CRandomSource::Global();
+    Make(R"({"bursts": [{"count": 6}]})");
+    EXPECT_NE(CRandomSource::Global().NextUInt64(), before.NextUInt64());
 }
 
 TEST_F(CParticleTest, TheMaximumCapsWhatIsAlive)

@@ -219,7 +219,9 @@ CParticleSystem::CParticleSystem()
 
 void CParticleSystem::Awake()
 {
-    _random.Reseed(CRandomSource::Global().NextUInt64());
+    // A fixed seed takes nothing from the game's random numbers, so an effect that always stands in a level can be
+    // added without changing how its missions play.
+    _random.Reseed(_seed != 0 ? static_cast<std::uint64_t>(_seed) : CRandomSource::Global().NextUInt64());
     auto material = std::make_shared<CMaterial>();
     material->Name = "Particles";
     material->Lighting = _lit ? ELighting::Lit : ELighting::Unlit;

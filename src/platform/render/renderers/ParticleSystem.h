@@ -194,6 +194,8 @@ private:
     /// Scales each particle's solid along the emitter's own axes: (1, 0.03, 1) lays puffs flat, as pools.
     vec3 _shapeScale{1, 1, 1};
     EPuffLook _look = EPuffLook::Soft;
+    /// The seed of its own draws; 0 draws one from the engine's global generator when the effect wakes.
+    int _seed = 0;
 
     CRandomSource _random{0};
     std::vector<SParticle> _particles;
@@ -216,7 +218,7 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CParticleSystem, CMeshRenderer, _duration, _looping, _playOnAwake, _rate, _bursts, _maxParticles, _lifetime,
                            _speed, _size, _sizeEnd, _colorStart, _colorEnd, _shadeVariation, _gravity, _drag, _kind, _shape, _radius,
-                           _angle, _spin, _stretch, _lit, _shapeScale, _look, _wind)
+                           _angle, _spin, _stretch, _lit, _shapeScale, _look, _wind, _seed)
 };
 
 } // namespace Platform
