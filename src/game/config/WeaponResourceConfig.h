@@ -84,6 +84,13 @@ struct CWeaponStatResourceConfig
 
     std::string GetTextIcon() const { return TextIconOf(TextSprite); }
 
+    /// The text keys of a stat's name and description, by the stat's number ("Weapon.Stat.Name.5" is the reload).
+    static std::string NameKey(ServerData::EWeaponStatId id) { return "Weapon.Stat.Name." + std::to_string(static_cast<int>(id)); }
+    static std::string DescriptionKey(ServerData::EWeaponStatId id)
+    {
+        return "Weapon.Stat.Description." + std::to_string(static_cast<int>(id));
+    }
+
     AUTHORED_FIELDS(CWeaponStatResourceConfig, Id, Icon, TextSprite)
 };
 

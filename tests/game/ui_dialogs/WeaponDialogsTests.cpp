@@ -1,3 +1,5 @@
+#include "game/player/weapons/Weapon.h"
+
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/weapons/EWeaponStatId.h"
@@ -6,6 +8,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "game/messages/modes/LoadingRequests.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/weapons/UserWeapons.h"
 #include "game/ui/dialogs/weapons/RecommendedUpgradeDialogContent.h"
 #include "game/ui/dialogs/weapons/WeaponMissionNeededDialogContent.h"
 #include "game/ui/dialogs/weapons/WeaponMissionReadyDialogContent.h"
@@ -101,6 +104,50 @@ TEST_F(CWeaponDialogsTest, ACardAsksForWhatTheRifleShowsOnceThePartHasTheUpgrade
             }
         }
         EXPECT_FLOAT_EQ(asked, rifle) << upgrades << " upgrades";
+    }
+}
+
+TEST_F(CWeaponDialogsTest, EachCardNamesItsStatAndSetsTheRiflesValueAgainstTheOneAskedFor)
+{
+    const ServerData::CWeaponsConfig weapons;
+    const auto& parts = weapons.Tiers().GetWeaponPartsConfig(PlayData().first->Tier());
+    const auto& rifle = *Player.Get<CUserWeapons>().EquippedWeapon();
+    const CWeaponStatRequirementCard::CPartRequirements asked{{EWeaponPartType::Body, 2}};
+    const auto comparisons = CWeaponStatRequirementCard::CompareStats(parts, asked, &rifle);
+    ASSERT_FALSE(comparisons.empty());
+    // The starting rifle's body is at its first level: what it has is the part's first step.
+    const auto first = parts.GetPartStatsValues(EWeaponPartType::Body, 0, ServerData::EWeaponRarity::None);
+    for (const auto& comparison : comparisons)
+    {
+        EXPECT_FLOAT_EQ(comparison.Current, *first.Find(comparison.Stat)) << EnumName(comparison.Stat);
+    }
+
+    ShowNeeded(asked, false, ChapterDisplayTier());
+    const auto shown = Needed().ShownCards();
+    ASSERT_EQ(shown.size(), comparisons.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        const auto& comparison = comparisons[i];
+        EXPECT_EQ(shown[i]->Name(), ToUpper(EnumName(comparison.Stat))) << "the English name";
+        EXPECT_EQ(shown[i]->Value(), CWeaponStatRequirementCard::FormatComparison(comparison));
+    }
+    ExpectTextsFit(Needed().Object());
+    Shot("dialog_weapon_mission_needed_named");
+
+    // The rifle's value shows as short until it has enough; a reload has enough once it is as short as asked.
+    struct SCase
+    {
+        EWeaponStatId Stat;
+        float Current;
+        float Required;
+        const char* Shown;
+    };
+    for (const auto& [stat, current, required, text] : {SCase{EWeaponStatId::Damage, 119.5f, 240, "<color=#FF6B5A>120</color>/240"},
+                                                        SCase{EWeaponStatId::Damage, 240, 240, "<color=#F2F5F8>240</color>/240"},
+                                                        SCase{EWeaponStatId::Reload, 2.25f, 1.5f, "<color=#FF6B5A>2.25s</color>/1.50s"},
+                                                        SCase{EWeaponStatId::Reload, 1.25f, 1.5f, "<color=#F2F5F8>1.25s</color>/1.50s"}})
+    {
+        EXPECT_EQ(CWeaponStatRequirementCard::FormatComparison({stat, current, required}), text);
     }
 }
 

@@ -208,9 +208,8 @@ void CWeaponStatCard::Initialize(CWeaponStatProgressProvider& provider)
 
 void CWeaponStatCard::LoadTexts()
 {
-    const int number = static_cast<int>(_statId);
-    const auto name = Format("Weapon.Stat.Name.{0}", number);
-    const auto description = Format("Weapon.Stat.Description.{0}", number);
+    const auto name = CWeaponStatResourceConfig::NameKey(_statId);
+    const auto description = CWeaponStatResourceConfig::DescriptionKey(_statId);
     _nameText->SetValue(ToUpper(_translation->GetText(name).value_or(name)));
     _descriptionText->SetValue(_translation->GetText(description).value_or(description));
 }

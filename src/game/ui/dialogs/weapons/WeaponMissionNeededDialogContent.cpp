@@ -14,6 +14,7 @@
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/cloud/RemoteConfigValue.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -21,6 +22,8 @@
 #include "game/messages/tutorial/ITutorialProcess.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
@@ -51,6 +54,7 @@ void CWeaponMissionNeededDialogContent::Inject(OrvaneEngine::IEventBus& eventBus
     _instantiator = &instantiator;
     _weaponsConfig = &weaponsConfig;
     _remoteConfig = &remoteConfig;
+    _user = &user;
 }
 
 void CWeaponMissionNeededDialogContent::Initialize()
@@ -115,11 +119,15 @@ void CWeaponMissionNeededDialogContent::PaintRequirements()
     const auto& signal = SignalReaction();
     const auto& parts = _weaponsConfig->Tiers().GetWeaponPartsConfig(signal.PlayData.first->Tier());
     int index = 0;
-    for (const auto& [stat, value] : CWeaponStatRequirementCard::RequiredStats(parts, signal.Requirements))
+    // Each card names its stat and sets what the rifle in hand has against what the mission asks for.
+    const auto& equipped = _user->Weapons().EquippedWeapon();
+    for (const auto& comparison : CWeaponStatRequirementCard::CompareStats(parts, signal.Requirements, equipped.get()))
     {
         auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
         card.OverrideScale(1);
-        card.Setup(stat, CWeaponStatRequirementCard::FormatStatValue(stat, value), index++);
+        card.Setup(comparison.Stat, CWeaponStatRequirementCard::FormatComparison(comparison), index++);
+        const auto key = CWeaponStatResourceConfig::NameKey(comparison.Stat);
+        card.SetName(ToUpper(Translation().GetText(key).value_or(key)));
         _cards.emplace_back(card);
     }
     const int displayTier = DisplayTier();
@@ -128,6 +136,7 @@ void CWeaponMissionNeededDialogContent::PaintRequirements()
         return;
     }
     _requirementWeaponTierCard->Object().SetActive(true);
+    _requirementWeaponTierCard->SetName(ToUpper(Translation().GetText(TierNameKey).value_or(TierNameKey)));
     _requirementWeaponTierCard->OverrideValue(ToText(displayTier));
     _requirementWeaponTierCard->Object().SetAsFirstSibling();
     if (static_cast<int>(_cards.size()) >= CrowdedCardCount)

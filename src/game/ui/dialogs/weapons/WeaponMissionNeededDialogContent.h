@@ -39,6 +39,8 @@ class CWeaponMissionNeededDialogContent final : public CBaseDialogContent<CWeapo
 {
 public:
     static constexpr int CrowdedCardCount = 6;
+    /// The word over the tier card's number.
+    static constexpr const char* TierNameKey = "General.Tier";
 
     CWeaponMissionNeededDialogContent();
     ~CWeaponMissionNeededDialogContent() override;
@@ -81,6 +83,7 @@ private:
     CNewGamePlusProvider* _newGamePlus = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
+    CUser* _user = nullptr;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
     const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _requirementsPool;

@@ -10,6 +10,7 @@
 #include "data/weapons/WeaponPartsConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
+#include "game/player/weapons/Weapon.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,10 @@ namespace RequirementCardDetail
 
 constexpr float DropHeight = 25;
 constexpr float AppearDuration = 0.12f;
+/// The rifle's value while it falls short; the value asked for keeps the card's own amber.
+constexpr const char* ShortfallColor = "#FF6B5A";
+/// The rifle's value once it has enough.
+constexpr const char* MetColor = "#F2F5F8";
 
 } // namespace RequirementCardDetail
 
@@ -40,6 +45,44 @@ CWeaponStatRequirementCard::CStatValues CWeaponStatRequirementCard::RequiredStat
         }
     }
     return stats;
+}
+
+bool CWeaponStatRequirementCard::SStatComparison::IsMet() const
+{
+    return Stat == ServerData::EWeaponStatId::Reload ? Current <= Required : Current >= Required;
+}
+
+std::vector<CWeaponStatRequirementCard::SStatComparison>
+CWeaponStatRequirementCard::CompareStats(const ServerData::CWeaponPartsConfig& parts, const CPartRequirements& requirements,
+                                         const CWeapon* weapon)
+{
+    std::vector<SStatComparison> comparisons;
+    for (const auto& [partType, upgrades] : requirements)
+    {
+        int level = 1;
+        if (weapon)
+        {
+            for (const CWeaponPart& part : weapon->Parts())
+            {
+                level = part.Type == partType ? part.Level : level;
+            }
+        }
+        // Levels count from 1 and the stat steps from 0, as the mission's upgrades do.
+        const auto current = parts.GetPartStatsValues(partType, level - 1, ServerData::EWeaponRarity::None);
+        for (const auto& [stat, value] : parts.GetPartStatsValues(partType, upgrades, ServerData::EWeaponRarity::None))
+        {
+            const float* has = current.Find(stat);
+            comparisons.push_back({.Stat = stat, .Current = has ? *has : 0.0f, .Required = value});
+        }
+    }
+    return comparisons;
+}
+
+std::string CWeaponStatRequirementCard::FormatComparison(const SStatComparison& comparison)
+{
+    return Format("<color={0}>{1}</color>/{2}",
+                  comparison.IsMet() ? RequirementCardDetail::MetColor : RequirementCardDetail::ShortfallColor,
+                  FormatStatValue(comparison.Stat, comparison.Current), FormatStatValue(comparison.Stat, comparison.Required));
 }
 
 std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatId stat, float value)
@@ -73,6 +116,14 @@ void CWeaponStatRequirementCard::Setup(ServerData::EWeaponStatId stat, const std
 void CWeaponStatRequirementCard::OverrideValue(const std::string& value)
 {
     _valueText->SetValue(value);
+}
+
+void CWeaponStatRequirementCard::SetName(const std::string& name)
+{
+    if (_nameText)
+    {
+        _nameText->SetValue(name);
+    }
 }
 
 void CWeaponStatRequirementCard::OverrideScale(float scale)
