@@ -297,7 +297,7 @@ CContentBundle& CBundleManager::RequireOpen(const CBundleInfo& info) const
 
 SBundleAssetContext CBundleManager::AssetContext() const
 {
-    return {*_templateScene, *_templateParent, _imageDecoder};
+    return {*_templateScene, *_templateParent, _imageDecoder.Get()};
 }
 
 CBundleObject CBundleManager::LoadObject(const IBundleLink& bundleLink, EBundleCacheType cacheType, const SBundleItemType& type)

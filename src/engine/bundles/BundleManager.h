@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Component.h"
 #include "engine/build/ConfigVersion.h"
@@ -99,11 +100,11 @@ private:
     std::vector<CAssetBundleConfig> _bundleConfigs;
     std::map<std::int32_t, CBundleInfo> _bundles;
     CBundleCache _cache;
-    IApplicationVersionProvider* _applicationVersionProvider = nullptr;
-    ILogger* _logger = nullptr;
-    CAssetBundlePaths* _paths = nullptr;
-    Platform::CHttpClient* _httpClient = nullptr;
-    IImageDecoder* _imageDecoder = nullptr;
+    Platform::CServiceRef<IApplicationVersionProvider> _applicationVersionProvider;
+    Platform::CServiceRef<ILogger> _logger;
+    Platform::CServiceRef<CAssetBundlePaths> _paths;
+    Platform::CServiceRef<Platform::CHttpClient> _httpClient;
+    Platform::CServiceRef<IImageDecoder> _imageDecoder;
     // Declared in the order they may be freed in reverse: the loader uses the registry and the version cache, and the
     // registry's bundles refer to objects of the template scene.
     std::unique_ptr<Platform::CScene> _templateScene;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -36,7 +37,7 @@ protected:
 private:
     void OnResetGame(const CResetGameSignal& signal);
 
-    IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
     std::unique_ptr<Platform::CCancellationSource> _gameCts;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/cancellation/CtsProvider.h"
 
@@ -30,7 +31,7 @@ protected:
     void OnDisable() override;
 
 private:
-    ICtsProvider* _parentCts = nullptr;
+    Platform::CServiceRef<ICtsProvider> _parentCts;
     std::unique_ptr<Platform::CCancellationSource> _cts;
     std::vector<std::unique_ptr<Platform::CCancellationSource>> _replaced;
 };

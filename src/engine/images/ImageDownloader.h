@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -61,9 +62,9 @@ private:
     Platform::CTask<> WaitUntilSettled(std::string address);
     void GiveUp(const std::string& address);
 
-    IEventBus* _eventBus = nullptr;
-    Platform::CHttpClient* _client = nullptr;
-    IImageDecoder* _decoder = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
+    Platform::CServiceRef<Platform::CHttpClient> _client;
+    Platform::CServiceRef<IImageDecoder> _decoder;
     /// A null sprite marks a download under way.
     std::unordered_map<std::string, CSpritePtr> _imagesDb;
 };

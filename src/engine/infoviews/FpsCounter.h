@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -38,7 +39,7 @@ private:
 
     Platform::CRef<CUiComponentText> _fpsCounter;
     int _currentMaxFrameRate = 0;
-    IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
     float _currentValue = 0;
     float _deltaTime = 0;
 };

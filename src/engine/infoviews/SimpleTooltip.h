@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
 #include "engine/events/EventBus.h"
@@ -67,7 +68,7 @@ private:
     Platform::CRef<CUiComponentText> _text;
     Platform::CRef<CUiComponentGraphicGroup> _holder;
     IEventBus* EventBus = nullptr;
-    ITranslation* _translation = nullptr;
+    Platform::CServiceRef<ITranslation> _translation;
     Platform::COptionalRef<Platform::CRectTransform> _holderTransform;
     std::optional<Platform::CSequence> _currentSequence;
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/infoviews/UiFloatingText.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -54,7 +55,7 @@ private:
     Platform::CRef<CUiFloatingText> _floatingTextTemplate;
     std::vector<Platform::CRef<CUiFloatingText>> _activeTexts;
     std::unique_ptr<CSimpleEnginePool> _floatingTextsPool;
-    IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CUiFloatingTextsManager, _floatingTextTemplate)
 };

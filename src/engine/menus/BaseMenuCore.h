@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
@@ -128,7 +129,7 @@ private:
     CDefaultInputLock _menuAnimationInputLock{std::string(AnimationLockName)};
     std::unique_ptr<Platform::CCancellationSource> _stateChangeCts;
     Platform::CRef<CBaseMenuActivator> _menuActivator;
-    IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<IMenuManager> _menuManager;
     bool _firstOpenTriggered = false;
     CEvent<IMenu*> _menuOpenStart;
     CEvent<IMenu*> _menuOpenEnd;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -124,9 +125,9 @@ private:
     std::map<std::int32_t, Platform::CRef<IMenuInternal>> _menuInstances;
     std::deque<std::unique_ptr<IMenuCommand>> _queuedCommands;
     std::vector<Platform::CRef<IMenu>> _activeMenus;
-    OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
-    IBundleManager* _bundleManager = nullptr;
-    ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
+    Platform::CServiceRef<IBundleManager> _bundleManager;
+    Platform::CServiceRef<ICtsProvider> _ctsProvider;
     bool _commandQueueProcessing = false;
     CEvent<IMenu*> _menuOpenStartEvent;
     CEvent<IMenu*> _menuOpenEndEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/Analytics.h"
@@ -47,9 +48,9 @@ private:
     CAnalyticsParameters _cachedParams;
     std::mutex _queueMutex;
     std::deque<std::function<void()>> _multiThreadQueue;
-    IMenuManager* _menuManager = nullptr;
-    ICrashlytics* _crashlytics = nullptr;
-    IAnalytics* _analytics = nullptr;
+    Platform::CServiceRef<IMenuManager> _menuManager;
+    Platform::CServiceRef<ICrashlytics> _crashlytics;
+    Platform::CServiceRef<IAnalytics> _analytics;
     std::optional<std::string> _currentScreenName;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IWaitingScreen.h"
@@ -21,7 +22,7 @@ public:
     virtual void HideInstantly() = 0;
 
 private:
-    IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
 };
 
 } // namespace OrvaneEngine

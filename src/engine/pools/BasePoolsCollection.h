@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -104,7 +105,7 @@ private:
 
     Platform::COptionalRef<Platform::CObject> _overrideParent;
     std::map<TId, std::unique_ptr<CSimpleEnginePool>> _pools;
-    OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
+    Platform::CServiceRef<OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
     Platform::CRef<Platform::CObject> _defaultParent;
 
     AUTHORED_FIELDS(CBasePoolsCollection, _overrideParent)

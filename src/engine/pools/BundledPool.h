@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/bundles/BundleLink.h"
@@ -76,8 +77,8 @@ private:
 
     CBundleLink _prefabLink;
     Platform::COptionalRef<Platform::CObject> _overrideParent;
-    OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
-    IBundleManager* _bundleManager = nullptr;
+    Platform::CServiceRef<OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
+    Platform::CServiceRef<IBundleManager> _bundleManager;
     std::unique_ptr<CSimpleEnginePool> _pool;
 
     AUTHORED_FIELDS(CBundledPool, _prefabLink, _overrideParent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/pools/BasePoolsCollection.h"
@@ -98,7 +99,7 @@ private:
     }
 
     std::vector<CPoolId> _assetsDb;
-    IBundleManager* _bundleManager = nullptr;
+    Platform::CServiceRef<IBundleManager> _bundleManager;
 
     AUTHORED_FIELDS_EXTEND(CBundledPoolsCollection, CBase, _assetsDb)
 };

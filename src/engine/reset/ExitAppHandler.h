@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -41,8 +42,8 @@ private:
     void Shutdown();
     Platform::CTask<> DoShutdown(Platform::CTask<> blankSceneLoaded);
 
-    IEventBus* _eventBus = nullptr;
-    IAppTeardown* _teardown = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
+    Platform::CServiceRef<IAppTeardown> _teardown;
     bool _isExiting = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/math/Math.h"
 #include "engine/services/Analytics.h"
@@ -41,7 +42,7 @@ private:
 
     std::vector<float> _fpsSamples;
     float _nextAverageFpsUpdateTime = -1;
-    IAnalytics* _analytics = nullptr;
+    Platform::CServiceRef<IAnalytics> _analytics;
     int _targetFrameRate = 0;
     float _currentFps = 0;
     float _averageFps = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/translation/ITranslation.h"
 
@@ -33,7 +34,7 @@ public:
 private:
     void OnRootLanguageChanged(const ITranslation& translation);
 
-    ITranslation* _rootTranslation;
+    Platform::CServiceRef<ITranslation> _rootTranslation;
     CEvent<ITranslation> _onLanguageChanged;
 };
 

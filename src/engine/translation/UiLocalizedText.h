@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/translation/ITranslation.h"
@@ -41,7 +42,7 @@ private:
     std::string _key;
     bool _capitalize = false;
     Platform::CRef<CUiComponentText> _text;
-    ITranslation* _translation = nullptr;
+    Platform::CServiceRef<ITranslation> _translation;
     bool _callbackRegistered = false;
 
     AUTHORED_FIELDS(CUiLocalizedText, _key, _capitalize)

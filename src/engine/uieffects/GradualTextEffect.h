@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -71,7 +72,7 @@ private:
     std::vector<Platform::STextLine> _targetTextBlock;
     Platform::CRef<CUiComponentText> _richText;
     std::unique_ptr<Platform::CCancellationSource> _cts;
-    IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IEventBus> _eventBus;
     std::string _targetText;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -50,7 +51,7 @@ private:
     bool _triggerOnObjectEnable = false;
     bool _ignoreTimeScale = false;
     std::unique_ptr<Platform::CCancellationSource> _cts;
-    ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<ICtsProvider> _ctsProvider;
     std::vector<float> _scales;
     bool _playing = false;
 

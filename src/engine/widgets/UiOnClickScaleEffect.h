@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -26,7 +27,7 @@ public:
 private:
     void ScaleTo(float scale);
 
-    ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<ICtsProvider> _ctsProvider;
 };
 
 } // namespace OrvaneEngine

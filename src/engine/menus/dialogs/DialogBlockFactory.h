@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -40,8 +41,8 @@ private:
     /// Templates in content bundles, each loaded once (the bundle manager keeps them) and tried in order.
     std::vector<CBundleLink> _templates;
     const char* _missingTemplateFormat;
-    OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
-    IBundleManager* _bundleManager = nullptr;
+    Platform::CServiceRef<OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
+    Platform::CServiceRef<IBundleManager> _bundleManager;
 
     AUTHORED_FIELDS(CDialogBlockFactory, _templates)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "engine/menus/BaseMenuCore.h"
 #include "engine/menus/dialogs/DialogButtonsBase.h"
@@ -65,7 +66,7 @@ private:
     std::map<std::type_index, Platform::CRef<CDialogButtonsBase>> _buttonsDb;
     std::optional<SDialogContentWithPosition> _activeContent;
     Platform::CRef<CDialogButtonsBase> _activeButtons;
-    IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<IMenuManager> _menuManager;
     CDialogContentFactory* _contentFactory = nullptr;
     CDialogButtonsFactory* _buttonsFactory = nullptr;
     /// A Set waits for the dialog's next open start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
@@ -21,11 +22,11 @@ public:
     void Inject(IMenuHorizontalMaximumSizeProvider* provider);
     void OnMenuOpenStart() override;
 
-    const IMenuHorizontalMaximumSizeProvider* Provider() const { return _menuHorizontalMaximumSizeProvider; }
+    const IMenuHorizontalMaximumSizeProvider* Provider() const { return _menuHorizontalMaximumSizeProvider.Get(); }
 
 private:
     InterfaceReference<IMenuHorizontalMaximumSizeProvider> _overridMaximumSize;
-    IMenuHorizontalMaximumSizeProvider* _menuHorizontalMaximumSizeProvider = nullptr;
+    Platform::CServiceRef<IMenuHorizontalMaximumSizeProvider> _menuHorizontalMaximumSizeProvider;
 
     AUTHORED_FIELDS(CMenuHorizontalMaximumSizeSetter, _overridMaximumSize)
 };

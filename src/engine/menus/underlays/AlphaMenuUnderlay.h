@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -51,8 +52,8 @@ private:
 
     Platform::CRef<CMenuUnderlay> _underlayTemplate;
     std::unique_ptr<CSimpleEnginePool> _underlayPool;
-    IMenuManager* _menuManager = nullptr;
-    ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<IMenuManager> _menuManager;
+    Platform::CServiceRef<ICtsProvider> _ctsProvider;
     Platform::CRef<CMenuUnderlay> _activeUnderlay;
 
     AUTHORED_FIELDS(CAlphaMenuUnderlay, _underlayTemplate)

@@ -71,7 +71,7 @@ CPooledViewObjectWithParts& CPooledViewItemProvider::MakeItem(int index, const T
 
 std::unique_ptr<CPooledViewObjectWithParts> CPooledViewItemProvider::CreateView()
 {
-    CObject& copy = _orvaneInstantiator->Instantiate(*_template, &Object(), _container);
+    CObject& copy = _orvaneInstantiator->Instantiate(*_template, &Object(), _container.Get());
     auto view = std::make_unique<CPooledViewObjectWithParts>();
     view->Object = copy.GetComponent<IPooledViewObject>();
     view->Parts = copy.GetComponentsInChildren<IPooledViewObjectPart>(true);

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/items/IPooledViewItemProvider.h"
@@ -50,8 +51,8 @@ private:
     std::vector<std::unique_ptr<CPooledViewObjectWithParts>> _freeItems;
     TViews _usedItems;
     TViews _itemsBeingRecycled;
-    OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
-    Platform::CContainer* _container = nullptr;
+    Platform::CServiceRef<OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
+    Platform::CServiceRef<Platform::CContainer> _container;
 
     AUTHORED_FIELDS(CPooledViewItemProvider, _template)
 };
