@@ -212,6 +212,21 @@ TEST_F(CParticleTest, AFixedSeedTakesNothingFromTheGamesRandomNumbersAndEmitsThe
     EXPECT_NE(CRandomSource::Global().NextUInt64(), before.NextUInt64());
 }
 
+TEST_F(CParticleTest, APrewarmedEffectStartsInFullFlowAndAPlainOneFromNothing)
+{
+    const std::string flow = R"("looping": true, "rate": 4, "lifetime": [5, 5], "speed": [1, 1], "shape": "Point")";
+    auto& warm = Make("{" + flow + R"(, "prewarm": 6})");
+    auto& cold = Make("{" + flow + "}");
+    EXPECT_NEAR(static_cast<float>(warm.ParticleCount()), 20.0f, 1.0f); // four a second for a lifetime of five
+    EXPECT_EQ(cold.ParticleCount(), 0u);
+    float farthest = 0;
+    for (const auto& particle : warm.Particles())
+    {
+        farthest = std::max(farthest, glm::length(particle.Position));
+    }
+    EXPECT_GT(farthest, 4.5f);
+}
+
 TEST_F(CParticleTest, TheMaximumCapsWhatIsAlive)
 {
     auto& capped = Make(R"({"bursts": [{"count": 100}], "maxParticles": 30, "lifetime": [1, 1]})");

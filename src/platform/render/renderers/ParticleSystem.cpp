@@ -246,6 +246,11 @@ void CParticleSystem::OnEnable()
         // A pooled effect taken again starts afresh, not with what was flying when it was put away.
         Clear();
         Play();
+        // A standing effect (a far fire's smoke) is already in full flow when its level is first seen.
+        for (float warmed = 0; warmed < _prewarm; warmed += PrewarmStep)
+        {
+            Simulate(PrewarmStep);
+        }
     }
 }
 

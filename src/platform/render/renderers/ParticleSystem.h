@@ -196,6 +196,9 @@ private:
     EPuffLook _look = EPuffLook::Soft;
     /// The seed of its own draws; 0 draws one from the engine's global generator when the effect wakes.
     int _seed = 0;
+    /// Seconds of its flow run at once as it starts playing on its own, so that it shows already under way.
+    float _prewarm = 0;
+    static constexpr float PrewarmStep = 0.1f;
 
     CRandomSource _random{0};
     std::vector<SParticle> _particles;
@@ -218,7 +221,7 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CParticleSystem, CMeshRenderer, _duration, _looping, _playOnAwake, _rate, _bursts, _maxParticles, _lifetime,
                            _speed, _size, _sizeEnd, _colorStart, _colorEnd, _shadeVariation, _gravity, _drag, _kind, _shape, _radius,
-                           _angle, _spin, _stretch, _lit, _shapeScale, _look, _wind, _seed)
+                           _angle, _spin, _stretch, _lit, _shapeScale, _look, _wind, _seed, _prewarm)
 };
 
 } // namespace Platform
