@@ -101,6 +101,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/perks/PerksInstaller.h"
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 #include "game/ui/purchasing/UiPurchasingOverlay.h"
 #include "game/ui/purchasing/UiPurchasingTooltips.h"
@@ -224,6 +225,7 @@ void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)
     container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
     InstallMenus(container, Scene());
     InstallDialogs(container);
+    InstallPerksUi(container);
     InstallHud(container, Scene());
     InstallPauseMenu(container);
     InstallMarkers(container);

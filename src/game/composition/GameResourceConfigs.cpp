@@ -10,6 +10,7 @@
 #include "game/config/CountryFlagConfig.h"
 #include "game/config/LeagueResourceConfig.h"
 #include "game/config/ModelResourceConfigs.h"
+#include "game/config/PerkCardResourceConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/WeaponResourceConfig.h"
@@ -65,6 +66,7 @@ void LoadContentResourceConfigs(CResourceConfigs& configs, const std::filesystem
     ReadConfigSet(configs.WeaponRarity, file, "weaponRarity");
     ReadConfigSet(configs.LeagueRanks, file, "leagueRanks");
     ReadConfigSet(configs.CountryFlags, file, "countryFlags");
+    ReadConfigSet(configs.PerkCards, file, "perkCards");
     if (const Platform::CJson* sideJob = file.Find("sideJobClientsVisual"))
     {
         Platform::ReadRecord(configs.SideJobClientsVisual, *sideJob);

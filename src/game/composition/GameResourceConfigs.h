@@ -17,7 +17,8 @@ void FillSceneResourceConfigs(CResourceConfigs& configs);
 std::vector<SLevelScenes> MissionLevelScenes();
 /// The configs authored as content, from settings/resource_configs.yaml of the content folder: the value entities'
 /// icons and reward colours, the live events', weapon stats', rarities', leagues' and flags' pictures, the mission
-/// locations and posters, the cross-promotion's reward icons, the side-job board's pictures and the advert icons.
+/// locations and posters, the cross-promotion's reward icons, the side-job board's pictures, the advert icons and the
+/// perk cards' looks.
 /// Throws on a file that cannot be read, an unknown field, or one id given twice.
 void LoadContentResourceConfigs(CResourceConfigs& configs, const std::filesystem::path& contentFolder);
 /// Every weapon's resource config: its models in its own bundle, its cartridge, icon, name and handling.

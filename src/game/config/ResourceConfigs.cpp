@@ -8,6 +8,7 @@
 #include "game/config/CountryFlagConfig.h"
 #include "game/config/LeagueResourceConfig.h"
 #include "game/config/ModelResourceConfigs.h"
+#include "game/config/PerkCardResourceConfig.h"
 #include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/messages/modes/SceneConfig.h"

@@ -21,6 +21,7 @@ enum class ELiveEvent : int;
 enum class EMissionId : std::int32_t;
 enum class EMissionLocationId : std::int32_t;
 enum class EMissionPoster : std::int32_t;
+enum class EPerkId : int;
 enum class EPlayStyleId : int;
 enum class EValueEntity : int;
 enum class EVehicleId : std::int32_t;
@@ -46,6 +47,7 @@ struct CLiveEventConfig;
 struct CMissionLocationConfig;
 struct CMissionPosterConfig;
 struct CMissionResourceConfig;
+struct CPerkCardData;
 struct CPlayStyleResourceConfig;
 struct CPlayerAvatarsConfig;
 struct CSceneConfig;
@@ -115,6 +117,8 @@ public:
     Platform::COrderedMap<ServerData::EMissionPoster, CMissionPosterConfig> MissionPosters;
     /// The cross-promotion's own reward icons.
     Platform::COrderedMap<ServerData::EValueEntity, CCrossPromoRewardIconConfig> CrossPromoRewardIcons;
+    /// The perk cards' looks, one entry for each perk a card, a reward panel or a boost shows.
+    Platform::COrderedMap<ServerData::EPerkId, CPerkCardData> PerkCards;
     /// The profile avatars, in the order the profile lists them.
     std::vector<CPlayerAvatarsConfig> PlayerAvatars;
 

@@ -14,6 +14,7 @@
 #include "game/config/CountryFlagConfig.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/LeagueResourceConfig.h"
+#include "game/config/PerkCardResourceConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/ValueEntityResourceConfig.h"
@@ -288,6 +289,10 @@ TEST(CContentResourceConfigsTest, EveryConfigHasItsPicturesAmongTheAtlasSprites)
         const auto* config = configs.CountryFlags.Find(static_cast<ECountryFlagIcon>(flag));
         ASSERT_NE(config, nullptr) << flag;
         sprites.push_back(config->Icon);
+    }
+    for (const auto& [perkId, card] : configs.PerkCards)
+    {
+        sprites.insert(sprites.end(), {card.Sprite, card.CardBackground});
     }
     const auto& sideJob = configs.SideJobClientsVisual;
     EXPECT_GT(sideJob.MapBackgroundCount(), 0);

@@ -5,6 +5,7 @@
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/perks/UserPerks.h"
 #include "game/ui/gameplay/GameplayPerksTab.h"
 #include "game/ui/gameplay/objectives/BossObjectivePanel.h"
 #include "game/ui/gameplay/objectives/HiddenWhileScoped.h"
@@ -209,16 +210,22 @@ protected:
 
     void StartMissionWith(std::vector<ServerData::EBonusValueId> ids)
     {
+        std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses;
+        for (auto id : ids)
+        {
+            bonuses.push_back(ServerData::CBonusValue::CreateNew(id));
+        }
+        StartMissionWithBonuses(std::move(bonuses));
+    }
+    void StartMissionWithBonuses(std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses)
+    {
         auto plain = EnterMission();
         CGamePlayMode::SData data;
         data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &plain->MissionConfig());
         data.ChapterConfig = &plain->ChapterConfig();
         data.MissionId = plain->MissionId();
         data.MissionVariantConfig = &plain->MissionVariantConfig();
-        for (auto id : ids)
-        {
-            data.GameplayBonuses.push_back(ServerData::CBonusValue::CreateNew(id));
-        }
+        data.GameplayBonuses = std::move(bonuses);
         LoadMode(std::make_shared<CGamePlayMode>(std::move(data)));
         Player.Bus.Send(CLoadingScreenHiddenSignal{});
         Frame();
@@ -245,7 +252,7 @@ TEST_F(CPerksTabTest, TheStripShowsOnlyUnlockedPerksThatHaveAnIcon)
 
     UnlockPerks(ERemoteConfigKey::ShopPerksUnlockLevel);
     // The rifle's own bonuses have no icon: the strip names perks only.
-    StartMissionWith({MagazineSize, WeaponDamage});
+    StartMissionWith({WeaponDamage, BonusCash});
     EXPECT_FALSE(Icons().ActiveSelf());
     DeactivateMode();
 
@@ -257,7 +264,28 @@ TEST_F(CPerksTabTest, TheStripShowsOnlyUnlockedPerksThatHaveAnIcon)
     ASSERT_TRUE(Icons().ActiveSelf());
     EXPECT_TRUE(Part("Top/Perks/Icons/Silencer").ActiveSelf());
     EXPECT_TRUE(Part("Top/Perks/Icons/FireAmmo").ActiveSelf());
+    EXPECT_TRUE(Part("Top/Perks/Icons/MagazineSize").ActiveSelf());
     EXPECT_FALSE(Part("Top/Perks/Icons/ThermalVision").ActiveSelf());
+}
+
+TEST_F(CPerksTabTest, EveryPerkAPlayerStartsHasItsIconInTheStrip)
+{
+    UnlockPerks();
+    auto& perks = Player.Get<CUserPerks>();
+    for (auto perkId : perks.GetConfiguredPerkIds())
+    {
+        perks.ActivatePerk(perkId);
+    }
+    const auto bonuses = perks.GetGameplayData();
+    ASSERT_EQ(bonuses.size(), perks.GetConfiguredPerkIds().size());
+    StartMissionWithBonuses(bonuses);
+    ASSERT_TRUE(Icons().ActiveSelf());
+    for (const auto& bonus : bonuses)
+    {
+        // The strip names each icon after its bonus.
+        const std::string name(Platform::EnumName(bonus->Id()));
+        EXPECT_TRUE(Part("Top/Perks/Icons/" + name).ActiveSelf()) << name;
+    }
 }
 
 TEST_F(CPerksTabTest, TheStripOpensFromNothingAndEachIconFadesInAfterTheOneBefore)
