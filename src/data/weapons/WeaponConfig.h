@@ -18,8 +18,6 @@ namespace ServerData
 class CWeaponConfig final
 {
 public:
-    static constexpr int MaxTier = 30;
-
     CWeaponConfig(EWeaponId id, EValueEntity valueEntity, EWeaponRarity rarity, std::optional<int> tier, bool isPremium,
                   std::shared_ptr<IValueEntity> price, std::vector<std::shared_ptr<IBonusValue>> bonuses);
 

@@ -171,11 +171,12 @@ void CAchievementsHandler::OnPlayerHealthChanged(const CPlayerHealthChangedSigna
 
 void CAchievementsHandler::OnMissionEnd(const CMissionEndSignal& signal)
 {
-    if (signal.ResultType == EMissionResultType::Success && _lastPlayerHealth / FullHealth < NarrowEscapeHealthThreshold)
+    if (signal.ResultType == EMissionResultType::Success &&
+        _lastPlayerHealth / ServerData::CGameplayConfig::MaxPlayerHealth < NarrowEscapeHealthThreshold)
     {
         Unlock(EAchievement::NarrowEscape);
     }
-    _lastPlayerHealth = FullHealth;
+    _lastPlayerHealth = ServerData::CGameplayConfig::MaxPlayerHealth;
 }
 
 void CAchievementsHandler::OnFakeEventEnd(const CFakeEventEndSignal&)

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/features/design/GameplayConfig.h"
 
 #include <memory>
 #include <string>
@@ -67,7 +68,6 @@ public:
 
     static constexpr int ApexArmoryTier = 10;
     static constexpr float NarrowEscapeHealthThreshold = 0.25f;
-    static constexpr float FullHealth = 150.0f;
 
 private:
     void OnUserSet(const CUserSetSignal& signal);
@@ -101,7 +101,7 @@ private:
     bool _masterSmithUnlocked = false;
     bool _apexArmoryUnlocked = false;
     bool _armsDealerUnlocked = false;
-    float _lastPlayerHealth = FullHealth;
+    float _lastPlayerHealth = ServerData::CGameplayConfig::MaxPlayerHealth;
 };
 
 } // namespace Morvik

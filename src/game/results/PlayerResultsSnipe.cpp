@@ -1,6 +1,7 @@
 #include "game/results/PlayerResultsSnipe.h"
 
 #include "engine/events/EventBus.h"
+#include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
@@ -181,7 +182,7 @@ void CPlayerResultsSnipe::OnTargetHit(const CTargetHitSignal& signal)
             ++_explosiveEnvironmentShots;
         }
         _isShootProcess = false;
-        if (signal.Distance > LongShotDistance)
+        if (signal.Distance > ServerData::CCampaignRewardsResultConfig::LongShotInMeters)
         {
             ++_longShots;
         }
@@ -293,7 +294,7 @@ ServerData::EPlayStyleId CPlayerResultsSnipe::GetPlayStyle()
         {
             triggered.push_back(EPlayStyleId::DeadEye);
         }
-        if (_currentHealth < fraction(EPlayStyleId::Survivor) * MaxPlayerHealth)
+        if (_currentHealth < fraction(EPlayStyleId::Survivor) * ServerData::CGameplayConfig::MaxPlayerHealth)
         {
             triggered.push_back(EPlayStyleId::Survivor);
         }
@@ -325,7 +326,7 @@ void CPlayerResultsSnipe::ResetData()
     _alertedAgentsCount = 0;
     _hitsInCurrentShot = 0;
     _multiKillShots = 0;
-    _currentHealth = MaxPlayerHealth;
+    _currentHealth = ServerData::CGameplayConfig::MaxPlayerHealth;
     _selectedPlayStyle.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "data/features/design/GameplayConfig.h"
 #include "game/results/PlayerResultsData.h"
 
 #include <memory>
@@ -46,9 +47,6 @@ class CPlayerResultsSnipe final : public Platform::CLifetimeOwner, public IPlaye
 {
 public:
     CPlayerResultsSnipe(OrvaneEngine::IEventBus& eventBus, IMissionRewardsSource& rewards);
-
-    static constexpr float MaxPlayerHealth = 150.0f;
-    static constexpr float LongShotDistance = 110.0f;
 
     std::shared_ptr<IPlayerResultsData> GetResults() override;
     ServerData::EPlayStyleId GetPlayStyle() override;
@@ -98,7 +96,7 @@ private:
     int _alertedAgentsCount = 0;
     int _hitsInCurrentShot = 0;
     int _multiKillShots = 0;
-    float _currentHealth = MaxPlayerHealth;
+    float _currentHealth = ServerData::CGameplayConfig::MaxPlayerHealth;
     std::optional<ServerData::EPlayStyleId> _selectedPlayStyle;
 };
 

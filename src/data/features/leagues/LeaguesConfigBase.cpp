@@ -16,6 +16,12 @@ int CLeaguesConfigBase::GetStarsToRankUp(const CLeagueConfig& leagueConfig) cons
     return std::max(1, OrvaneEngine::CMath::RoundToInt(scaled));
 }
 
+int CLeaguesConfigBase::GetStarsToRankUp(ELeagueRankId rankId) const
+{
+    const CLeagueConfig* league = TryGetLeague(rankId);
+    return league ? GetStarsToRankUp(*league) : 0;
+}
+
 void CLeaguesConfigBase::AddLeague(ELeagueRankId rankId, int playersCount, int starsToRankUp, SRangeInt percentKillRange,
                                    SRangeInt fakePlayerCountRange, std::vector<std::shared_ptr<IValueEntity>> rewards)
 {

@@ -58,6 +58,8 @@ public:
     const CLeagueConfig* TryGetLeague(ELeagueRankId rankId) const { return _leaguesMap.Find(rankId); }
     /// The first league added keeps its stars; every other is scaled by the coefficient, never below 1.
     int GetStarsToRankUp(const CLeagueConfig& leagueConfig) const;
+    /// The same for the league of an id; 0 for an id with no league.
+    int GetStarsToRankUp(ELeagueRankId rankId) const;
     void SetStarsToRankUpCoefficient(float coefficient) { _starsToRankUpCoefficient = coefficient; }
 
     /// Stores the league under its id, replacing an earlier one of that id.

@@ -61,12 +61,6 @@ CLeagueFactory::CLeagueFactory(const CLeaguesConfigBase& leaguesConfig, const CW
 {
 }
 
-int CLeagueFactory::StarsToRankUp(ELeagueRankId rankId) const
-{
-    const CLeagueConfig* league = _leaguesConfig.TryGetLeague(rankId);
-    return league ? _leaguesConfig.GetStarsToRankUp(*league) : 0;
-}
-
 std::optional<CLeaguePlayers> CLeagueFactory::CreateCurrentLeaguePlayers(ELeagueRankId rankId, int countPlayers, int targetTier,
                                                                          const std::shared_ptr<CLeaguePlayer>& ownPlayer)
 {
@@ -76,9 +70,10 @@ std::optional<CLeaguePlayers> CLeagueFactory::CreateCurrentLeaguePlayers(ELeague
         return std::nullopt;
     }
     const auto previous = static_cast<ELeagueRankId>(static_cast<int>(rankId) - 1);
-    const int maxStars = CMath::FloorToInt(static_cast<float>(StarsToRankUp(rankId)) / 3.0f) * 3;
-    const int minStars =
-        _leaguesConfig.IsLeagueExist(previous) ? CMath::CeilToInt(static_cast<float>(StarsToRankUp(previous)) / 3.0f) * 3 + 3 : 3;
+    const int maxStars = CMath::FloorToInt(static_cast<float>(_leaguesConfig.GetStarsToRankUp(rankId)) / 3.0f) * 3;
+    const int minStars = _leaguesConfig.IsLeagueExist(previous)
+                             ? CMath::CeilToInt(static_cast<float>(_leaguesConfig.GetStarsToRankUp(previous)) / 3.0f) * 3 + 3
+                             : 3;
     CLeaguePlayers players;
     for (int i = 0; i < countPlayers; ++i)
     {
@@ -112,7 +107,7 @@ std::optional<CLeaguePlayers> CLeagueFactory::CreateNextLeaguePlayers(ELeagueRan
     }
     const auto previous = static_cast<ELeagueRankId>(static_cast<int>(rankId) - 1);
     // Halves go to the even neighbour here, unlike the game's usual rounding.
-    const int n = static_cast<int>(std::nearbyint(static_cast<double>(StarsToRankUp(previous)) / 3.0));
+    const int n = static_cast<int>(std::nearbyint(static_cast<double>(_leaguesConfig.GetStarsToRankUp(previous)) / 3.0));
     CLeaguePlayers players;
     for (int i = 0; i < countPlayers; ++i)
     {

@@ -54,7 +54,6 @@ public:
     static int GenerateRandomStars(int minStars, int maxStars);
 
 private:
-    int StarsToRankUp(ServerData::ELeagueRankId rankId) const;
     std::shared_ptr<CLeaguePlayer> GenerateLeaguePlayer(ServerData::ELeagueRankId rankId, int stars, int targetTier,
                                                         const ServerData::SRangeInt& percentKillRange, const CLeaguePlayer& ownPlayer,
                                                         std::optional<int> kills) const;

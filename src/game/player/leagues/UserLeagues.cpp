@@ -128,12 +128,6 @@ CLeaguePlayers CUserLeagues::LeaguePlayersCollection() const
     return all;
 }
 
-int CUserLeagues::StarsToRankUp(ELeagueRankId rankId) const
-{
-    const CLeagueConfig* league = _leaguesConfig->TryGetLeague(rankId);
-    return league ? _leaguesConfig->GetStarsToRankUp(*league) : 0;
-}
-
 int CUserLeagues::GetCurrentPlayerPosition() const
 {
     const CLeaguePlayers* players = _ownPlayer ? _players.Find(_ownPlayer->LeagueId()) : nullptr;
@@ -159,7 +153,7 @@ int CUserLeagues::GetRemainingStarsForNextRank() const
     {
         return 0;
     }
-    return StarsToRankUp(_ownPlayer->LeagueId()) - _ownPlayer->CountStars();
+    return _leaguesConfig->GetStarsToRankUp(_ownPlayer->LeagueId()) - _ownPlayer->CountStars();
 }
 
 int CUserLeagues::GetFakeCountPlayersForRank(ELeagueRankId rankId) const
@@ -274,7 +268,8 @@ void CUserLeagues::OnEntitiesGained(const CEntitiesGainedSignal& signal)
         return;
     }
     _ownPlayer->SetStars(_ownedValueEntities->GetConsumable(EValueEntity::Star)->Count());
-    if (_ownPlayer->CountStars() >= StarsToRankUp(_ownPlayer->LeagueId()) && _leaguesConfig->IsLeagueExist(_ownPlayer->LeagueId()))
+    if (_ownPlayer->CountStars() >= _leaguesConfig->GetStarsToRankUp(_ownPlayer->LeagueId()) &&
+        _leaguesConfig->IsLeagueExist(_ownPlayer->LeagueId()))
     {
         RankUpLeague();
         _eventBus->Send(CLeagueRankUpSignal());

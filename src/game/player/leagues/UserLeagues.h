@@ -83,7 +83,6 @@ private:
     void GenerateFakeCountPlayer();
     void RankUpLeague();
     void TryGenerateLeague();
-    int StarsToRankUp(ServerData::ELeagueRankId rankId) const;
 
     void OnEntitiesGained(const CEntitiesGainedSignal& signal);
     void OnWeaponEquipped(const CWeaponEquippedSignal& signal);

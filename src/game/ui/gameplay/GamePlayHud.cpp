@@ -10,6 +10,7 @@
 #include "engine/menus/IMenuManager.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/MissionConfig.h"
+#include "data/features/design/GameplayConfig.h"
 #include "data/values/ETutorialType.h"
 #include "services/ads/IAdsManager.h"
 #include "game/messages/gameplay/GameplayRequests.h"
@@ -58,7 +59,7 @@ void CGamePlayHud::Initialize()
         diedPanel->SetVisible(false);
     }
     _reloadButton->Setup(EventBus());
-    _healthBar->Initialize(MaxPlayerHealth);
+    _healthBar->Initialize(ServerData::CGameplayConfig::MaxPlayerHealth);
     auto& rootRect = Object().RequireComponent<CRectTransform>().Canvas()->RootCanvas().Object().RequireComponent<CRectTransform>();
     _damageIndicatorHandler = std::make_unique<CDamageIndicatorHandler>(*_damageIndicatorPool, rootRect, EventBus());
     _pauseButton->SetAction([this] { OpenPauseMenu(); });

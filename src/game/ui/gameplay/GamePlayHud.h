@@ -55,7 +55,6 @@ class CGamePlayHud final : public CGameModeHudBase
 {
 public:
     /// The player's health at the start of every mission.
-    static constexpr float MaxPlayerHealth = 150;
 
     CGamePlayHud();
     ~CGamePlayHud() override;

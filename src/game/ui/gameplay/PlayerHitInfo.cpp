@@ -7,6 +7,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "game/hits/HitInfo.h"
@@ -29,8 +30,6 @@ REGISTER_COMPONENT(CPlayerHitInfo);
 namespace
 {
 
-/// Further than this, in metres, a shot is a long one.
-constexpr float LongShotDistance = 110;
 /// The headshot event's state while it runs.
 constexpr int HeadshotManiaActive = 1;
 
@@ -144,7 +143,7 @@ void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
         _hitMessage += " - ";
         _hitMessage += Translate(key);
     };
-    if (signal.Distance > LongShotDistance)
+    if (signal.Distance > ServerData::CCampaignRewardsResultConfig::LongShotInMeters)
     {
         tag("HitInfo.LongShot");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "data/features/design/GameplayConfig.h"
 #include "game/hits/IImpactable.h"
 
 namespace OrvaneEngine
@@ -23,7 +24,6 @@ struct CPlayerHealthRestoreRequest;
 class CPlayerHealth final : public Platform::CLifetimeOwner, public IDamageable
 {
 public:
-    static constexpr float StartHealth = 150.0f;
     static constexpr float TutorialHealthFloor = 0.2f;
 
     CPlayerHealth(CDuelModeHandler& duelModeHandler, OrvaneEngine::IEventBus& eventBus, CUser& user);
@@ -45,8 +45,8 @@ private:
     CDuelModeHandler& _duelModeHandler;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
-    float _health = StartHealth;
-    float _maxHealth = StartHealth;
+    float _health = ServerData::CGameplayConfig::MaxPlayerHealth;
+    float _maxHealth = ServerData::CGameplayConfig::MaxPlayerHealth;
     bool _isInTutorial = false;
 };
 

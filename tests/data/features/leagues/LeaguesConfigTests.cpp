@@ -87,7 +87,10 @@ TEST(LeaguesConfigTest, StarsToRankUpScaleEveryLeagueButTheFirst)
         CLeaguesConfig config;
         config.SetStarsToRankUpCoefficient(testCase.Coefficient);
         EXPECT_EQ(Stars(config, testCase.League), testCase.Stars) << testCase.Coefficient << " " << Platform::EnumName(testCase.League);
+        // The player's model and the opponents' generator ask by the league's id.
+        EXPECT_EQ(config.GetStarsToRankUp(testCase.League), testCase.Stars);
     }
+    EXPECT_EQ(CLeaguesConfig().GetStarsToRankUp(L::None), 0) << "no league, no stars to reach";
 }
 
 TEST(LeaguesConfigTest, ALeagueAddedAgainReplacesTheEarlierOneAndTheFirstStaysFirst)

@@ -30,6 +30,7 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
+#include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 
 namespace Morvik
@@ -230,7 +231,7 @@ void CSmartUpgradePartsController::UpgradeParts()
     }
     if (_unlockConditions->IsUnlocked(EUnlockConditionId::LeagueUnlock))
     {
-        auto stars = CConsumableValueEntity::Stars(StarsPerUpgrade * static_cast<int>(booked.size()));
+        auto stars = CConsumableValueEntity::Stars(CWeaponPartsPanel::StarsPerUpgrade * static_cast<int>(booked.size()));
         _eventBus->Send(CEntitiesGainedSignal(EEntityModificationSource::WeaponUpgrade, "",
                                               CRewardWithVisualSource{stars, CRef<CObject>(_upgradeButton->Object())}, stars));
     }

@@ -56,8 +56,6 @@ struct SWeaponUpgradePartInfo
 class CSmartUpgradePartsController final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    static constexpr int StarsPerUpgrade = 3;
-
     using CSequence = ServerData::CMissionRequirementWeaponProvider::CPartCounts;
 
     CSmartUpgradePartsController();

@@ -69,6 +69,7 @@ class CWeaponPartsPanel final : public CBaseArmoryPanel
 {
 public:
     static constexpr EWeaponPartButtonsContentType DefaultContentType = EWeaponPartButtonsContentType::FullUpgraded;
+    /// League stars a part upgrade earns, one upgrade at a time or booked several together.
     static constexpr int StarsPerUpgrade = 3;
     static constexpr float SwitchPauseSeconds = 0.06f;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/features/design/GameplayConfig.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 
@@ -46,7 +47,7 @@ void CPainHudOverlay::OnDestroy()
 
 void CPainHudOverlay::OnPlayerHealthChanged(const CPlayerHealthChangedSignal& signal)
 {
-    UpdatePain(signal.Health, MaxHealth);
+    UpdatePain(signal.Health, ServerData::CGameplayConfig::MaxPlayerHealth);
     if (signal.IsHit)
     {
         PlayHitAnimationAsync().Forget();

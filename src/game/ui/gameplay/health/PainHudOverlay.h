@@ -46,7 +46,6 @@ class CPainHudOverlay final : public Platform::CComponent, public OrvaneEngine::
 {
 public:
     /// The player's full health: the percentages of the pain table are of this.
-    static constexpr float MaxHealth = 150.0f;
 
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider);
     void Initialize() override;
