@@ -3,6 +3,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/scene/SceneQueries.h"
 #include "game/player/info/UserInfo.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/loading/UiLoadingScreen.h"
@@ -56,6 +57,8 @@ CMenusTest::CMenusTest()
         {
             BindMenusProject(container, Player.Bus, Cts, Bundles, Player.Audio, Player.Translation, Player.Remote, Modes, User,
                              User->Info());
+            // The go-to that shows a rifle asks whether the armory lists it.
+            container.Bind<CArmoryWeaponListing>().FromInstance(Player.Get<CArmoryWeaponListing>());
         });
     Installers.Scene([](CContainer& container, CScene& scene) { BindMenusScene(container, scene, true); });
     CreateProject();
