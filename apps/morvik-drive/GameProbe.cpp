@@ -46,6 +46,8 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
@@ -316,6 +318,21 @@ void CGameProbe::FillState(CJson& state)
     state.Set("soft", user ? ConsumableCount(*user, ServerData::EValueEntity::SoftCurrency) : 0);
     state.Set("hard", user ? ConsumableCount(*user, ServerData::EValueEntity::HardCurrency) : 0);
     state.Set("energy", user ? ConsumableCount(*user, ServerData::EValueEntity::Energy) : 0);
+    state.Set("skipIts", user ? ConsumableCount(*user, ServerData::EValueEntity::SkipIts) : 0);
+    CJson perks = CJson::MakeArray();
+    if (user)
+    {
+        // The running perks by name, on the clock the perks themselves are tested against.
+        for (const Morvik::CPerk& perk : user->Perks().GetActivePerks())
+        {
+            perks.PushBack(std::string(Platform::EnumName(perk.PerkId())));
+        }
+        for (const Morvik::CPerk& perk : user->ShopPerks().GetActivePerks())
+        {
+            perks.PushBack(std::string(Platform::EnumName(perk.PerkId())));
+        }
+    }
+    state.Set("perks", perks);
     if (user)
     {
         const Morvik::CUserGameSettings& settings = user->Settings();

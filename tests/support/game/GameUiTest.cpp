@@ -47,6 +47,7 @@
 #include "game/ui/markers/agents/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/perks/PerksInstaller.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
@@ -149,6 +150,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CHeadshotManiaPrizeManager>().FromInstance(Player.Get<CHeadshotManiaPrizeManager>());
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
+    container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Player.Tables.ShopPerks);
     container.Bind<ServerData::CTcpEndPoint>().FromInstance(TcpEndPoint);
     container.Bind<ServerData::CClientEndPoints>().FromInstance(EndPoints);
     container.Bind<IAssignedServerInstanceProvider>().FromInstance(ServerInstance);
@@ -183,6 +185,7 @@ void CGameUiTest::BindScene(CContainer& container, CScene& scene)
     InstallMainMenu(container, scene);
     InstallArmoryWeapons(container);
     InstallDialogs(container);
+    InstallPerksUi(container);
     // The top bar's services: the avatar handler the profile screens paint through, and the tooltip when the scene
     // has one.
     InstallTopBar(container, scene);

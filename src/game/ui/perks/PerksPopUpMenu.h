@@ -12,9 +12,8 @@ namespace Morvik
 class CUser;
 struct CPerkStatusChangedSignal;
 
-/// Reminds the player that perks help in a mission. Its OK button can be pressed only after a short wait, and its
-/// no-perks line fades out once a perk is active.
-// PENDING: the perk cards of the perks tab, to activate perks from the pop-up, come with the perks tab.
+/// Reminds the player that perks help in a mission and offers some perks' cards to switch one on at once. Its OK
+/// button can be pressed only after a short wait, and its no-perks line fades out once a perk is active.
 class CPerksPopUpMenu final : public CMorvikMenu<CPerksPopUpMenu>
 {
 public:

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CFirstPerkProvider;
+class CPerkCard;
+class CPerksProvider;
+class CUser;
+class IConnectionStatusProvider;
+class ITutorialManager;
+class ITutorialRectsProvider;
+
+/// A perk card's activate button: it shows whether a tap spends a skip-it or plays an advert, and starts the perk
+/// once either has gone through. The perks tutorial's own card starts its perk for free.
+class CPerkCardButton final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    enum class EButtonTextState : int
+    {
+        None = 0,
+        Free = 1,
+        SkipIts = 2,
+        Ad = 3,
+    };
+
+    static constexpr const char* SkipItIconTag = "<sprite name=\"icons/skip_it\">";
+    static constexpr const char* AdIconTag = "<sprite name=\"icons/ad\">";
+
+    void Inject(IConnectionStatusProvider& connectionStatus, ITutorialRectsProvider* tutorialRects, CFirstPerkProvider& firstPerkProvider,
+                ITutorialManager* tutorialManager, CPerksProvider& perksProvider, OrvaneEngine::ITranslation& translation,
+                OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Initialize() override;
+
+    EButtonTextState AppliedState() const { return _appliedButtonTextState; }
+    bool IsClickRunning() const { return _isClickRunning; }
+    bool IsTutorialFreeCard() const { return _isTutorialFreeCard; }
+
+protected:
+    void Update() override;
+
+private:
+    EButtonTextState DesiredState() const;
+    bool IsPerksTutorialRunning() const;
+    void RefreshText(EButtonTextState state);
+    void OnClick();
+    Platform::CTask<> OnClickAsync();
+    void ActivatePerk();
+
+    CPerkCard& Card() const { return *_card; }
+
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _text;
+    /// Left unset, the card the button sits on.
+    Platform::COptionalRef<CPerkCard> _card;
+    bool _isPerksTabCard = false;
+
+    IConnectionStatusProvider* _connectionStatus = nullptr;
+    ITutorialRectsProvider* _tutorialRects = nullptr;
+    CFirstPerkProvider* _firstPerkProvider = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    CPerksProvider* _perksProvider = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    EButtonTextState _appliedButtonTextState = EButtonTextState::None;
+    bool _isTutorialFreeCard = false;
+    bool _isClickRunning = false;
+
+    AUTHORED_FIELDS(CPerkCardButton, _button, _text, _card, _isPerksTabCard)
+};
+
+/// A running perk's switch-off button: it asks first, through the disable-perk dialog.
+class CPerkDisableButton final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+private:
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    /// Left unset, the card the button sits on.
+    Platform::COptionalRef<CPerkCard> _card;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CPerkDisableButton, _button, _card)
+};
+
+} // namespace Morvik
