@@ -16,6 +16,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/perks/UserPerks.h"
+#include "game/shell/RewardedAdOpportunityAggregator.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -121,6 +122,21 @@ TEST_F(CPerkCardTest, TheButtonShowsTheSkipItWhileThePlayerOwnsOneElseTheAdvert)
     // Outside its tutorial the free card is a card like the others.
     EXPECT_TRUE(Button("ThermalVision").IsTutorialFreeCard());
     EXPECT_EQ(Button("ThermalVision").AppliedState(), CPerkCardButton::EButtonTextState::SkipIts);
+}
+
+TEST_F(CPerkCardTest, EveryIdleCardOnScreenIsAnOfferedAdvertAndARunningOneIsNot)
+{
+    // The aggregator sums up each frame's offers as the frames run.
+    auto& aggregator = Resolve<CRewardedAdOpportunityAggregator>();
+    Frames(2);
+    EXPECT_EQ(aggregator.LastOfferedCount(), 10);
+    User->Perks().ActivatePerk(EPerkId::Silencer);
+    Frames(2);
+    EXPECT_EQ(aggregator.LastOfferedCount(), 9);
+    // Another tab hides them all.
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Map));
+    Seconds(1);
+    EXPECT_EQ(aggregator.LastOfferedCount(), 0);
 }
 
 TEST_F(CPerkCardTest, ASecondTapWhileTheAdvertPlaysStartsNothingMore)

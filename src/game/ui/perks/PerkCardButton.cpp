@@ -18,6 +18,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/perks/PerksProvider.h"
 #include "game/player/perks/UserPerksBase.h"
+#include "game/shell/RewardedAdOpportunityAggregator.h"
 #include "game/ui/perks/PerkCard.h"
 
 #include <stdexcept>
@@ -29,8 +30,10 @@ using namespace Platform;
 
 void CPerkCardButton::Inject(IConnectionStatusProvider& connectionStatus, ITutorialRectsProvider* tutorialRects,
                              CFirstPerkProvider& firstPerkProvider, ITutorialManager* tutorialManager, CPerksProvider& perksProvider,
-                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user)
+                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                             CRewardedAdOpportunityAggregator* opportunityAggregator)
 {
+    _opportunityAggregator = opportunityAggregator;
     _connectionStatus = &connectionStatus;
     _tutorialRects = tutorialRects;
     _firstPerkProvider = &firstPerkProvider;
@@ -70,6 +73,7 @@ void CPerkCardButton::Initialize()
         _tutorialRects->AddRect(ETutorialRect::FirstPerkActivateButton, &CRectTransform::Of(_button->Object()));
     }
     _button->SetAction([this] { OnClick(); });
+    _visibilityProbe = std::make_unique<CUiVisibilityProbe>(_button->Object());
     _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&)
                                                 { _appliedButtonTextState = EButtonTextState::None; });
 }
@@ -100,6 +104,18 @@ void CPerkCardButton::Update()
     if (desired != _appliedButtonTextState)
     {
         RefreshText(desired);
+    }
+    ReportAdOpportunity();
+}
+
+void CPerkCardButton::ReportAdOpportunity()
+{
+    // A button on screen that a tap would turn into an advert is one offered advert this frame; the tutorial's free
+    // tap is none.
+    const bool free = _isTutorialFreeCard && IsPerksTutorialRunning();
+    if (_opportunityAggregator && !free && _button->IsInteractable() && _visibilityProbe->IsVisible())
+    {
+        _opportunityAggregator->ReportOffered();
     }
 }
 

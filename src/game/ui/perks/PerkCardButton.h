@@ -7,6 +7,9 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
+
+#include <memory>
 
 namespace OrvaneEngine
 {
@@ -20,6 +23,7 @@ namespace Morvik
 class CFirstPerkProvider;
 class CPerkCard;
 class CPerksProvider;
+class CRewardedAdOpportunityAggregator;
 class CUser;
 class IConnectionStatusProvider;
 class ITutorialManager;
@@ -43,7 +47,7 @@ public:
 
     void Inject(IConnectionStatusProvider& connectionStatus, ITutorialRectsProvider* tutorialRects, CFirstPerkProvider& firstPerkProvider,
                 ITutorialManager* tutorialManager, CPerksProvider& perksProvider, OrvaneEngine::ITranslation& translation,
-                OrvaneEngine::IEventBus& eventBus, CUser& user);
+                OrvaneEngine::IEventBus& eventBus, CUser& user, CRewardedAdOpportunityAggregator* opportunityAggregator);
     void Initialize() override;
 
     EButtonTextState AppliedState() const { return _appliedButtonTextState; }
@@ -57,6 +61,7 @@ private:
     EButtonTextState DesiredState() const;
     bool IsPerksTutorialRunning() const;
     void RefreshText(EButtonTextState state);
+    void ReportAdOpportunity();
     void OnClick();
     Platform::CTask<> OnClickAsync();
     void ActivatePerk();
@@ -77,6 +82,8 @@ private:
     OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
+    CRewardedAdOpportunityAggregator* _opportunityAggregator = nullptr;
+    std::unique_ptr<CUiVisibilityProbe> _visibilityProbe;
     EButtonTextState _appliedButtonTextState = EButtonTextState::None;
     bool _isTutorialFreeCard = false;
     bool _isClickRunning = false;
