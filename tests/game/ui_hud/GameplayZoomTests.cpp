@@ -125,6 +125,32 @@ TEST_F(CGameplayHudTest, TheUnzoomButtonShowsOnceZoomedInAndTellsTheTouchInputWh
     EXPECT_FALSE(hovered.back());
 }
 
+TEST_F(CGameplayHudTest, AMissionStartedAgainFromTheScopeStartsWithoutTheUnzoomButton)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& unzoom = Find<CUnzoomButtonPanel>();
+    // Restarted from the pause menu with the scope up: the old mission never zooms out, it is simply gone.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CZoomEndSignal(true));
+    ASSERT_TRUE(unzoom.IsShown());
+    StartMission();
+    EXPECT_FALSE(unzoom.IsShown());
+    // The new rifle comes to its aim pose at the eye, unzoomed: nothing to step out of.
+    Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Aim));
+    Seconds(1.0f);
+    EXPECT_FALSE(unzoom.IsShown());
+    EXPECT_EQ(unzoom.Alpha(), 0);
+
+    // The same after a restart in the middle of the kill camera: the next zoom-in shows the button again.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CBulletTimeSignal(true));
+    StartMission();
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CZoomEndSignal(true));
+    EXPECT_TRUE(unzoom.IsShown());
+}
+
 TEST_F(CGameplayHudTest, TheUnzoomButtonNeverShowsInTheTutorialMission)
 {
     StartMission();

@@ -85,6 +85,10 @@ void CUnzoomButtonPanel::OnGameModeActivated(const CGameModeActivatedSignal& sig
     {
         _isTutorialMission = !_user->Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission, 1);
     }
+    // A mission left with the scope up or in the kill camera says nothing on its way out: the next one starts
+    // unzoomed and in real time, whatever the last one was doing.
+    _isZoomed = false;
+    _isBulletTimeActive = false;
     HideInstant();
 }
 
