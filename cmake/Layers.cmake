@@ -53,12 +53,22 @@ endfunction()
 # MORVIK_COMPILE_ALONE: a heavy source in a batch makes every change to one of its headers wait for the whole batch.
 # A batch of eight parses the headers its sources share once; a change to one of them compiles all eight again.
 set(MORVIK_BATCH_SIZE 8)
+# The sanitizer presets are built whole, from nothing, once for each ./check, and seldom again source by source: there
+# each folder is one batch, the heavy sources among them, whatever its layer asks for, so that the headers a folder's
+# sources share are parsed once (the game's interface folders took a fifth less processor time so).
+option(MORVIK_WHOLE_FOLDER_BATCHES "Compile each folder as one batch, for builds made once from nothing" OFF)
 function(morvik_batches target root sources size)
+    if(MORVIK_WHOLE_FOLDER_BATCHES)
+        set(size 0)
+    endif()
     set(groups)
     foreach(source IN LISTS sources)
         get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
         get_source_file_property(includes ${source} INCLUDE_DIRECTORIES)
         get_source_file_property(alone ${source} MORVIK_COMPILE_ALONE)
+        if(alone AND MORVIK_WHOLE_FOLDER_BATCHES)
+            set(alone OFF)
+        endif()
         if(definitions OR includes OR alone)
             continue()
         endif()
