@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -42,12 +43,12 @@ private:
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     bool IsSignedIn() const;
 
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    Tessaro::IAuthService* _authService = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<Tessaro::IAuthService> _authService;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
     bool _isWaitingForExecute = false;
 };
 

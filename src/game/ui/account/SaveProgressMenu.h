@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -31,8 +32,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _saveButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rewardText;
 
-    CConnectionStatusProvider* _connectionStatus = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
     AUTHORED_FIELDS_EXTEND(CSaveProgressMenu, CMorvikMenuCore, _saveButton, _rewardText)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -44,7 +45,7 @@ private:
     Platform::CRef<CProgressBar> _downloadProgress;
 
     std::shared_ptr<OrvaneEngine::CBundleLoadResult> _currentDownloadRequest;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryDownloadView, _downloadText, _downloadProgress)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
@@ -55,7 +56,7 @@ private:
     std::shared_ptr<Platform::CRenderTarget> _texture;
     std::pair<int, int> _lastBroadcastPixelSize{0, 0};
     bool _isInitialized = false;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmorySceneRendererImage, _rectTransform, _rawImage)
 };

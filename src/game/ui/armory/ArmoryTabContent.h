@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/configs/SerializableDictionary.h"
 #include "engine/widgets/UiButton.h"
@@ -91,11 +92,11 @@ private:
     Platform::CRef<CBaseArmoryPanel> _activePanel;
     CUiMarker* _buttonMarker = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
-    CHeadshotManiaPrizeManager* _eventPrizeManager = nullptr;
-    ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
-    ServerData::CDailyRewardsConfigBase* _dailyRewardsConfig = nullptr;
+    Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
+    Platform::CServiceRef<ServerData::CWeaponsConfig> _weaponsConfig;
+    Platform::CServiceRef<ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CArmoryTabContent, CMainMenuHudTabContent, _backButtonContent, _backButtonHidePosX, _backPartsButton,
                            _armoryPanels, _downloadView, _markerPoint)

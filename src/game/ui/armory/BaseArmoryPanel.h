@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<Platform::CCancellationSource> _animationTokenSource;
     /// Counts the sources taken, so that an operation knows whether the current one is still its own.
     int _animationGeneration = 0;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     static constexpr float StartPositionY = 0;
 
     AUTHORED_FIELDS(CBaseArmoryPanel, _panelCanvasGroup, _panelTransform, _hideAnimationPositionY, _fadeAnimateDuration, _fadeAnimateDelay,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -57,12 +58,12 @@ private:
     void TryShowPopUp();
     std::unique_ptr<IStartupAction> OpenPopUpMenu();
 
-    CConnectionStatusProvider* _connectionStatus = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    CUserLiveEvents* _liveEvents = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CUserContracts* _contracts = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<CUserLiveEvents> _liveEvents;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CUserContracts> _contracts;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     int _missionsSinceLastPopUp = 0;
 };
 

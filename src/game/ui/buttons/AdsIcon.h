@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -42,9 +43,9 @@ private:
     bool _setNativeSize = true;
 
     Platform::CRef<OrvaneEngine::CUiComponentImage> _image;
-    const CVisualAdsConfig* _config = nullptr;
-    CSkipItsManager* _skipItsManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<const CVisualAdsConfig> _config;
+    Platform::CServiceRef<CSkipItsManager> _skipItsManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CAdsIcon, _skipItsTextLeftMargin, _defaultTextLeftMargin, _iconPaddedText, _setNativeSize)
 };

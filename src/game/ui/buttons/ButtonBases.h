@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -63,7 +64,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     ServerData::EValueEntity _currency = ServerData::EValueEntity::SoftCurrency;
     int _count = 0;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CAddTestCurrencyButton, _rectTransform, _button, _currency, _count)
 };

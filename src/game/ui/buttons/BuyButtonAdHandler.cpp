@@ -21,7 +21,7 @@ CBuyButtonAdHandler& CBuyButtonAdHandler::Init(ServerData::EAdPlacement placemen
 
 bool CBuyButtonAdHandler::CanOpen(EMenuId menu) const
 {
-    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager.Get());
     return menus && menus->HasMenuReference(static_cast<std::int32_t>(menu));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "services/ads/AdTypes.h"
 #include "game/ui/buttons/IBuyButtonHandler.h"
 
@@ -39,7 +40,7 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     CSkipItsManager& _skipItsManager;
-    const OrvaneEngine::IMenuManager* _menuManager;
+    Platform::CServiceRef<const OrvaneEngine::IMenuManager> _menuManager;
     ServerData::EAdPlacement _adPlacement{};
     EAdUnit _adUnit{};
 };

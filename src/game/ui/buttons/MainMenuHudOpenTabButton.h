@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -29,7 +30,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     // By number: None 0, Armoury 1, Perks 2, Map 3, League 4, Store 5.
     int _tabId = 0;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CMainMenuHudOpenTabButton, _button, _tabId)
 };

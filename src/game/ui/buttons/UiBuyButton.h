@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -125,10 +126,10 @@ private:
     bool _enableAudio = true;
     std::vector<std::shared_ptr<OrvaneEngine::CAudioClip>> _buttonSounds;
 
-    CRewardedAdOpportunityAggregator* _opportunityAggregator = nullptr;
-    CBuyButtonHandlerFactory* _buyButtonHandlerFactory = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<CRewardedAdOpportunityAggregator> _opportunityAggregator;
+    Platform::CServiceRef<CBuyButtonHandlerFactory> _buyButtonHandlerFactory;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
 
     Platform::CRef<CUiBuyButtonVisual> _buyButtonVisual;
     Platform::CRef<OrvaneEngine::CUiButton> _buyButton;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -98,14 +99,14 @@ private:
     Platform::COptionalRef<OrvaneEngine::CTweener> _markerTweener;
     bool _useMarkerForRewardedVideo = false;
 
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    CSkipItsManager* _skipItsManager = nullptr;
-    const ServerData::CBaseInAppPrices* _inAppPrices = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    IServerTime* _serverTime = nullptr;
-    Tessaro::IPurchasing* _purchasing = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<CSkipItsManager> _skipItsManager;
+    Platform::CServiceRef<const ServerData::CBaseInAppPrices> _inAppPrices;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 
     std::shared_ptr<const ServerData::IValueEntity> _offerPrice;
     std::optional<std::string> _offerId;

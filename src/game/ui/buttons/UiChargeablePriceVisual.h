@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/values/EEntityModificationSource.h"
@@ -39,7 +40,7 @@ public:
 private:
     ServerData::EEntityModificationSource _modificationSource = ServerData::EEntityModificationSource::None;
     std::string _sourceDetail;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::shared_ptr<const ServerData::IValueEntity> _price;
 
     AUTHORED_FIELDS(CUiChargeablePriceVisual, _modificationSource)

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -71,11 +72,11 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _rightArrowButton;
     Platform::COptionalRef<CCampaignPathContent> _pathContent;
     std::unique_ptr<CCampaignChapterSwitcherController> _controller;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     CCampaign* _campaign = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     ServerData::EChapterId _currentChapterId = ServerData::EChapterId::None;
 
     AUTHORED_FIELDS(CCampaignChapterSwitcher, _chapterNameText, _chapterDescriptionText, _leftArrowButton, _rightArrowButton, _pathContent)

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -55,7 +56,7 @@ private:
     void OpenChoiceMenuStartupAction();
     void OpenChoiceMenu();
 
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
     IGameModeManager& _gameModeManager;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
@@ -90,8 +91,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _logoImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _logoText;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
     std::function<void(CCampaignLocationButton&)> _clickAction;
     ServerData::EMissionLocationId _location = ServerData::EMissionLocationId::None;
     Platform::CTween _glowTween;
@@ -166,7 +167,7 @@ private:
     Platform::vec2 _selectRest{0};
     Platform::CTween _continueTween;
     Platform::CTween _selectTween;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     bool _isPunchSequenceRunning = false;
     bool _isLocationChosen = false;
 

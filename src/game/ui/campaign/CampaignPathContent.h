@@ -4,6 +4,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -158,16 +159,16 @@ private:
     int _countChaptersToPreview = 1;
     int _defaultRandomSeed = 1;
     std::vector<CChapterSeed> _overrideChaptersSeeds;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
-    CChapterVariantProvider* _chapterVariantProvider = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<const ServerData::CPlayModesConfig> _playModesConfig;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;
     std::unique_ptr<CInputLock> _animationLock;
     std::unique_ptr<Platform::CRandomSource> _random;

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -111,7 +112,7 @@ private:
     Platform::COptionalRef<Platform::CUiImage> _optionalPosterLeft;
     float _optionalPosterMinRotation = -8;
     float _optionalPosterMaxRotation = 8;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
     Platform::CObject* _currentPathRoot = nullptr;
     Platform::CObject* _currentActiveTag = nullptr;
@@ -119,7 +120,7 @@ private:
     std::shared_ptr<IMission> _mission;
     Platform::CUiImage* _pathFillImage = nullptr;
     bool _isLastBossMission = false;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     int _cellIndex = 0;
 
     AUTHORED_FIELDS(CCampaignPathItem, _spaceStep, _rootTransform, _mainTransform, _normalMissionHolder, _normalMissionCompletedTag,

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -103,8 +104,8 @@ private:
     Platform::CRef<CCampaignPreviewPathItem> _itemTemplate;
     Platform::CRef<Platform::CRectTransform> _itemsHolder;
     std::vector<CCampaignPreviewPathItem*> _campaignPathItems;
-    CChapterVariantProvider* _chapterVariantProvider = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;
     std::unique_ptr<Platform::CRandomSource> _generator;
 
@@ -155,9 +156,9 @@ private:
     /// What the map's header covers of the view's top.
     float _headerInset = 0;
 
-    CChapterVariantProvider* _chapterVariantProvider = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     const ServerData::CChapterConfig* _config = nullptr;
     Platform::CScrollRect* _scrollRect = nullptr;
     ServerData::EMissionLocationId _missionLocationId = ServerData::EMissionLocationId::None;

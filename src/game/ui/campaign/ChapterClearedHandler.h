@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -39,11 +40,11 @@ private:
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     void ShowChapterClearedMenu();
 
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     CCampaign* _campaign = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _isWaitingForExecute = false;
     int _chapterTier = 0;
 };

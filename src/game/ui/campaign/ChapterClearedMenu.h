@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/widgets/ViewContent.h"
@@ -56,11 +57,11 @@ private:
     SViewContent _bodyContent;
     SViewContent _footerContent;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _underlayImage;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CChapterVariantProvider* _chapterVariantProvider = nullptr;
-    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
+    Platform::CServiceRef<const ServerData::CPlayModesConfig> _playModesConfig;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
     int _chapterTier = 0;
 
     AUTHORED_FIELDS_EXTEND(CChapterClearedMenu, CMorvikMenuCore, _chapterText, _descriptionText, _descriptionWaveAnim, _topContent,

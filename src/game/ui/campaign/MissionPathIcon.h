@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -64,8 +65,8 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _imageComponent;
 
     const ServerData::CMissionConfig* _missionConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CObject* _shownIcon = nullptr;
 
     AUTHORED_FIELDS(CMissionPathIcon, _iconsMap, _imageComponent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -41,7 +42,7 @@ private:
 
     Platform::CRef<Platform::CUiImage> _rawImage;
     std::shared_ptr<Platform::CRenderTarget> _texture;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/infoviews/SimpleTooltip.h"
 
 namespace OrvaneEngine
@@ -34,8 +35,8 @@ private:
     void Place();
     void PlaceAt(float height);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
     /// The share of the screen's height that the tooltip's centre stands at while a menu is open or a mission is in
     /// play: clear of the tab bar, and of the mission's banners, crosshair and scope.
     float _lowHeight = 0.125f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -68,9 +69,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _cardGotoButton;
 
     std::shared_ptr<CContractNotifyData> _data;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CContractNotifyCard, CMonoPanel, _descriptionText, _progressText, _buttonContainer, _cardGotoButton)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -49,9 +50,9 @@ private:
     Platform::CRef<OrvaneEngine::CTweener> _claimButtonTweener;
 
     std::shared_ptr<CUserDailyReward> _targetReward;
-    CUserDailyRewards* _dailyRewards = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUserDailyRewards> _dailyRewards;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CDailyRewardsMenu, CMorvikMenuCore, _dayText, _rewardText, _nextGiftText, _claimButton, _claimButtonTweener)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -36,12 +37,12 @@ private:
     void OnServerTimeInitialized(const CServerTimeInitializedSignal& signal);
     void TryStartShowAction();
 
-    CConnectionStatusProvider* _connectionStatus = nullptr;
-    CUserDailyRewards* _dailyRewards = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<CUserDailyRewards> _dailyRewards;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
 };
 
 } // namespace Morvik

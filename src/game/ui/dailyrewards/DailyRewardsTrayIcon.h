@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -32,8 +33,8 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _visual;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     Platform::CRef<Platform::CObject> _marker;
-    CUserDailyRewards* _dailyRewards = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CUserDailyRewards> _dailyRewards;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CDailyRewardsTrayIcon, _visual, _button, _marker)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
@@ -79,9 +80,9 @@ private:
     std::shared_ptr<const IDialogSignal> _signal;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
     Platform::CTask<> _showAnimation;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS(CBaseDialogContentCore, _tableContent, _closeButton, _headerWaveText, _headerTitleText, _dialogMessageText,
                     _headerTitleKey, _dialogMessageKey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/Canvas.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/messages/ui/DialogSignals.h"
@@ -60,7 +61,7 @@ private:
     Platform::CRef<Platform::CCanvas> _canvas;
 
     std::map<EVisualDialogType, Platform::CRef<CDialogMenuVisual>> _cachedDialogsMap;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     EVisualDialogType _currentDialogType = EVisualDialogType::None;
     Platform::CRef<CDialogMenuVisual> _currentDialog;
     std::shared_ptr<const IDialogSignal> _signal;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,7 +44,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     Platform::CRef<Platform::CRectTransform> _parentTransform;
     std::vector<Platform::CRef<Platform::CRectTransform>> _graphicsToHide;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<Platform::CRef<Platform::CObject>> _previousParents;
 
     AUTHORED_FIELDS(CBulletTimeHudController, _canvasGroup, _parentTransform, _graphicsToHide)

@@ -104,13 +104,13 @@ void CGamePlayHud::SetVisibleButtons(bool visible)
 
 bool CGamePlayHud::IsDuelModeActive() const
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     return mission && mission->MissionConfig().Type() == ServerData::EMissionType::Duel;
 }
 
 void CGamePlayHud::OnGamePause(const CApplicationPauseSignal&)
 {
-    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager))
+    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()))
     {
         return;
     }

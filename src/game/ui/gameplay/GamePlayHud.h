@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -89,11 +90,11 @@ private:
     Platform::CRef<CGameplayPerksTab> _perksTab;
     std::shared_ptr<OrvaneEngine::CAudioClip> _damageAudio;
 
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    CUser* _user = nullptr;
-    Tessaro::IAdsManager* _adsManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<Tessaro::IAdsManager> _adsManager;
     std::unique_ptr<CDamageIndicatorHandler> _damageIndicatorHandler;
 
     AUTHORED_FIELDS(CGamePlayHud, _healthBar, _duelDiedPanel, _buttonsCanvasGroup, _reloadButton, _pauseButton, _damageIndicatorPool,

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -33,7 +34,7 @@ private:
     void OnMissionEnd(const CMissionEndSignal& signal);
 
     Platform::CRef<Platform::CObject> _crosshairIcon;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isMissionRunning = false;
 
     AUTHORED_FIELDS(CGameplayCrosshair, _crosshairIcon)

@@ -49,7 +49,7 @@ void CGameplayPerksTab::Refresh()
 {
     const bool unlocked = _unlockConditionManager->IsUnlocked(EUnlockConditionId::PerkUnlock) ||
                           _unlockConditionManager->IsUnlocked(EUnlockConditionId::ShopPerkUnlock);
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!unlocked || !mission || mission->GameplayBonuses().empty())
     {
         _iconsContainer->Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -85,9 +86,9 @@ private:
 
     Platform::CContentSizeFitter* _containerCsf = nullptr;
     Platform::CHorizontalLayoutGroup* _containerLayout = nullptr;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<Platform::CRef<Platform::CRectTransform>> _activeIcons;
     std::vector<Platform::CRef<Platform::CCanvasGroup>> _activeIconCanvasGroups;
     std::vector<Platform::vec2> _targetPositions;

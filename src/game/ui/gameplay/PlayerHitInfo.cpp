@@ -196,7 +196,7 @@ CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
         .SetEase(EEase::InOutSine)
         .SetUnscaled()
         .SetTarget(&group);
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission)
     {
         HideImmediate();

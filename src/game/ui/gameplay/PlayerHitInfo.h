@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -67,11 +68,11 @@ private:
     Platform::CTask<> _show;
     /// Counts the shows started, so that a cancelled one knows whether a newer one replaced it.
     int _showRun = 0;
-    CTranslationProvider* _translations = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CTranslationProvider> _translations;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isProcessShoot = false;
     /// The shot set off a blast on a vehicle: what that blast kills was killed by the vehicle, not by a barrel.
     bool _isVehicleBlast = false;

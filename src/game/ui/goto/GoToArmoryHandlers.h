@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/ui/goto/GoToSignals.h"
@@ -46,7 +47,7 @@ protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    const CArmoryWeaponListing* _listing = nullptr;
+    Platform::CServiceRef<const CArmoryWeaponListing> _listing;
 };
 
 /// Focuses a part card of the armory's parts panel, without switching tabs; only on the main menu.
@@ -60,7 +61,7 @@ protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 };
 
 /// The armory tab of the main menu's HUD, made hidden when the main menu has not been loaded yet.

@@ -85,7 +85,7 @@ void CGotoHandlerOpenContractsMenu::Inject(OrvaneEngine::IEventBus& eventBus, CU
 CTask<> CGotoHandlerOpenContractsMenu::OnProcess()
 {
     const auto contractType = Data()->ContractType;
-    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager.Get());
     if (menus && !menus->HasMenuReference(static_cast<std::int32_t>(EMenuId::ContractsMenu)))
     {
         // Contracts come in a later version: say so rather than move the player nowhere.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GotoHandler.h"
 
@@ -50,7 +51,7 @@ protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
 };
 
 /// Scrolls the store to a section and pulses its buttons, or to one offer. Only on the main menu; while the store
@@ -66,8 +67,8 @@ protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 };
 
 } // namespace Morvik

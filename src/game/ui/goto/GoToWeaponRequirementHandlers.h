@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/EventBus.h"
 #include "data/weapons/EWeaponId.h"
 #include "game/ui/goto/GoToSignals.h"
@@ -48,10 +49,10 @@ private:
     void OnWeaponAddedOrChanged(int weaponTier);
     Platform::CTask<> Finish(SMissionPlayData playData);
 
-    ITutorialRectsProvider* _tutorialRectsProvider = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    CGameModeHudManager* _hudManager = nullptr;
-    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    Platform::CServiceRef<ITutorialRectsProvider> _tutorialRectsProvider;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
+    Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
     CMainMenuHud* _mainMenuHud = nullptr;
     CArmoryTabContent* _armoryTabContent = nullptr;
     bool _isArrowVisible = false;
@@ -82,8 +83,8 @@ private:
     void OnWeaponUpgraded(ServerData::EWeaponPartType partType, float newLevel);
     Platform::CTask<> Finish(SMissionPlayData playData);
 
-    CGameModeHudManager* _hudManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     CMainMenuHud* _mainMenuHud = nullptr;
     CArmoryTabContent* _armoryTabContent = nullptr;
     CRequirements _processRequirements;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "game/ui/goto/GotoSignal.h"
@@ -114,7 +115,7 @@ protected:
     CMainMenuHud& MainMenuHud() const { return RequireMainMenuHud(*_hudManager); }
 
 private:
-    CGameModeHudManager* _hudManager = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
 };
 
 } // namespace Morvik

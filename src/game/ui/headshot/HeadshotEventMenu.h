@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -39,9 +40,9 @@ public:
 private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _standingText;
 
-    CHeadshotManiaEventHandler* _eventHandler = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUserGlobalVariables* _globalVariables = nullptr;
+    Platform::CServiceRef<CHeadshotManiaEventHandler> _eventHandler;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
 
     AUTHORED_FIELDS_EXTEND(CHeadshotEventMenu, CMorvikMenuCore, _standingText)
 };

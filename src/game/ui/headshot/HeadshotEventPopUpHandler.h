@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -80,14 +81,14 @@ private:
     void TryShowPopUp();
     std::unique_ptr<IStartupAction> OpenEventMenu();
 
-    CHeadshotManiaEventHandler* _eventHandler = nullptr;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<CHeadshotManiaEventHandler> _eventHandler;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
     int _lastObservedPlayerPosition = 0;
     bool _hasObservedPlayerPosition = false;
     bool _isPopUpSessionsOpened = false;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -70,8 +71,8 @@ private:
     Platform::SColor _debugColorIdle{0, 1, 0, 0.15f};
     Platform::SColor _debugColorActive{1, 0.3f, 0, 0.3f};
 
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isEnabled = false;
     bool _isTouchDown = false;
     Platform::vec2 _touchPosition{0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/markers/badges/BorrowedMarkers.h"
@@ -67,7 +68,7 @@ protected:
 
 private:
     CBorrowedMarkers _markers;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<IHudActiveListener*> _hudActiveListeners;
     bool _isActive = false;
 };

@@ -25,7 +25,7 @@ CGameModeHudBase& CGameModeHudFactory::CreateHud(EGameMode gameMode, CRectTransf
 {
     const auto& config = GetConfig(gameMode);
     return _instantiator->Instantiate<CGameModeHudBase>(config.Template(), &parent.Object(), OrvaneEngine::EBundleCacheType::None,
-                                                        _container);
+                                                        _container.Get());
 }
 
 std::vector<const OrvaneEngine::IBundleLink*> CGameModeHudFactory::GetBundleLinks() const

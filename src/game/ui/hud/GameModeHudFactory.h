@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -66,8 +67,8 @@ private:
     const CGameModeHudConfig& GetConfig(EGameMode gameMode) const;
 
     std::vector<CGameModeHudConfig> _gameModeHudConfigs;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    Platform::CContainer* _container = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<Platform::CContainer> _container;
 
     AUTHORED_FIELDS(CGameModeHudFactory, _gameModeHudConfigs)
 };

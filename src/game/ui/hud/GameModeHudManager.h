@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/hud/GameModeHudFactory.h"
 
@@ -61,8 +62,8 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void ApplyHudLayerAlpha();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IGameModeHudFactory* _gameModeHudFactory = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IGameModeHudFactory> _gameModeHudFactory;
     Platform::CRef<Platform::CRectTransform> _holder;
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     std::map<EGameMode, Platform::CRef<CGameModeHudBase>> _cachedHuds;

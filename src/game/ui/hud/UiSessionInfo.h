@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -53,10 +54,10 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
 
-    IAssignedServerInstanceProvider* _assignedServerInstanceProvider = nullptr;
-    const ServerData::CClientEndPoints* _clientEndPoints = nullptr;
-    ServerData::CTcpEndPoint* _tcpEndPointProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IAssignedServerInstanceProvider> _assignedServerInstanceProvider;
+    Platform::CServiceRef<const ServerData::CClientEndPoints> _clientEndPoints;
+    Platform::CServiceRef<ServerData::CTcpEndPoint> _tcpEndPointProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     /// Set by an endpoint change, which may come from another thread; the line is rebuilt on the main one.
     std::shared_ptr<std::atomic<bool>> _endPointChanged = std::make_shared<std::atomic<bool>>(false);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -40,8 +41,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _rankNameText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _positionText;
 
-    CUser* _user = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CLeaguePopUpMenu, CMorvikMenuCore, _rankNameText, _positionText)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -72,13 +73,13 @@ private:
     std::unique_ptr<IStartupAction> OpenPopUpMenu();
     std::unique_ptr<IStartupAction> OpenPromotedMenu(ServerData::ELeagueRankId previous, ServerData::ELeagueRankId current);
 
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _isStartupPopUpPending = false;
     bool _isPromotedMenuPending = false;
     bool _isFirstTimePopUpShown = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/widgets/animators/RectTransformRotator.h"
@@ -41,7 +42,7 @@ private:
     Platform::CRef<CRectTransformRotator> _raysRotator;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rankText;
 
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     ServerData::ELeagueRankId _prevRankId{};
     ServerData::ELeagueRankId _newRankId{};
 

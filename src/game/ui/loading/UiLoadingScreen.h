@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tween.h"
@@ -123,10 +124,10 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _quitButton;
     std::unique_ptr<CInputLock> _faultLock;
     Platform::CRef<Platform::CObject> _currentScreen;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     std::shared_ptr<OrvaneEngine::CBundleLoadResult> _bundleLoadResult;
     std::unique_ptr<CInputLock> _inputLock;
     std::deque<CLoadingStep> _loadingStepsQueue;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/input/EventSystem.h"
@@ -46,7 +47,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _showing = false;
 
     AUTHORED_FIELDS(CUiProcessingScreen, _loadingProgress, _canvasGroup)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/input/EventSystem.h"
@@ -109,12 +110,12 @@ private:
     std::unique_ptr<CTabsManager<EMainMenuHudTabId>> _tabsManager;
     std::unique_ptr<CMainMenuHudTabAnimationsProcessor> _tabsAnimationsProcessor;
     std::unique_ptr<CInputLock> _inputLock;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    CUserPlayModes* _playModes = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    Platform::CContainer* _diContainer = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<Platform::CContainer> _diContainer;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _lockHeld = false;
 
     AUTHORED_FIELDS(CMainMenuHud, _tabs, _tabsLayoutGroup, _defaultTabId, _tabsContainer)

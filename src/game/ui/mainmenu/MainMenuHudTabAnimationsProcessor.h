@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "engine/input/EventSystem.h"
@@ -56,7 +57,7 @@ private:
     CTabsManager<EMainMenuHudTabId>& _tabsManager;
     Platform::CRectTransform& _parentContent;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<CInputLock> _inputLock;
     int _runningSlides = 0;
 };

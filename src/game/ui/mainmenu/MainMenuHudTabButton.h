@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -88,12 +89,12 @@ private:
     bool _isIconScaledUp = false;
     std::unique_ptr<Platform::CCancellationSource> _selectableCts;
     std::unique_ptr<Platform::CCancellationSource> _lockShakeCts;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<CInputLock> _inputLock;
     bool _isContractsHolder = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/shell/startup/IPresentationGate.h"
 
 namespace OrvaneEngine
@@ -30,12 +31,12 @@ public:
     bool CanPresentSecondary() const override;
 
 private:
-    CSubscriptionOfferMenuTrigger* _subscriptionOfferTrigger = nullptr;
-    CGameModeHudManager* _gameModeHudManager = nullptr;
-    CDioramaMenuTrigger* _dioramaMenuTrigger = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<CSubscriptionOfferMenuTrigger> _subscriptionOfferTrigger;
+    Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
+    Platform::CServiceRef<CDioramaMenuTrigger> _dioramaMenuTrigger;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
@@ -78,12 +79,12 @@ private:
     CMarkerRelocation _importantMarkerOverridePosition;
 
     std::vector<ServerData::EPerkId> _activationOrder;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
     std::array<std::optional<ServerData::EPerkId>, 2> _appliedSlotPerkIds;
     std::array<OrvaneEngine::CUiComponentImage*, 2> _slotFills{};
-    CUserShopPerks* _shopPerks = nullptr;
+    Platform::CServiceRef<CUserShopPerks> _shopPerks;
     std::optional<bool> _appliedIsUnlocked;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CStoreTabShopPerksLayoutSwitcher, _bar, _firstSlotFill, _secondSlotFill, _fillAnimationDuration, _storeTabButton,
                     _noticedMarkerOverridePosition, _importantMarkerOverridePosition)

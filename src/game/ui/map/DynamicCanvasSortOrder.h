@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -45,9 +46,9 @@ private:
     int _idleSortingOrder = 1;
     Platform::CRef<Platform::CCanvas> _canvas;
 
-    CGameModeHudManager* _hudManager = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CDynamicCanvasSortOrder, _idleSortingOrder, _canvas)
 };

@@ -217,7 +217,7 @@ bool CDuelMarkerLocker::IsLocked() const
 std::optional<OrvaneEngine::CSignalTooltip> CDuelMarkerLocker::LockReason() const
 {
     // A duel starts from its matchmaking screen; without one there is no duel to play yet.
-    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager.Get());
     if (menus && !menus->HasMenuReference(static_cast<std::int32_t>(EMenuId::DuelMatchmakingSearchOpponentMenu)))
     {
         return OrvaneEngine::CSignalTooltip("Tooltip.ModeComingSoon");

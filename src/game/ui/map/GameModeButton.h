@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -58,7 +59,7 @@ private:
     SViewContent _tagContent;
     Platform::CRef<Platform::CObject> _activePoint;
     Platform::COptionalRef<CCampaignPathTarget> _targetAnimator;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isSelected = false;
     Platform::CTween _tagFadeTween;
     Platform::CTween _tagScaleTween;
@@ -92,8 +93,8 @@ private:
     bool _isCampaignMission = false;
     Platform::COptionalRef<CButtonLocker> _locker;
     Platform::COptionalRef<CGameModeSelector> _selector;
-    CUserPlayModes* _playModes = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isSelected = false;
 
     AUTHORED_FIELDS_EXTEND(CGameModeButton, CMonoPanel, _button, _missionType, _isCampaignMission, _locker, _selector)
@@ -114,9 +115,9 @@ private:
     void RefreshBadge() const;
 
     Platform::COptionalRef<Platform::CObject> _lockBadge;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
 
     AUTHORED_FIELDS(CDuelMarkerLocker, _lockBadge)
 };
@@ -130,9 +131,9 @@ public:
     void Repaint();
 
 private:
-    ITutorialManager* _tutorialManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
@@ -92,15 +93,15 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _logoOnlyTypefaceImage;
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _logoOnlyChapterText;
 
-    CSoftCurrencyInflationHandler* _softCurrencyInflationHandler = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    CPlayMissionHandler* _playMissionHandler = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CSoftCurrencyInflationHandler> _softCurrencyInflationHandler;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     CCampaign* _campaign = nullptr;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
     bool _isLogoOnlyVariant = false;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -60,12 +61,12 @@ private:
     Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _layoutGroup;
     Platform::CRef<CUiChargeablePriceVisual> _chargeablePriceVisual;
 
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    CPlayMissionHandler* _playMissionHandler = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
     CMainMenuHud* _mainMenuHud = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _pulseDisabledForGood = false;
 
     AUTHORED_FIELDS(CMapPlayButton, _pulseTarget, _button, _playButtonText, _priceText, _tweener, _layoutGroup, _chargeablePriceVisual)

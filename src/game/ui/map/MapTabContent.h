@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
@@ -97,13 +98,13 @@ private:
     Platform::COptionalRef<CMissionRequirementsPanel> _missionRequirementsPanel;
     Platform::COptionalRef<CWeaponReadyPanel> _weaponReadyPanel;
 
-    CUserGlobalVariables* _globalVariables = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    CWeaponPropagationHelper* _weaponPropagationHelper = nullptr;
-    CPlayMissionHandler* _playMissionHandler = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<CWeaponPropagationHelper> _weaponPropagationHelper;
+    Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<CUser> _user;
     CUiMarker* _buttonMarker = nullptr;
     bool _isCustomMarkerRunning = false;
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -43,7 +44,7 @@ private:
     std::vector<Platform::CRef<Platform::CUiImage>> _visualPatterns;
     std::string _modifiedPattern;
 
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
 
     AUTHORED_FIELDS(CMapTabContentAbModification, _missionRewards, _background, _body, _trayIconBar, _locationIconImageBg, _visualPatterns,
                     _modifiedPattern)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -55,9 +56,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _requiredText;
     Platform::COptionalRef<OrvaneEngine::CUiTextBgResizer> _resizer;
 
-    CPlayMissionHandler* _playMissionHandler = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTween _fadeTween;
     Platform::CTween _moveTween;
     bool _isVisible = false;

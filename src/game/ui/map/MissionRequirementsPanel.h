@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -68,9 +69,9 @@ private:
     const ServerData::CWeaponTierConfig* _weaponTierConfig = nullptr;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _requirementsPool;
     std::vector<Platform::CRef<CWeaponStatRequirementCard>> _cards;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CMissionRequirementsPanel, CMonoPanel, _requirementCard, _requirementWeaponTierCard, _requirementCardScale,
                            _content)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -64,14 +65,14 @@ private:
 
     float _showTimeDelayInSeconds = 1;
 
-    ITutorialRectsProvider* _tutorialRectsProvider = nullptr;
+    Platform::CServiceRef<ITutorialRectsProvider> _tutorialRectsProvider;
     Platform::CTask<> _delayArrow;
-    ITutorialManager* _tutorialManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    CUserPlayModes* _playModes = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     CCampaign* _campaign = nullptr;
     bool _isPlaying = false;
     bool _isWaitingForExecute = false;

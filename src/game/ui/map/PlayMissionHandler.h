@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionRequirementWeaponProvider.h"
@@ -98,19 +99,19 @@ private:
     void OnCharged(const SMissionPlayData& playData);
     bool IsPartRequirementMet(const std::pair<ServerData::EWeaponPartType, int>& requirement) const;
 
-    CSubscriptionTryGunMenuTriggerController* _subscriptionTryGunMenuTriggerController = nullptr;
-    CTryOfferGunMenuTriggerController* _tryOfferGunMenuTriggerController = nullptr;
-    CMissionEnterInternetChecker* _missionEnterInternetChecker = nullptr;
-    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
+    Platform::CServiceRef<CSubscriptionTryGunMenuTriggerController> _subscriptionTryGunMenuTriggerController;
+    Platform::CServiceRef<CTryOfferGunMenuTriggerController> _tryOfferGunMenuTriggerController;
+    Platform::CServiceRef<CMissionEnterInternetChecker> _missionEnterInternetChecker;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
     ServerData::CWeaponUpgradesPriceManager _upgradesPriceManager;
-    CChapterVariantProvider* _chapterVariantProvider = nullptr;
-    CLuckyWheelMenuTrigger* _luckyWheelMenuTrigger = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
-    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
+    Platform::CServiceRef<CLuckyWheelMenuTrigger> _luckyWheelMenuTrigger;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<const ServerData::CPlayModesConfig> _playModesConfig;
+    Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     CUiChargeablePriceVisual* _priceVisual = nullptr;
     CCampaign* _campaign = nullptr;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;

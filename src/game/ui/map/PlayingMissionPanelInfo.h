@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -61,10 +62,10 @@ private:
     float _fillAnimationDuration = 0.2f;
 
     std::unique_ptr<Platform::CCancellationSource> _animationTokenSource;
-    CTranslationProvider* _translationProvider = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<CTranslationProvider> _translationProvider;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     CCampaign* _campaign = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
     ServerData::EChapterId _chapterId{};
     Platform::SColor _targetColor;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -38,7 +39,7 @@ private:
     std::vector<Platform::CRef<Platform::CUiImage>> _progressCells;
     Platform::CRef<OrvaneEngine::CUiComponentText> _progressText;
 
-    IBackgroundBundleDownloadProgress* _backgroundBundleDownloadProgress = nullptr;
+    Platform::CServiceRef<IBackgroundBundleDownloadProgress> _backgroundBundleDownloadProgress;
 
     AUTHORED_FIELDS(CUiBackgroundDownload, _progressCells, _progressText)
 };

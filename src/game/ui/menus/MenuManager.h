@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -79,11 +80,11 @@ private:
                                                   EMissionFailedType failedType);
     void OpenMissionResult(const CGamePlayMode& gamePlayMode, EMissionResultType resultType, EMissionFailedType failedType);
 
-    CGameModeHudManager* _gameModeHudManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
 };
 
 } // namespace Morvik

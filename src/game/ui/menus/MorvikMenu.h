@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -109,8 +110,8 @@ private:
     bool _hidePlayerTopBar = false;
     bool _isFullscreenMenu = false;
     std::shared_ptr<OrvaneEngine::CAudioClip> _openMenuAudioClip;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CRef<OrvaneEngine::CUiButton> _bgClickButton;
     CBorrowedMarkers _markers;
     CPlayerTopBar* _playerTopBar = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -100,12 +101,12 @@ private:
     bool _destroyed = false;
 
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IGameLoader* _gameLoader = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IGameLoader> _gameLoader;
     CMissionResultMenu* _rootMenu = nullptr;
-    CMissionResultsSource* _resultsProvider = nullptr;
+    Platform::CServiceRef<CMissionResultsSource> _resultsProvider;
     std::shared_ptr<Platform::CCancellationSource> _ctsAnimation;
 
     AUTHORED_FIELDS(CBaseMissionResultMenuState, _canvasGroup, _bgButton, _bgImage, _missionEndSound)

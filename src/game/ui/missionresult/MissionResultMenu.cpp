@@ -58,8 +58,8 @@ CBaseMissionResultMenuState* CMissionResultMenu::FindState(EMissionResultMenuSta
 
 bool CMissionResultMenu::IsSideJobMission() const
 {
-    return GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Target) ||
-           GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Survive);
+    return GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Target) ||
+           GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Survive);
 }
 
 EMissionResultMenuState CMissionResultMenu::ResolveStateKey(EMissionResultType resultType) const
@@ -141,7 +141,7 @@ CTask<> CMissionResultMenu::OpenChestRoom()
 bool CMissionResultMenu::HasChestRoomMenu() const
 {
     // Without the room's screen a full set of keys would leave the result waiting for a close that never comes.
-    const auto* manager = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    const auto* manager = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager.Get());
     return manager && manager->HasMenuReference(static_cast<std::int32_t>(EMenuId::ChestRoomMenu));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 
@@ -57,13 +58,13 @@ private:
 
     Platform::COrderedMap<EMissionResultMenuState, CBaseMissionResultMenuState*> _statesMap;
     CBaseMissionResultMenuState* _processState = nullptr;
-    CMissionResultsSource* _resultsDispatcher = nullptr;
+    Platform::CServiceRef<CMissionResultsSource> _resultsDispatcher;
     bool _isWaitingForChestRoomClose = false;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     bool _isSuccessResult = false;
-    CUser* _user = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     EMissionFailedType _failedType{};
 };
 

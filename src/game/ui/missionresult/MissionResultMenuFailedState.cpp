@@ -104,8 +104,8 @@ void CMissionResultMenuFailedState::RefreshReplayButtons()
 
 bool CMissionResultMenuFailedState::IsJobMission() const
 {
-    return GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Target) ||
-           GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Survive);
+    return GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Target) ||
+           GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Survive);
 }
 
 void CMissionResultMenuFailedState::Hide()
@@ -178,7 +178,7 @@ void CMissionResultMenuFailedState::FailRetryAction()
 
 void CMissionResultMenuFailedState::RetryMission()
 {
-    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mode)
     {
         LogError("The mission cannot be replayed outside gameplay");

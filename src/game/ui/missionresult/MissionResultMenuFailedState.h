@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
@@ -57,9 +58,9 @@ private:
     SViewContent _brokenGlassPart;
     SViewContent _headerTitlePart;
     SViewContent _footerButtonsPart;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CMissionEnterInternetChecker* _missionEnterInternetChecker = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CMissionEnterInternetChecker> _missionEnterInternetChecker;
     float _startButtonsPosition = 0;
     /// Ends a running entrance when the state hides; a tap on the background does not.
     std::unique_ptr<Platform::CCancellationSource> _entranceCts;

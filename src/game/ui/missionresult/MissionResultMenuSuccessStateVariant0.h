@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
@@ -46,7 +47,7 @@ private:
     void TryShowBuildRewardTrayIcon();
 
     CMissionResultMenuSuccessStateVariant0* _parentContent = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
 };
 
 /// A won mission in one reveal: the mission-complete wave, the reward totals counting up from 0 and the footer
@@ -107,9 +108,9 @@ private:
     Platform::CRef<CMissionSuccessResultFooterContent> _footerContent;
     std::vector<Platform::CRef<CMultiplierRewardsViewer>> _multiplierRewardsViewers;
     Platform::CRef<CNormalMissionMenuController> _mainController;
-    CMissionRewardHandlerDispatcher* _missionRewardHandler = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<CMissionRewardHandlerDispatcher> _missionRewardHandler;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     std::shared_ptr<const CMissionResultsData> _resultsData;
     SSoftCurrencyBaseMissionReward _normalReward;
     CRewardEntity _bossReward;

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/sheetparticles/SheetParticleData.h"
@@ -109,8 +110,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiSheetParticleModule> _defaultModule;
     Platform::CRef<OrvaneEngine::CUiSheetParticleModule> _spendModule;
 
-    IUiParticleCountProvider* _particleCountProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IUiParticleCountProvider> _particleCountProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     CParticleEnd<ICurrencyParticlesSource> _defaultSourceForSpend;
     CParticleEnd<ICurrencyParticlesTarget> _temporaryTarget;
     CParticleEnd<ICurrencyParticlesTarget> _defaultTarget;

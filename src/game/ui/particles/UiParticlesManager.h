@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -64,11 +65,11 @@ private:
     std::shared_ptr<OrvaneEngine::CAudioClip> _startParticlesAudioClip;
     std::shared_ptr<OrvaneEngine::CAudioClip> _hitParticlesAudioClip;
 
-    CUiParticlesRewardsGainedHandler* _entityChangeHandler = nullptr;
-    const ServerData::CEntityConfigs* _entityConfigs = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CUiParticlesRewardsGainedHandler> _entityChangeHandler;
+    Platform::CServiceRef<const ServerData::CEntityConfigs> _entityConfigs;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isRunning = false;
 
     AUTHORED_FIELDS(CUiParticlesManager, _modules, _startParticlesAudioClip, _hitParticlesAudioClip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -55,10 +56,10 @@ private:
     Platform::CRef<CUiBuyButton> _replayMissionButton;
     Platform::CRef<OrvaneEngine::CUiButton> _replayForAdButton;
 
-    CMissionEnterInternetChecker* _missionEnterInternetChecker = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    CGameModeFactory* _gameModeFactory = nullptr;
-    IGameLoader* _gameLoader = nullptr;
+    Platform::CServiceRef<CMissionEnterInternetChecker> _missionEnterInternetChecker;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CGameModeFactory> _gameModeFactory;
+    Platform::CServiceRef<IGameLoader> _gameLoader;
     float _startFooterPosY = 0;
     float _startHeaderPosY = 0;
 

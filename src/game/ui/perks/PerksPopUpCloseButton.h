@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 namespace Morvik
@@ -14,7 +15,7 @@ public:
 
 private:
     Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CPerksPopUpCloseButton, _closeButton)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Color.h"
@@ -40,7 +41,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _okButtonGroup;
     Platform::SColor _emptyColor{1, 1, 1, 0};
 
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CPerksPopUpMenu, CMorvikMenuCore, _noPerksText, _okButtonGroup)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -60,11 +61,11 @@ private:
 
     int _currentCooldown = StartPopUpCooldown;
     bool _hasActivePerksInMission = false;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 };
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -75,12 +76,12 @@ private:
     std::shared_ptr<ServerData::CConsumableValueEntity> _totalCurrencyRequired;
     std::function<void()> _onBuyCurrency;
 
-    CSoftCurrencyInflationHandler* _inflation = nullptr;
-    CUser* _user = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CSoftCurrencyInflationHandler> _inflation;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CNotEnoughCurrencyMenu, CMorvikMenuCore, _missingCurrencyText, _missingCurrencyIconTransform, _infoText,
                            _buyButton, _adsButton, _shopButton, _missionButton, _shopButtonText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -68,8 +69,8 @@ private:
     float _normalLayoutHeight = 640;
     float _noWifiLayoutHeight = 780;
 
-    CConnectionStatus* _connectionStatus = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CConnectionStatus> _connectionStatus;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CTask<> _showAnimation;
 
     AUTHORED_FIELDS_EXTEND(CNotEnoughEnergyMenu, CMorvikMenuCore, _elementsWaveAnimator, _titleText, _titleTextWaveAnim, _tableContent,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -87,16 +88,16 @@ private:
     int _doYouWantAdsVariant = 0;
     bool _fromDoYouWantAdsFlag = false;
 
-    CSubscriptionTryGunMenuTriggerController* _subscriptionTrigger = nullptr;
-    CUser* _user = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    Platform::CServiceRef<CSubscriptionTryGunMenuTriggerController> _subscriptionTrigger;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
     OrvaneEngine::CImageDownloader* _imageDownloader = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    Tessaro::IPurchasing* _purchasing = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
 };
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -55,10 +56,10 @@ private:
 
     ServerData::EGlobalVariable _saveVariable{};
     std::string _urlLink;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    ServerData::CSurveyConfig* _surveyConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<ServerData::CSurveyConfig> _surveyConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CSurveyMenu, CMorvikMenuCore, _rewardText, _startButton, _startButtonTweener)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/values/EGlobalVariable.h"
@@ -42,11 +43,11 @@ private:
     void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     void OpenSurvey();
 
-    CUserGlobalVariables* _globalVariables = nullptr;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
     bool _isWaitingForExecute = false;
     ServerData::EGlobalVariable _saveVariable = ServerData::EGlobalVariable::None;
     std::string _urlToOpen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -36,8 +37,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _line1;
     Platform::CRef<OrvaneEngine::CUiComponentText> _line2;
     Platform::CRef<OrvaneEngine::CUiComponentText> _moreInfo;
-    CUserInfo* _userInfo = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUserInfo> _userInfo;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CPrivacyPolicyMenu, CMorvikMenuCore, _confirmButton, _line1, _line2, _moreInfo)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/events/TextField.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
@@ -45,9 +46,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _changeAvatarButton;
     Platform::CRef<OrvaneEngine::CUiButton> _settingsButton;
 
-    CUserAvatarHandler* _userAvatarHandler = nullptr;
-    CUser* _user = nullptr;
-    OrvaneEngine::INickNameValidator* _nickNameValidator = nullptr;
+    Platform::CServiceRef<CUserAvatarHandler> _userAvatarHandler;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::INickNameValidator> _nickNameValidator;
 
     AUTHORED_FIELDS_EXTEND(CEditProfileMenu, CMorvikMenuCore, _avatarImage, _playerNameInputField, _changeAvatarButton, _settingsButton)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/TextWaveAnim.h"
@@ -92,9 +93,9 @@ private:
     Platform::CRef<CPlayerAvatarCard> _cardTemplate;
     Platform::CRef<Platform::CRectTransform> _cardsContainer;
 
-    CUser* _user = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     Platform::CRef<CBasePlayerAvatarCard> _selectedCard;
     std::vector<Platform::CRef<CPlayerAvatarCard>> _cards;
 

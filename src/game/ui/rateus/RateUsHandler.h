@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -43,10 +44,10 @@ private:
     int CompletedMissions() const;
 
     std::vector<int> _missionTriggers;
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
     CCampaign* _campaign = nullptr;
     bool _isWaitingForExecute = false;
 };

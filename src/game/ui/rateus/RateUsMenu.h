@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -46,8 +47,8 @@ private:
     std::vector<Platform::CRef<CRateUsStar>> _stars;
     std::string _iosStoreId;
 
-    IRemoteConfig* _remoteConfig = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CUser> _user;
     const CRateUsStar* _hoveredStar = nullptr;
     Platform::CTask<> _closeButtonAnimation;
     Platform::CTask<> _starsAnimation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/locale/LanguageCodes.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"
@@ -91,9 +92,9 @@ private:
     std::string _privacyPolicyUrl;
     std::string _termsOfServiceUrl;
 
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUser* _user = nullptr;
-    CUserGameSettings* _gameSettings = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CUserGameSettings> _gameSettings;
     Platform::CTask<> _headerAnimation;
 
     AUTHORED_FIELDS_EXTEND(CSettingsMenu, CMorvikMenuCore, _headerText, _headerWaveAnim, _languageButtonText, _languageButton, _musicToggle,

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -49,7 +50,7 @@ private:
     Platform::CRef<Platform::CRectTransform> _knob;
     std::vector<Platform::CRef<Platform::CUiImage>> _greyWhenOff;
 
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<Platform::CCancellationSource> _slideCts;
     Platform::CTask<> _slide;
     Platform::CTask<> _materialRefresh;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/Slider.h"
 #include "platform/ui/graphics/UiImage.h"
@@ -46,7 +47,7 @@ private:
     Platform::CRef<Platform::CSlider> _slider;
     Platform::CRef<OrvaneEngine::CUiButton> _resetButton;
     Platform::CRef<Platform::CUiImage> _resetButtonImage;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS(CSettingsAimSlider, _valueText, _slider, _resetButton, _resetButtonImage)
 };
@@ -69,8 +70,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
     std::vector<std::pair<EGameFrameRate, int>> _frameRates;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUserGameSettings* _settings = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUserGameSettings> _settings;
     int _index = -1;
 
     AUTHORED_FIELDS(CSettingsFrameRateButton, _button, _text)
@@ -93,8 +94,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
     std::vector<EGraphicsQuality> _qualities{EGraphicsQuality::Low, EGraphicsQuality::Medium, EGraphicsQuality::High,
                                              EGraphicsQuality::Ultra};
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUserGameSettings* _settings = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUserGameSettings> _settings;
     int _index = 0;
 
     AUTHORED_FIELDS(CSettingsGraphicButton, _button, _text)

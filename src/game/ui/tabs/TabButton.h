@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
@@ -60,7 +61,7 @@ private:
     std::shared_ptr<OrvaneEngine::CAudioClip> _clickSound;
     std::shared_ptr<OrvaneEngine::CAudioClip> _lockedClickSound;
 
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     std::function<void(CTabButton&)> _onClick;
     int _id = 0;
     bool _isSelected = false;

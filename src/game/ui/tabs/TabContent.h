@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -80,8 +81,8 @@ private:
     Platform::COptionalRef<CBaseTabContentAnimationStrategy> _animationStrategy;
 
     std::unique_ptr<CBaseTabContentAnimationStrategy> _animationStrategyInstance;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<ITabContentPart*> _parts;
     bool _isActive = false;
 

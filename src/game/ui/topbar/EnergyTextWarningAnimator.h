@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -35,8 +36,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
 
     Platform::CTween _animation;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CEnergyTextWarningAnimator, _text)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -57,12 +58,12 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _noWifiIcon;
 
     Platform::CTween _noWifiAnimation;
-    CEnergyGenerator* _energyGenerator = nullptr;
-    CEnergyManager* _energyManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    IServerTime* _serverTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CEnergyGenerator> _energyGenerator;
+    Platform::CServiceRef<CEnergyManager> _energyManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _noWifiIconShown = false;
 
     AUTHORED_FIELDS(CEnergyTopBarCountdown, _countdown, _timeText, _valueText, _noWifiIcon)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -86,11 +87,11 @@ private:
     CBindableOwnedEntity _energyBinder;
     CBindableOwnedEntity _starBinder;
     Platform::CTween _showAnimation;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     // The scene's event system may go before the bar when the scenes are taken down.
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _isVisible = true;
     bool _isLock = false;
     bool _holdsLock = false;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -41,10 +42,10 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _avatarImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _userNameText;
 
-    CUserAvatarHandler* _userAvatarHandler = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUserAvatarHandler> _userAvatarHandler;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS(CPlayerTopBarUserInfo, _avatarImage, _userNameText)
 };

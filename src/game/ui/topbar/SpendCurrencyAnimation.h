@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +37,7 @@ private:
     SViewContent _content;
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
 
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
 
     AUTHORED_FIELDS(CSpendCurrencyAnimation, _content, _text)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -51,8 +52,8 @@ private:
     std::vector<SSpendCurrencyTarget> _valuesTargets;
     Platform::CRef<CSpendCurrencyAnimation> _template;
 
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pool;
 
     AUTHORED_FIELDS(CSpendCurrencyAnimator, _valuesTargets, _template)

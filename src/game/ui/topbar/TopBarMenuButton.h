@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
@@ -25,7 +26,7 @@ public:
 private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     EMenuId _menuId = EMenuId::None;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CTopBarMenuButton, _button, _menuId)
 };

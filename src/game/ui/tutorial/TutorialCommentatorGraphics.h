@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Sequence.h"
@@ -93,9 +94,9 @@ private:
     std::vector<SLiveEventGraphicsItem> _liveEventGraphicsItems;
     bool _canCloseMenuOnClickBackground = true;
 
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    const CUserLiveEvents* _liveEvents = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<const CUserLiveEvents> _liveEvents;
     Platform::CSequence _textSequence;
     Platform::CTween _promptFade;
     std::function<void()> _onTextComplete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
@@ -59,8 +60,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _continueButton;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _skipButton;
     Platform::COptionalRef<Platform::CCanvasGroup> _smallTabToContinueCG;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     float _tabToContinueDelay = 0.0f;
     bool _canBeClosed = false;
     bool _isDragBlocked = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -41,7 +42,7 @@ private:
     Platform::CRef<Platform::CObject> _root;
     Platform::CRef<Platform::CRectTransform> _rootRectTransform;
     Platform::CRef<Platform::CRectTransform> _rotatorRectTransform;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::shared_ptr<ITutorialGraphicsTarget> _target;
 
     AUTHORED_FIELDS(CUiTutorialArrow, _root, _rootRectTransform, _rotatorRectTransform)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -63,8 +64,8 @@ private:
 
     std::shared_ptr<ITutorialGraphicsTarget> _target;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<Platform::CCancellationSource> _cts;
     Platform::vec2 _anchoredOffset{0.0f};
     Platform::CTween _fade;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -59,7 +60,7 @@ private:
 
     std::shared_ptr<ITutorialHighlightPoint> _targetRect;
     Platform::vec2 _anchoredOffset{0.0f};
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTween _fade;
 
     AUTHORED_FIELDS(CUiTutorialHighlight, _highlightRect, _rectangleImage, _circleImage, _canvasGroup, _canvas)

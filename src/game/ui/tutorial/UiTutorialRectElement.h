@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
@@ -17,7 +18,7 @@ public:
 
 private:
     ETutorialRect _rectType = ETutorialRect::None;
-    ITutorialRectsProvider* _provider = nullptr;
+    Platform::CServiceRef<ITutorialRectsProvider> _provider;
 
     AUTHORED_FIELDS(CUiTutorialRectElement, _rectType)
 };

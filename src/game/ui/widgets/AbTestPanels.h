@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/SignalsDb.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -34,8 +35,8 @@ protected:
 
     ERemoteConfigKey _abTestKey = ERemoteConfigKey::None;
     bool _useSceneObjectActive = false;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::optional<OrvaneEngine::SSubscriptionId> _subscriptionGuid;
 
     AUTHORED_FIELDS_EXTEND(CAbTestPanelBase, CMonoPanel, _abTestKey, _useSceneObjectActive)

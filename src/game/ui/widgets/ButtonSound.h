@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -27,7 +28,7 @@ public:
 
 private:
     std::shared_ptr<OrvaneEngine::CAudioClip> _audioClip;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
 
     AUTHORED_FIELDS(CButtonSound, _audioClip)
 };
@@ -49,7 +50,7 @@ public:
 private:
     std::vector<std::shared_ptr<OrvaneEngine::CAudioClip>> _audioClips;
     std::function<int()> _indexFunc;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
 
     AUTHORED_FIELDS(CButtonSoundReactive, _audioClips)
 };

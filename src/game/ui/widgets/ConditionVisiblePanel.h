@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/widgets/MonoPanel.h"
@@ -24,8 +25,8 @@ public:
 
 private:
     EUnlockConditionId _conditionId = EUnlockConditionId::None;
-    IUnlockConditionManager* _unlockConditions = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditions;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS_EXTEND(CConditionVisiblePanel, CMonoPanel, _conditionId)
 };

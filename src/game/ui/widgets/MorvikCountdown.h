@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiCountdown.h"
@@ -69,7 +70,7 @@ private:
     std::int64_t _targetTimeInMs = 0;
     std::function<std::string()> _getTimeText;
     const OrvaneEngine::ICurrentTimeProvider* _currentTimeProvider = nullptr;
-    const IServerTime* _serverTime = nullptr;
+    Platform::CServiceRef<const IServerTime> _serverTime;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormatProvider;
 
     AUTHORED_FIELDS(CMorvikCountdown, _text)

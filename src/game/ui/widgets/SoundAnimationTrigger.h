@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHandle.h"
@@ -26,7 +27,7 @@ public:
     void PlaySound(OrvaneEngine::CAudioClip& clip);
 
 private:
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
 };
 
 /// Lets an animation's events play the positional sound authored beside its audio handle.

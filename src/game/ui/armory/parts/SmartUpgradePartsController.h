@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -95,14 +96,14 @@ private:
     Platform::CRef<CUiBuyButton> _upgradeButton;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _infoButton;
 
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    IUnlockConditionManager* _unlockConditions = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditions;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     std::unique_ptr<ServerData::CWeaponUpgradesPriceManagerBase> _priceManager;
     std::unique_ptr<CWeaponPartUpgradePrice> _price;
 

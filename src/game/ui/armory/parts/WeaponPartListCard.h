@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -90,12 +91,12 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _cardButton;
     Platform::CRef<CWeaponPartLevelsViewer> _progressViewer;
 
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    CTranslationProvider* _translationProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<CTranslationProvider> _translationProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 
     ServerData::EWeaponPartType _type = ServerData::EWeaponPartType::None;
     int _tier = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/tween/Ease.h"
@@ -134,13 +135,13 @@ private:
     SViewContent _upgradeContent;
     SViewContent _fullUpgradedContent;
 
-    IUnlockConditionManager* _unlockConditions = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    CTranslationProvider* _translationProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditions;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<CTranslationProvider> _translationProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     std::unique_ptr<ServerData::CWeaponUpgradesPriceManagerBase> _priceManager;
     std::unique_ptr<CWeaponPartUpgradePrice> _price;
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/strategies/MenuCurve.h"
@@ -57,7 +58,7 @@ private:
     bool _isActiveParentTab = false;
     bool _isAutoOrbiting = false;
     bool _isLocked = false;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryCameraAutoRotator, _orbit, _verticalReturnCurve, _autoOrbitSpeed, _inactivityTime)
 };

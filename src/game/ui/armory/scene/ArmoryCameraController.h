@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -89,9 +90,9 @@ private:
     std::pair<int, int> _renderTargetPixelSize{0, 0};
     EGraphicsQuality _lastSeenGraphicQuality;
     std::shared_ptr<Platform::CRenderTarget> _renderTexture;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
-    Platform::CGraphicsQuality* _quality = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
+    Platform::CServiceRef<Platform::CGraphicsQuality> _quality;
     bool _isCameraActive = false;
 
     AUTHORED_FIELDS(CArmoryCameraController, _weaponOrbitalCamera, _weaponCameraParts, _weaponProvider, _camera)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/weapons/EWeaponPartType.h"
@@ -30,7 +31,7 @@ private:
 
     Platform::COptionalRef<CArmoryCameraRotator> _rotator;
     ServerData::EWeaponPartType _targetPart = ServerData::EWeaponPartType::None;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryCameraWeaponPart, _rotator, _targetPart)
 };

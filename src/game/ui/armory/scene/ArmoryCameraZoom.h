@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/camera/VirtualCamera.h"
@@ -43,7 +44,7 @@ private:
 
     float _defaultZoom = 0;
     float _targetZoom = 0;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryCameraZoom, _camera, _minZoom, _maxZoom, _sensitivity)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -37,7 +38,7 @@ private:
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
 
     Platform::CRef<Platform::CObject> _holder;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryEnvironmentEnabler, _holder)
 };

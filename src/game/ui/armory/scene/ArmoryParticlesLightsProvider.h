@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "engine/configs/SerializableDictionary.h"
@@ -44,8 +45,8 @@ private:
     OrvaneEngine::CSerializableDictionary<ServerData::EWeaponRarity, Platform::CRef<Platform::CParticleSystem>> _lightsMap;
 
     ServerData::EWeaponRarity _currentRarityLight = ServerData::EWeaponRarity::None;
-    ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<ServerData::CWeaponsConfig> _weaponsConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryParticlesLightsProvider, _lightsMap)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -47,11 +48,11 @@ public:
 private:
     Platform::CRef<Platform::CObject> _weaponHolder;
 
-    IBundleAnalytics* _bundleAnalytics = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    CUser* _user = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IBundleAnalytics> _bundleAnalytics;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryWeaponInstantiator, _weaponHolder)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -52,9 +53,9 @@ private:
     std::unique_ptr<Platform::CCancellationSource> _loadingCts;
     ServerData::EWeaponId _currentWeaponId = ServerData::EWeaponId::None;
     Platform::CRef<CArmoryWeaponModel> _targetModel;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS(CArmoryWeaponProvider, _instantiator)
 };

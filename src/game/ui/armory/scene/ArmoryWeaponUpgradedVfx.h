@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "engine/configs/SerializableDictionary.h"
@@ -44,7 +45,7 @@ private:
     Platform::CRef<CArmoryWeaponProvider> _weaponProvider;
 
     std::map<ServerData::EWeaponPartType, Platform::CRef<Platform::CParticleSystem>> _upgradedVfxMap;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CArmoryWeaponUpgradedVfx, _upgradedVfx, _weaponProvider)
 };

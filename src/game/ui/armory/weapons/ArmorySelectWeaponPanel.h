@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "data/weapons/EWeaponId.h"
@@ -149,15 +150,15 @@ private:
     Platform::CRef<Platform::CObject> _requirement;
     Platform::CRef<OrvaneEngine::CUiComponentText> _requirementText;
 
-    CWeaponsModifierPriceManager* _modifierPriceManager = nullptr;
-    const ServerData::CDailyRewardsConfigBase* _dailyRewardsConfig = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CWeaponsModifierPriceManager> _modifierPriceManager;
+    Platform::CServiceRef<const ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     ServerData::CWeaponUpgradesPriceManager _upgradesPriceManager;
 
     std::pair<EWeaponId, int> _selectedWeapon{EWeaponId::None, 0};

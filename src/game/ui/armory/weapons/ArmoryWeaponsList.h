@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
@@ -127,7 +128,7 @@ private:
     Platform::SColor _selectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 1};
     Platform::SColor _unselectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 0.45f};
 
-    const CArmoryWeaponListing* _listing = nullptr;
+    Platform::CServiceRef<const CArmoryWeaponListing> _listing;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
 
     OrvaneEngine::CPooledViewDataProvider _dataProvider;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -80,7 +81,7 @@ private:
     std::vector<CTopPanelWeaponMarker*> _markers;
     int _selectedMarkerIndex = 0;
     Platform::CTween _slideTween;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
 
     AUTHORED_FIELDS(CArmoryWeaponsMarkersManager, _layout, _markerTemplate, _rootItems)
 };

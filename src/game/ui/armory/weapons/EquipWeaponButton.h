@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -46,9 +47,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     Platform::COptionalRef<CButtonSoundReactive> _buttonSound;
 
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     std::pair<ServerData::EWeaponId, int> _selectedWeapon{ServerData::EWeaponId::None, 0};
 
     AUTHORED_FIELDS(CEquipWeaponButton, _buttonImage, _buttonText, _button, _buttonSound)

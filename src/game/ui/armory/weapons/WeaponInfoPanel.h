@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -86,12 +87,12 @@ private:
     std::vector<Platform::CRef<CWeaponStatCard>> _statCards;
 
     Platform::COrderedMap<ServerData::EWeaponStatId, std::unique_ptr<CWeaponStatProgressProvider>> _statProgressProvidersMap;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    CUserWeapons* _weapons = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    Platform::CContainer* _container = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<CUserWeapons> _weapons;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<Platform::CContainer> _container;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::pair<EWeaponId, int> _selectedWeapon{EWeaponId::None, 0};
     Platform::CTask<> _nameAnimation;
 
@@ -126,11 +127,11 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _levelText;
     Platform::COptionalRef<CJumpRectComponent> _jumper;
 
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     float _startContentPosY = 0;
     Platform::CTask<> _switchTask;
     std::vector<Platform::CTween> _tweens;

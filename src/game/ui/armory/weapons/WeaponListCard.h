@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
@@ -90,13 +91,13 @@ private:
     /// By rarity, from None to CrossPromo.
     std::vector<Platform::SColor> _rarityColors;
 
-    CWeaponsModifierPriceManager* _modifierPriceManager = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    CHeadshotManiaPrizeManager* _eventPrizeManager = nullptr;
+    Platform::CServiceRef<CWeaponsModifierPriceManager> _modifierPriceManager;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
     CMainMenuHud* _mainMenuHud = nullptr;
     std::shared_ptr<CListViewWeaponData> _data;
     CUiMarker* _uiMarker = nullptr;

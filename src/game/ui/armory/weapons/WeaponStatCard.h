@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -145,9 +146,9 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiButton> _descriptionButton;
 
     CWeaponStatProgressProvider* _provider = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
     Platform::CTask<> _timer;
     bool _isClosing = false;
 

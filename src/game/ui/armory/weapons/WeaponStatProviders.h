@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponRarity.h"
@@ -85,8 +86,8 @@ private:
     template <class TLevelOf>
     float SumOverParts(EWeaponStatId stat, int tier, ServerData::EWeaponRarity rarity, TLevelOf levelOf) const;
 
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<CUser> _user;
 };
 
 class CWeaponDamageStatProgressProvider final : public CWeaponStatProgressProvider

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -48,11 +49,11 @@ private:
 
     Platform::CRef<CMorvikCountdown> _countdown;
 
-    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    IServerTime* _serverTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormatProvider;
     std::optional<OrvaneEngine::SSubscriptionId> _connectionStatusChangedSubscription;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -48,7 +49,7 @@ private:
     float _startAlpha = 0;
     float _scaleDuration = 1;
 
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<Platform::CCancellationSource> _localCts;
     Platform::CTween _fadeTween;
     Platform::CTween _scaleTween;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
@@ -54,8 +55,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiTextBgResizer> _saleTitleBgResizer;
     Platform::CRef<Platform::CRectTransform> _ribbonTransform;
 
-    CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CTween _ribbonTween;
     bool _ribbonPulsing = false;
     std::shared_ptr<ServerData::IValueEntity> _discountPrice;

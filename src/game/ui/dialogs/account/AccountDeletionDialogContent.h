@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -47,7 +48,7 @@ private:
     /// Drawn grey while the button is locked.
     Platform::CRef<Platform::CUiImage> _deleteBtnImage;
 
-    CConnectionStatusProvider* _connectionStatus = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;

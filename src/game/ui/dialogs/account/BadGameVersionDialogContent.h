@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "engine/widgets/UiButton.h"
@@ -80,7 +81,7 @@ private:
     const SBadGameVersiontVariantContent* _variant = nullptr;
     std::function<void()> _onDialogClosed;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    CMenuAnalytics* _menuAnalytics = nullptr;
+    Platform::CServiceRef<CMenuAnalytics> _menuAnalytics;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
 

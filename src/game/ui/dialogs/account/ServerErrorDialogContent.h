@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
@@ -20,7 +21,7 @@ public:
 private:
     Platform::CRef<OrvaneEngine::CUiButton> _okBtn;
 
-    CMenuAnalytics* _menuAnalytics = nullptr;
+    Platform::CServiceRef<CMenuAnalytics> _menuAnalytics;
 
     AUTHORED_FIELDS_EXTEND(CServerErrorDialogContent, CBaseDialogContentCore, _okBtn)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
@@ -46,9 +47,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _doubleRetryButtonText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _doubleCancelButtonText;
 
-    CGameModeHudManager* _hudManager = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    CMenuAnalytics* _menuAnalytics = nullptr;
+    Platform::CServiceRef<CMenuAnalytics> _menuAnalytics;
     std::unique_ptr<CInputLock> _inputLock;
     bool _lockHeld = false;
     bool _answered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Color.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -78,11 +79,11 @@ private:
     float _spendAnimDuration = 0.5f;
     float _afterSpendDelay = 0.5f;
 
-    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
-    CConnectionStatus* _connectionStatus = nullptr;
-    CSignalManager* _signalManager = nullptr;
-    CUser* _user = nullptr;
-    CServerConfig* _serverConfig = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
+    Platform::CServiceRef<CConnectionStatus> _connectionStatus;
+    Platform::CServiceRef<CSignalManager> _signalManager;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CServerConfig> _serverConfig;
     Platform::CTask<> _automaticRetry;
 
     AUTHORED_FIELDS_EXTEND(CNoInternetConnectionDialogContent, CBaseDialogContentCore, _normalVariantCanvasGroup,

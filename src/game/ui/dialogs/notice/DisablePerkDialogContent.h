@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
@@ -37,7 +38,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _confirmButton;
     Platform::CRef<OrvaneEngine::CUiButton> _cancelButton;
 
-    CPerksProvider* _perksProvider = nullptr;
+    Platform::CServiceRef<CPerksProvider> _perksProvider;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -38,10 +39,10 @@ private:
     void OnConnectionStatusRefresh(const CConnectionStatusRefreshSignal& signal);
     Platform::CTask<> ShowWhenStillOffline();
 
-    ILazyStartupQueue* _lazyStartupQueue = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    CDebugConfig* _debugConfig = nullptr;
+    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CDebugConfig> _debugConfig;
     EConnectionStatus _connectionStatus = EConnectionStatus::None;
     bool _markAsVisible = false;
 };

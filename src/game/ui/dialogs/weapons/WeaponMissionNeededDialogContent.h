@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/widgets/Tweener.h"
@@ -80,12 +81,12 @@ private:
     std::string _defaultMissionTranslationKey;
 
     std::optional<CPreMissionChain> _preMissionChain;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CUser* _user = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _requirementsPool;
     std::vector<Platform::CRef<CWeaponStatRequirementCard>> _cards;
 

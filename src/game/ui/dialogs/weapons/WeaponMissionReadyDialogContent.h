@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -30,7 +31,7 @@ private:
     Platform::CRef<CUiBuyButton> _playMissionButton;
 
     std::optional<CPreMissionChain> _preMissionChain;
-    CMissionEnterInternetChecker* _internetChecker = nullptr;
+    Platform::CServiceRef<CMissionEnterInternetChecker> _internetChecker;
 
     AUTHORED_FIELDS_EXTEND(CWeaponMissionReadyDialogContent, CBaseDialogContentCore, _playMissionButton)
 };

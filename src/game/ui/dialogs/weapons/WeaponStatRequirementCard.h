@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -82,7 +83,7 @@ private:
     /// Only the dialog's cards name their stat; the map's small ones show the icon alone.
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _nameText;
     SViewContent _content;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
     AUTHORED_FIELDS(CWeaponStatRequirementCard, _iconImage, _valueText, _nameText, _content)
 };

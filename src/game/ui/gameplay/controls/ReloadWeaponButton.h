@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -32,7 +33,7 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _amountText;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CReloadWeaponButton, _amountText, _button)
 };

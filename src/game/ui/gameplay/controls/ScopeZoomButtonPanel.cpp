@@ -184,7 +184,7 @@ void CScopeZoomButtonPanel::TryActivateHand()
     {
         return;
     }
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission || !_scopeZoomConfig->IsTutorialHandMission(mission->MissionId()) || WasHandShown(mission->MissionId()))
     {
         return;

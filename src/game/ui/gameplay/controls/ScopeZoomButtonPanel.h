@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -74,11 +75,11 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     Platform::vec2 _tutorialHandOffset{0};
 
-    ServerData::CScopeZoomConfig* _scopeZoomConfig = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<ServerData::CScopeZoomConfig> _scopeZoomConfig;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _isHandActive = false;
     bool _isHovered = false;
     bool _isEnabled = false;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiGraphic.h"
@@ -41,8 +42,8 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiButton> _skipButton;
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
     bool _isEnable = false;
 
     AUTHORED_FIELDS(CSkipBulletTimePanel, _skipButton, _canvasGroup)

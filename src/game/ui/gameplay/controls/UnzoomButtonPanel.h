@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -75,10 +76,10 @@ private:
 
     Platform::CTask<> _fallbackShow;
     Platform::CTask<> _fade;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     bool _isBulletTimeActive = false;
     bool _isTutorialMission = false;
     bool _isHovered = false;

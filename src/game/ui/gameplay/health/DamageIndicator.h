@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -44,7 +45,7 @@ private:
 
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     CDamageIndicatorHandler* _damageIndicatorHandler = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _showTime = 0;
     std::optional<OrvaneEngine::SSubscriptionId> _eventGuid;
 

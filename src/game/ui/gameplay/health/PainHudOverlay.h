@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -77,8 +78,8 @@ private:
     float _pulseDuration = 0.6f;
     std::vector<SHealthPainValue> _painValues;
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<Platform::CCancellationSource> _hitCts;
     std::unique_ptr<Platform::CCancellationSource> _pulseCts;
     Platform::CTween _pulseTween;

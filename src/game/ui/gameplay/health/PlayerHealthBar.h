@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -49,7 +50,7 @@ private:
     float _painEffectAnimateDuration = 0.2f;
 
     Platform::CTask<> _painAnimation;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     float _maxHealthWidth = 0;
     float _currentHealth = 0;
     float _maxHealth = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -82,7 +83,7 @@ private:
 
     EHandcuffsTransitionPhase _transitionPhase = EHandcuffsTransitionPhase::None;
     bool _isSavedParticlePlayed = false;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CRef<Platform::CObject> _handsAnchor;
     Platform::CRef<Platform::CObject> _headAnchor;
     bool _isHandcuffsMode = false;

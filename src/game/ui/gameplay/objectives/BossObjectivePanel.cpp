@@ -57,7 +57,7 @@ std::string CBossObjectivePanel::Translate(std::string_view key) const
 
 void CBossObjectivePanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission)
     {
         return;
@@ -73,7 +73,7 @@ void CBossObjectivePanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal
 
 void CBossObjectivePanel::RefreshTitle()
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission)
     {
         return;

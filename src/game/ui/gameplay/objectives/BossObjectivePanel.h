@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -61,9 +62,9 @@ private:
     Platform::CRef<Platform::CUiImage> _bottomLineBg;
     std::string _bottomLineMaterialBg;
 
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::string _topLineDefaultMaterial;
     std::string _bottomLineDefaultMaterial;
     Platform::CTask<> _animation;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,7 +41,7 @@ private:
     float _fadeDuration = 0.15f;
     bool _lensUp = false;
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTask<> _fade;
 
     AUTHORED_FIELDS(CHiddenWhileScoped, _canvasGroup, _fadeDuration)

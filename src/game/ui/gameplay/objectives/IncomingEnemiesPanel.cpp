@@ -49,7 +49,7 @@ void CIncomingEnemiesPanel::ResetAnimationItems()
 
 void CIncomingEnemiesPanel::OnEnemiesIncomingSignal(const CAgentsWaveStartedSignal& signal)
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (mission && mission->MissionConfig().Type() == ServerData::EMissionType::Duel && !(_duelModeHandler && _duelModeHandler->IsActive()))
     {
         return;

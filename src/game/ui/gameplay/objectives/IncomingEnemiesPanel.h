@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -52,10 +53,10 @@ private:
     std::shared_ptr<OrvaneEngine::CAudioClip> _audioClip;
     float _showTimeDuration = 2;
 
-    IGameModeManager* _gameModeManager = nullptr;
-    CDuelModeHandler* _duelModeHandler = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CDuelModeHandler> _duelModeHandler;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _panelHeight = 0;
     bool _isAnimating = false;
     Platform::CTask<> _animation;

@@ -61,7 +61,7 @@ void CMissionObjective::HideContent()
 
 void CMissionObjective::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission || mission->MissionConfig().Type() == EMissionType::Duel)
     {
         return;
@@ -94,7 +94,7 @@ CTask<> CMissionObjective::PlayAnimation()
 
 void CMissionObjective::RepaintObjectiveTitleText()
 {
-    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission)
     {
         return;

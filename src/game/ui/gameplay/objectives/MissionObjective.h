@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
@@ -71,11 +72,11 @@ private:
     float _fadeContentAnimateDuration = 0.5f;
     float _showTimeDuration = 4;
 
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CTranslationProvider* _translations = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CTranslationProvider> _translations;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<CUser> _user;
     std::string _defaultBannerSprite;
     Platform::SColor _defaultHeaderColor;
     Platform::CTask<> _animation;

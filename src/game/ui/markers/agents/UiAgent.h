@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -100,7 +101,7 @@ private:
 
     Platform::CRef<CUiAgentMark> _mark;
     Platform::CRectTransform* _rectTransform = nullptr;
-    IShowAgentProvider* _uiAgentCollection = nullptr;
+    Platform::CServiceRef<IShowAgentProvider> _uiAgentCollection;
     /// The pools the marker was handed out from, found as it is set up: they know what the edge marks keep clear of.
     Platform::CRef<CUiEnemyPools> _pools;
     /// The stretches of an edge that the HUD blocks, kept from frame to frame.

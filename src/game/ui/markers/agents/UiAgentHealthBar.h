@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
@@ -56,7 +57,7 @@ private:
     float _originalWidth = 0;
     bool _hidden = true;
     EUiEnemyVisibility _visibility = EUiEnemyVisibility::Visible;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::optional<OrvaneEngine::SSubscriptionId> _subscriptionId;
     float _showDuration = 0;
 

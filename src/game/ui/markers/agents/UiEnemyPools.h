@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -57,7 +58,7 @@ private:
     std::vector<CUiPool> _uiPools;
     std::vector<Platform::CRef<Platform::CRectTransform>> _keepClearOf;
     std::map<ServerData::EShowAgentType, CUiEnemyPool*> _poolsDictionary;
-    CUiAgentCollection* _agentCollection = nullptr;
+    Platform::CServiceRef<CUiAgentCollection> _agentCollection;
     mutable std::vector<Platform::SRect> _keepClearRects;
 
     AUTHORED_FIELDS(CUiEnemyPools, _uiPools, _keepClearOf)

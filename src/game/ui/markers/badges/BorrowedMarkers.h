@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 
 #include <functional>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     void ReturnAll();
 
 private:
-    IMarkersManager* _manager = nullptr;
+    Platform::CServiceRef<IMarkersManager> _manager;
     std::vector<Platform::CRef<CUiMarker>> _markers;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -52,7 +53,7 @@ private:
     std::vector<CMarkerPrefabData> _markersData;
 
     Platform::COrderedMap<EMenuMarkerType, const CMarkerPrefabData*> _markersDataMap;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _orvaneInstantiator = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _orvaneInstantiator;
 
     AUTHORED_FIELDS(CMarkersFactory, _markersData)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -29,10 +30,10 @@ private:
     void OnEscapePressed(const CEscapePressedSignal& signal);
     bool TryEscapeToMapTab();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    CGameModeHudManager* _gameModeHudManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -27,10 +28,10 @@ public:
 private:
     void OnEscapePressed(const CEscapePressedSignal& signal);
 
-    CUser* _user = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 };
 
 } // namespace Morvik

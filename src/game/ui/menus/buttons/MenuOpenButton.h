@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -29,7 +30,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     EMenuId _openMenuId = EMenuId::None;
     bool _closeCurrent = false;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CMenuOpenButton, _button, _openMenuId, _closeCurrent)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -26,7 +27,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     /// The hint's number; the hints themselves belong to the explanation menu.
     int _hintType = 0;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(COpenExplanationMenuButton, _button, _hintType)
 };

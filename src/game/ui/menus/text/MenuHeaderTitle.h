@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -49,9 +50,9 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiTextBgResizer> _bgResizer;
     bool _isCustomTitle = false;
     std::string _customTitleLangKey;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     int _parentMenuId = 0;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     bool _subscribed = false;
 
     AUTHORED_FIELDS(CMenuHeaderTitle, _text, _bgResizer, _isCustomTitle, _customTitleLangKey)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -55,7 +56,7 @@ private:
     std::string _suffixSprite;
     OrvaneEngine::CEvent<> _onTextChanged;
     Platform::CRef<OrvaneEngine::CUiComponentText> _text;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     bool _callbackRegistered = false;
 
     AUTHORED_FIELDS(CMorvikTextTranslation, _key, _usePrefix, _prefixText, _prefixSprite, _useSuffix, _suffixText, _suffixSprite)

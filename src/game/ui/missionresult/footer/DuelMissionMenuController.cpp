@@ -74,7 +74,7 @@ void CDuelMissionMenuController::SetWinnerStatus(bool isWinner)
             lines.emplace_back(reward->Id(), RewardTextIcon(reward->Id()), reward->Count());
         }
     }
-    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (mode && mode->HeadshotManiaEventState().first == EHeadshotManiaEventState::Active &&
         _remoteConfig->GetValue(ERemoteConfigKey::MissionRewardHeadshotBonusEnabled).BoolValue && HeadshotCount() > 0)
     {

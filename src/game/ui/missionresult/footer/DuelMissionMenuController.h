@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/footer/BaseMissionMenuController.h"
@@ -49,10 +50,10 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _starsParticlesHolder;
     Platform::COptionalRef<Platform::CObject> _headshotsHolder;
 
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CUser* _user = nullptr;
-    IGameLoader* _gameLoader = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<IGameLoader> _gameLoader;
     bool _isWinner = false;
 
     AUTHORED_FIELDS(CDuelMissionMenuController, _footer, _multiplierRewardsViewers, _headshotsRewardText, _starsRewardText,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -86,11 +87,11 @@ private:
     std::unique_ptr<CInputLock> _inputLock;
     bool _isClaiming = false;
     CBaseMissionMenuController* _parentContent = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CMissionRewardHandlerDispatcher* _rewardHandler = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CMissionRewardHandlerDispatcher> _rewardHandler;
     CMissionSuccessResultFooterContentBaseVariant* _currentVariant = nullptr;
     std::shared_ptr<const CMissionResultsData> _resultsData;
     std::shared_ptr<const CGamePlayMode> _gamePlayMode;

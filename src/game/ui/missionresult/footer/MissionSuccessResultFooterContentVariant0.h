@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
@@ -129,17 +130,17 @@ private:
     Platform::COptionalRef<Platform::CUiGraphic> _videoRewardBackground;
     Platform::COptionalRef<Platform::CAnimator> _videoContentAnimator;
 
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _textFieldPool;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _dividerPool;
     std::vector<Platform::CRef<OrvaneEngine::CUiComponentText>> _spawnedRewardFields;
     std::vector<Platform::CRef<OrvaneEngine::CPooledObject>> _spawnedDividers;
     Platform::SColor _videoRewardBackgroundDefaultColor;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _multiplier = 2.0f;
-    CMissionResultDynamicMultiplier* _dynamicMultiplier = nullptr;
+    Platform::CServiceRef<CMissionResultDynamicMultiplier> _dynamicMultiplier;
     SFooterContinueButton _videoContinue;
     SDynamicMultiplierState _multiplierState;
     bool _isMultiplierStateCaptured = false;

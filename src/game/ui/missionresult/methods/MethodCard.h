@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -48,8 +49,8 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _discoveredGroup;
     Platform::CRef<Platform::CCanvasGroup> _hiddenGroup;
     Platform::CRef<Platform::CCanvasGroup> _animatedGroup;
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS(CMethodCard, _playStyle, _badge, _descriptionText, _discoveredGroup, _hiddenGroup, _animatedGroup)
 };

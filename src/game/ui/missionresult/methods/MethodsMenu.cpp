@@ -42,7 +42,7 @@ void CMethodsMenu::RefreshCards()
     {
         card->RefreshBadge();
         card->RefreshDescription();
-        if (IsDiscovered(_playStyles, card->PlayStyle()))
+        if (IsDiscovered(_playStyles.Get(), card->PlayStyle()))
         {
             card->Show();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/missionresult/methods/MethodCard.h"
 
@@ -34,7 +35,7 @@ private:
     std::vector<Platform::CRef<CMethodCard>> _cards;
     float _cardRevealDuration = 0.3f;
     float _cardRevealOverlap = 0.15f;
-    CUserPlayStyles* _playStyles = nullptr;
+    Platform::CServiceRef<CUserPlayStyles> _playStyles;
 
     AUTHORED_FIELDS_EXTEND(CMethodsMenu, CMorvikMenuCore, _cards, _cardRevealDuration, _cardRevealOverlap)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
@@ -65,11 +66,11 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _testSpinText;
     bool _isTestMode = false;
     std::unique_ptr<CInputLock> _inputLock;
-    const ServerData::CMissionRewardMultiplierConfig* _multiplierConfig = nullptr;
+    Platform::CServiceRef<const ServerData::CMissionRewardMultiplierConfig> _multiplierConfig;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     FStopAction _onMultiplierStopAction;
     bool _isWatchingAd = false;
 

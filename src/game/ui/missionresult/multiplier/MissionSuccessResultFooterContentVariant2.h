@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
@@ -50,10 +51,10 @@ private:
     Platform::CRef<CUiBuyButton> _priceMultiplierButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rewardsText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _adRewardText;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    const ServerData::CMissionRewardMultiplierConfig* _multiplierConfig = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<const ServerData::CMissionRewardMultiplierConfig> _multiplierConfig;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _multiplier = 2.0f;
     bool _isWatchingAd = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -58,8 +59,8 @@ private:
     /// The zones' extents along the strip with their multipliers, left to right.
     std::vector<std::pair<std::pair<float, float>, float>> _positionsToMultipliers;
     std::vector<CRewardMultiplierSliderPanel*> _panels;
-    const ServerData::CMissionRewardMultiplierConfig* _multiplierConfig = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CServiceRef<const ServerData::CMissionRewardMultiplierConfig> _multiplierConfig;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     std::optional<Platform::CTween> _sliderMoveTween;
     float _lastSeenMultiplierValue = 0;
     int _multiplierIndex = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 #include "game/ui/missionresult/multiplier/MissionResultRewardMultiplier.h"
@@ -51,8 +52,8 @@ private:
     void PrepareShow();
 
     Platform::CRef<CMissionResultRewardMultiplier> _multiplier;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS_EXTEND(CSliderFooterVariant, CMissionSuccessResultFooterContentBaseVariant, _continue, _multiplier)
 };

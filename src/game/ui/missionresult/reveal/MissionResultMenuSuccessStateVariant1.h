@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "game/mission/rewards/IMissionRewardHandler.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
@@ -137,12 +138,12 @@ private:
     Platform::CRef<CReworkMissionMenuController> _mainController;
     Platform::CRef<CResultReworkAnimationConfig> _animationConfig;
     std::vector<Platform::CTask<>> _pendingTotalGains;
-    CMissionRewardHandlerDispatcher* _missionRewardHandler = nullptr;
-    IUnlockConditionManager* _unlockConditionManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<CMissionRewardHandlerDispatcher> _missionRewardHandler;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     /// The player's play-style counters.
-    CUserPlayStyles* _playStyles = nullptr;
+    Platform::CServiceRef<CUserPlayStyles> _playStyles;
     bool _showMethods = false;
     bool _showBonusAndTotal = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/missionresult/reveal/ResultReworkBonusEntry.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 
@@ -45,7 +46,7 @@ private:
     std::vector<Platform::CRef<Platform::CObject>> _rightDividers;
     Platform::CRef<Platform::CObject> _noBonusLine;
     std::vector<std::pair<CResultReworkBonusEntry*, int>> _animatedEntries;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS(CResultReworkBonusRewardsManager, _leftEntries, _rightEntries, _leftDividers, _rightDividers, _noBonusLine)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -73,7 +74,7 @@ private:
     SBadgeDropClip _newDropClip;
     SBadgeDropClip _repeatDropClip;
     Platform::CRef<Platform::CRectTransform> _shakeTarget;
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
     bool _hasMethod = false;
     bool _isNew = false;
     Platform::vec2 _badgeRestPosition{0};

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/widgets/UiTextBgResizer.h"
 #include "game/ui/widgets/MonoPanel.h"
@@ -21,7 +22,7 @@ public:
 
 private:
     Platform::CRef<OrvaneEngine::CUiTextBgResizer> _panelResizer;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 
     AUTHORED_FIELDS_EXTEND(CMissionProgressCardCashBonusMarker, CMonoPanel, _panelResizer)
 };

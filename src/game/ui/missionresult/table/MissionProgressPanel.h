@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -63,8 +64,8 @@ private:
 
     std::string _rewardIcon;
     int _rewardCount = 0;
-    CResourceConfigs* _resourceConfigs = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     std::string _labelKey;
 
     AUTHORED_FIELDS(CMissionProgressPanel, _viewContent, _labelText, _rewardJumper, _rewardText)

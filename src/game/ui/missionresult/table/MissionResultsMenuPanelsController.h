@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -64,8 +65,8 @@ private:
     Platform::SColor _premiumTextColor{1, 0.69f, 0.13f, 1};
 
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _missionPointPool;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     int _bonusIndex = 0;
     bool _isEventActive = false;
 

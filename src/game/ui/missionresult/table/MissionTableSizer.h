@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/ScrollRect.h"
@@ -43,7 +44,7 @@ private:
     Platform::CRef<Platform::CRectTransform> _bodyContent;
     Platform::CRef<Platform::CUiGraphic> _targetText;
 
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     float _defaultAnchorPositionY = 0;
     // How far the body rises over a multiplier footer; a layout whose title would go under the top bar sets less.
     float _multiplierBodyOffsetY = 75;

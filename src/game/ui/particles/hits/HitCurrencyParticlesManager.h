@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -45,8 +46,8 @@ private:
     Platform::CRef<CHitCurrencyParticle> _template;
     float _showTimeInterval = 0.2f;
 
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _particlePool;
     bool _canShowParticle = true;
     float _currentTime = 0;

@@ -24,7 +24,7 @@ CParticleSystem& CSplashHitParticlesManager::GetPooledParticle()
     }
     if (_pool.empty())
     {
-        auto& splash = _instantiator->Instantiate(*_splashTemplate, &*_splashParticlesParent, _diContainer);
+        auto& splash = _instantiator->Instantiate(*_splashTemplate, &*_splashParticlesParent, _diContainer.Get());
         splash.Object().SetActive(false);
         return splash;
     }

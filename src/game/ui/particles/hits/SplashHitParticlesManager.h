@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "game/ui/particles/hits/ISplashHitParticlesManager.h"
@@ -38,8 +39,8 @@ private:
 
     // Weak: a pooled splash goes with its scene.
     std::deque<Platform::CRef<Platform::CParticleSystem>> _pool;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    Platform::CContainer* _diContainer = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<Platform::CContainer> _diContainer;
 
     AUTHORED_FIELDS(CSplashHitParticlesManager, _splashTemplate, _splashParticlesParent)
 };

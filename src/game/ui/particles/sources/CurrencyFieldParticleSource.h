@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -39,7 +40,7 @@ private:
     Platform::CRef<Platform::CRectTransform> _particleSource;
 
     CUiParticlesManager* _particlesManager = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     int _particlesOnTheWay = 0;
     int _valueOnTheWay = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -58,7 +59,7 @@ private:
     bool _useTargetTransformForPunch = false;
 
     CUiParticlesManager* _particlesManager = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     std::shared_ptr<CConsumableOwnedValueEntity> _unboundValue;
     Platform::CTween _punchTween;
     int _particlesOnTheWay = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -45,7 +46,7 @@ private:
     bool _isLoop = false;
     float _loopInterval = 0;
 
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CSequence _runningSequence;
     Platform::CCancellationRegistration _cancelRegistration;
     Platform::vec3 _startOriginalScale{1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -24,7 +25,7 @@ public:
     void Initialize() override;
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CRef<OrvaneEngine::CTweener> _tweener;
 };
 

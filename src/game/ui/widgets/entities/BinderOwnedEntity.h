@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/binding/IBindableValue.h"
 
@@ -75,8 +76,8 @@ protected:
     bool _ignoreNegativeAmount = true;
     Platform::COptionalRef<OrvaneEngine::CUiComponentGraphicGroup> _timerGroup;
 
-    IServerTime* _serverTime = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormat;
 
 public:
@@ -93,7 +94,7 @@ protected:
     std::string AmountText(int amount) const override;
 
 private:
-    CEnergyManager* _energyManager = nullptr;
+    Platform::CServiceRef<CEnergyManager> _energyManager;
 };
 
 } // namespace Morvik

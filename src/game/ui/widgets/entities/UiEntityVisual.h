@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -104,8 +105,8 @@ private:
     EValueEntityIconSize _iconSize = EValueEntityIconSize::Small;
     std::vector<SEntityIconOverride> _overrideIcons;
 
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    const CUserLiveEvents* _liveEvents = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const CUserLiveEvents> _liveEvents;
     Platform::CRef<CUiEntityPositionProvider> _positionProvider;
     Platform::CRef<CUiEntityScaler> _scaler;
     bool _asReward = false;

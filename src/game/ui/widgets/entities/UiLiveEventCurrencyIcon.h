@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -33,9 +34,9 @@ private:
 
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _image;
     EValueEntityIconSize _size = EValueEntityIconSize::Small;
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    const CUserLiveEvents* _liveEvents = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const CUserLiveEvents> _liveEvents;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     int _lastSeenEvent = 0;
 
     AUTHORED_FIELDS(CUiLiveEventCurrencyIcon, _image, _size)

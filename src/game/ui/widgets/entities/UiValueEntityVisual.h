@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -69,8 +70,8 @@ private:
     Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _horizontalLayout;
     Platform::COptionalRef<CUiEntityVisual> _entityVisual;
 
-    CUser* _user = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::vec4 _unitIconMargins{0};
     std::shared_ptr<const ServerData::IValueEntity> _value;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -61,8 +62,8 @@ private:
     Platform::CRef<CUiEntityVisual> _iconVisual;
     Platform::CRef<OrvaneEngine::CUiComponentText> _countValueText;
 
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    const CSoftCurrencyInflationHandler* _inflationHandler = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const CSoftCurrencyInflationHandler> _inflationHandler;
     std::shared_ptr<const ServerData::CConsumableValueEntity> _entity;
 
     AUTHORED_FIELDS_EXTEND(CEntityCurrencyReward, CMonoPanel, _cardImage, _countImage, _iconVisual, _countValueText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
@@ -55,9 +56,9 @@ public:
 private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _weaponIconImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _weaponNameText;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    const CUserWeapons* _userWeapons = nullptr;
-    const OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<const CUserWeapons> _userWeapons;
+    Platform::CServiceRef<const OrvaneEngine::ITranslation> _translation;
     bool _isActive = false;
     const CWeaponResourceConfig* _weaponConfig = nullptr;
 
@@ -87,7 +88,7 @@ private:
     float _slideDuration = 0.4f;
     float _fadeDuration = 0.4f;
 
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
     Platform::vec2 _initialAnchoredPosition{0};
     bool _isInitialPositionCaptured = false;
     const CPlayerAvatarsConfig* _avatarConfig = nullptr;
@@ -131,7 +132,7 @@ private:
     float _destinationShrinkBackDuration = 0.2f;
     float _destinationShrinkBackOverlap = 0.05f;
 
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
     AUTHORED_FIELDS_EXTEND(CAvatarParticleElement, CMonoPanel, _avatarImage, _startScale, _scaleUpTarget, _scaleUpDuration, _scaleUpEase,
                            _moveDuration, _moveEase, _moveOverlapWithScaleUp, _shrinkDuration, _shrinkEase, _shrinkOverlapWithMove,
@@ -159,8 +160,8 @@ private:
     ServerData::EEntityModificationSource _modificationSource = ServerData::EEntityModificationSource::None;
     Platform::COptionalRef<Platform::CRectTransform> _particlesRoot;
 
-    const CSoftCurrencyInflationHandler* _inflationHandler = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<const CSoftCurrencyInflationHandler> _inflationHandler;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::shared_ptr<IUserReward> _reward;
     std::shared_ptr<ServerData::IValueEntity> _modifiedEntity;
     std::function<void()> _onSuccess;
