@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <memory>
@@ -110,38 +111,38 @@ private:
     void RefreshCommunicationToken(const CRefreshCommunicationTokenRequest& request);
     void OnHitsProcessed(const CServerHitsProcessedSignal& signal);
 
-    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
-    CUserExpirationOffers* _expirationOffers = nullptr;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    CUserIdentification* _identification = nullptr;
-    CUserDailyRewards* _dailyRewards = nullptr;
-    CUserFakeEvents* _fakeEvents = nullptr;
-    CUserLiveEvents* _liveEvents = nullptr;
-    CUserGameSettings* _settings = nullptr;
-    CUserContracts* _contracts = nullptr;
-    CUserChestRoom* _chestRoom = nullptr;
-    CUserSideJob* _sideJob = nullptr;
-    CUserDiorama* _diorama = nullptr;
-    CUserSpendInfo* _spendInfo = nullptr;
-    CUserPlayModes* _playModes = nullptr;
-    CUserPurchases* _purchases = nullptr;
-    CUserBonusValues* _bonusValues = nullptr;
-    CUserProgress* _progress = nullptr;
-    CUserLeagues* _leagues = nullptr;
-    CUserWeapons* _weapons = nullptr;
-    CUserInfo* _info = nullptr;
-    CUserOffers* _offers = nullptr;
-    IUserAuth* _auth = nullptr;
-    CUserAdsWatcher* _adsWatcher = nullptr;
-    CUserPerks* _perks = nullptr;
-    CUserShopPerks* _shopPerks = nullptr;
-    CUserPlayStyles* _playStyles = nullptr;
+    Platform::CServiceRef<CUserOwnedValueEntities> _ownedValueEntities;
+    Platform::CServiceRef<CUserExpirationOffers> _expirationOffers;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<CUserIdentification> _identification;
+    Platform::CServiceRef<CUserDailyRewards> _dailyRewards;
+    Platform::CServiceRef<CUserFakeEvents> _fakeEvents;
+    Platform::CServiceRef<CUserLiveEvents> _liveEvents;
+    Platform::CServiceRef<CUserGameSettings> _settings;
+    Platform::CServiceRef<CUserContracts> _contracts;
+    Platform::CServiceRef<CUserChestRoom> _chestRoom;
+    Platform::CServiceRef<CUserSideJob> _sideJob;
+    Platform::CServiceRef<CUserDiorama> _diorama;
+    Platform::CServiceRef<CUserSpendInfo> _spendInfo;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
+    Platform::CServiceRef<CUserPurchases> _purchases;
+    Platform::CServiceRef<CUserBonusValues> _bonusValues;
+    Platform::CServiceRef<CUserProgress> _progress;
+    Platform::CServiceRef<CUserLeagues> _leagues;
+    Platform::CServiceRef<CUserWeapons> _weapons;
+    Platform::CServiceRef<CUserInfo> _info;
+    Platform::CServiceRef<CUserOffers> _offers;
+    Platform::CServiceRef<IUserAuth> _auth;
+    Platform::CServiceRef<CUserAdsWatcher> _adsWatcher;
+    Platform::CServiceRef<CUserPerks> _perks;
+    Platform::CServiceRef<CUserShopPerks> _shopPerks;
+    Platform::CServiceRef<CUserPlayStyles> _playStyles;
     bool _validData = false;
-    IPreloadedUserData* _userDataHandler = nullptr;
-    CEnergyGenerator* _energyGenerator = nullptr;
-    CSignalGenerator* _signalGenerator = nullptr;
-    IUserAnalytics* _userAnalytics = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IPreloadedUserData> _userDataHandler;
+    Platform::CServiceRef<CEnergyGenerator> _energyGenerator;
+    Platform::CServiceRef<CSignalGenerator> _signalGenerator;
+    Platform::CServiceRef<IUserAnalytics> _userAnalytics;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <memory>
@@ -36,14 +37,15 @@ public:
     /// Throws CUserNotSetException while no player is announced.
     CUser& User() const;
     /// The player or null; never throws.
-    CUser* UserRaw() const { return _user; }
-    bool IsInitialized() const { return _user != nullptr; }
+    CUser* UserRaw() const { return _user.Get(); }
+    bool IsInitialized() const { return static_cast<bool>(_user); }
 
 private:
     void OnUserSet(const CUserSetSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user = nullptr;
+    // The base scene's player, which a restart ends before this project service.
+    Platform::CRef<CUser> _user;
     Platform::CLifetimeLink _userEnd;
 };
 

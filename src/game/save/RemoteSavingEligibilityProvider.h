@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <optional>
@@ -34,7 +35,8 @@ private:
     void Evaluate();
 
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user = nullptr;
+    // The base scene's player, which a restart ends before this project service.
+    Platform::CRef<CUser> _user;
     /// Forgets the player when it ends: a restart replaces the base scene that holds it, and this rule outlives it.
     Platform::CLifetimeLink _userEnd;
     std::optional<bool> _isEligible;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/IPreloadedUserData.h"
@@ -59,7 +60,8 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     ISavedSpritesSource& _savedSprites;
     const OrvaneEngine::IMapper& _mapper;
-    CUser* _user = nullptr;
+    // The base scene's player, which a restart ends before this project service.
+    Platform::CRef<CUser> _user;
     /// Forgets the player when it ends: it lives in the base scene, which a restart replaces, and this handler outlives it.
     Platform::CLifetimeLink _userEnd;
     std::shared_ptr<const SUserData> _userData;

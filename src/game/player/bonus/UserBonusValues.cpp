@@ -160,7 +160,7 @@ void CUserBonusValues::OnMissionEnd(const CMissionEndSignal& signal)
     {
         return;
     }
-    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager))
+    if (!GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()))
     {
         return;
     }

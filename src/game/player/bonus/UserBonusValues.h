@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/records/ViewArray.h"
 #include "data/values/BonusValue.h"
@@ -88,13 +89,13 @@ private:
     CPercentBonusValues _percentBonusValues;
     CCountBonusValues _countBonusValues;
     CTagBonusValues _tagBonusValues;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    CUserShopPerks* _userShopPerks = nullptr;
-    CUserPerks* _userPerks = nullptr;
-    CUserSideJob* _userSideJob = nullptr;
-    CUserWeapons* _userWeapons = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<CUserShopPerks> _userShopPerks;
+    Platform::CServiceRef<CUserPerks> _userPerks;
+    Platform::CServiceRef<CUserSideJob> _userSideJob;
+    Platform::CServiceRef<CUserWeapons> _userWeapons;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/features/diorama/DioramaConfigBase.h"
 #include "data/features/perks/PerkId.h"
 
@@ -96,7 +97,7 @@ private:
     CSoftCurrencyInflationHandler& _inflation;
     CUserPerks& _perks;
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     Platform::COrderedMap<ServerData::EDioramaTownId, std::shared_ptr<CDioramaTownProgress>> _towns;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <cstdint>
@@ -90,16 +91,16 @@ private:
     void OnRemoteConfigFetched(const CRemoteConfigFetchedSignal& signal);
     void AddNewHeadshots(const CAddHeadshotManiaHeadshotCountRequest& request);
 
-    COpponentAvatarGenerator* _avatars = nullptr;
-    CUserRewardsGenerator* _rewardsGenerator = nullptr;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    ServerData::CFakeEventsConfigBase* _fakeEventsConfig = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    CUserFakeEvents* _fakeEvents = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    ILocalTime* _localTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUserPlayModes* _playModes = nullptr;
+    Platform::CServiceRef<COpponentAvatarGenerator> _avatars;
+    Platform::CServiceRef<CUserRewardsGenerator> _rewardsGenerator;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<ServerData::CFakeEventsConfigBase> _fakeEventsConfig;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<CUserFakeEvents> _fakeEvents;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<ILocalTime> _localTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
     bool _isInitialized = false;
     /// A mission was completed, the chapter changed or the player was set since the missions were last counted.
     bool _missionCountDue = true;

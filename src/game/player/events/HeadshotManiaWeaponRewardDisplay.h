@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -31,9 +32,9 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiComponentImage> _weaponImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _weaponNameText;
-    CHeadshotManiaEventHandler* _eventHandler = nullptr;
-    CUser* _user = nullptr;
-    const OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<CHeadshotManiaEventHandler> _eventHandler;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<const OrvaneEngine::ITranslation> _translation;
 
     AUTHORED_FIELDS(CHeadshotManiaWeaponRewardDisplay, _weaponImage, _weaponNameText)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/records/liveevents/LiveEventDto.h"
 
 #include <cstdint>
@@ -113,9 +114,9 @@ private:
     void ReadPlayerLevel();
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
 
-    IServerTime* _serverTime = nullptr;
-    ILocalTime* _localTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<ILocalTime> _localTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     int _lastSeenPlayerLevel = 0;
     std::vector<CLiveEventProgressReward> _progressRewards;
     bool _isOfflinePlaceholder = false;

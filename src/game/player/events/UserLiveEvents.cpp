@@ -73,7 +73,7 @@ int CUserLiveEvents::OwnedEventPoints() const
 
 void CUserLiveEvents::InjectAndInitialize(CLiveEvent& event)
 {
-    event.Inject(_serverTime, *_localTime, *_eventBus);
+    event.Inject(_serverTime.Get(), *_localTime, *_eventBus);
     event.Initialize();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/records/liveevents/LiveEventsDto.h"
 #include "game/player/events/LiveEvent.h"
@@ -106,14 +107,14 @@ private:
     void OnChapterChanged(const CPlaymodeChapterChangedSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
 
-    IConnectionStatusProvider* _connectionStatus = nullptr;
-    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
-    CUserRewardsGenerator* _rewardsGenerator = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    IServerTime* _serverTime = nullptr;
-    ILocalTime* _localTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    const OrvaneEngine::IMapper* _mapper = nullptr;
+    Platform::CServiceRef<IConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<CUserOwnedValueEntities> _ownedValueEntities;
+    Platform::CServiceRef<CUserRewardsGenerator> _rewardsGenerator;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<ILocalTime> _localTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<const OrvaneEngine::IMapper> _mapper;
 
     Platform::COrderedMap<std::string, std::shared_ptr<CLiveEvent>> _eventsMap;
     std::vector<std::shared_ptr<CLiveEvent>> _events;

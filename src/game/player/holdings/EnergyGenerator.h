@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     IConnectionStatusProvider& _connectionStatus;
     IServerTime& _serverTime;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     std::int64_t _lastTimeGeneratedInSeconds = -1;
 };
 

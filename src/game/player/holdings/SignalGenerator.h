@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <string_view>
@@ -56,7 +57,7 @@ private:
     CSignalManager& _signalManager;
     const CServerConfig& _serverConfig;
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
     float _accumulatedSeconds = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "data/records/user/IdentificationDto.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
@@ -40,8 +41,8 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
-    CFacebookAvatarGateway* _fbAvatarGateway = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<CFacebookAvatarGateway> _fbAvatarGateway;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::string _publicId;
     std::string _publicIdShort;
     std::string _facebookUserId;

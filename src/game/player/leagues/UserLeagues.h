@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/leagues/LeagueFactory.h"
 
@@ -92,18 +93,18 @@ private:
     void OnMidnight(const CLocalTimeMidnightSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    ServerData::CLeaguesConfigBase* _leaguesConfig = nullptr;
-    ILeagueFactory* _factory = nullptr;
-    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
-    CUserWeapons* _weapons = nullptr;
-    CUserInfo* _info = nullptr;
-    CUserPlayModes* _playModes = nullptr;
-    CNewGamePlusProvider* _newGamePlus = nullptr;
-    IUnlockConditionManager* _unlockConditions = nullptr;
-    CUserGlobalVariables* _globalVariables = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CSoftCurrencyInflationHandler* _inflation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<ServerData::CLeaguesConfigBase> _leaguesConfig;
+    Platform::CServiceRef<ILeagueFactory> _factory;
+    Platform::CServiceRef<CUserOwnedValueEntities> _ownedValueEntities;
+    Platform::CServiceRef<CUserWeapons> _weapons;
+    Platform::CServiceRef<CUserInfo> _info;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
+    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
+    Platform::CServiceRef<IUnlockConditionManager> _unlockConditions;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CSoftCurrencyInflationHandler> _inflation;
 
     std::shared_ptr<CLeaguePlayer> _ownPlayer;
     Platform::COrderedMap<ServerData::ELeagueRankId, CLeaguePlayers> _players;

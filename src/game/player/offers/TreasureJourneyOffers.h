@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <cstdint>
@@ -95,12 +96,12 @@ private:
     bool IsAnyStepActive() const;
     int MarkerVariant() const;
 
-    CUserGlobalVariables* _globalVariables = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    IServerTime* _serverTime = nullptr;
-    CFreeOffer* _freeOffer = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUserOffers* _parent = nullptr;
+    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<CFreeOffer> _freeOffer;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUserOffers> _parent;
     std::vector<std::shared_ptr<CTreasureJourneyOffer>> _offers;
     std::unordered_map<const IOffer*, std::shared_ptr<CTreasureJourneyOffer>> _byOffer;
     std::int64_t _currentDay = 0;

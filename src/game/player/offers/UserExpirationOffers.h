@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 
 #include <cstdint>
 #include <string>
@@ -58,7 +59,7 @@ public:
     static std::string FormatAnalyticsId(const std::string& analyticsId);
 
 private:
-    IServerTime* _serverTime = nullptr;
+    Platform::CServiceRef<IServerTime> _serverTime;
     Platform::COrderedMap<std::string, std::int64_t> _expires;
 };
 

@@ -73,9 +73,9 @@ void CUserOffers::AddClientOffers()
 {
     // The two client offers live as long as the scene's container, which owns them.
     _freeOffer->Setup();
-    AddOffer(std::shared_ptr<IOffer>(std::shared_ptr<void>(), _freeOffer));
+    AddOffer(std::shared_ptr<IOffer>(std::shared_ptr<void>(), _freeOffer.Get()));
     _adTrayOffer->Setup();
-    AddOffer(std::shared_ptr<IOffer>(std::shared_ptr<void>(), _adTrayOffer));
+    AddOffer(std::shared_ptr<IOffer>(std::shared_ptr<void>(), _adTrayOffer.Get()));
 }
 
 void CUserOffers::Setup()

@@ -2,6 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/mapper/Mapper.h"
 #include "data/values/EValueEntity.h"
@@ -125,14 +126,14 @@ private:
     CGetTreasureOffersResponse GetTreasureOffers(const CGetTreasureOffersRequest& request);
 
     OrvaneEngine::CMapper _mapper;
-    CFreeOffer* _freeOffer = nullptr;
-    CAdTrayOffer* _adTrayOffer = nullptr;
-    CTreasureJourneyOffers* _treasureJourney = nullptr;
-    const ServerData::CBaseInAppPrices* _inAppPrices = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Tessaro::IPurchasing* _purchasing = nullptr;
+    Platform::CServiceRef<CFreeOffer> _freeOffer;
+    Platform::CServiceRef<CAdTrayOffer> _adTrayOffer;
+    Platform::CServiceRef<CTreasureJourneyOffers> _treasureJourney;
+    Platform::CServiceRef<const ServerData::CBaseInAppPrices> _inAppPrices;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
     OrvaneEngine::CImageDownloader* _imageDownloader = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::COrderedMap<std::string, std::shared_ptr<IOffer>> _offers;
     Platform::COrderedMap<std::string, std::shared_ptr<const COfferGroupPayload>> _groupPayloads;
     bool _offersAreSet = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
@@ -98,14 +99,14 @@ private:
     /// Soft-currency amounts follow the inflation as it stands now; the other rewards stay.
     void RefreshSoftCurrencyRewards();
 
-    CSoftCurrencyInflationHandler* _inflation = nullptr;
-    IConnectionStatusProvider* _connectionStatus = nullptr;
-    const ServerData::CDailyRewardsConfigBase* _config = nullptr;
-    CUserPlayModes* _playModes = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    IServerTime* _serverTime = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CSoftCurrencyInflationHandler> _inflation;
+    Platform::CServiceRef<IConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<const ServerData::CDailyRewardsConfigBase> _config;
+    Platform::CServiceRef<CUserPlayModes> _playModes;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     CDailyRewards _dailyRewards;
     std::int64_t _lastClaimedDay = 0;
     ServerData::EChapterId _currentChapterId = ServerData::EChapterId::Chapter1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/modes/CareerRewardConfig.h"
@@ -125,7 +126,7 @@ private:
     const ServerData::CPlayModesConfigBase& _playModesConfig;
     IRemoteConfig& _remoteConfig;
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<CUser> _user;
 
     Platform::COrderedMap<EMissionType, CClients> _clientsByType;
     CClients _allClients;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 
 namespace ServerData
@@ -35,10 +36,10 @@ public:
     bool CanBuyWeaponInChapter() const;
 
 private:
-    CUser* _user = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    const CArmoryWeaponListing* _listing = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<const CArmoryWeaponListing> _listing;
 };
 
 } // namespace Morvik
