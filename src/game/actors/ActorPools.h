@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/pools/IActorPools.h"
 
 namespace Morvik
@@ -36,7 +37,7 @@ private:
     CCharacterModelPool* _characterModelPool = nullptr;
     CRagdollPool* _ragdollPool = nullptr;
     CParachutePool* _parachutePool = nullptr;
-    CVehicleCollection* _vehicleCollection = nullptr;
+    Platform::CServiceRef<CVehicleCollection> _vehicleCollection;
     CVehiclePool* _vehiclePool = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/missions/MissionSpawn.h"
 #include "game/messages/gameplay/EAgentState.h"
@@ -66,7 +67,7 @@ private:
     const CResourceConfigs& _resourceConfigs;
     CPointHandler& _pointHandler;
     Platform::CContainer& _container;
-    IShowAgentProvider* _showAgentProvider = nullptr;
+    Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
     std::unique_ptr<SAgentServices> _services;
 };
 

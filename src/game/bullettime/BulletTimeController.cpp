@@ -82,7 +82,7 @@ void CBulletTimeController::Initialize()
     _bulletTimeTransform =
         std::make_unique<CBulletTimeTransform>(*_scaleHandler, *_postProcessingHandler, *_bulletTimeObject, *_moveTransform,
                                                *_bulletTransform, *_pointTransform, _bulletSpeed, _countRaycast);
-    _shadowHandler = std::make_unique<CBulletTimeShadowHandler>(_quality, _endShadowDistance);
+    _shadowHandler = std::make_unique<CBulletTimeShadowHandler>(_quality.Get(), _endShadowDistance);
     _bulletTimeAnimation->Setup(*_scaleHandler);
     for (const auto& record : _bulletTimeOffsetCameraData)
     {

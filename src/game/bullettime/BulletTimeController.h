@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/render/Camera.h"
@@ -123,18 +124,18 @@ private:
     void CloseSequence();
     void CheckFlightEnded();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    IBulletTimeServices* _services = nullptr;
-    IBulletTimeMissionState* _missionState = nullptr;
-    IGameClock* _gameTime = nullptr;
-    CExplosionHandler* _explosionHandler = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<IBulletTimeServices> _services;
+    Platform::CServiceRef<IBulletTimeMissionState> _missionState;
+    Platform::CServiceRef<IGameClock> _gameTime;
+    Platform::CServiceRef<CExplosionHandler> _explosionHandler;
     CGameCameraController* _gameCameraController = nullptr;
     CPostProcessingHandler* _postProcessingHandler = nullptr;
-    CHostageRescueBulletModifier* _hostageRescueBulletModifier = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
-    Platform::CGraphicsQuality* _quality = nullptr;
-    CPopUpDamageCollection* _popUps = nullptr;
+    Platform::CServiceRef<CHostageRescueBulletModifier> _hostageRescueBulletModifier;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
+    Platform::CServiceRef<Platform::CGraphicsQuality> _quality;
+    Platform::CServiceRef<CPopUpDamageCollection> _popUps;
 
     std::unique_ptr<CBulletTimeChanceGenerator> _chanceGenerator;
     std::unique_ptr<CBulletTimeScaleHandler> _scaleHandler;

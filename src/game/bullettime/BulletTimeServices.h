@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/bullettime/BulletTimeChanceGenerator.h"
 #include "game/bullettime/IBulletTimeServices.h"
 
@@ -39,8 +40,8 @@ private:
     CUser& _user;
     const ServerData::CBulletTimeChanceByMissionConfigBase& _chances;
     CShootAlertHandler& _shootAlertHandler;
-    CPointHandler* _pointHandler;
-    CDuelModeHandler* _duelModeHandler;
+    Platform::CServiceRef<CPointHandler> _pointHandler;
+    Platform::CServiceRef<CDuelModeHandler> _duelModeHandler;
 };
 
 /// The mission's remaining enemies and waves, as the chance rules read them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
+
 namespace Platform
 {
 class CGraphicsQuality;
@@ -25,7 +27,7 @@ public:
 private:
     void Apply(float distance);
 
-    Platform::CGraphicsQuality* _asset;
+    Platform::CServiceRef<Platform::CGraphicsQuality> _asset;
     float _minimalShadowDistance;
     float _initialShadowDistance = 0;
 };

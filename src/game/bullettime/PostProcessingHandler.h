@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -48,9 +49,9 @@ private:
                                        Platform::CCancellationToken token, bool disableAtEnd);
     void RestartFade();
 
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     CRadialBlurEffectComponent _radialBlurEffect;
     CRadialBlurRenderPassFeature _radialBlurFeature{&_radialBlurEffect};
     float _volumeWeight = 0;

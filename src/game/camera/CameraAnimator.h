@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -30,7 +31,7 @@ public:
     int Variant() const { return _cameraAnimationsVariant; }
 
 private:
-    Platform::CAnimationLibrary* _library = nullptr;
+    Platform::CServiceRef<Platform::CAnimationLibrary> _library;
     Platform::CRef<Platform::CAnimator> _animator;
     int _cameraAnimationsVariant = 0;
 

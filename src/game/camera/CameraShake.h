@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tween.h"
@@ -26,7 +27,7 @@ public:
     void OnCameraShake(const CCameraShakeSignal& signal);
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTween _shake;
     float _currentPowerShake = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -66,8 +67,8 @@ private:
     CGetGameplayCameraResult OnGetGameplayCamera(const CGetGameplayCameraTask& task);
     void PlaceWeaponCamera();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     Platform::CCamera* _projectionOverrideCamera = nullptr;
     float _weaponFieldOfView = 60;
     bool _isCameraActive = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
+
 #include <memory>
 
 namespace OrvaneEngine
@@ -40,8 +42,8 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
-    Platform::CRenderer* _renderer;
-    Platform::CGraphicsQuality* _quality;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
+    Platform::CServiceRef<Platform::CGraphicsQuality> _quality;
     const Platform::CCamera* _camera;
     std::shared_ptr<Platform::CRenderTarget> _texture;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
@@ -77,7 +78,7 @@ private:
     EImpactId _impactId = EImpactId::Flesh;
     CAgentHealth* _agentHealth = nullptr;
     CAgentAlerter* _alerter = nullptr;
-    const CSnipeTutorialStateProvider* _tutorialStateProvider = nullptr;
+    Platform::CServiceRef<const CSnipeTutorialStateProvider> _tutorialStateProvider;
     CCharacterBodyPartCollection* _bodyPartCollection = nullptr;
     Platform::CTransform* _cameraFocusTransform = nullptr;
     CCharacterVisual* _characterVisual = nullptr;

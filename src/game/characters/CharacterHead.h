@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/pools/PooledObject.h"
@@ -32,8 +33,8 @@ public:
 private:
     Platform::CRef<Platform::CObject> _headTransform;
     std::vector<Platform::CRef<Platform::CObject>> _headRendererObjects;
-    CImpactCollection* _impactCollection = nullptr;
-    CGoreHeadshotValueProvider* _goreHeadshotValueProvider = nullptr;
+    Platform::CServiceRef<CImpactCollection> _impactCollection;
+    Platform::CServiceRef<CGoreHeadshotValueProvider> _goreHeadshotValueProvider;
     Platform::CRef<CImpact> _bloodVfx;
     bool _active = true;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -35,8 +36,8 @@ private:
     void Apply();
 
     Platform::CRef<Platform::CCamera> _camera;
-    CGraphicsQuality* _graphicsQuality = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CGraphicsQuality> _graphicsQuality;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 } // namespace Morvik

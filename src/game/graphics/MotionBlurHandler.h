@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/graphics/MotionBlurRenderPass.h"
 
@@ -47,7 +48,7 @@ private:
     CUserGameSettings& _settings;
     IRemoteConfig& _remoteConfig;
     OrvaneEngine::IEventBus& _eventBus;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     std::unique_ptr<CMotionBlurRenderPass> _pass;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -36,8 +37,8 @@ private:
     void OnEndContextRendering(const std::vector<Platform::CCamera*>& cameras);
 
     Platform::CRef<CGameCameraController> _gameCameraController;
-    CGraphicsQuality* _graphicsQuality = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<CGraphicsQuality> _graphicsQuality;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     bool _reflectionsWanted = false;
     bool _rendering = false;
 

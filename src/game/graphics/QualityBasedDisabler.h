@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -32,8 +33,8 @@ private:
 
     EGraphicsQuality _minimumLevel{};
     std::vector<Platform::CRef<Platform::CObject>> _objects;
-    CGraphicsQuality* _quality = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CGraphicsQuality> _quality;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CQualityBasedDisabler, _minimumLevel, _objects)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -32,7 +33,7 @@ private:
     void OnOutlineSetActive(const COutlineSetActiveSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
 };
 
 } // namespace Morvik

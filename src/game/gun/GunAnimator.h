@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/Event.h"
 #include "game/camera/CameraAnimator.h"
@@ -107,7 +108,7 @@ private:
     bool _reloadSpeedInitialised = false;
     bool _stopIdleAnimation = false;
     bool _reportersAttached = false;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     CCameraAnimator* _cameraAnimator = nullptr;
 
     Platform::CRef<Platform::CAnimator> _animator;

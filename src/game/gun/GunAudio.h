@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/text/EnumNames.h"
 #include "engine/audio/AudioClip.h"
 #include "game/shell/audio/AudioEntities.h"
@@ -104,8 +105,8 @@ private:
     void PlayOnce3D(const CGunAudioBank::CClip& clip);
     void PlayOnce2D(const CGunAudioBank::CClip& clip);
 
-    const CGunAudioBank* _audioBank = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<const CGunAudioBank> _audioBank;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     bool _isSilenceShoot = false;
     Platform::COrderedMap<EGunReloadAudioType, CGunAudioBank::CClip> _reloadAudioMap;
     /// The rifle's own shot (its action and barrel make it), played in place of the bank's.

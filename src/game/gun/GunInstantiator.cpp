@@ -72,7 +72,7 @@ void CGunInstantiator::OnGameModeActivated(const CGameModeActivatedSignal& signa
     const bool newControlFeel = _remoteConfig->GetValue(ERemoteConfigKey::NewControlFeel).BoolValue;
     _cameraAnimator->SetupAbTestVariant(_remoteConfig->GetValue(ERemoteConfigKey::CameraAnimationsVariant).IntValue);
 
-    CGunProvider& gun = _instantiator->Instantiate(*model, &Object(), _container);
+    CGunProvider& gun = _instantiator->Instantiate(*model, &Object(), _container.Get());
     _currentGun = &gun;
     Platform::CObject& swayHolder = newControlFeel ? *_newSwayHolder : *_oldSwayHolder;
     gun.Setup(swayHolder.Transform(), _weaponHolder->Transform(), std::move(gameplayData), *weaponConfig, *_cameraAnimator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -57,15 +58,15 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnAgentsWaveStarted(const CAgentsWaveStartedSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
-    Platform::CContainer* _container = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
+    Platform::CServiceRef<Platform::CContainer> _container;
+    Platform::CServiceRef<CUser> _user;
 
     Platform::CRef<CGunProvider> _currentGun;
     bool _showPhoneAtStart = false;

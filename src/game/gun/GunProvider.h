@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -96,19 +97,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    IGameClock* _gameTime = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IGameClock> _gameTime;
     CGameCameraController* _gameCameraController = nullptr;
-    CShootAlertHandler* _shootAlertHandler = nullptr;
-    const CGameplayConfig* _gameplayConfig = nullptr;
-    CBulletFactory* _bulletFactory = nullptr;
-    CRaycaster* _raycaster = nullptr;
-    const ServerData::CScopeZoomConfig* _scopeZoomConfig = nullptr;
-    CUser* _user = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<CShootAlertHandler> _shootAlertHandler;
+    Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
+    Platform::CServiceRef<CBulletFactory> _bulletFactory;
+    Platform::CServiceRef<CRaycaster> _raycaster;
+    Platform::CServiceRef<const ServerData::CScopeZoomConfig> _scopeZoomConfig;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
 
     std::shared_ptr<CWeaponGameplayData> _weaponGameplayData;
     std::unique_ptr<CRaycastShoot> _raycastShoot;
@@ -124,7 +125,7 @@ private:
     Platform::CRef<CGunSway> _gunSway;
     Platform::CRef<Platform::CObject> _shootPosition;
     std::vector<Platform::CRef<CGunScope>> _scopes;
-    const CServerConfig* _serverConfig = nullptr;
+    Platform::CServiceRef<const CServerConfig> _serverConfig;
     Platform::CRef<CGunAudio> _gunAudio;
     Platform::COptionalRef<Platform::CMeshRenderer> _phoneScreenRenderer;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -55,8 +56,8 @@ private:
     void ApplyRotation(Platform::vec3 target);
     Platform::vec3 RandomDirection() const;
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CTransform* _origin = nullptr;
     float _shakeRange = 0.5f;
     float _timeToStartShake = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -53,7 +54,7 @@ private:
     /// While the lens is shown, the world is drawn only behind it: the mask around it is opaque.
     void LimitViewToLens();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     CGameCameraController* _cameraController = nullptr;
     Platform::CRef<Platform::CCanvas> _canvas;
     Platform::CRef<Platform::CRectTransform> _lens;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/hits/ExplosionObject.h"
 
 namespace OrvaneEngine
@@ -31,7 +32,7 @@ public:
     void OnReturnToPool() override;
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     CPlayerRotation* _playerRotation = nullptr;
     /// Strapped to a vehicle: its hit counts as a hit on the vehicle.
     bool _attachedToVehicle = false;

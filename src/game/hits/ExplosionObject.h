@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
 #include "game/hits/Explosive.h"
@@ -40,7 +41,7 @@ protected:
 
 private:
     Platform::SUniqueId _hitId;
-    CEnemyHealth* _enemyHealth = nullptr;
+    Platform::CServiceRef<CEnemyHealth> _enemyHealth;
     CBulletTimeController* _bulletTimeController = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "game/hits/IImpactable.h"
 #include "game/hits/MaterialStatePreset.h"
@@ -19,9 +20,9 @@ public:
     /// The hit-reaction look of the first override provider below it that has one.
     bool TryGetCharacterMaterialHitReaction(CMaterialHitReactionPreset& preset) const override;
 
-    CExplosionHandler* ExplosionHandler() const { return _explosionHandler; }
+    CExplosionHandler* ExplosionHandler() const { return _explosionHandler.Get(); }
     void SetExplosionHandler(CExplosionHandler* handler) { _explosionHandler = handler; }
-    CTimedExplosionHandler* TimedExplosionHandler() const { return _timedExplosionHandler; }
+    CTimedExplosionHandler* TimedExplosionHandler() const { return _timedExplosionHandler.Get(); }
     void SetTimedExplosionHandler(CTimedExplosionHandler* handler) { _timedExplosionHandler = handler; }
 
     /// What one blast of it deals.
@@ -47,8 +48,8 @@ protected:
     float _cameraShakeDuration = 0.5f;
 
 private:
-    CExplosionHandler* _explosionHandler = nullptr;
-    CTimedExplosionHandler* _timedExplosionHandler = nullptr;
+    Platform::CServiceRef<CExplosionHandler> _explosionHandler;
+    Platform::CServiceRef<CTimedExplosionHandler> _timedExplosionHandler;
     bool _exploded = false;
 
     AUTHORED_FIELDS(CExplosive, _radiusExplosion, _radiusAlert, _explosionForce, _cameraShakePower, _cameraShakeDuration)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "data/missions/MissionScriptIds.h"
@@ -47,7 +48,7 @@ private:
     Platform::COptionalRef<Platform::CObject> _headUiAnchor;
     Platform::COptionalRef<Platform::CObject> _handsUiAnchor;
     IShowAgent* _marker = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _canBeFreed = false;
     bool _isFreed = false;
     Platform::SUniqueId _hitId = Platform::SUniqueId::New();

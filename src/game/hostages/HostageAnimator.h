@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -35,7 +36,7 @@ private:
     void OnBulletTimeScaleChange(const CBulletTimeScaleChangeSignal& signal);
 
     Platform::COptionalRef<Platform::CAnimator> _animator;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isWaitingResque = false;
     float _speed = 1.0f;
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionScriptIds.h"
@@ -36,7 +37,7 @@ private:
     CGetHostagesResponse OnGetHostages(const CGetHostagesRequest& request);
 
     std::vector<Platform::CRef<CHostage>> _hostages;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CHostageCollection, _hostages)
 };

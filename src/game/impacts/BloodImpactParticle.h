@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "game/impacts/Impact.h"
 #include "game/vfx/TimedVisual.h"
@@ -19,7 +20,7 @@ public:
 
 private:
     Platform::CRef<Platform::CParticleSystem> _bloodSpread;
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     SParticleSizeRange _bloodSplashSize;
 
     AUTHORED_FIELDS(CBloodSplashCollision, _bloodSpread)

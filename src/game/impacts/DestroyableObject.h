@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
 #include "game/impacts/ImpactableObject.h"
@@ -40,7 +41,7 @@ private:
 
     int _healthPoint = 1;
     std::vector<SDestroyVfxInfo> _destroyVfxInfos;
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
 
     AUTHORED_FIELDS_EXTEND(CDestroyableObject, CImpactSurface<IImpactDamageable>, _healthPoint, _destroyVfxInfos)
 };

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -44,7 +45,7 @@ public:
 protected:
     Platform::COptionalRef<Platform::CParticleSystem> _particles;
     Platform::COptionalRef<CImpactAudio> _audioObject;
-    CImpactCollection* _collection = nullptr;
+    Platform::CServiceRef<CImpactCollection> _collection;
     bool _isInitialized = false;
 
     AUTHORED_FIELDS(CImpact, _particles, _audioObject)

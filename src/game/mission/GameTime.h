@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 
 namespace OrvaneEngine
@@ -45,7 +46,7 @@ private:
     void RealTimeTick(float now);
     void GameTimeStep();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _gameTimeScale = 0.0f;
     float _gameTime = 0.0f;
     float _time = 0.0f;

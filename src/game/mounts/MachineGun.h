@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "game/actors/abilities/Shootable.h"
@@ -37,7 +38,7 @@ private:
     Platform::CRef<Platform::CObject> _shootPoint;
     /// Share of the remaining turn covered per second, for both axes.
     float _rotationSpeed = 4.0f;
-    CShootableStatsHolder* _shootableStatsHolder = nullptr;
+    Platform::CServiceRef<CShootableStatsHolder> _shootableStatsHolder;
 
     AUTHORED_FIELDS(CMachineGun, _rotationTransform, _firingTransform, _shootPoint, _rotationSpeed)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/hits/IImpactable.h"
 #include "game/mission/ISurfaceBakeSetup.h"
@@ -42,7 +43,7 @@ private:
     Platform::CRef<CMachineGunNestPoint> _mountPoint;
     Platform::CRef<Platform::CObject> _normalGo;
     Platform::CRef<Platform::CObject> _destroyedGo;
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     Platform::SUniqueId _hitId = Platform::SUniqueId::New();
     bool _isDestroyed = false;
     Platform::CRef<CAgent> _currentMounter;

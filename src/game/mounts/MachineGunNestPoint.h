@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/actors/abilities/Shootable.h"
 #include "game/world/points/MountPoint.h"
 
@@ -40,7 +41,7 @@ private:
 
     CMachineGunNest* _machineGunNest = nullptr;
     CGameTime* _gameTime = nullptr;
-    const CGameplayConfig* _gameplayConfig = nullptr;
+    Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
     /// Mission time from which the point may be manned again.
     float _mountStartTime = 0.0f;
 };

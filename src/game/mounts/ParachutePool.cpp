@@ -29,7 +29,7 @@ CParachute& CParachutePool::Create()
     }
     const int index = Platform::CRandomSource::Global().Range(0, static_cast<int>(_templates.size()));
     auto& parachute = _instantiator->Instantiate<CParachute>(_templates[static_cast<std::size_t>(index)], &Object(),
-                                                             OrvaneEngine::EBundleCacheType::TemporaryCache, _container);
+                                                             OrvaneEngine::EBundleCacheType::TemporaryCache, _container.Get());
     parachute.Inject(*this);
     auto* pooled = parachute.Object().GetComponent<OrvaneEngine::CPooledObject>();
     if (!pooled)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 
@@ -47,8 +48,8 @@ private:
     CParachute& Create();
 
     std::vector<OrvaneEngine::CBundleLink> _templates;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    Platform::CContainer* _container = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<Platform::CContainer> _container;
     std::deque<Platform::CRef<CParachute>> _pool;
     std::vector<Platform::CRef<CParachute>> _activeParachutes;
 

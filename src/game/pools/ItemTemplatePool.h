@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/text/EnumNames.h"
 #include "engine/pools/PooledObject.h"
 #include "game/pools/PoolsCollectionWithOverrides.h"
@@ -46,7 +47,7 @@ public:
     void Initialize() override;
 
 private:
-    const CDefaultItemTemplatesConfig* _defaultItemTemplates = nullptr;
+    Platform::CServiceRef<const CDefaultItemTemplatesConfig> _defaultItemTemplates;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -46,9 +47,9 @@ private:
     void GiveBack();
 
     EItemTemplateId _itemTemplateId = EItemTemplateId::None;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     CItemTemplatePool* _itemPool = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CRef<OrvaneEngine::CPooledObject> _currentInstance;
     bool _isInitialized = false;
 

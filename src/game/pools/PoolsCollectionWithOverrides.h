@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -201,11 +202,11 @@ private:
             std::make_unique<COverridePoolCollection<TKey, TValue>>(std::move(collection), *_bundleManager, *_instantiator));
     }
 
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    const CResourceConfigs* _resourceConfigs = nullptr;
-    CUserLiveEvents* _userLiveEvents = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<CUserLiveEvents> _userLiveEvents;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<std::unique_ptr<COverridePoolCollection<TKey, TValue>>> _overridePoolCollections;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -26,7 +27,7 @@ public:
 private:
     CGetLevelBoundsResponse OnGetLevelBounds(const CGetLevelBoundsRequest& request);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _width = 500.0f;
     float _height = 200.0f;
     float _length = 500.0f;

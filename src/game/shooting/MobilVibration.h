@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -28,9 +29,9 @@ public:
 private:
     void OnShoot(const CShootSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUserGameSettings* _gameSettings = nullptr;
-    OrvaneEngine::IHapticsService* _haptics = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUserGameSettings> _gameSettings;
+    Platform::CServiceRef<OrvaneEngine::IHapticsService> _haptics;
 };
 
 } // namespace Morvik

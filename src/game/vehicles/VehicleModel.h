@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -61,7 +62,7 @@ public:
     virtual void Destroy() = 0;
 
 private:
-    CEnemyHealth* _enemyHealth = nullptr;
+    Platform::CServiceRef<CEnemyHealth> _enemyHealth;
 };
 
 /// The model of a scripted vehicle: its speeds, its hittable parts, its wreck and the area it cuts out of the paths.

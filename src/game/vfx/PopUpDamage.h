@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -60,9 +61,9 @@ private:
     Platform::vec4 _fireDamageColor{1, 0.45f, 0.1f, 1};
     Platform::vec4 _bleedDamageColor{0.9f, 0.1f, 0.15f, 1};
 
-    CPopUpDamageCollection* _collection = nullptr;
+    Platform::CServiceRef<CPopUpDamageCollection> _collection;
     CPlayerRotation* _playerRotation = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<Platform::CCancellationSource> _animationCts;
     Platform::CTask<> _animation;
     bool _visible = true;

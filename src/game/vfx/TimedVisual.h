@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
@@ -78,7 +79,7 @@ private:
     std::optional<int> _previousLayer;
     std::optional<Platform::vec3> _previousScale;
     std::vector<std::pair<Platform::CRef<Platform::CParticleSystem>, Platform::vec2>> _defaultStartSize;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CTimedVisual, _stopEmissionInSeconds, _endInSeconds)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 
 namespace Morvik
@@ -12,12 +13,12 @@ class CVisual : public Platform::CComponent
 {
 public:
     void SetCollection(CVfxCollection& collection) { _vfxCollection = &collection; }
-    CVfxCollection* Collection() const { return _vfxCollection; }
+    CVfxCollection* Collection() const { return _vfxCollection.Get(); }
     /// Back to the collection that handed it out; nothing when none did.
     void Return();
 
 protected:
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "data/missions/EBodyPart.h"
@@ -68,7 +69,7 @@ private:
     float _timeToStartBleeding;
     CCharacterState* _state = nullptr;
     CCharacterModel* _characterModel = nullptr;
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     std::vector<std::unique_ptr<CMeshVertexColor>> _meshColors;
     std::unique_ptr<Platform::CCancellationSource> _bleedCts;
     std::unique_ptr<Platform::CCancellationSource> _poolCts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "data/missions/EBodyPart.h"
 
@@ -33,7 +34,7 @@ public:
     void OnReturnToPool();
 
 private:
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     CCharacterModel* _characterModel = nullptr;
     std::vector<Platform::CRef<CTimedVisual>> _activeVfxBurns;
 };

@@ -43,7 +43,7 @@ void CCharacterVisual::EnsureBuilt()
     _materialHitReactionVisual = std::make_unique<CCharacterMaterialHitReactionVisual>();
     if (_ctsProvider)
     {
-        const CGameplayConfig* config = _gameplayConfig;
+        const CGameplayConfig* config = _gameplayConfig.Get();
         CBloodGradient gradient = [config](float intensity) { return config ? config->BloodColor(intensity) : Platform::vec4(1, 0, 0, 1); };
         _bloodVisual = std::make_unique<CCharacterBloodVisual>(*_ctsProvider, _bodySkinnedMesh, std::move(gradient), _radiusBlood,
                                                                _radiusHole, _timeToStartBleeding);

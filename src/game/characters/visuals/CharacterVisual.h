@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/scene/Component.h"
@@ -72,9 +73,9 @@ private:
     float _radiusBlood = 0.3f;
     float _radiusHole = 0.1f;
     float _timeToStartBleeding = 0.3f;
-    const CGameplayConfig* _gameplayConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<CCharacterMaterialHitReactionVisual> _materialHitReactionVisual;
     std::unique_ptr<CCharacterOutlineVisual> _outlineVisual;
     std::unique_ptr<CCharacterBloodVisual> _bloodVisual;

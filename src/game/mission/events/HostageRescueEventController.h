@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionScriptIds.h"
@@ -51,7 +52,7 @@ private:
     void ShowMarkers(ServerData::EHostageId hostageId);
 
     OrvaneEngine::IEventBus& _eventBus;
-    IShowAgentProvider* _showAgentProvider = nullptr;
+    Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
     CGameCameraController* _cameraController = nullptr;
     OrvaneEngine::CEvent<void> _eventCompleted{"hostage_rescue_event_completed"};
     Platform::CRef<CHostageCollection> _hostageCollection;

@@ -60,8 +60,8 @@ bool CKeyDroneSpawnEventController::IsSuppressed() const
 
 void CKeyDroneSpawnEventController::TrySpawn()
 {
-    const bool isCampaignFight = GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Normal) ||
-                                 GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Bosses);
+    const bool isCampaignFight = GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Normal) ||
+                                 GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Bosses);
     const bool isChestRoomUnlocked = CChestRoomUnlock(_remoteConfig, _user.PlayModes()).IsUnlocked();
     const bool hasAllRequiredKeys = _user.ChestRoom().HasAllRequiredKeys();
     // A world without vehicles (its scene has no vehicle pool) plays its missions without the drone.

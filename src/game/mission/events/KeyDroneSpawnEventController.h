@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/events/MissionEventController.h"
@@ -47,10 +48,10 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     IRemoteConfig& _remoteConfig;
-    IGameModeManager* _gameModeManager = nullptr;
-    CPointHandler* _pointHandler = nullptr;
-    IVehicleFactory* _vehicleFactory = nullptr;
-    IVehicleCollection* _vehicleCollection = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CPointHandler> _pointHandler;
+    Platform::CServiceRef<IVehicleFactory> _vehicleFactory;
+    Platform::CServiceRef<IVehicleCollection> _vehicleCollection;
     OrvaneEngine::CEvent<void> _eventCompleted{"key_drone_spawn_event_completed"};
 };
 

@@ -212,7 +212,7 @@ bool CMissionEventHandler::WaitsForCommentator() const
 
 bool CMissionEventHandler::IsDuel() const
 {
-    return GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Duel);
+    return GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Duel);
 }
 
 Platform::CTask<> CMissionEventHandler::WaitForTime(int eventIndex, float endTime)

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionEvent.h"
@@ -93,8 +94,8 @@ private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
-    IGameModeManager* _gameModeManager = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
     CMissionWaveController& _waveController;
     CMissionAnimationController& _animationController;
     CHostageRescueEventController& _hostageController;

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/SpawnInfo.h"
@@ -77,9 +78,9 @@ private:
 
     CMissionTargetCollection& _targetCollection;
     OrvaneEngine::IEventBus& _eventBus;
-    IAgentSpawner* _agentSpawner = nullptr;
-    IVehicleFactory* _vehicleFactory = nullptr;
-    IVehicleCollection* _vehicleCollection = nullptr;
+    Platform::CServiceRef<IAgentSpawner> _agentSpawner;
+    Platform::CServiceRef<IVehicleFactory> _vehicleFactory;
+    Platform::CServiceRef<IVehicleCollection> _vehicleCollection;
     OrvaneEngine::CEvent<void> _eventCompleted{"mission_wave_completed"};
     std::vector<const ServerData::CMissionWave*> _randomWaves;
     int _lastRandomWaveIndex = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -41,8 +42,8 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    CMissionTargetCollection* _targetCollection = nullptr;
-    IActorPools* _actorPools = nullptr;
+    Platform::CServiceRef<CMissionTargetCollection> _targetCollection;
+    Platform::CServiceRef<IActorPools> _actorPools;
     CImpactPool* _impactPool = nullptr;
     CVfxPool* _vfxPool = nullptr;
     CItemTemplatePool* _itemTemplatePool = nullptr;

@@ -61,7 +61,7 @@ void CMissionEndHandler::EndMission(EMissionResultType result)
     {
         return;
     }
-    if (GameModeQueries::CurrentGamePlayMode(_gameModeManager))
+    if (GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()))
     {
         if (_remainingDuelTime > 0.0f && IsDuelActive())
         {
@@ -113,7 +113,7 @@ void CMissionEndHandler::OnPlayerDeath(const CPlayerDeathSignal&)
     _isLastEnemyKilled = false;
     CancelPendingPause();
     EMissionFailedType reason = EMissionFailedType::Died;
-    if (GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Target))
+    if (GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Target))
     {
         reason = _isNextTargetFailWrongKill ? EMissionFailedType::WrongTargetKilled : EMissionFailedType::TargetEscaped;
         _isNextTargetFailWrongKill = !_isNextTargetFailWrongKill;
@@ -173,9 +173,9 @@ bool CMissionEndHandler::IsDuelActive() const
 
 void CMissionEndHandler::BookSuccess()
 {
-    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
-    const ServerData::CMissionConfig* missionConfig = GameModeQueries::CurrentMissionConfig(_gameModeManager);
-    const ServerData::CChapterConfig* chapterConfig = GameModeQueries::CurrentChapterConfig(_gameModeManager);
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
+    const ServerData::CMissionConfig* missionConfig = GameModeQueries::CurrentMissionConfig(_gameModeManager.Get());
+    const ServerData::CChapterConfig* chapterConfig = GameModeQueries::CurrentChapterConfig(_gameModeManager.Get());
     if (!mode || !missionConfig || !chapterConfig)
     {
         return;

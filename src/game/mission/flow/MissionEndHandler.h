@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/events/SignalPreprocessor.h"
@@ -70,9 +71,9 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     CWeaponPropagationHelper& _weaponPropagationHelper;
-    IGameModeManager* _gameModeManager = nullptr;
-    CDuelModeHandler* _duelModeHandler = nullptr;
-    CPlayerResultsDispatcher* _resultsDispatcher = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<CDuelModeHandler> _duelModeHandler;
+    Platform::CServiceRef<CPlayerResultsDispatcher> _resultsDispatcher;
     std::unique_ptr<Platform::CCancellationSource> _timerCts;
     bool _isLastEnemyKilled = false;
     bool _isBulletTimeActive = false;

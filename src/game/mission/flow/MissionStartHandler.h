@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -45,11 +46,11 @@ private:
     CMissionEndHandler& _endHandler;
     CGameTime& _gameTime;
     OrvaneEngine::IEventBus& _eventBus;
-    CShootableStatsHolder* _shootableStatsHolder = nullptr;
-    CDuelModeHandler* _duelModeHandler = nullptr;
+    Platform::CServiceRef<CShootableStatsHolder> _shootableStatsHolder;
+    Platform::CServiceRef<CDuelModeHandler> _duelModeHandler;
     CPlayerRotation* _playerRotation = nullptr;
-    CPointHandler* _pointHandler = nullptr;
-    CEnemyHealth* _enemyHealth = nullptr;
+    Platform::CServiceRef<CPointHandler> _pointHandler;
+    Platform::CServiceRef<CEnemyHealth> _enemyHealth;
 };
 
 } // namespace Morvik

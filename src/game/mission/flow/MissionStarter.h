@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -65,9 +66,9 @@ private:
     CPlayerPoint& _playerPoint;
     CPathGraphData& _pathGraphData;
     OrvaneEngine::IEventBus& _eventBus;
-    CSnipePooledCollectionsLoader* _pooledCollectionsLoader = nullptr;
+    Platform::CServiceRef<CSnipePooledCollectionsLoader> _pooledCollectionsLoader;
     CBulletTimeController* _bulletTimeController = nullptr;
-    CSceneBuilders* _sceneBuilders = nullptr;
+    Platform::CServiceRef<CSceneBuilders> _sceneBuilders;
 };
 
 } // namespace Morvik

@@ -125,7 +125,7 @@ void CMissionRewardHandler::ClaimRewardWithMultiplier(const SRewardParticleSourc
 
 std::string CMissionRewardHandler::SourceDetail() const
 {
-    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager);
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mode)
     {
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/mission/rewards/IMissionRewardHandler.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     CUnclaimedMissionRewards& _unclaimedRewards;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
 };
 
 } // namespace Morvik

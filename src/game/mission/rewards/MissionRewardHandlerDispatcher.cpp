@@ -19,7 +19,7 @@ namespace Morvik
 void CMissionRewardHandlerDispatcher::Initialize()
 {
     _normalHandler = &_container.Create<CMissionRewardHandler>();
-    _normalHandler->Inject(_gameModeManager);
+    _normalHandler->Inject(_gameModeManager.Get());
     _jobHandler = &_container.Create<CJobMissionRewardHandler>();
 }
 
@@ -103,8 +103,8 @@ void CMissionRewardHandlerDispatcher::ClaimRewardWithMultiplier(const SRewardPar
 
 bool CMissionRewardHandlerDispatcher::IsJobHandlerActive() const
 {
-    return GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Target) ||
-           GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Survive);
+    return GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Target) ||
+           GameModeQueries::IsCurrentMissionType(_gameModeManager.Get(), ServerData::EMissionType::Survive);
 }
 
 IMissionRewardHandler& CMissionRewardHandlerDispatcher::Current() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/rewards/IMissionRewardHandler.h"
 
@@ -48,7 +49,7 @@ private:
     IMissionRewardHandler& Current() const;
 
     Platform::CContainer& _container;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     CMissionRewardHandler* _normalHandler = nullptr;
     CJobMissionRewardHandler* _jobHandler = nullptr;
 };

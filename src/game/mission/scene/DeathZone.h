@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -25,7 +26,7 @@ public:
     CGetDeathZoneResponse IsInDeadZone(const CGetDeathZoneRequest& request);
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _useDeathZone = false;
 
     AUTHORED_FIELDS(CDeathZone, _useDeathZone)

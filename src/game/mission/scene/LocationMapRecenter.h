@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -26,7 +27,7 @@ public:
     void RecenterMap(const CMapRecenterRequest& request);
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     /// The root of the location's content.
     Platform::CRef<Platform::CObject> _sceneContext;
 

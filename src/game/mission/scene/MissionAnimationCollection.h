@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -30,7 +31,7 @@ public:
     CGetMissionAnimationEventResponse GetMissionAnimationEvent(const CGetMissionAnimationEventRequest& request);
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::optional<std::vector<Platform::CRef<CMissionAnimation>>> _missionEvents;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "game/hits/Effect.h"
 #include "game/mission/targets/MissionTarget.h"
@@ -59,10 +60,10 @@ protected:
     void RefreshHealthBar();
     CDroneState& State() const { return _state; }
     /// Absent when the mission shows no damage numbers.
-    CPopUpDamageCollection* PopUps() const { return _popUps; }
+    CPopUpDamageCollection* PopUps() const { return _popUps.Get(); }
 
 private:
-    CPopUpDamageCollection* _popUps;
+    Platform::CServiceRef<CPopUpDamageCollection> _popUps;
     IShowAgent* _showAgent;
     CDroneState& _state;
     CFlyingDroneModel& _model;

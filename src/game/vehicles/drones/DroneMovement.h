@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/vehicles/drones/DroneModel.h"
 
 namespace Morvik
@@ -38,7 +39,7 @@ private:
 
     CDroneModel& _model;
     CDroneState& _state;
-    CPlayerTarget* _playerTarget;
+    Platform::CServiceRef<CPlayerTarget> _playerTarget;
     Platform::vec3 _nextPoint{0};
     Platform::vec3 _currentPoint{0};
     float _prevDistance = 0;

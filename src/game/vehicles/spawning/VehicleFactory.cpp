@@ -78,9 +78,9 @@ const STankServices& CVehicleFactory::TankServices()
     if (!_tankServices)
     {
         auto& c = _container;
-        _tankServices =
-            std::make_unique<STankServices>(STankServices{c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(), _showAgentProvider,
-                                                          c.Resolve<CGameCameraController>(), c.Resolve<CGameTime>()});
+        _tankServices = std::make_unique<STankServices>(STankServices{c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(),
+                                                                      _showAgentProvider.Get(), c.Resolve<CGameCameraController>(),
+                                                                      c.Resolve<CGameTime>()});
     }
     return *_tankServices;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
 #include "game/messages/gameplay/EAgentState.h"
@@ -62,7 +63,7 @@ private:
     CVehiclePool& _vehiclePool;
     CPointHandler& _pointHandler;
     Platform::CContainer& _container;
-    IShowAgentProvider* _showAgentProvider = nullptr;
+    Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
     std::unique_ptr<SVehicleServices> _services;
     std::unique_ptr<SDroneServices> _droneServices;
     std::unique_ptr<STankServices> _tankServices;

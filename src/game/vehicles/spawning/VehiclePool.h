@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/vehicles/VehicleModel.h"
@@ -29,7 +30,7 @@ public:
     using CBase::HasPool;
 
 private:
-    const CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 };
 
 } // namespace Morvik

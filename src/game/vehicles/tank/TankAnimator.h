@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/SignalsDb.h"
 
 namespace OrvaneEngine
@@ -53,7 +54,7 @@ private:
     void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
     void Apply();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     const CGameTime* _gameTime = nullptr;
     Platform::CRef<Platform::CAnimator> _animator;
     float _steeringAngle = 0.0f;

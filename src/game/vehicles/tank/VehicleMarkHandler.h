@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 
 namespace Platform
 {
@@ -48,7 +49,7 @@ private:
     void OnHit();
     void OnDeath();
 
-    IShowAgentProvider* _showAgentProvider;
+    Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
     CGameCameraController& _gameCameraController;
     IShowAgent* _showAgent = nullptr;
     CTransportDamageHandler* _damageHandler = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -79,8 +80,8 @@ private:
 
     CEntityTargetHandler* _targetHandler = nullptr;
     CVehicleMovement* _vehicleMovement = nullptr;
-    const CGameplayConfig* _gameplayConfig = nullptr;
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     CVehicleState* _vehicleState = nullptr;
     CScriptedVehicleModel* _model = nullptr;
     CVehicleMarkHandler* _vehicleMarkHandler = nullptr;

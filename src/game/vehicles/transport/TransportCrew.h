@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "engine/events/Event.h"
 #include "data/missions/WaypointId.h"
@@ -135,10 +136,10 @@ private:
 
     std::vector<std::unique_ptr<CTransportCrew>> _passengers;
     std::unique_ptr<CTransportCrew> _driver;
-    CPointHandler* _pointHandler = nullptr;
+    Platform::CServiceRef<CPointHandler> _pointHandler;
     CTransportState* _state = nullptr;
     CTransportModel* _model = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     int _disembarkIndex = 0;
     float _disembarkTimer = 0.0f;
     std::vector<std::unique_ptr<CCrewDisembark>> _disembarks;

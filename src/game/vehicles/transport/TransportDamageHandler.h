@@ -2,6 +2,7 @@
 
 #include "platform/core/UniqueId.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "game/mission/targets/MissionTarget.h"
 
@@ -53,7 +54,7 @@ private:
     OrvaneEngine::CEvent<> _onDeath{"CTransportDamageHandler-OnDeath"};
     CScriptedVehicleModel* _vehicleModel = nullptr;
     CVehicleState* _state = nullptr;
-    CTimedExplosionHandler* _timedExplosionHandler = nullptr;
+    Platform::CServiceRef<CTimedExplosionHandler> _timedExplosionHandler;
     const CBulletTimeController* _bulletTimeController = nullptr;
     /// A queued destruction holds it weakly: a vehicle cleared before its chain delay is over is left alone.
     std::shared_ptr<CVehicleState*> _queuedTarget;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
 #include "game/hits/ICharacterBodyPart.h"
@@ -40,7 +41,7 @@ public:
 private:
     bool _bulletCanHit = true;
     CTransportDamageHandler* _damageHandler = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CTransportPart, _bulletCanHit)
 };

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsListeners.h"
@@ -42,7 +43,7 @@ private:
     Platform::CRef<Platform::CObject> _ropeBottomPoint;
     /// The rope itself, one unit long down its own -y, stretched to reach the bottom point.
     Platform::COptionalRef<Platform::CObject> _ropeLine;
-    const CGameplayConfig* _gameplayConfig = nullptr;
+    Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
     Platform::vec3 _restPosition{0};
     Platform::vec3 _targetPosition{0};
     bool _isRolling = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
@@ -107,10 +108,10 @@ private:
     Platform::CRef<Platform::CObject> _defaultParentPosition;
     bool _hasDefaultParent = false;
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CGameplayConfig* _gameplayConfig = nullptr;
-    CUser* _user = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CGameplayConfig> _gameplayConfig;
+    Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS(CPlayerRotation, _weaponTransform, _weaponIncrementalRotation, _rotateParent, _enemyAimPosition, _oldSwayHolder,
                     _newSwayHolder, _sensitivityX, _sensitivityY, _smoothTimeWeapon, _smoothTimeCamera, _damping, _dampingNormalizeSpeed,
