@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/events/Event.h"
 #include "services/auth/AuthService.h"
@@ -82,15 +83,15 @@ private:
 
     Tessaro::CAuthUidStorage& _authUidStorage;
     Tessaro::CDeviceIdentifier& _deviceIdentifier;
-    CServerUserHandler* _serverUserHandler = nullptr;
-    Tessaro::IFacebookService* _facebookService = nullptr;
-    CUserProvider* _userProvider = nullptr;
-    Tessaro::IGoogleSignIn* _googleSignIn = nullptr;
-    Tessaro::IAppleSignIn* _appleSignIn = nullptr;
+    Platform::CServiceRef<CServerUserHandler> _serverUserHandler;
+    Platform::CServiceRef<Tessaro::IFacebookService> _facebookService;
+    Platform::CServiceRef<CUserProvider> _userProvider;
+    Platform::CServiceRef<Tessaro::IGoogleSignIn> _googleSignIn;
+    Platform::CServiceRef<Tessaro::IAppleSignIn> _appleSignIn;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    CHitBuilder* _hitBuilder = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<CHitBuilder> _hitBuilder;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Tessaro::CLoggedAuthServices _loggedServices;
     std::unique_ptr<CInputLock> _inputLock;
     OrvaneEngine::CEvent<> _onAuthChanged{"AuthService"};

@@ -25,7 +25,7 @@ void CAdsCanvas::Initialize()
         if (auto* screen = root.GetComponentInChildren<CUiAdPlaceholderScreen>(true))
         {
             _screen = *screen;
-            screen->SetNetwork(_network);
+            screen->SetNetwork(_network.Get());
             if (_network)
             {
                 _network->SetScreen(screen);

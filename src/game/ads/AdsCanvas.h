@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -52,7 +53,7 @@ private:
     Platform::CObject& _parent;
     OrvaneEngine::ILogger& _logger;
     OrvaneEngine::IBundleManager& _bundleManager;
-    Tessaro::CLocalMediationSdk* _network;
+    Platform::CServiceRef<Tessaro::CLocalMediationSdk> _network;
     Platform::CRef<CUiAdPlaceholderScreen> _screen;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/values/EAdPlacement.h"
 #include "services/ads/BaseAdsManager.h"
 
@@ -52,9 +53,9 @@ private:
 
     /// The placements whose interstitials skip the rule and tell the player when they cannot play.
     std::vector<ServerData::EAdPlacement> _ignoreInterstitialPlaytimePlacements{ServerData::EAdPlacement::LuckyWheel};
-    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -55,8 +56,8 @@ private:
     std::string Text(const char* key, std::vector<std::string> args = {}) const;
 
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    Tessaro::CLocalMediationSdk* _network = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<Tessaro::CLocalMediationSdk> _network;
     std::unique_ptr<CInputLock> _lock;
     std::optional<Platform::CTask<>> _countDown;
     Tessaro::EMediationAdFormat _format = Tessaro::EMediationAdFormat::Rewarded;

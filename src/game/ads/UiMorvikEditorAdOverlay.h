@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -46,8 +47,8 @@ private:
     void Show();
     void Hide();
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Tessaro::CEditorAds* _editorAds = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<Tessaro::CEditorAds> _editorAds;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     std::unique_ptr<CInputLock> _lock;
     bool _lockHeld = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/features/design/GameplayConfig.h"
 
@@ -96,7 +97,7 @@ private:
     Tessaro::IAchievementsService& _achievementsService;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
-    CUser* _user;
+    Platform::CServiceRef<CUser> _user;
     int _lastKnownOwnedCount = 0;
     bool _masterSmithUnlocked = false;
     bool _apexArmoryUnlocked = false;

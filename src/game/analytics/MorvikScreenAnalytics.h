@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/ScreenAnalytics.h"
 
@@ -41,9 +42,9 @@ protected:
     std::optional<std::string> ScreenName() const override;
 
 private:
-    CGameModeHudManager* _hudManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 struct COpenDoYouWantAdsMenuSignal;

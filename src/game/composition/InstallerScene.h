@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ private:
 
     bool _isGameModeScene = false;
     std::shared_ptr<OrvaneEngine::CChildEventBus> _childEventBus;
-    OrvaneEngine::CRootEventBus* _rootEventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::CRootEventBus> _rootEventBus;
 
     AUTHORED_FIELDS(CInstallerScene, _isGameModeScene)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 #include <filesystem>
@@ -67,7 +68,7 @@ private:
     void InstallConfigs(Platform::CContainer& container);
     static std::unique_ptr<Tessaro::CGoogleSignIn> GetGoogleSignIn();
 
-    Platform::CApplication* _application = nullptr;
+    Platform::CServiceRef<Platform::CApplication> _application;
     SProjectSettings _settings;
     std::shared_ptr<Detail::SProjectServices> _services;
 };

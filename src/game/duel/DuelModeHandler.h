@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/text/EnumNames.h"
 #include "game/duel/DuelRecords.h"
 
@@ -100,11 +101,11 @@ private:
     CUser& _user;
     CHitBuilder& _hitBuilder;
     OrvaneEngine::IMapper& _mapper;
-    COpponentAvatarGenerator* _avatarGenerator = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    CGameModeFactory* _gameModeFactory = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CSoftCurrencyInflationHandler* _softCurrencyInflation = nullptr;
+    Platform::CServiceRef<COpponentAvatarGenerator> _avatarGenerator;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<CGameModeFactory> _gameModeFactory;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CSoftCurrencyInflationHandler> _softCurrencyInflation;
     CPlayerDuelRecord _player;
     COpponentDuelRecord _opponent;
     std::string _opponentAvatar;

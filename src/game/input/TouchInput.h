@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Math.h"
@@ -99,9 +100,9 @@ private:
     bool IsIgnoringTouches() const { return _inputBlocked || _loadingScreen; }
 
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    ITutorialRectsProvider* _rectsProvider = nullptr;
-    Platform::CInputSystem* _inputSystem = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<ITutorialRectsProvider> _rectsProvider;
+    Platform::CServiceRef<Platform::CInputSystem> _inputSystem;
     CTouchesDb _touchesDb;
     CInputPinchHandler _pinchHandler{_touchesDb};
     std::shared_ptr<CInputLock::CAllowedObjects> _overTutorialAllowedTransforms = std::make_shared<CInputLock::CAllowedObjects>();

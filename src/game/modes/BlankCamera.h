@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -43,8 +44,8 @@ private:
 
     Platform::CRef<Platform::CCamera> _camera;
     Platform::CRef<Platform::CAudioListener> _audioListener;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CResourceConfigs* _resourceConfigs = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CResourceConfigs> _resourceConfigs;
     int _cameraCount = 0;
 
     AUTHORED_FIELDS(CBlankCamera, _camera, _audioListener)

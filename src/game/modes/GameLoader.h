@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/input/IInputLock.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -78,21 +79,21 @@ private:
     /// the missing-files screen stands over whatever was left, since the old mode is gone and the new one cannot come.
     void RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, std::string_view cause);
 
-    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
+    Platform::CServiceRef<IFirstTimeUserExperienceFlow> _firstTimeUserExperienceFlow;
     ISceneActivationAwaiter& _sceneActivationAwaiter;
     IMorvikGameBundleDownloader& _bundleDownloader;
-    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
-    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
+    Platform::CServiceRef<CPrivacyPolicyHandler> _privacyPolicyHandler;
+    Platform::CServiceRef<CAnalyticsLoadingFunnel> _loadingFunnel;
     CResourceConfigs& _resourceConfigs;
     IGameModeManager& _gameModeManager;
     CGameModeFactory& _gameModeFactory;
     CSceneManager& _sceneManager;
-    CAppAttHandler* _appAttHandler = nullptr;
-    CMissingContentFault* _missingContentFault = nullptr;
+    Platform::CServiceRef<CAppAttHandler> _appAttHandler;
+    Platform::CServiceRef<CMissingContentFault> _missingContentFault;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::CEventSystem& _eventSystem;
     OrvaneEngine::IEventBus& _eventBus;
-    ILoadingScreen* _loadingScreen = nullptr;
+    Platform::CServiceRef<ILoadingScreen> _loadingScreen;
     /// The load under way, or the last one.
     Platform::CTask<> _runningLoad;
 };

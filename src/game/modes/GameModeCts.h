@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -35,7 +36,7 @@ public:
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
-    IGameModeManager* _gameModeManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     OrvaneEngine::ICtsProvider& _parent;
     OrvaneEngine::IEventBus& _eventBus;
     std::unique_ptr<Platform::CCancellationSource> _modeCts;

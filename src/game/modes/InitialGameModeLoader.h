@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -73,8 +74,8 @@ private:
     CDebugConsoleHook& _debugConsoleHook;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    CMissingContentFault* _missingContentFault = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
+    Platform::CServiceRef<CMissingContentFault> _missingContentFault;
     std::optional<OrvaneEngine::SSubscriptionId> _sceneLoadedSubscription;
 };
 

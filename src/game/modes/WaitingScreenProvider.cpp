@@ -15,11 +15,11 @@ void CWaitingScreenProvider::SetWaitingScreen(OrvaneEngine::IWaitingScreen* wait
 OrvaneEngine::IWaitingScreen* CWaitingScreenProvider::Current() const
 {
     // A screen that lives in a scene may be gone with it.
-    if (_waitingScreen && dynamic_cast<Platform::CComponent*>(_waitingScreen) && !_component)
+    if (_waitingScreen && dynamic_cast<Platform::CComponent*>(_waitingScreen.Get()) && !_component)
     {
         return nullptr;
     }
-    return _waitingScreen;
+    return _waitingScreen.Get();
 }
 
 void CWaitingScreenProvider::Show()

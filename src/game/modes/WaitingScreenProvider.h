@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/menus/IWaitingScreen.h"
 
 namespace Platform
@@ -23,7 +24,7 @@ public:
 private:
     OrvaneEngine::IWaitingScreen* Current() const;
 
-    OrvaneEngine::IWaitingScreen* _waitingScreen = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IWaitingScreen> _waitingScreen;
     Platform::CRef<Platform::CComponent> _component;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/scene/Component.h"
 #include "game/vfx/VfxCollection.h"
@@ -19,7 +20,7 @@ public:
     void OnTriggerEnter(Platform::CCollider& other) override;
 
 private:
-    CVfxCollection* _vfxCollection = nullptr;
+    Platform::CServiceRef<CVfxCollection> _vfxCollection;
     std::vector<Platform::SUniqueId> _splashed;
 };
 

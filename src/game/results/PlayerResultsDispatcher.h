@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/results/PlayerResultsSnipe.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ public:
 
 private:
     std::function<CRewardEntity()> _careerXp;
-    CPlayerResultsSnipe* _stats = nullptr;
+    Platform::CServiceRef<CPlayerResultsSnipe> _stats;
 };
 
 /// The entry point of the mission's results: the side-job provider for target and survival missions, the snipe

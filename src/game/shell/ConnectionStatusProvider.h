@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/IConnectionStatusProvider.h"
 
@@ -34,9 +35,9 @@ public:
 private:
     void OnStatusRefresh(const CConnectionStatusRefreshSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    IServerTime* _serverTime = nullptr;
-    CUserProvider* _userProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<CUserProvider> _userProvider;
     EConnectionStatus _status = EConnectionStatus::None;
 };
 

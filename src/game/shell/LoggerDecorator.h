@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/logging/Logger.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
 
 private:
     std::unique_ptr<OrvaneEngine::ILogger> _owned;
-    OrvaneEngine::ILogger* _logger;
+    Platform::CServiceRef<OrvaneEngine::ILogger> _logger;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 
 namespace Platform
@@ -40,7 +41,7 @@ private:
     void Look(Platform::vec2 mouse);
     void Zoom(float scroll);
 
-    Platform::CInputSystem* _input = nullptr;
+    Platform::CServiceRef<Platform::CInputSystem> _input;
 
     Platform::COptionalRef<Platform::CObject> _yawTransform;
     Platform::COptionalRef<Platform::CObject> _pitchTransform;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
@@ -92,17 +93,17 @@ protected:
 
 private:
     std::unique_ptr<CTutorialSequencesManager> _sequencesManager;
-    IPresentationGate* _presentationGate = nullptr;
+    Platform::CServiceRef<IPresentationGate> _presentationGate;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     std::unique_ptr<CInputLock> _currentLockInput;
     bool _isLockAdded = false;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     int _tutorialFunnelProgress = 0;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
-    CUser* _user = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    ITutorialRectsProvider* _rectsProvider = nullptr;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<ITutorialRectsProvider> _rectsProvider;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/tutorial/ITutorialManager.h"
@@ -91,14 +92,14 @@ private:
     void ReplayPendingTriggers();
 
     std::vector<SPendingTrigger> _pendingTriggerSignals;
-    CGameModeHudManager* _gameModeHudManager = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     std::unique_ptr<ITutorialsDatabase> _database;
-    CUserProvider* _userProvider = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    Platform::CContainer* _diContainer = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<CUserProvider> _userProvider;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<Platform::CContainer> _diContainer;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isReEvaluationPending = false;
     ITutorialProcess* _currentProcess = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/time/DateTime.h"
 #include "services/ads/IAdsManager.h"
@@ -79,9 +80,9 @@ private:
     std::unique_ptr<CPersonalizedAdsStatusProvider> _personalizedAdsStatusProvider;
     bool _providerInitializationRequested = false;
     std::optional<CPlayAdCommand> _activeCommand;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
-    IAdsProvider* _adsProvider = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    Platform::CServiceRef<IAdsProvider> _adsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _lastAdFinishTime = 0;
 };
 

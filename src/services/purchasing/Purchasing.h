@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "services/purchasing/PurchasingSignals.h"
 
 #include <string>
@@ -51,7 +52,7 @@ public:
     std::string GetIntroductoryPrice(const std::string& productId) const override;
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _initialized = false;
     bool _running = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "data/values/entities/EntityConfigs.h"
 
 namespace ServerData
@@ -25,7 +26,7 @@ protected:
     CEntityConfigs& AllEntityConfigs() const { return *_allEntityConfigs; }
 
 private:
-    CEntityConfigs* _allEntityConfigs;
+    Platform::CServiceRef<CEntityConfigs> _allEntityConfigs;
     EValueEntityTags _tagsToApply;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigAnalytics.h"
@@ -27,7 +28,7 @@ protected:
     void OnTryFetchFinished(Tessaro::ERemoteConfigFetchStatus status, std::int64_t durationInMs) override;
 
 private:
-    CRemoteConfigAnalytics* _analytics;
+    Platform::CServiceRef<CRemoteConfigAnalytics> _analytics;
 };
 
 } // namespace Morvik

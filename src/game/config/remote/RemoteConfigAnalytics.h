@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/services/Analytics.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 
@@ -22,7 +23,7 @@ public:
     void Send(std::string_view eventName, Tessaro::ERemoteConfigFetchStatus status, std::int64_t durationInMs);
 
 private:
-    OrvaneEngine::IAnalytics* _analytics;
+    Platform::CServiceRef<OrvaneEngine::IAnalytics> _analytics;
     // Reused for every event; the sink copies what it is given.
     OrvaneEngine::CAnalyticsParameters _parameters;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -47,9 +49,9 @@ public:
     void Show(std::string_view cause);
 
 private:
-    ILoadingScreen* _loadingScreen = nullptr;
-    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<ILoadingScreen> _loadingScreen;
+    Platform::CServiceRef<OrvaneEngine::IExitAppHandler> _exitAppHandler;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 };
 
 } // namespace Morvik

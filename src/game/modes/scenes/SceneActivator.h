@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -36,7 +37,7 @@ private:
 
     std::vector<Platform::CRef<Platform::CObject>> _ignoredObjects;
     std::vector<Platform::CRef<Platform::CRigidBody>> _heldBodies;
-    ISceneActivationAwaiter* _activationAwaiter = nullptr;
+    Platform::CServiceRef<ISceneActivationAwaiter> _activationAwaiter;
     bool _finished = false;
 
     AUTHORED_FIELDS(CSceneActivator, _ignoredObjects)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/scenes/SceneBuilders.h"
@@ -101,8 +102,8 @@ private:
     OrvaneEngine::CEventSystem& _eventSystem;
     CResourceConfigs& _resourceConfigs;
     OrvaneEngine::IEventBus& _eventBus;
-    Platform::CGraphicsQuality* _graphicsQuality = nullptr;
-    Platform::CRenderer* _renderer = nullptr;
+    Platform::CServiceRef<Platform::CGraphicsQuality> _graphicsQuality;
+    Platform::CServiceRef<Platform::CRenderer> _renderer;
     /// Owns the engine hooks, so that they end at OnObjectDestroy and not only with the manager.
     std::unique_ptr<Detail::CSceneHooks> _hooks;
 };

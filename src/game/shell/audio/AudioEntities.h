@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHandle.h"
@@ -38,12 +39,12 @@ public:
 protected:
     virtual void OnPause(const CSetFreezeStateSignal& signal) = 0;
 
-    OrvaneEngine::IEventBus* EventBus() const { return _eventBus; }
+    OrvaneEngine::IEventBus* EventBus() const { return _eventBus.Get(); }
 
     OrvaneEngine::SRunningSound _currentSound;
 
 private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 /// Plays flat, through the game's audio manager: music, ambience. A freeze fades the sound out in real time and
@@ -59,10 +60,10 @@ public:
 protected:
     void OnPause(const CSetFreezeStateSignal& signal) override;
 
-    OrvaneEngine::IAudioManager* AudioManager() const { return _audioManager; }
+    OrvaneEngine::IAudioManager* AudioManager() const { return _audioManager.Get(); }
 
 private:
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
 };
 
 /// Plays from its object's place, through the object's audio handle; a freeze pauses the sound.
@@ -115,8 +116,8 @@ private:
     Platform::CTask<> StopAfterFadeAsync(OrvaneEngine::SSoundGuid guid);
 
     std::shared_ptr<OrvaneEngine::CAudioClip> _musicLoop;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     std::optional<OrvaneEngine::SRunningSound> _runningSound;
 
     AUTHORED_FIELDS(CMenuMusic, _musicLoop)

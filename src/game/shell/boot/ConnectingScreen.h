@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -78,18 +79,18 @@ private:
     void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
 
     Platform::CRef<Platform::CObject> _baseUiParent;
-    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
-    CInternetReachabilityThread* _internetReachabilityThread = nullptr;
-    CServiceConnectionThread* _serviceConnectionThread = nullptr;
-    CServerConnectionThread* _serverConnectionThread = nullptr;
-    CFetchSavedDataHandler* _savedDataHandler = nullptr;
-    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
-    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    CSceneManager* _sceneManager = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    Tessaro::IInAppUpdate* _inAppUpdate = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IFirstTimeUserExperienceFlow> _firstTimeUserExperienceFlow;
+    Platform::CServiceRef<CInternetReachabilityThread> _internetReachabilityThread;
+    Platform::CServiceRef<CServiceConnectionThread> _serviceConnectionThread;
+    Platform::CServiceRef<CServerConnectionThread> _serverConnectionThread;
+    Platform::CServiceRef<CFetchSavedDataHandler> _savedDataHandler;
+    Platform::CServiceRef<CPrivacyPolicyHandler> _privacyPolicyHandler;
+    Platform::CServiceRef<CAnalyticsLoadingFunnel> _loadingFunnel;
+    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
+    Platform::CServiceRef<CSceneManager> _sceneManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<Tessaro::IInAppUpdate> _inAppUpdate;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CConnectingScreen, _baseUiParent)
 };

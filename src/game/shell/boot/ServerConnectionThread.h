@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBus.h"
@@ -86,23 +87,23 @@ private:
     Platform::CTask<> SendConnectHitAsync();
     Platform::CTask<> ProcessConnectResponseAsync(std::shared_ptr<ServerData::CConnectResponse> response);
 
-    CServerEndpointInitThread* _serverEndpointInitThread = nullptr;
-    CDebugUserDeletionHandler* _debugUserDeletionHandler = nullptr;
-    CServerConnectionHandler* _serverConnectionHandler = nullptr;
-    OrvaneEngine::IMainThreadActionsQueue* _mainThreadActionsQueue = nullptr;
-    Tessaro::CCrossPromoStateService* _crossPromoStateService = nullptr;
-    CConnectionStatusProvider* _statusProvider = nullptr;
-    CAnalyticsTechnicalFunnel* _serviceFunnel = nullptr;
-    CServerUserHandler* _serverUserHandler = nullptr;
-    CServerPingHandler* _serverPingHandler = nullptr;
-    CServerClient* _serverClient = nullptr;
-    Tessaro::IAuthService* _authService = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    IServerTime* _serverTime = nullptr;
-    CHitBuilder* _hitBuilder = nullptr;
-    Tessaro::ISingular* _singular = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    const CServerConfig* _serverConfig = nullptr;
+    Platform::CServiceRef<CServerEndpointInitThread> _serverEndpointInitThread;
+    Platform::CServiceRef<CDebugUserDeletionHandler> _debugUserDeletionHandler;
+    Platform::CServiceRef<CServerConnectionHandler> _serverConnectionHandler;
+    Platform::CServiceRef<OrvaneEngine::IMainThreadActionsQueue> _mainThreadActionsQueue;
+    Platform::CServiceRef<Tessaro::CCrossPromoStateService> _crossPromoStateService;
+    Platform::CServiceRef<CConnectionStatusProvider> _statusProvider;
+    Platform::CServiceRef<CAnalyticsTechnicalFunnel> _serviceFunnel;
+    Platform::CServiceRef<CServerUserHandler> _serverUserHandler;
+    Platform::CServiceRef<CServerPingHandler> _serverPingHandler;
+    Platform::CServiceRef<CServerClient> _serverClient;
+    Platform::CServiceRef<Tessaro::IAuthService> _authService;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<CHitBuilder> _hitBuilder;
+    Platform::CServiceRef<Tessaro::ISingular> _singular;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<const CServerConfig> _serverConfig;
     std::optional<CServerConfigurationHandler> _configurationHandler;
     bool _refreshSubscribed = false;
     EConnectionState _connectionState = EConnectionState::None;

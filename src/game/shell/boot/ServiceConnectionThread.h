@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 
 #include <memory>
@@ -64,22 +65,22 @@ private:
     Platform::CTask<> InitializeFirebase();
     Platform::CTask<> FetchAndActivateRemoteConfigAsync(std::shared_ptr<bool> done);
 
-    Tessaro::INotificationPermissionHandler* _notificationPermissionHandler = nullptr;
-    Tessaro::CFirebaseInstallationHandler* _firebaseInstallationHandler = nullptr;
-    CInternetReachabilityThread* _internetReachabilityThread = nullptr;
-    CAnalyticsTechnicalFunnel* _serviceFunnel = nullptr;
-    Tessaro::IFacebookService* _facebookService = nullptr;
-    Tessaro::CCrashlyticsKeys* _crashlyticsKeys = nullptr;
-    Tessaro::IRemoteDatabase* _remoteDatabase = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
-    CAppAttHandler* _attHandler = nullptr;
-    OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    Tessaro::IPurchasing* _purchasing = nullptr;
-    Tessaro::IMessaging* _messaging = nullptr;
-    OrvaneEngine::IAnalytics* _analytics = nullptr;
-    Tessaro::ISingular* _singular = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<Tessaro::INotificationPermissionHandler> _notificationPermissionHandler;
+    Platform::CServiceRef<Tessaro::CFirebaseInstallationHandler> _firebaseInstallationHandler;
+    Platform::CServiceRef<CInternetReachabilityThread> _internetReachabilityThread;
+    Platform::CServiceRef<CAnalyticsTechnicalFunnel> _serviceFunnel;
+    Platform::CServiceRef<Tessaro::IFacebookService> _facebookService;
+    Platform::CServiceRef<Tessaro::CCrashlyticsKeys> _crashlyticsKeys;
+    Platform::CServiceRef<Tessaro::IRemoteDatabase> _remoteDatabase;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CAppAttHandler> _attHandler;
+    Platform::CServiceRef<OrvaneEngine::ICrashlytics> _crashlytics;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
+    Platform::CServiceRef<Tessaro::IMessaging> _messaging;
+    Platform::CServiceRef<OrvaneEngine::IAnalytics> _analytics;
+    Platform::CServiceRef<Tessaro::ISingular> _singular;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 };
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -38,10 +39,10 @@ private:
     void OnLoadStarted(const CGameModeLoadStartedSignal& signal);
     void OnActivated(const CGameModeActivatedSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    OrvaneEngine::ILogger* _logger = nullptr;
-    IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<OrvaneEngine::ILogger> _logger;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::ICrashlytics> _crashlytics;
     bool _isLoading = false;
 };
 

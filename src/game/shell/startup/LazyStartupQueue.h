@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -69,10 +70,10 @@ private:
     void OnStartupQueueCompleted(const CMorvikStartupQueueCompletedSignal& signal);
 
     std::vector<std::unique_ptr<IStartupAction>> _actionsToExecute;
-    IPresentationGate* _presentationGate = nullptr;
-    ILoadingScreen* _loadingScreen = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<IPresentationGate> _presentationGate;
+    Platform::CServiceRef<ILoadingScreen> _loadingScreen;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _morvikStartupQueueProcessing = false;
     bool _blockingActionInProgress = false;
     bool _loadingCurtainVisible = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/reset/ExitAppHandler.h"
@@ -49,7 +50,7 @@ private:
     CHitBuilder& _hitBuilder;
     CAutoSaver& _autoSaver;
     OrvaneEngine::IEventBus& _eventBus;
-    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IExitAppHandler> _exitAppHandler;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -65,8 +66,8 @@ private:
     ICommunicationTokenProvider& _communicationTokenProvider;
     CHitBuilder& _hitBuilder;
     OrvaneEngine::IEventBus& _eventBus;
-    IInitialGameModeLoader* _initialGameModeLoader = nullptr;
-    IGameLoader* _gameLoader = nullptr;
+    Platform::CServiceRef<IInitialGameModeLoader> _initialGameModeLoader;
+    Platform::CServiceRef<IGameLoader> _gameLoader;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/reset/ExitAppHandler.h"
@@ -95,8 +96,8 @@ private:
     CServerErrorHandler& _errorHandler;
     IRemoteConfig& _remoteConfig;
     OrvaneEngine::ICtsProvider& _ctsProvider;
-    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
-    OrvaneEngine::IRestartGameHandler* _restartGameHandler = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IExitAppHandler> _exitAppHandler;
+    Platform::CServiceRef<OrvaneEngine::IRestartGameHandler> _restartGameHandler;
     bool _autoConnecting = false;
     /// The automatic connection now running; empty when none is.
     std::unique_ptr<Platform::CCancellationSource> _connectCts;

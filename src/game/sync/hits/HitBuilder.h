@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "game/sync/hits/HitRecord.h"
@@ -115,7 +116,7 @@ public:
     bool ThrowOnServerUnreachable() const { return _throwOnServerUnreachable; }
 
 private:
-    CHitBuilder* _owner;
+    Platform::CServiceRef<CHitBuilder> _owner;
     std::shared_ptr<ServerData::CRequestHit> _hit;
     CHitRecord::CSuccess _onSuccess;
     CHitRecord::CFail _onFail;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/Crashlytics.h"
 #include "data/net/RequestPacket.h"
@@ -154,7 +155,7 @@ private:
     CServerErrorHandler& _serverErrorHandler;
     CServerClient& _serverClient;
     Tessaro::IAuthService& _authService;
-    OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ICrashlytics> _crashlytics;
     OrvaneEngine::IEventBus& _eventBus;
     CHitsQueue _hitsQueue;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/threading/ClearableMainThreadActionsQueue.h"
@@ -88,7 +89,7 @@ private:
     const ServerData::CTcpEndPoint& _endPoint;
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::ILogger& _logger;
-    const CServerConfig* _serverConfig = nullptr;
+    Platform::CServiceRef<const CServerConfig> _serverConfig;
     /// Whether the log was told that the server's cipher setting is another; sends run on the transport's threads.
     std::atomic<bool> _cipherMismatchTold = false;
     /// The game's token belongs to the main thread; the sending thread reads only how many games have ended, and

@@ -44,7 +44,7 @@ ServerData::ETutorialType CFirstMissionTutorialProcess::Type() const
 
 bool CFirstMissionTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
-    return CBaseTutorialProcess::CanBeStarted(signal) && GameModeQueries::CurrentGamePlayMode(_gameModeManager) != nullptr;
+    return CBaseTutorialProcess::CanBeStarted(signal) && GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()) != nullptr;
 }
 
 void CFirstMissionTutorialProcess::QueueScript()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/SignalsDb.h"
 #include "game/tutorial/BaseTutorialProcess.h"
 
@@ -60,8 +61,8 @@ private:
     void Unsubscribe(OrvaneEngine::SSubscriptionId& id);
 
     ETutorialStateId _state = ETutorialStateId::None;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     bool _isCheckingRaycasts = false;
     bool _shouldBlockDragInputOnNextTask = true;
     OrvaneEngine::SSubscriptionId _agentCountGuid;

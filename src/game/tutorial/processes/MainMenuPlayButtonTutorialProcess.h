@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/tutorial/BaseTutorialProcess.h"
 
 namespace Morvik
@@ -38,7 +39,7 @@ private:
     void TargetOnMainMenuPlayButton(ETutorialRect rect);
 
     ETutorialStateId _state = ETutorialStateId::None;
-    CGameModeHudManager* _hudManager = nullptr;
+    Platform::CServiceRef<CGameModeHudManager> _hudManager;
     /// The play button was pressed during this run.
     bool _playPressed = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "engine/events/SignalsDb.h"
 #include "game/tutorial/BaseTutorialProcess.h"
@@ -69,8 +70,8 @@ private:
     OrvaneEngine::SSubscriptionId _watchGuid;
     OrvaneEngine::SSubscriptionId _missionRetryGuid;
     OrvaneEngine::SSubscriptionId _targetHitGuid;
-    IGameModeManager* _gameModeManager = nullptr;
-    IRemoteConfig* _remoteConfig = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     ETutorialStateId _state = ETutorialStateId::None;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/tutorial/BaseTutorialProcess.h"
 
 namespace Morvik
@@ -35,7 +36,7 @@ private:
     void OnMenuCloseEndSignal();
 
     ETutorialStateId _state = ETutorialStateId::None;
-    IGameModeManager* _gameModeManager = nullptr;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     std::int32_t _countDoubleTouches = 0;
 };
 

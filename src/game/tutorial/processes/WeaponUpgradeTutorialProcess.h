@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Tween.h"
@@ -96,9 +97,9 @@ private:
     bool HasUnmetRequirements() const;
 
     ETutorialStateId _state = ETutorialStateId::None;
-    IRemoteConfig* _remoteConfig = nullptr;
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    const CNewGamePlusProvider* _newGamePlus = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<const CNewGamePlusProvider> _newGamePlus;
     /// Counts the pointings asked for: one still waiting for its rect gives way to any asked for after it.
     int _pointings = 0;
     bool _isDetailedVersion = false;

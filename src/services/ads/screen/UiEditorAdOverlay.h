@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -33,8 +34,8 @@ public:
 private:
     void OnAdStarted(const CAdStartedSignal& signal);
 
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CEditorAds* _editorAds = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CEditorAds> _editorAds;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _successButton;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _failButton;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _closeButton;
