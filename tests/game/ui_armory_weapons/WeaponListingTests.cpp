@@ -163,8 +163,8 @@ TEST_F(CWeaponStatsTest, ASelectedPartShowsItsGainOnlyOnTheStatsItCarriesAndNone
     EXPECT_TRUE(gain.IsPartsMode);
     EXPECT_TRUE(gain.CanShowBonus);
     EXPECT_GT(gain.NextUpgradeProgress, gain.CurrentProgress);
-    // A gain, not a second value: it reads "+120" beside the stat's "120/360".
-    EXPECT_EQ(gain.NextUpgradeDifferencePercent.front(), '+');
+    // A gain written as the bare amount, "120" beside the stat's "120/360", with no sign, as every stat's gain is.
+    EXPECT_TRUE(std::regex_match(gain.NextUpgradeDifferencePercent, std::regex("[0-9]+"))) << gain.NextUpgradeDifferencePercent;
     EXPECT_FALSE(Progress(EWeaponStatId::Damage, EWeaponId::Kar98, 1, other).CanShowBonus);
 
     // The starting rifle is owned: take its carrying part to its last level.

@@ -165,7 +165,7 @@ CWeaponStatProgressData CWeaponStatProgressProvider::WholeUnitsProgress(const SV
 {
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            Format("+{0}{1}", CMath::RoundToInt(v.Next - v.Current), unit),
+            Format("{0}{1}", CMath::RoundToInt(v.Next - v.Current), unit),
             v.Full / v.Scale,
             Format("{0}{2}/{1}{2}", CMath::TruncateToInt(v.Current), v.Full, unit),
             v.Next > v.Current,
@@ -184,7 +184,7 @@ CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeapo
     const float gain = (v.Next / v.Scale - v.Current / v.Scale) * 100;
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            Format("+{0}%", CMath::RoundToInt(gain)),
+            Format("{0}%", CMath::RoundToInt(gain)),
             v.Full / v.Scale,
             Format("{0}%/{1}%", CMath::TruncateToInt(v.Current), v.Full),
             gain > 0,
@@ -204,7 +204,7 @@ CWeaponStatProgressData CWeaponMagazineStatProgressProvider::GetProgress(EWeapon
     const int current = CMath::TruncateToInt(v.Current);
     const int next = CMath::TruncateToInt(v.Next);
     return {static_cast<float>(current) / v.Scale, static_cast<float>(next) / v.Scale,
-            Format("+{0}", next - current),        v.Full / v.Scale,
+            Format("{0}", next - current),         v.Full / v.Scale,
             Format("{0}/{1}", current, v.Full),    current < next,
             selectedPart != EWeaponPartType::None};
 }
