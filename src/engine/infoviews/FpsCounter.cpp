@@ -27,11 +27,6 @@ void CFpsCounter::Initialize()
     _eventBus->AddTaskHandler(this, &CFpsCounter::OnSetActiveFpsCounter);
 }
 
-void CFpsCounter::OnSetActiveFpsCounter(const CSetActiveFpsCounterTask& task)
-{
-    SetActive(task.State && CPlatform::IsDebug);
-}
-
 void CFpsCounter::SetActive(bool state)
 {
     if (Object().ActiveSelf() != state)

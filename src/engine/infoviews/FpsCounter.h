@@ -19,9 +19,8 @@ struct CSetActiveFpsCounterTask
     bool State;
 };
 
-/// The frame rate against the target frame rate on the UI, "60/60 fps": a developer's tool, shown in debug builds
-/// from the start and switched on or off there through the bus. A player's build never shows it, whatever a saved
-/// setting asks for; only a direct call to SetActive does.
+/// The frame rate against the target frame rate on the UI, "60/60 fps"; shown in debug builds from the start
+/// and switched on or off through the bus.
 class CFpsCounter final : public Platform::CComponent, public OrvaneFramework::IConstructable, public OrvaneFramework::IInitializable
 {
 public:
@@ -35,7 +34,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void OnSetActiveFpsCounter(const CSetActiveFpsCounterTask& task);
+    void OnSetActiveFpsCounter(const CSetActiveFpsCounterTask& task) { SetActive(task.State); }
 
     Platform::CRef<CUiComponentText> _fpsCounter;
     int _currentMaxFrameRate = 0;

@@ -79,11 +79,8 @@ TEST_F(CInfoViewTest, TheFpsCounterShowsTheSmoothedRateAgainstTheTargetAndRewrit
         Build("name: Fps\ncomponents:\n  - {type: CRectTransform}\n  - {type: CFpsCounter}\n"
               "children:\n  - {name: Label, components: [{type: CRectTransform}, {type: CUiText}, {type: CUiComponentText}]}\n");
     EXPECT_FALSE(counter.ActiveSelf()); // a release build starts without it
-    // and a player's setting does not bring it: it is a developer's tool.
     Bus.ProcessTask(CSetActiveFpsCounterTask(true));
-    EXPECT_FALSE(counter.ActiveSelf());
-    counter.RequireComponent<CFpsCounter>().SetActive(true);
-    ASSERT_TRUE(counter.ActiveSelf());
+    EXPECT_TRUE(counter.ActiveSelf());
 
     CDevice::SetTargetFrameRate(60);
     Frames(200);

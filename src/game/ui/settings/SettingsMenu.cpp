@@ -71,6 +71,7 @@ void CSettingsMenu::Initialize()
     CUserGameSettings& settings = *_gameSettings;
     _notificationToggle->Initialize(settings.IsNotificationOn(), [&settings](bool on) { settings.SetEnableNotification(on); });
     _vibrationToggle->Initialize(settings.CanVibrate(), [&settings](bool on) { settings.SetEnableVibration(on); });
+    _showFpsToggle->Initialize(settings.CanShowFps(), [&settings](bool on) { settings.SetEnableShowFps(on); });
     _soundToggle->Initialize(settings.IsSoundOn(), [&settings](bool on) { settings.SetEnableSound(on); });
     _musicToggle->Initialize(settings.IsMusicOn(), [&settings](bool on) { settings.SetEnableMusic(on); });
 

@@ -25,10 +25,10 @@ class CUserGameSettings;
 struct CLanguageChangedSignal;
 struct CUserIdentificationSetSignal;
 
-/// The main menu's options: music, sound, notifications and vibration as switches, the aim sensitivity, the frame
-/// rate and the graphics quality, the language, the player's id to copy, the rating, and the links to support, the
-/// privacy statement and the terms. Every change goes through the player's settings, which apply it at once; this
-/// screen only reads them back. The frame counter is a developer's and has no switch here.
+/// The main menu's options: music, sound, notifications, vibration and the frame counter as switches, the aim
+/// sensitivity, the frame rate and the graphics quality, the language, the player's id to copy, the rating, and the
+/// links to support, the privacy statement and the terms. Every change goes through the player's settings,
+/// which apply it at once; this screen only reads them back.
 class CSettingsMenu final : public CMorvikMenu<CSettingsMenu>
 {
 public:
@@ -46,6 +46,7 @@ public:
 
     CSettingsToggleButton& NotificationToggle() const { return *_notificationToggle; }
     CSettingsToggleButton& VibrationToggle() const { return *_vibrationToggle; }
+    CSettingsToggleButton& ShowFpsToggle() const { return *_showFpsToggle; }
     CSettingsToggleButton& MusicToggle() const { return *_musicToggle; }
     CSettingsToggleButton& SoundToggle() const { return *_soundToggle; }
     CUserGameSettings& GameSettings() const { return *_gameSettings; }
@@ -76,6 +77,7 @@ private:
     Platform::CRef<CSettingsToggleButton> _musicToggle;
     Platform::CRef<CSettingsToggleButton> _soundToggle;
     Platform::CRef<CSettingsToggleButton> _notificationToggle;
+    Platform::CRef<CSettingsToggleButton> _showFpsToggle;
     Platform::CRef<CSettingsToggleButton> _vibrationToggle;
     Platform::CRef<OrvaneEngine::CUiButton> _supportButton;
     Platform::CRef<OrvaneEngine::CUiButton> _rateUsButton;
@@ -98,9 +100,9 @@ private:
     Platform::CTask<> _headerAnimation;
 
     AUTHORED_FIELDS_EXTEND(CSettingsMenu, CMorvikMenuCore, _headerText, _headerWaveAnim, _languageButtonText, _languageButton, _musicToggle,
-                           _soundToggle, _notificationToggle, _vibrationToggle, _supportButton, _rateUsButton, _privacyPolicyButton,
-                           _termsOfServiceButton, _deleteAccountButton, _copyPlayerIdButton, _playerIdText, _copyButtonBgResizer,
-                           _playerIdRow, _supportAddress, _supportSubject, _privacyPolicyUrl, _termsOfServiceUrl)
+                           _soundToggle, _notificationToggle, _showFpsToggle, _vibrationToggle, _supportButton, _rateUsButton,
+                           _privacyPolicyButton, _termsOfServiceButton, _deleteAccountButton, _copyPlayerIdButton, _playerIdText,
+                           _copyButtonBgResizer, _playerIdRow, _supportAddress, _supportSubject, _privacyPolicyUrl, _termsOfServiceUrl)
 };
 
 } // namespace Morvik
