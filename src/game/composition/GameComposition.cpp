@@ -94,13 +94,16 @@ void AddTouchSurface(Platform::CScene& scene)
     surface.AddComponent<CTouchInput>();
     auto& counter = canvasObject.CreateChild("FpsCounter");
     auto& counterRect = Platform::CRectTransform::Of(counter);
-    counterRect.SetAnchorMin({0, 1});
-    counterRect.SetAnchorMax({0, 1});
-    counterRect.SetPivot({0, 1});
-    counterRect.SetAnchoredPosition({40, -40});
-    counterRect.SetSizeDelta({400, 60});
+    // On the right edge, a little above the middle: clear of the pause button, the top bar, the tabs and the zoom
+    // buttons, on every screen.
+    counterRect.SetAnchorMin({1, 0.6f});
+    counterRect.SetAnchorMax({1, 0.6f});
+    counterRect.SetPivot({1, 0.5f});
+    counterRect.SetAnchoredPosition({-24, 0});
+    counterRect.SetSizeDelta({300, 60});
     auto& text = counter.AddComponent<Platform::CUiText>();
     text.SetFontSize(36);
+    text.SetAlignment(Platform::EAlignment::Right);
     counter.AddComponent<OrvaneEngine::CUiComponentText>();
     counter.AddComponent<OrvaneEngine::CFpsCounter>();
 }

@@ -7,6 +7,7 @@
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/campaign/Duel.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "support/game/PlayerWorld.h"
@@ -235,6 +236,24 @@ TEST_F(CUserTest, EachSettingTheMenuChangesAsksTheAutosaverForALocalSave)
     settings.SetFrameRate(EGameFrameRate::None);
     EXPECT_EQ(settings.FrameRate(), EGameFrameRate::FrameRate30);
     EXPECT_EQ(autosaver.RequestCount(), before);
+}
+
+TEST_F(CUserTest, TheFrameCounterStepsAsideWhileTheKillCameraFliesAndComesBackOnlyIfItWasOn)
+{
+    CUserGameSettings& settings = World.Start().Settings();
+    settings.SetEnableShowFps(true);
+    World.Scheduler.Step();
+    ASSERT_TRUE(World.FpsCounter);
+    World.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_FALSE(World.FpsCounter);
+    World.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_TRUE(World.FpsCounter);
+
+    settings.SetEnableShowFps(false);
+    World.Scheduler.Step();
+    World.Bus.Send(CBulletTimeSignal(true));
+    World.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_FALSE(World.FpsCounter);
 }
 
 TEST_F(CUserTest, AProfileWithoutANameOrWithAnUnknownAvatarIsRepairedAsItIsRead)

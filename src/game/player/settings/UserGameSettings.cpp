@@ -9,6 +9,7 @@
 #include "game/config/DebugConfig.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/account/UserRequests.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {
@@ -39,6 +40,19 @@ void CUserGameSettings::ApplySound(bool on)
 {
     _record.IsSoundOn = on;
     _audioManager.SetVolume(SoundGroup, SoundVolumeParameter, on ? 1.0f : 0.0f);
+}
+
+CUserGameSettings::CUserGameSettings(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation,
+                                     OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::IHapticsService& haptics,
+                                     const CDebugConfig& debugConfig)
+    : _eventBus(eventBus), _translation(translation), _audioManager(audioManager), _haptics(haptics), _debugConfig(debugConfig)
+{
+    _eventBus.Subscribe(this, &CUserGameSettings::OnBulletTime);
+}
+
+void CUserGameSettings::OnBulletTime(const CBulletTimeSignal& signal)
+{
+    _eventBus.ProcessTask(CSetActiveFpsCounterTask(_record.CanShowFps && !signal.IsActive));
 }
 
 Platform::CTask<> CUserGameSettings::SetFpsCounterNextFrame(bool on)

@@ -19,6 +19,7 @@ class ITranslation;
 namespace Morvik
 {
 
+struct CBulletTimeSignal;
 struct CDebugConfig;
 
 /// The player's game settings. Each setter stores the value, applies it at once to the service concerned and asks
@@ -31,10 +32,7 @@ public:
     static constexpr float AimSensitivityDefaultValue = 0.5f;
 
     CUserGameSettings(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IAudioManager& audioManager,
-                      OrvaneEngine::IHapticsService& haptics, const CDebugConfig& debugConfig)
-        : _eventBus(eventBus), _translation(translation), _audioManager(audioManager), _haptics(haptics), _debugConfig(debugConfig)
-    {
-    }
+                      OrvaneEngine::IHapticsService& haptics, const CDebugConfig& debugConfig);
 
     bool IsMusicOn() const { return _record.IsMusicOn; }
     bool IsSoundOn() const { return _record.IsSoundOn; }
@@ -71,6 +69,8 @@ private:
     void ApplyMusic(bool on);
     void ApplySound(bool on);
     void ApplyShowFps(bool on);
+    // The kill camera is a picture of its own: the frame counter steps aside while it flies and comes back after.
+    void OnBulletTime(const CBulletTimeSignal& signal);
     void ApplyNotification(bool on);
     void ApplyFrameRate(EGameFrameRate rate);
     void ApplyLanguage(OrvaneEngine::ELanguageCode language);
