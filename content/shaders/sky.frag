@@ -3,10 +3,8 @@
 // fog's haze along the horizon.
 precision highp float;
 
-in vec2 v_uv;
+in vec3 v_ray;
 
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_cameraPosition;
 uniform vec3 u_sunDirection;
 uniform vec3 u_horizon;
 uniform vec3 u_zenith;
@@ -18,8 +16,7 @@ out vec4 o_color;
 
 void main()
 {
-    vec4 farPoint = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - u_cameraPosition);
+    vec3 ray = normalize(v_ray);
     float height = ray.y;
     vec3 color = height >= 0.0 ? mix(u_horizon, u_zenith, pow(clamp(height, 0.0, 1.0), 0.6))
                                : mix(u_horizon, u_ground, clamp(-height * 5.0, 0.0, 1.0));

@@ -729,7 +729,7 @@ void CSceneDrawer::DrawOutlines(const SOutline& outline, int width, int height)
 
 void CSceneDrawer::DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirection)
 {
-    CShaderProgram& program = _assets.Shader("fullscreen.vert", "sky.frag");
+    CShaderProgram& program = _assets.Shader("sky.vert", "sky.frag");
     UseProgram(program);
     program.Set("u_inverseViewProjection", glm::inverse(camera.ViewProjection()));
     program.Set("u_cameraPosition", _cameraPosition);
