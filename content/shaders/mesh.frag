@@ -1,6 +1,6 @@
 #version 300 es
 // Meshes: flat-faceted or smooth, lit by the sun and ambient (LIT), by baked vertex colours (BAKED) or not at all
-// (UNLIT); with rim light (RIM), shadows and fog.
+// (UNLIT); with rim light (RIM), shadows and fog, for each pixel or, with VERTEX_FOG, as mesh.vert gave it.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -26,6 +26,9 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
+#if defined(FOG) && defined(VERTEX_FOG)
+in float v_fog;
+#endif
 #ifdef RECEIVE_SHADOWS
 in vec4 v_shadow;
 uniform sampler2DShadow u_shadowMap;
@@ -78,10 +81,9 @@ void main()
 #ifdef TEXTURED
     albedo *= texture(u_texture, v_uv);
 #endif
-    vec3 toCamera = u_cameraPosition.xyz - v_world;
-    float distance = length(toCamera);
 #ifdef FACING
-    vec3 view = toCamera / max(distance, 0.0001);
+    vec3 toCamera = u_cameraPosition.xyz - v_world;
+    vec3 view = toCamera / max(length(toCamera), 0.0001);
 #ifdef FLAT
     vec3 normal = normalize(cross(dFdx(v_world), dFdy(v_world)));
 #else
@@ -123,8 +125,10 @@ void main()
     float fresnel = mix(0.55, 1.0, pow(1.0 - max(dot(normal, view), 0.0), 3.0));
     color = mix(color, mirrored.rgb, clamp(u_reflection.x * fresnel * mirrored.a, 0.0, 1.0));
 #endif
-#ifdef FOG
-    float depth = u_fogColor.a * distance;
+#if defined(FOG) && defined(VERTEX_FOG)
+    color = mix(color, u_fogColor.rgb, v_fog);
+#elif defined(FOG)
+    float depth = u_fogColor.a * length(u_cameraPosition.xyz - v_world);
     color = mix(color, u_fogColor.rgb, 1.0 - exp(-depth * depth));
 #endif
     o_color = vec4(color, albedo.a);

@@ -1,6 +1,7 @@
 #version 300 es
 // Meshes: world position, normal, colour and shadow coordinate for mesh.frag.
-// Variants: SKINNED (with TWO_BONES at lower qualities), RECEIVE_SHADOWS.
+// Variants: SKINNED (with TWO_BONES at lower qualities), RECEIVE_SHADOWS, FOG with VERTEX_FOG (the fog's share
+// worked out here, for mesh.frag to blend in).
 
 layout(std140) uniform Frame
 {
@@ -38,6 +39,9 @@ out vec2 v_uv;
 #ifdef RECEIVE_SHADOWS
 out vec4 v_shadow;
 #endif
+#if defined(FOG) && defined(VERTEX_FOG)
+out float v_fog;
+#endif
 
 void main()
 {
@@ -63,6 +67,10 @@ void main()
     float normalLength = length(v_normal);
     vec3 offset = normalLength > 0.0 ? v_normal / normalLength * u_shadowParams.y : vec3(0.0);
     v_shadow = u_shadowMatrix * vec4(world.xyz + offset, 1.0);
+#endif
+#if defined(FOG) && defined(VERTEX_FOG)
+    float depth = u_fogColor.a * length(u_cameraPosition.xyz - world.xyz);
+    v_fog = 1.0 - exp(-depth * depth);
 #endif
     gl_Position = u_viewProjection * world;
 }

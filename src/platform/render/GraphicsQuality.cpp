@@ -26,6 +26,7 @@ SGraphicsSettings CGraphicsQuality::Preset(EGraphicsQuality level)
         settings.MaxLodLevel = 1;
         settings.BoneInfluences = 2;
         settings.PostProcessing = false;
+        settings.VertexFog = true;
         break;
     case EGraphicsQuality::Medium:
         settings.RenderScale = 0.75f;

@@ -42,6 +42,9 @@ struct SGraphicsSettings
     bool PostProcessing = true;
     /// Whether the environment's fog is drawn; a mirrored view for a reflection goes without.
     bool Fog = true;
+    /// Whether the fog of small triangles is worked out at their corners rather than at each pixel: the haze changes
+    /// slowly with distance, so across a small facet it looks the same, for a fraction of the pixels' work.
+    bool VertexFog = false;
 };
 
 /// The graphics quality the renderer reads each frame: a level and the settings it stands for.

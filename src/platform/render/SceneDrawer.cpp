@@ -44,6 +44,10 @@ constexpr GLuint FrameBinding = 0;
 constexpr GLuint BonesBinding = 1;
 constexpr GLint ShadowUnit = 1;
 constexpr GLint ReflectionUnit = 2;
+/// The fog is worked out at the corners only of triangles whose radius times the fog's density stays under this: the
+/// haze blended straight across such a triangle strays from the haze at each pixel by at most four times its square
+/// (1%, under three steps of 255, at 0.05). A long road or a wide ground keeps its fog for each pixel.
+constexpr float VertexFogReach = 0.05f;
 
 enum EVariant : std::uint32_t
 {
@@ -58,6 +62,7 @@ enum EVariant : std::uint32_t
     VariantSoftShadows = 256,
     VariantReflection = 512,
     VariantRim = 1024,
+    VariantVertexFog = 2048,
 };
 
 std::string VariantDefines(std::uint32_t variant)
@@ -72,7 +77,8 @@ std::string VariantDefines(std::uint32_t variant)
                                                                   {VariantTwoBones, "TWO_BONES"},
                                                                   {VariantSoftShadows, "SOFT_SHADOWS"},
                                                                   {VariantReflection, "PLANAR_REFLECTION"},
-                                                                  {VariantRim, "RIM"}};
+                                                                  {VariantRim, "RIM"},
+                                                                  {VariantVertexFog, "VERTEX_FOG"}};
     std::string defines;
     for (const auto& [bit, name] : names)
     {
@@ -401,7 +407,7 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     glActiveTexture(GL_TEXTURE0);
 
     _lodScale = 1.0f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
-    Collect(camera, settings, outline, shadows, settings.Fog && air.FogDensity > 0);
+    Collect(camera, settings, outline, shadows, settings.Fog ? air.FogDensity : 0.0f);
     if (!_facing.empty())
     {
         // With no vertex array bound, so that none takes this buffer as its indices.
@@ -461,8 +467,10 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     CGpu::CheckErrors("drawing a camera");
 }
 
-void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog)
+void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows,
+                           float fogDensity)
 {
+    bool fog = fogDensity > 0;
     _opaque.clear();
     _transparent.clear();
     _facing.clear();
@@ -521,17 +529,24 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
                         const SMeshLod& lod = LodFor(*renderer, lods, ScreenHeight(radius, piece, _cameraPosition, _lodScale), settings);
                         std::uint32_t first = lod.FirstIndex;
                         std::uint32_t count = lod.IndexCount;
+                        // No triangle of the piece reaches further from its centre than the piece's box is across.
+                        float largest = 2 * glm::length(piece.Extents);
                         if (facing)
                         {
                             first = static_cast<std::uint32_t>(_facing.size());
-                            count = mesh->AppendVisible(lod.FirstIndex, lod.IndexCount, view, _facing);
+                            count = mesh->AppendVisible(lod.FirstIndex, lod.IndexCount, view, _facing, &largest);
                             if (count == 0)
                             {
                                 return;
                             }
                         }
-                        SItem item{order++, renderer, mesh,     &material, first, count, glm::length(piece.Center - _cameraPosition),
-                                   variant, skinned,  outlined, facing};
+                        std::uint32_t itemVariant = variant;
+                        if ((variant & VariantFog) && settings.VertexFog && largest * fogDensity < VertexFogReach)
+                        {
+                            itemVariant |= VariantVertexFog;
+                        }
+                        SItem item{order++,     renderer, mesh,     &material, first, count, glm::length(piece.Center - _cameraPosition),
+                                   itemVariant, skinned,  outlined, facing};
                         (transparent ? _transparent : _opaque).push_back(item);
                     });
     }

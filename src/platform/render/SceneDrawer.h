@@ -56,7 +56,8 @@ private:
     struct SAir;
 
     void RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings);
-    void Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog);
+    /// fogDensity is the fog drawn, 0 for none.
+    void Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, float fogDensity);
     void DrawItem(const SItem& item);
     void DrawOutlines(const SOutline& outline, int width, int height);
     void DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirection);

@@ -92,6 +92,42 @@ TEST_F(CRenderTest, FogTintsFarObjectsTowardsItsColour)
     EXPECT_GT(farColor.b, farColor.g) << "the far box is in blue haze";
 }
 
+TEST_F(CRenderTest, FogWorkedOutAtTheCornersLooksAsAtEachPixel)
+{
+    // A long floor of a few triangles runs from under the eye into the haze, and small boxes stand along it: the fog
+    // at the corners, blended across a triangle that long, would haze its near middle as much as its far ends.
+    CCamera& camera = AddCamera(vec3(0, 3, 0), vec3(10, 0, 0));
+    AddSun();
+    auto& environment = Level.CreateObject("Air").AddComponent<CEnvironment>();
+    environment.SetFogColor(vec3(0.2f, 0.4f, 0.9f));
+    environment.SetFogDensity(0.01f);
+    AddMesh(MakeBox(vec3(40, 0.2f, 400), vec4(0.1f, 0.8f, 0.1f, 1)), vec3(0, -0.1f, 190));
+    for (float z : {20.0f, 60.0f, 120.0f})
+    {
+        AddMesh(MakeBox(vec3(2), vec4(0.8f, 0.2f, 0.1f, 1)), vec3(-4, 1, z));
+    }
+    SGraphicsSettings settings = Quality.Settings();
+    settings.VertexFog = false;
+    Quality.SetSettings(settings);
+    CImage eachPixel = Draw();
+    settings.VertexFog = true;
+    Quality.SetSettings(settings);
+    CImage corners = Draw();
+    int largest = 0;
+    for (int y = 0; y < Height; y += 4)
+    {
+        for (int x = 0; x < Width; x += 4)
+        {
+            u8vec4 a = eachPixel.At(x, y);
+            u8vec4 b = corners.At(x, y);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(largest, 3) << "a colour strays from its fog for each pixel";
+    u8vec4 floor = At(corners, PixelOf(camera, vec3(6, 0, 30)));
+    EXPECT_GT(floor.g, floor.b + 40) << "the floor's near middle keeps its green";
+}
+
 TEST_F(CRenderTest, CulledObjectsAndMaskedLayersCostNoDrawCall)
 {
     Quality.SetLevel(EGraphicsQuality::Low);

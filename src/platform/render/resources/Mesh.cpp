@@ -409,16 +409,21 @@ void CMesh::GenerateLods(const SLodOptions& options)
     _verticesDirty = split && _vertexArray != 0;
 }
 
-std::uint32_t CMesh::AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view,
-                                   std::vector<std::uint32_t>& visible) const
+std::uint32_t CMesh::AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view, std::vector<std::uint32_t>& visible,
+                                   float* largest) const
 {
     const auto& indices = _lodIndices.empty() ? _data.Indices : _lodIndices;
     std::size_t before = visible.size();
     if (_facePlanes.empty())
     {
         visible.insert(visible.end(), indices.begin() + first, indices.begin() + first + count);
+        if (largest)
+        {
+            *largest = std::numeric_limits<float>::infinity();
+        }
         return count;
     }
+    float largestKept = 0;
     const vec4 depthRow(view.ToClip[0][3], view.ToClip[1][3], view.ToClip[2][3], view.ToClip[3][3]);
     const bool measures = view.Pixels.x > 0 && view.Pixels.y > 0 && view.PixelsAtUnitDepth > 0;
     for (std::uint32_t i = first, end = first + count; i < end; i += 3)
@@ -445,6 +450,11 @@ std::uint32_t CMesh::AppendVisible(std::uint32_t first, std::uint32_t count, con
             }
         }
         visible.insert(visible.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        largestKept = std::max(largestKept, _faceSpheres[i / 3].w);
+    }
+    if (largest)
+    {
+        *largest = largestKept * view.Scale;
     }
     return static_cast<std::uint32_t>(visible.size() - before);
 }

@@ -120,8 +120,10 @@ public:
     std::span<const std::uint32_t> LodIndices(std::size_t level) const;
     /// Keeps, of the triangles in a run of the levels' indices (a level of a part), those a view may show, appending
     /// their indices to visible; returns how many indices it added. Only a split mesh knows its triangles' planes and
-    /// sizes: any other keeps the whole run.
-    std::uint32_t AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view, std::vector<std::uint32_t>& visible) const;
+    /// sizes: any other keeps the whole run. With largest, also gives the farthest any kept triangle's corner lies from
+    /// its centre, in the world's units (infinity for a mesh that does not know).
+    std::uint32_t AppendVisible(std::uint32_t first, std::uint32_t count, const SMeshView& view, std::vector<std::uint32_t>& visible,
+                                float* largest = nullptr) const;
     /// Whether AppendVisible can leave triangles out.
     bool KnowsFacing() const { return !_facePlanes.empty(); }
     /// The buffer the mesh's own indices live in once uploaded, which its vertex array draws from.
