@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 
 #include <memory>
 
@@ -69,7 +70,7 @@ private:
     CGameTime& _gameTime;
     OrvaneEngine::IEventBus& _eventBus;
     CCharacterState& _state;
-    CCharacterAnimator* _animator = nullptr;
+    Platform::CRef<CCharacterAnimator> _animator;
     bool _rotateToPlayer = false;
     int _shotCount = 0;
 
