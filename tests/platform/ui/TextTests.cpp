@@ -50,6 +50,8 @@ TEST(UiRichText, TagsStyleCharactersAndUnknownMarkupStaysText)
     EXPECT_EQ(parsed.Links, std::vector<std::string>{"shop"});
     EXPECT_EQ(parsed.Styles[9].Sprite, 0);
     EXPECT_EQ(parsed.Sprites, std::vector<std::string>{"coin"});
+    // What follows a sprite's quoted name is no part of the name.
+    EXPECT_EQ(ParseRichText("<sprite=\"coin\" index=0>x").Sprites, std::vector<std::string>{"coin"});
     // Without rich text nothing is read.
     EXPECT_EQ(ParseRichText("<color=#FF0000>x</color>", false).Text, U"<color=#FF0000>x</color>");
     // Broken UTF-8 shows a replacement character instead of swallowing what follows.

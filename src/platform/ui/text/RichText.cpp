@@ -30,6 +30,20 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
+/// A sprite tag may carry more after its quoted name (`<sprite="star" index=0>`): the name is what the quotes hold.
+std::string_view SpriteName(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+    {
+        const std::size_t close = value.find(value.front(), 1);
+        if (close != std::string_view::npos)
+        {
+            return value.substr(1, close - 1);
+        }
+    }
+    return value;
+}
+
 /// The markup state while reading: one stack per kind of tag.
 struct SRichStacks
 {
@@ -138,6 +152,10 @@ bool ApplyTag(std::string_view tag, SRichStacks& stacks, SRichText& out)
     if (!sprite)
     {
         sprite = valueOf("sprite=");
+    }
+    if (sprite)
+    {
+        sprite = SpriteName(*sprite);
     }
     if (sprite && !sprite->empty())
     {
