@@ -252,6 +252,13 @@ public:
         // Where the shooter's hands close on this stock: the right round its grip, the left under its forend.
         values["Grip"] = PointJson(Add(stock.At, Times(ReadPoint(stock.Kit->Find("grip"), {0, -0.135, -0.075}, where), stock.Scale)));
         values["Forend"] = PointJson(Add(stock.At, Times(ReadPoint(stock.Kit->Find("forend"), {0, -0.12, 0.29}, where), stock.Scale)));
+        // The bolt and the magazine are drawn from meshes of their own, built about their nodes, which stand where
+        // their parts were moved to: the templates put them back there.
+        values["BoltAt"] = PointJson(receiver.At);
+        values["MagazineAt"] = PointJson(magazine.At);
+        // And where the right hand takes the bolt's handle to work the action, wherever the receiver is moved.
+        values["BoltHandle"] =
+            PointJson(Add(receiver.At, Times(ReadPoint(receiver.Kit->Find("handle"), {0.06, 0, -0.11}, where), receiver.Scale)));
         SPoint magazineAnchor = Add(magazine.At, ReadPoint(magazine.Kit->Find("anchor"), {0, -0.12, 0.045}, where));
         values["Magazine"] = PointJson(magazineAnchor);
         values["Ammo"] = PointJson(ReadPoint(_kit.Find("ammo"), {0.13, -0.11, 0.2}, Where(_kit)));

@@ -26,7 +26,7 @@ lens: [0, 0.02, 0.05]
 values: {Shot: plain}
 held: {folder: models/held, camoSplit: 0.8}
 receivers:
-  block: {barrel: [0, -0.02, 0.1], scope: [0, 0.05, 0]}
+  block: {barrel: [0, -0.02, 0.1], scope: [0, 0.05, 0], handle: [0.06, 0, -0.1]}
 barrels:
   long: {length: 0.6}
   short: {length: 0.3, values: {Shot: hushed}}
@@ -55,14 +55,17 @@ templates:
         - {name: "$Shot"}
         - {name: Hands, children: [{name: Right, position: $Grip}, {name: Left, position: $Forend}]}
         - {name: Held, components: [{type: CMeshRenderer, fields: {mesh: $HeldMesh}}]}
+        - {name: Bolt, position: $BoltAt, children: [{name: Handle, position: $BoltHandle}, {name: Magazine, position: $MagazineAt}]}
 )";
 
-const char* const Line = R"(# Two rifles of one build; the second with its own barrel, scale and finish.
+const char* const Line =
+    R"(# Three rifles of one build; the second with its own barrel, scale and finish, the third with its receiver moved back.
 base: {receiver: block, barrel: long, stock: plain, magazine: box, scope: tube, finish: wood}
 rifles:
   - {id: First}
   - {id: Second, barrel: {part: short, scale: [1, 1, 2]}, stock: {part: plain, at: [0, 0, 0.1], scale: [1, 1, 0.5]}, bipod: legs,
      finish: camo}
+  - {id: Third, receiver: {part: block, at: [0, 0, -0.2]}}
 )";
 
 class CRifleTablesTest : public testing::Test
@@ -103,7 +106,8 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
 {
     auto written = CRifleTables(Root / "content").Generate();
     EXPECT_EQ(written, (std::vector<std::string>{"models/made/First.yaml", "templates/made/First/Held.yaml", "models/made/Second.yaml",
-                                                 "models/held/Second.yaml", "templates/made/Second/Held.yaml"}));
+                                                 "models/held/Second.yaml", "templates/made/Second/Held.yaml", "models/made/Third.yaml",
+                                                 "templates/made/Third/Held.yaml"}));
 
     Platform::CJson first = Load("models/made/First.yaml");
     EXPECT_EQ(first.GetString("name", ""), "First");
@@ -143,6 +147,25 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
     EXPECT_DOUBLE_EQ(hand(held, 0, 2), 0.1 - 0.04);
     EXPECT_DOUBLE_EQ(hand(held, 1, 1), -0.1);
     EXPECT_DOUBLE_EQ(hand(held, 1, 2), 0.1 + 0.125);
+
+    // The bolt's and the magazine's meshes are drawn where their parts went, and the hand finds the bolt's handle
+    // there too: with a receiver moved back, all three move with it.
+    auto point = [](const Platform::CJson& tree, const std::string& path)
+    {
+        const Platform::CJson* node = &tree.At("children").At(std::size_t{7});
+        if (!path.empty())
+        {
+            node = &node->At("children").At(std::size_t{path == "Handle" ? 0u : 1u});
+        }
+        const auto& at = node->At("position");
+        return std::array{at.At(std::size_t{0}).AsNumber(), at.At(std::size_t{1}).AsNumber(), at.At(std::size_t{2}).AsNumber()};
+    };
+    EXPECT_EQ(point(firstHeld, ""), (std::array{0.0, 0.0, 0.0}));
+    EXPECT_EQ(point(firstHeld, "Handle"), (std::array{0.06, 0.0, -0.1}));
+    Platform::CJson third = Load("templates/made/Third/Held.yaml");
+    EXPECT_EQ(point(third, ""), (std::array{0.0, 0.0, -0.2}));
+    EXPECT_DOUBLE_EQ(point(third, "Handle")[2], -0.3);
+    EXPECT_DOUBLE_EQ(point(third, "Magazine")[2], -0.2);
 
     // In the hands, a camouflaged rifle is its own model, the same but for coarser facets; a plain one is the armory's.
     auto heldMesh = [](const Platform::CJson& tree)
