@@ -1,5 +1,4 @@
 #include "platform/ui/CanvasGroup.h"
-#include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -15,12 +14,9 @@
 #include "game/save/SaveUserConfig.h"
 #include "game/ui/account/SaveProgressMenu.h"
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
-#include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
 #include "game/ui/rateus/RateUsStar.h"
 #include "support/game/GameUiTest.h"
-
-#include <cmath>
 
 namespace PopUpMenusTests
 {
@@ -35,7 +31,6 @@ protected:
     {
         LoadMenuScene({{EMenuId::RateUsMenu, "popups/rate_us_menu"},
                        {EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu"},
-                       {EMenuId::LeaguePromotedMenu, "league/league_promoted_menu"},
                        {EMenuId::SaveProgressMenu, "account/save_progress_menu"}});
     }
     bool Flag(EGlobalVariable id) const
@@ -121,27 +116,6 @@ TEST_F(CPopUpMenusTest, TheSaveProgressOfferShowsTheRewardThatLinkingAnAccountEa
     EXPECT_EQ(reward, icon->GetTextIcon() + " +" + std::to_string(CSaveUserConfig::SignInReward()->Count()));
     ExpectTextsFit(menu.Object());
     Shot("save_progress_reward");
-}
-
-TEST_F(CPopUpMenusTest, APromotionsRaysTurnWhileItIsOpenAndStandStillOnceItHasClosed)
-{
-    using ServerData::ELeagueRankId;
-    Player.Bus.Send(COpenLeaguePromotedMenuSignal(ELeagueRankId::Bronze, ELeagueRankId::Silver));
-    Seconds(1);
-    auto& menu = Find<CLeaguePromotedMenu>();
-    const Platform::CTransform& rays = menu.Object().FindPath("Rays")->Transform();
-    const float opened = rays.LocalEulerAngles().z;
-    Seconds(2);
-    // A turn takes 24 seconds, clockwise.
-    EXPECT_NEAR(std::fmod(opened - rays.LocalEulerAngles().z + 360.0f, 360.0f), 30.0f, 2.0f);
-    ExpectTextsFit(menu.Object());
-    Shot("league_promoted");
-    Player.Bus.Send(CCloseMenuSignal(EMenuId::LeaguePromotedMenu));
-    Seconds(1);
-    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
-    const float closed = rays.LocalEulerAngles().z;
-    Seconds(1);
-    EXPECT_EQ(rays.LocalEulerAngles().z, closed);
 }
 
 } // namespace PopUpMenusTests

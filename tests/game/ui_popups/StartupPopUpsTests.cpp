@@ -2,18 +2,22 @@
 #include "platform/net/HttpClient.h"
 #include "engine/events/EventBus.h"
 #include "engine/images/ImageDownloader.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/records/user/AuthDataDto.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/StandardOfferVisual.h"
+#include "services/ads/AdSignals.h"
 #include "services/auth/AuthService.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
@@ -77,6 +81,18 @@ protected:
         LoadMainMenu();
         Queue.RunAll();
     }
+    /// Stars change, and the handler looks at the league a frame later.
+    void StarsChange()
+    {
+        World.Bus.Send(CEntityChangedSignal(ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 1), nullptr,
+                                            ServerData::EEntityModificationSource::Test, ""));
+        World.Scheduler.Step();
+    }
+    void CloseMenu(EMenuId id) { World.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(id))); }
+    ELeagueRankId SeenRank()
+    {
+        return static_cast<ELeagueRankId>(User.GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue());
+    }
     void SetSeenPosition(int position) { User.GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, position); }
     int Position() { return User.Leagues().GetCurrentPlayerPosition(); }
     void ExpectShownAfterClimbing(int required)
@@ -121,17 +137,67 @@ TEST_F(CLeaguePopUpMenuHandlerTest, ALockedLeagueQueuesNothingAndLeavesTheSeenRa
               static_cast<int>(ELeagueRankId::Bronze));
 }
 
-TEST_F(CLeaguePopUpMenuHandlerTest, APromotionTakesThePlaceOfThePopUpAndIsShownOnce)
+TEST_F(CLeaguePopUpMenuHandlerTest, APromotionTakesThePlaceOfThePopUpAndIsOfferedUntilItsRewardsAreClaimed)
 {
     User.Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::Silver);
     ArriveInMainMenu();
     ASSERT_EQ(Promotions.size(), 1u);
     EXPECT_EQ(Promotions[0], std::make_pair(ELeagueRankId::Bronze, ELeagueRankId::Silver));
     EXPECT_TRUE(Opened.empty());
-    EXPECT_EQ(User.GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue(),
-              static_cast<int>(ELeagueRankId::Silver));
+    // Only the claim books the promotion as seen; while the menu is up no second one is queued.
+    EXPECT_EQ(SeenRank(), ELeagueRankId::Bronze);
+    StarsChange();
     ArriveInMainMenu();
     EXPECT_EQ(Promotions.size(), 1u);
+    EXPECT_TRUE(Opened.empty());
+    // Closed by the back key, unclaimed: the next main menu offers it again.
+    CloseMenu(EMenuId::LeaguePromotedMenu);
+    ArriveInMainMenu();
+    ASSERT_EQ(Promotions.size(), 2u);
+    EXPECT_EQ(Promotions[1], Promotions[0]);
+    // Claimed this time (the menu books the new league as seen): nothing more is offered.
+    User.GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenPlayerRank, static_cast<int>(ELeagueRankId::Silver));
+    CloseMenu(EMenuId::LeaguePromotedMenu);
+    StarsChange();
+    ArriveInMainMenu();
+    EXPECT_EQ(Promotions.size(), 2u);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, APromotionDroppedByItsQueueDuringATutorialIsQueuedAgainAfterIt)
+{
+    User.Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::Silver);
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    LoadMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    Tutorials.Running = true;
+    Queue.RunAll();
+    EXPECT_TRUE(Promotions.empty());
+    Tutorials.Running = false;
+    ArriveInMainMenu();
+    EXPECT_EQ(Promotions.size(), 1u);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, AnAdvertThatEndsEitherWayNoLongerHoldsTheLeagueBack)
+{
+    for (const bool succeeded : {true, false})
+    {
+        World.Bus.Send(Tessaro::CAdStartedSignal(nullptr, Tessaro::EAdUnit{}));
+        // While an advert plays nothing is queued.
+        StarsChange();
+        ArriveInMainMenu();
+        EXPECT_TRUE(Opened.empty()) << succeeded;
+        if (succeeded)
+        {
+            World.Bus.Send(Tessaro::CAdSucceededSignal(nullptr, nullptr, Tessaro::EAdSuccessType{}, Tessaro::EAdUnit{}));
+        }
+        else
+        {
+            World.Bus.Send(Tessaro::CAdFailedSignal(Tessaro::EEditorFailReason{}, nullptr, nullptr, Tessaro::EAdUnit{}));
+        }
+        ArriveInMainMenu();
+        EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::LeaguePopUpMenu}) << succeeded;
+        Opened.clear();
+    }
 }
 
 TEST_F(CLeaguePopUpMenuHandlerTest, TheTenOvertakesVariantWaitsForTenPlacesClimbedSinceTheTableLastShowed)

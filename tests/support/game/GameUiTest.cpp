@@ -26,6 +26,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
@@ -141,6 +142,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<ServerData::CWeaponsConfig>().FromInstance(Player.Tables.Weapons);
     container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Player.Tables.Weapons);
     container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Player.Tables.DailyRewards);
+    container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Player.Tables.Leagues);
     container.Bind<CChapterVariantProvider>().FromInstance(Player.Get<CChapterVariantProvider>());
     container.Bind<CNewGamePlusProvider>().FromInstance(Player.Get<CNewGamePlusProvider>());
     container.Bind<CArmoryWeaponListing>().FromInstance(Player.Get<CArmoryWeaponListing>());
@@ -149,6 +151,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());
     container.Bind<CHeadshotManiaPrizeManager>().FromInstance(Player.Get<CHeadshotManiaPrizeManager>());
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
+    container.Bind<CUserLiveEvents>().FromInstance(Player.Get<CUserLiveEvents>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
     container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Player.Tables.ShopPerks);
     container.Bind<ServerData::CTcpEndPoint>().FromInstance(TcpEndPoint);

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
@@ -54,6 +55,8 @@ void CLeaguePopUpMenuHandler::Initialize()
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnGameModeLoaded);
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdSucceeded);
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdStarted);
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdFailed);
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnMenuCloseEnd);
 }
 
 CLeaguePopUpMenuHandler::EPopUpFrequencyVariant CLeaguePopUpMenuHandler::GetFrequencyVariant() const
@@ -69,6 +72,27 @@ void CLeaguePopUpMenuHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
 void CLeaguePopUpMenuHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
 {
     _isAdPlaying = false;
+}
+
+void CLeaguePopUpMenuHandler::OnAdFailed(const Tessaro::CAdFailedSignal&)
+{
+    // A failed or closed advert is over too: it must not hold the league's screens back until one succeeds.
+    _isAdPlaying = false;
+}
+
+void CLeaguePopUpMenuHandler::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal)
+{
+    if (signal.MenuId != static_cast<std::int32_t>(EMenuId::LeaguePromotedMenu) || !_isPromotedMenuOffered)
+    {
+        return;
+    }
+    _isPromotedMenuOffered = false;
+    // Closed without its claim (the back key): the promotion is still unseen, and the next main menu offers it again.
+    const auto seen = static_cast<ELeagueRankId>(_user->GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue());
+    if (_user->Leagues().OwnPlayer() && seen < _user->Leagues().OwnPlayer()->LeagueId())
+    {
+        _isWaitingForExecute = true;
+    }
 }
 
 void CLeaguePopUpMenuHandler::OnEntityChanged(const CEntityChangedSignal& signal)
@@ -127,12 +151,17 @@ void CLeaguePopUpMenuHandler::TryShowPopUp(bool onlyRankUp)
     {
         return;
     }
-    if (previous < current)
+    if (previous < current && !_isPromotedMenuOffered)
     {
         _lazyStartupQueue->AddAction(OpenPromotedMenu(previous, current));
-        // The next table starts from the bottom of the new league.
+        // The next table starts from the bottom of the new league. The seen rank moves only with the claim.
         variables.SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, leagues.GetRealCountPlayersForRank(current));
-        variables.SetVariable(EGlobalVariable::LeagueSeenPlayerRank, static_cast<int>(current));
+        _isPromotedMenuOffered = true;
+        _isPromotedMenuPending = true;
+    }
+    else if (previous < current)
+    {
+        // The promotion already waits in the queue or is on screen: it takes this evaluation's pop-up's place.
         _isPromotedMenuPending = true;
     }
     if (onlyRankUp)
@@ -204,6 +233,8 @@ std::unique_ptr<IStartupAction> CLeaguePopUpMenuHandler::OpenPromotedMenu(ELeagu
             _isPromotedMenuPending = false;
             if (!CanOpenNow())
             {
+                // Dropped unseen: the promotion stays unclaimed and is queued again at the next evaluation.
+                _isPromotedMenuOffered = false;
                 return;
             }
             _isWaitingForExecute = false;

@@ -10,7 +10,8 @@
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+struct CMenuCloseEndSignal;
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
@@ -19,6 +20,7 @@ enum class ELeagueRankId : int;
 
 namespace Tessaro
 {
+struct CAdFailedSignal;
 struct CAdStartedSignal;
 struct CAdSucceededSignal;
 } // namespace Tessaro
@@ -37,7 +39,9 @@ struct CEntityChangedSignal;
 struct CGameModeLoadedSignal;
 
 /// Offers the league screens by themselves on the main menu: the promoted menu after a promotion the player has not
-/// seen yet, and otherwise the league table when the remote frequency rule says the player climbed far enough.
+/// claimed yet, and otherwise the league table when the remote frequency rule says the player climbed far enough.
+/// The promoted menu itself books the promotion as seen when its rewards are claimed, so a promotion left unclaimed
+/// (the game quit, the menu closed by the back key) is offered again at the next chance.
 class CLeaguePopUpMenuHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -57,12 +61,16 @@ public:
     void Initialize() override;
 
     EPopUpFrequencyVariant GetFrequencyVariant() const;
+    /// A promoted menu is queued or on screen: no second one is queued meanwhile.
+    bool IsPromotedMenuOffered() const { return _isPromotedMenuOffered; }
 
 private:
     void OnEntityChanged(const CEntityChangedSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
     void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
+    void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     Platform::CTask<> TryShowRankUpNextFrame();
 
     void TryShowPopUp(bool onlyRankUp);
@@ -85,6 +93,7 @@ private:
     bool _isFirstTimePopUpShown = false;
     bool _isWaitingForExecute = false;
     bool _isAdPlaying = false;
+    bool _isPromotedMenuOffered = false;
 };
 
 } // namespace Morvik

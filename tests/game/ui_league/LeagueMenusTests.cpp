@@ -1,0 +1,146 @@
+#include "platform/ui/CanvasGroup.h"
+#include "engine/widgets/UiButton.h"
+#include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EGlobalVariable.h"
+#include "data/values/EValueEntity.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/ui/league/LeaguePromotedMenu.h"
+#include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
+#include "game/ui/widgets/rewards/RewardsPanel.h"
+#include "support/LogCapture.h"
+#include "support/game/GameUiTest.h"
+
+#include <cmath>
+#include <map>
+
+namespace LeagueMenusTests
+{
+
+using namespace GameUiTests;
+using ServerData::EGlobalVariable;
+using ServerData::ELeagueRankId;
+using ServerData::EValueEntity;
+
+class CLeaguePromotedMenuTest : public CGameUiTest
+{
+protected:
+    CLeaguePromotedMenuTest() { LoadMenuScene({{EMenuId::LeaguePromotedMenu, "league/league_promoted_menu"}}); }
+
+    CLeaguePromotedMenu& Open(ELeagueRankId from, ELeagueRankId to)
+    {
+        Player.Bus.Send(COpenLeaguePromotedMenuSignal(from, to));
+        Frame();
+        return Find<CLeaguePromotedMenu>();
+    }
+    std::map<EValueEntity, int> Owned()
+    {
+        std::map<EValueEntity, int> owned;
+        for (const EValueEntity id : {EValueEntity::SoftCurrency, EValueEntity::HardCurrency, EValueEntity::Energy})
+        {
+            owned[id] = User->OwnedValueEntities().GetConsumable(id)->Count();
+        }
+        return owned;
+    }
+    ELeagueRankId SeenRank()
+    {
+        return static_cast<ELeagueRankId>(User->GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue());
+    }
+    std::string RankName(CLeaguePromotedMenu& menu)
+    {
+        return menu.Object().FindPath("Content/Rank/Name")->GetComponent<OrvaneEngine::CUiComponentText>()->Text();
+    }
+};
+
+TEST_F(CLeaguePromotedMenuTest, ClaimPaysTheOldLeaguesRewardsOnceAndOnlyThenBooksThePromotionAsSeen)
+{
+    const auto before = Owned();
+    auto& menu = Open(ELeagueRankId::Bronze, ELeagueRankId::Silver);
+    // The old league's rewards, soft currency scaled to the player, one slot each.
+    const auto& config = *Player.Tables.Leagues.TryGetLeague(ELeagueRankId::Bronze);
+    const auto expected = Player.Get<CSoftCurrencyInflationHandler>().GetModifiedRewards(config.Rewards);
+    ASSERT_EQ(menu.Rewards().size(), 3u);
+    const auto slots = menu.Object().FindPath("Content/Rewards/Panel")->GetComponent<CRewardsPanel>()->Rewards();
+    ASSERT_EQ(slots.size(), 3u);
+    std::map<EValueEntity, int> promised;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+    {
+        const auto& reward = std::dynamic_pointer_cast<const ServerData::CConsumableValueEntity>(expected[i]);
+        EXPECT_EQ(slots[i]->Entity()->Id(), reward->Id());
+        EXPECT_EQ(slots[i]->AmountValue(), reward->Count());
+        promised[reward->Id()] = reward->Count();
+    }
+    EXPECT_EQ(RankName(menu), "Bronze");
+    // The badge turns into the new league's, then Claim comes up.
+    Seconds(3.5f);
+    EXPECT_EQ(RankName(menu), "Silver");
+    EXPECT_FLOAT_EQ(menu.Object().FindPath("Content/Footer")->GetComponent<Platform::CCanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_EQ(SeenRank(), ELeagueRankId::Bronze);
+    ExpectTextsFit(menu.Object());
+    Shot("league_promoted_claim");
+    Tap(WindowCentre(menu.ClaimButton().Object()));
+    menu.ClaimRewards();
+    Seconds(1);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    EXPECT_EQ(SeenRank(), ELeagueRankId::Silver);
+    const auto after = Owned();
+    for (const auto& [id, count] : promised)
+    {
+        EXPECT_EQ(after.at(id) - before.at(id), count) << Platform::EnumName(id);
+    }
+    // Opened again for a later promotion, it pays that one afresh.
+    Open(ELeagueRankId::Silver, ELeagueRankId::Gold);
+    Seconds(3.5f);
+    EXPECT_TRUE(menu.ClaimButton().Interactable());
+}
+
+TEST_F(CLeaguePromotedMenuTest, ClosedWithoutItsClaimItPaysNothingAndTheRankStaysUnseen)
+{
+    const auto before = Owned();
+    auto& menu = Open(ELeagueRankId::Bronze, ELeagueRankId::Silver);
+    Seconds(1);
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::LeaguePromotedMenu));
+    Seconds(1);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(SeenRank(), ELeagueRankId::Bronze);
+}
+
+TEST_F(CLeaguePromotedMenuTest, APromotionFromALeagueTheTableLacksPaysNothingAndSaysSo)
+{
+    TestSupport::CLogCapture warnings{Platform::ELogSeverity::Warning};
+    const auto before = Owned();
+    auto& menu = Open(ELeagueRankId::None, ELeagueRankId::Bronze);
+    EXPECT_TRUE(menu.Rewards().empty());
+    EXPECT_TRUE(menu.Object().FindPath("Content/Rewards/Panel/NoConnection")->ActiveSelf());
+    EXPECT_FALSE(warnings.Lines().empty());
+    Seconds(3.5f);
+    menu.ClaimRewards();
+    Seconds(1);
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(SeenRank(), ELeagueRankId::Bronze);
+}
+
+TEST_F(CLeaguePromotedMenuTest, APromotionsRaysTurnWhileItIsOpenAndStandStillOnceItHasClosed)
+{
+    Player.Bus.Send(COpenLeaguePromotedMenuSignal(ELeagueRankId::Bronze, ELeagueRankId::Silver));
+    Seconds(1);
+    auto& menu = Find<CLeaguePromotedMenu>();
+    const Platform::CTransform& rays = menu.Object().FindPath("Content/Rays")->Transform();
+    const float opened = rays.LocalEulerAngles().z;
+    Seconds(2);
+    // A turn takes 24 seconds, clockwise.
+    EXPECT_NEAR(std::fmod(opened - rays.LocalEulerAngles().z + 360.0f, 360.0f), 30.0f, 2.0f);
+    ExpectTextsFit(menu.Object());
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::LeaguePromotedMenu));
+    Seconds(1);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    const float closed = rays.LocalEulerAngles().z;
+    Seconds(1);
+    EXPECT_EQ(rays.LocalEulerAngles().z, closed);
+}
+
+} // namespace LeagueMenusTests
