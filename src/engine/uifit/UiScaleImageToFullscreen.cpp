@@ -13,7 +13,6 @@ using namespace Platform;
 
 void CUiScaleImageToFullscreen::Construct()
 {
-    _transform = &Object().Transform();
     Refresh();
 }
 
@@ -35,15 +34,15 @@ void CUiScaleImageToFullscreen::Refresh()
     vec2 size = own.x / own.y < outer.x / outer.y ? vec2(outer.x, own.y * outer.x / own.x) : vec2(own.x * outer.y / own.y, outer.y);
     rect.SetSizeWithCurrentAnchors(0, size.x);
     rect.SetSizeWithCurrentAnchors(1, size.y);
-    _seenVersion = _transform ? _transform->Version() : 0;
+    _seenVersion = Object().Transform().Version();
 }
 
 void CUiScaleImageToFullscreen::Update()
 {
-    if (_transform && _transform->Version() != _seenVersion)
+    if (Object().Transform().Version() != _seenVersion)
     {
         Refresh();
-        _seenVersion = _transform->Version();
+        _seenVersion = Object().Transform().Version();
     }
 }
 

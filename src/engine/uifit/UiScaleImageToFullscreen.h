@@ -27,7 +27,6 @@ protected:
     void Update() override;
 
 private:
-    Platform::CTransform* _transform = nullptr;
     std::uint64_t _seenVersion = 0;
 };
 

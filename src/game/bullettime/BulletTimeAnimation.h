@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationCurve.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -55,7 +56,7 @@ private:
     std::vector<CSlowmoAnimation> _chanceAnimations;
 
     int _timeScaleHash = Platform::CAnimator::StringToHash(TimeScaleParameter);
-    CBulletTimeScaleHandler* _bulletTimeScaleHandler = nullptr;
+    Platform::CRef<CBulletTimeScaleHandler> _bulletTimeScaleHandler;
     int _currentAnimationIndex = 0;
     float _currentBulletTime = 1.0f;
     std::function<float()> _random;

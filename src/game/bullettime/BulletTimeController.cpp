@@ -163,11 +163,11 @@ bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vec
     _targetBody.clear();
     if (type == EBulletTimeType::ExplosiveBullet || !target.IsValid())
     {
-        _modelTransform = &_pointTransform->Transform();
+        _modelTransform = _pointTransform;
     }
     else if (auto* bodyPart = dynamic_cast<ICharacterBodyPart*>(target.Impactable.Get()))
     {
-        _modelTransform = &bodyPart->CameraFocusTransform();
+        _modelTransform = bodyPart->CameraFocusTransform().Object();
         bodyPart->ForceModelLOD();
         _targetBody.clear();
         // The hit zones only: a helmet knocked off or the rifle let go of is no part of the body to frame.
@@ -181,7 +181,7 @@ bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vec
     }
     else
     {
-        _modelTransform = &target.Impactable->Transform();
+        _modelTransform = target.Impactable->Transform().Object();
     }
     _gameTime->SetTimeScale(_timeScale);
     return true;
@@ -203,7 +203,7 @@ void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnP
     {
         const EBulletTimeType type = _bulletTimeType;
         const SShootImpactInfo target = _targetImpact;
-        Platform::CTransform* model = _modelTransform;
+        const Platform::CRef<Platform::CObject> model = _modelTransform;
         auto body = _targetBody;
         _ctsAnimation->Cancel();
         _bulletTimeType = type;
@@ -254,7 +254,9 @@ Platform::CTask<> CBulletTimeController::RunSequence(Platform::CTransform* spawn
         co_await _bulletTimeTransform->MoveTransform(approachTime, token, [this](float t) { _shadowHandler->SetShadowDistance(t); });
 
         _scaleHandler->SlowPhysicalTime();
-        _bulletTimeCamera->ChangeTrackingTarget(*_modelTransform, spawnPoint->Position(), _targetBody);
+        // A target gone while the bullet flew leaves the camera on the point the bullet flies to.
+        const Platform::CRef<Platform::CObject> watched = _modelTransform ? _modelTransform : _pointTransform;
+        _bulletTimeCamera->ChangeTrackingTarget(watched->Transform(), spawnPoint->Position(), _targetBody);
         _bulletTimeTransform->MoveBulletTransform(token).Forget();
         _services->AlertShotTargets();
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
@@ -130,8 +131,8 @@ private:
     Platform::CServiceRef<IBulletTimeMissionState> _missionState;
     Platform::CServiceRef<IGameClock> _gameTime;
     Platform::CServiceRef<CExplosionHandler> _explosionHandler;
-    CGameCameraController* _gameCameraController = nullptr;
-    CPostProcessingHandler* _postProcessingHandler = nullptr;
+    Platform::CServiceRef<CGameCameraController> _gameCameraController;
+    Platform::CServiceRef<CPostProcessingHandler> _postProcessingHandler;
     Platform::CServiceRef<CHostageRescueBulletModifier> _hostageRescueBulletModifier;
     Platform::CServiceRef<Platform::CRenderer> _renderer;
     Platform::CServiceRef<Platform::CGraphicsQuality> _quality;
@@ -146,7 +147,7 @@ private:
 
     EBulletTimeType _bulletTimeType = EBulletTimeType::None;
     SShootImpactInfo _targetImpact;
-    Platform::CTransform* _modelTransform = nullptr;
+    Platform::CRef<Platform::CObject> _modelTransform;
     // The colliders of the character the hit camera watches, which it must not end up inside as the body falls.
     std::vector<Platform::CRef<Platform::CCollider>> _targetBody;
     bool _isBulletTimeActive = false;

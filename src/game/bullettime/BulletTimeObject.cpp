@@ -18,10 +18,10 @@ constexpr float ReachedDistance = 0.1f;
 void CBulletTimeObject::SetImpactResults(const SShootImpactInfo& targetImpact, Platform::CTransform& pointShoot, CBaseBullet& bullet,
                                          IBulletModifier& modifier)
 {
-    _bullet = &bullet;
+    _bullet = bullet;
     _modifier = &modifier;
     _targetImpact = targetImpact;
-    _pointShoot = &pointShoot;
+    _pointShoot = pointShoot.Object();
     _modifier->ResetShootData();
 }
 
@@ -34,8 +34,9 @@ void CBulletTimeObject::RefreshShootImpact(const CSortedRaycastHits& sortedHits,
     _currentIndex = 0;
     _prevDistance = std::numeric_limits<float>::max();
     _modifier->PreCalculate(sortedHits);
-    _shootImpactResults = _bullet->CalculateShootImpactInBulletTime(_shootImpactResults, sortedHits, _targetImpact, shotDirection,
-                                                                    _pointShoot ? _pointShoot->Position() : Platform::vec3(0), *_modifier);
+    _shootImpactResults =
+        _bullet->CalculateShootImpactInBulletTime(_shootImpactResults, sortedHits, _targetImpact, shotDirection,
+                                                  _pointShoot ? _pointShoot->Transform().Position() : Platform::vec3(0), *_modifier);
 }
 
 bool CBulletTimeObject::ApplyCurrent()

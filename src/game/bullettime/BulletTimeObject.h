@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "game/bullets/ShootImpactInfo.h"
 
@@ -47,8 +48,8 @@ private:
     std::size_t _currentIndex = 0;
     float _prevDistance = std::numeric_limits<float>::max();
     IBulletModifier* _modifier = nullptr;
-    Platform::CTransform* _pointShoot = nullptr;
-    CBaseBullet* _bullet = nullptr;
+    Platform::CRef<Platform::CObject> _pointShoot;
+    Platform::CRef<CBaseBullet> _bullet;
 };
 
 } // namespace Morvik

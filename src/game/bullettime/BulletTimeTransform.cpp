@@ -40,8 +40,8 @@ void CBulletTimeTransform::SetupBulletTimeTransform(Platform::CTransform& spawnP
 {
     _moveTransform.SetActive(true);
     _bulletTransform.SetActive(true);
-    _spawnPoint = &spawnPoint;
-    _bullet = &bullet;
+    _spawnPoint = spawnPoint.Object();
+    _bullet = bullet;
     _bulletTimeData = offset;
     // The marker rides on the target, so a falling or driving target is still where the camera flies.
     _pointTransform.Transform().SetPosition(targetImpact.HitPoint);
@@ -70,7 +70,7 @@ void CBulletTimeTransform::UpdateEndCameraPosition()
     {
         return;
     }
-    const Platform::vec3 spawn = _spawnPoint->Position();
+    const Platform::vec3 spawn = _spawnPoint->Transform().Position();
     const Platform::vec3 stop = GetCameraStopPoint(spawn, _pointTransform.Transform().Position(), _bulletTimeData.CameraStopDistance);
     const Platform::vec3 look = stop - spawn;
     if (glm::length(look) > DegenerateLength)
@@ -100,7 +100,7 @@ Platform::CTask<> CBulletTimeTransform::RunApproach(float approachTime, std::fun
         elapsed += _scaleHandler.BulletDeltaTimeScale();
         const float t = elapsed / approachTime;
         const Platform::vec3 before = _bulletTransform.Transform().Position();
-        const Platform::vec3 spawn = _spawnPoint ? _spawnPoint->Position() : _moveTransform.Transform().Position();
+        const Platform::vec3 spawn = _spawnPoint ? _spawnPoint->Transform().Position() : _moveTransform.Transform().Position();
         _moveTransform.Transform().SetPosition(glm::mix(spawn, _endCameraPosition, std::clamp(t, 0.0f, 1.0f)));
         const float moved = glm::distance(before, _bulletTransform.Transform().Position());
         _postProcessingHandler.SetRadialBlurStrength(std::min(BlurPerUnit * moved, CPostProcessingHandler::RadialBlurMaxStrength));
@@ -169,8 +169,8 @@ void CBulletTimeTransform::ForceBulletToEndPosition()
 
 void CBulletTimeTransform::Reset()
 {
-    _spawnPoint = nullptr;
-    _bullet = nullptr;
+    _spawnPoint.Reset();
+    _bullet.Reset();
     _flight.Cancel();
     _flight = {};
     _moveTransform.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -60,8 +61,8 @@ private:
 
     Platform::vec3 _endCameraPosition{0};
     Platform::vec3 _endBulletPosition{0};
-    Platform::CTransform* _spawnPoint = nullptr;
-    CBaseBullet* _bullet = nullptr;
+    Platform::CRef<Platform::CObject> _spawnPoint;
+    Platform::CRef<CBaseBullet> _bullet;
     SBulletTimeOffsetCameraData _bulletTimeData;
     Platform::CTask<> _flight;
 };

@@ -120,7 +120,7 @@ Platform::vec3 CVirtualCamera::DesiredPosition() const
     }
     if (_followTarget)
     {
-        return _followTarget->Position() + _followOffset;
+        return _followTarget->Transform().Position() + _followOffset;
     }
     return Transform().Position();
 }
@@ -277,7 +277,7 @@ void CVirtualCamera::UpdateFraming(float deltaTime)
     {
         return;
     }
-    const Platform::vec3 origin = _followTarget ? _followTarget->Position() : Transform().Position();
+    const Platform::vec3 origin = _followTarget ? _followTarget->Transform().Position() : Transform().Position();
     SBodyShape body;
     const bool hasBody = BodyShape(body);
     const Platform::vec3 centre = hasBody ? body.Centre : origin;
@@ -400,7 +400,7 @@ Platform::quat CVirtualCamera::DesiredRotation() const
 {
     if (_trackingTarget)
     {
-        const Platform::vec3 looked = IsFraming() ? _framedCentre : _trackingTarget->Position();
+        const Platform::vec3 looked = IsFraming() ? _framedCentre : _trackingTarget->Transform().Position();
         const Platform::vec3 look = looked + _lookOffset - DesiredPosition();
         if (glm::length(look) > 1e-5f)
         {
@@ -411,7 +411,7 @@ Platform::quat CVirtualCamera::DesiredRotation() const
                 return glm::quatLookAtLH(direction, Platform::Up);
             }
         }
-        return _trackingTarget->Rotation();
+        return _trackingTarget->Transform().Rotation();
     }
     return Transform().Rotation();
 }

@@ -19,8 +19,9 @@ namespace Morvik
 class CVirtualCamera final : public Platform::CComponent
 {
 public:
-    void SetTrackingTarget(Platform::CTransform* target) { _trackingTarget = target; }
-    void SetFollowTarget(Platform::CTransform* target) { _followTarget = target; }
+    /// The targets are other objects, which may go first: the camera then keeps its own pose.
+    void SetTrackingTarget(Platform::CTransform* target) { _trackingTarget = TargetObject(target); }
+    void SetFollowTarget(Platform::CTransform* target) { _followTarget = TargetObject(target); }
     void SetFollowOffset(Platform::vec3 offset) { _followOffset = offset; }
     /// The body the camera watches (its colliders; it may fall toward the lens) and the solids that may hide it (the
     /// `occluders` layers). The camera then looks at the middle of the body from its follow offset, turned about the
@@ -83,8 +84,13 @@ private:
     Platform::vec3 OutOfBody(Platform::vec3 origin, Platform::vec3 desired) const;
     Platform::vec3 InFrontOfSolids(Platform::vec3 origin, Platform::vec3 desired) const;
 
-    Platform::CTransform* _trackingTarget = nullptr;
-    Platform::CTransform* _followTarget = nullptr;
+    static Platform::CRef<Platform::CObject> TargetObject(Platform::CTransform* target)
+    {
+        return target ? Platform::CRef<Platform::CObject>(target->Object()) : nullptr;
+    }
+
+    Platform::CRef<Platform::CObject> _trackingTarget;
+    Platform::CRef<Platform::CObject> _followTarget;
     std::uint64_t _enabledOrder = 0;
     std::vector<Platform::CRef<Platform::CCollider>> _body;
     float _clearance = 0;

@@ -67,7 +67,7 @@ void CAgentRagdollHandler::ActivateRagdoll(const SBodyPartHitInfo& hit)
     _fallStartHeight = BodyHeight();
     if (_parentTransform)
     {
-        ragdoll.SetParent(_parentTransform);
+        ragdoll.SetParent(&_parentTransform->Transform());
     }
 }
 

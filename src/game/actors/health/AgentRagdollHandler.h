@@ -33,7 +33,10 @@ public:
     /// Real-time step.
     void OnUpdate(float deltaTime);
     /// A vehicle seat that a body killed in the vehicle stays with.
-    void SetParentTransform(Platform::CTransform* parent) { _parentTransform = parent; }
+    void SetParentTransform(Platform::CTransform* parent)
+    {
+        _parentTransform = parent ? Platform::CRef<Platform::CObject>(parent->Object()) : nullptr;
+    }
     /// Gives the ragdoll back; the model is animated again.
     void DisableRagdoll();
     bool HasRagdoll() const { return static_cast<bool>(_ragdoll); }
@@ -53,7 +56,7 @@ private:
     CAgentHealth& _health;
     Platform::CRef<CCharacterModel> _model;
     Platform::CRef<CRagdoll> _ragdoll;
-    Platform::CTransform* _parentTransform = nullptr;
+    Platform::CRef<Platform::CObject> _parentTransform;
     float _recoveryTimer = 0;
     float _fallStartHeight = 0;
 };

@@ -26,11 +26,6 @@ bool VisibilityApprox(float a, float b)
 
 } // namespace Detail
 
-void CUiEnemyElement::Awake()
-{
-    _transform = &Object().Transform();
-}
-
 void CUiEnemyElement::Setup()
 {
     CurrentVisibility = ExpectedVisibility;
@@ -57,7 +52,7 @@ void CUiEnemyElement::OnLateUpdate(float deltaTime)
 
 void CUiEnemyElement::SetVisibility()
 {
-    (_transform ? *_transform : Object().Transform()).SetLocalScale(vec3(CurrentVisibility));
+    Object().Transform().SetLocalScale(vec3(CurrentVisibility));
 }
 
 void CUiEnemyElement::ForceSetVisibility(float value)

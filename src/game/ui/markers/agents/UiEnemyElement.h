@@ -53,12 +53,6 @@ public:
 
     float ExpectedVisibility = 1;
     float CurrentVisibility = 1;
-
-protected:
-    void Awake() override;
-
-private:
-    Platform::CTransform* _transform = nullptr;
 };
 
 /// A marker's centre mark or one of its edge arrows: in the zoomed scope it gives way near the crosshair unless its
