@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
 
@@ -93,7 +94,7 @@ protected:
     void Update() override;
 
 private:
-    Platform::CAnimator* _animator = nullptr;
+    Platform::CRef<Platform::CAnimator> _animator;
     CCallback _onShot;
     CCallback _onAnimationDone;
     float _animationSpeed = 0;

@@ -88,7 +88,7 @@ void CCharacterArmoredPart::OnReturnToPool()
         body->SetAngularVelocity(Platform::vec3(0));
         body->SetKinematic(true);
     }
-    Object().SetParent(_originalParent, false);
+    Object().SetParent(_originalParent.Get(), false);
     Platform::CComponent::Transform().SetLocalPosition(_originalLocalPosition);
     Platform::CComponent::Transform().SetLocalRotation(_originalLocalRotation);
     _isAttached = true;

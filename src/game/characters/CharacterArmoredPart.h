@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -35,7 +36,7 @@ public:
     bool IsAttached() const { return _isAttached; }
     void Detach(Platform::vec3 direction);
     void OnReturnToPool() override;
-    CCharacterBodyPart* BodyPart() const { return _bodyPart; }
+    CCharacterBodyPart* BodyPart() const { return _bodyPart.Get(); }
 
 private:
     void TryInitialize();
@@ -45,9 +46,9 @@ private:
     float _detachAngularSpeed = 5.0f;
     bool _isAttached = true;
     Platform::SUniqueId _hitId = Platform::SUniqueId::New();
-    CCharacterBodyPart* _bodyPart = nullptr;
+    Platform::CRef<CCharacterBodyPart> _bodyPart;
     bool _isInitialized = false;
-    Platform::CObject* _originalParent = nullptr;
+    Platform::CRef<Platform::CObject> _originalParent;
     Platform::vec3 _originalLocalPosition{0};
     Platform::quat _originalLocalRotation{1, 0, 0, 0};
 

@@ -46,14 +46,14 @@ void CCharacterBodyPart::Setup(Platform::CTransform& characterModelTransform, CA
                                float resistancePercent, const CSnipeTutorialStateProvider& tutorialStateProvider,
                                CCharacterBodyPartCollection& bodyPartCollection)
 {
-    _modelTransform = &characterModelTransform;
-    _agentHealth = &agentHealth;
-    _cameraFocusTransform = &cameraFocusTransform;
-    _alerter = &alerter;
-    _characterVisual = &characterVisual;
+    _modelTransform = characterModelTransform.Object();
+    _agentHealth = agentHealth;
+    _cameraFocusTransform = cameraFocusTransform.Object();
+    _alerter = alerter;
+    _characterVisual = characterVisual;
     _resistancePercent = resistancePercent;
     _tutorialStateProvider = &tutorialStateProvider;
-    _bodyPartCollection = &bodyPartCollection;
+    _bodyPartCollection = bodyPartCollection;
     _impactId = resistancePercent >= 1 ? EImpactId::Metal : EImpactId::Flesh;
     if (CCharacterArmoredPart* armour = _armoredPart.Get())
     {
@@ -115,12 +115,12 @@ void CCharacterBodyPart::ForceModelLOD()
 
 Platform::CTransform& CCharacterBodyPart::ModelTransform() const
 {
-    return _modelTransform ? *_modelTransform : Object().Root().Transform();
+    return _modelTransform ? _modelTransform->Transform() : Object().Root().Transform();
 }
 
 Platform::CTransform& CCharacterBodyPart::CameraFocusTransform() const
 {
-    return _cameraFocusTransform ? *_cameraFocusTransform : BoneTransform();
+    return _cameraFocusTransform ? _cameraFocusTransform->Transform() : BoneTransform();
 }
 
 bool CCharacterBodyPart::IsExplosionHit(const CHitInfo& hitInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/scene/Component.h"
@@ -62,7 +63,7 @@ public:
     CCharacterArmoredPart* ArmoredPart() const { return _armoredPart.Get(); }
     void TryDetachArmor(Platform::vec3 direction);
     /// The health of the agent wearing the model now; null while the model is in its pool.
-    CAgentHealth* AgentHealth() const { return _agentHealth; }
+    CAgentHealth* AgentHealth() const { return _agentHealth.Get(); }
 
     void TryAlert() override;
     void OnReturnToPool() override;
@@ -76,13 +77,15 @@ private:
     Platform::COptionalRef<CCharacterArmoredPart> _armoredPart;
     float _resistancePercent = 0;
     EImpactId _impactId = EImpactId::Flesh;
-    CAgentHealth* _agentHealth = nullptr;
-    CAgentAlerter* _alerter = nullptr;
+    // The agent's parts and the model's own, held by reference: a model may go back to its pool, or its agent end,
+    // while the other is still whole.
+    Platform::CRef<CAgentHealth> _agentHealth;
+    Platform::CRef<CAgentAlerter> _alerter;
     Platform::CServiceRef<const CSnipeTutorialStateProvider> _tutorialStateProvider;
-    CCharacterBodyPartCollection* _bodyPartCollection = nullptr;
-    Platform::CTransform* _cameraFocusTransform = nullptr;
-    CCharacterVisual* _characterVisual = nullptr;
-    Platform::CTransform* _modelTransform = nullptr;
+    Platform::CRef<CCharacterBodyPartCollection> _bodyPartCollection;
+    Platform::CRef<Platform::CObject> _cameraFocusTransform;
+    Platform::CRef<CCharacterVisual> _characterVisual;
+    Platform::CRef<Platform::CObject> _modelTransform;
 
     AUTHORED_FIELDS(CCharacterBodyPart, _part, _armoredPart)
 };

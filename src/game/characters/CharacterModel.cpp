@@ -69,7 +69,7 @@ void CCharacterModel::OnReturnToPool()
     _inPool = true;
     if (Object().Parent() != _originalParent)
     {
-        Object().SetParent(_originalParent, true);
+        Object().SetParent(_originalParent.Get(), true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "engine/pools/PooledObject.h"
@@ -56,7 +57,7 @@ private:
     int _shootVfx = 0;
     Platform::CRef<Platform::CObject> _shootPoint;
     Platform::CRef<CCharacterAnimator> _animator;
-    CAgentPathWalker* _pathWalker = nullptr;
+    Platform::CRef<CAgentPathWalker> _pathWalker;
     Platform::CRef<CCharacterBodyPartCollection> _bodyPartsCollection;
     Platform::COptionalRef<CCharacterAudio> _characterAudio;
     Platform::CRef<CCharacterVisual> _characterVisual;
@@ -65,7 +66,7 @@ private:
     Platform::CRef<Platform::CObject> _popUpDamageTransform;
     Platform::CRef<OrvaneEngine::CPooledObject> _pooledObject;
     bool _inPool = true;
-    Platform::CObject* _originalParent = nullptr;
+    Platform::CRef<Platform::CObject> _originalParent;
 
     AUTHORED_FIELDS(CCharacterModel, _shotCount, _shotDelay, _shootVfx, _shootPoint, _animator, _bodyPartsCollection, _characterAudio,
                     _characterVisual, _characterRenderers, _characterHead, _popUpDamageTransform, _pooledObject)

@@ -98,4 +98,19 @@ TEST_F(CAgentHitTest, BeforeTheTutorialMissionIsDoneAnyHitKills)
     EXPECT_EQ(agent.CharacterState().State(), EAgentState::Dead);
 }
 
+TEST_F(CAgentHitTest, AModelWhoseAgentIsGoneTakesHitsAsNobodys)
+{
+    CAgent& agent = Soldier(EAgentState::Safe);
+    CCharacterBodyPart& chest = Zone(agent, EBodyPart::UpperBody);
+    ASSERT_EQ(chest.AgentHealth(), &agent.AgentHealth());
+    ASSERT_TRUE(chest.TriggerShoot());
+
+    // The agent ends with its health and alerter while the model is still in the level, not yet back in its pool.
+    World.Agents.clear();
+    EXPECT_EQ(chest.AgentHealth(), nullptr);
+    EXPECT_FALSE(chest.TriggerShoot());
+    EXPECT_NO_THROW(chest.Hit(Shot(30)));
+    EXPECT_TRUE(World.Hits.empty());
+}
+
 } // namespace

@@ -14,8 +14,9 @@ namespace Morvik
 class CAgentState;
 class CMissionTargetCollection;
 
-/// Spreads alarm between neighbours: an unaware agent near an alerted one becomes alerted too.
-class CAgentAlerter final : public IAlerter
+/// Spreads alarm between neighbours: an unaware agent near an alerted one becomes alerted too. The body parts of the
+/// agent's model keep it by reference, as the model may outlive the agent.
+class CAgentAlerter final : public Platform::CLifetimeOwner, public IAlerter
 {
 public:
     static constexpr int TickCountToCheck = 10;

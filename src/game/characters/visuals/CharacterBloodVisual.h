@@ -67,8 +67,8 @@ private:
     float _radiusBlood;
     float _radiusHole;
     float _timeToStartBleeding;
-    CCharacterState* _state = nullptr;
-    CCharacterModel* _characterModel = nullptr;
+    Platform::CRef<CCharacterState> _state;
+    Platform::CRef<CCharacterModel> _characterModel;
     Platform::CServiceRef<CVfxCollection> _vfxCollection;
     std::vector<std::unique_ptr<CMeshVertexColor>> _meshColors;
     std::unique_ptr<Platform::CCancellationSource> _bleedCts;

@@ -35,7 +35,7 @@ public:
 
 private:
     Platform::CServiceRef<CVfxCollection> _vfxCollection;
-    CCharacterModel* _characterModel = nullptr;
+    Platform::CRef<CCharacterModel> _characterModel;
     std::vector<Platform::CRef<CTimedVisual>> _activeVfxBurns;
 };
 

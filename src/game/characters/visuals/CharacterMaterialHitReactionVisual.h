@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
+
 namespace Morvik
 {
 
@@ -18,7 +20,7 @@ public:
     void PlayHitReaction(const CMaterialHitReactionPreset& hitReaction);
 
 private:
-    CCharacterRenderers* _characterRenderers = nullptr;
+    Platform::CRef<CCharacterRenderers> _characterRenderers;
 };
 
 } // namespace Morvik

@@ -32,7 +32,7 @@ private:
     struct SRendererLayer;
 
     std::vector<SRendererLayer> _renderers;
-    CAgentHealth* _agentHealth = nullptr;
+    Platform::CRef<CAgentHealth> _agentHealth;
     /// Ends the death subscription of the current use.
     class CUseScope final : public Platform::CLifetimeOwner
     {
