@@ -34,11 +34,11 @@ public:
 
 private:
     CMissionBundleConverter& _bundleConverter;
-    CCharacterModelPool* _characterModelPool = nullptr;
-    CRagdollPool* _ragdollPool = nullptr;
-    CParachutePool* _parachutePool = nullptr;
+    Platform::CServiceRef<CCharacterModelPool> _characterModelPool;
+    Platform::CServiceRef<CRagdollPool> _ragdollPool;
+    Platform::CServiceRef<CParachutePool> _parachutePool;
     Platform::CServiceRef<CVehicleCollection> _vehicleCollection;
-    CVehiclePool* _vehiclePool = nullptr;
+    Platform::CServiceRef<CVehiclePool> _vehiclePool;
 };
 
 } // namespace Morvik

@@ -40,7 +40,7 @@ void CHostage::StartRescue()
     }
     _canBeFreed = true;
     _binding->EnableCollider();
-    if (auto* hostageMarker = dynamic_cast<IShowAgentHostage*>(_marker))
+    if (auto* hostageMarker = dynamic_cast<IShowAgentHostage*>(_marker.Get()))
     {
         hostageMarker->SwitchToHandcuffs();
     }
@@ -65,7 +65,7 @@ void CHostage::OnBindingShot()
     {
         _eventBus->Send(CHostageFreedSignal());
     }
-    if (auto* hostageMarker = dynamic_cast<IShowAgentHostage*>(std::exchange(_marker, nullptr)))
+    if (auto* hostageMarker = dynamic_cast<IShowAgentHostage*>(std::exchange(_marker, nullptr).Get()))
     {
         hostageMarker->SwitchToSaved();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -39,7 +40,7 @@ public:
     bool IsRescueAvailable() const { return _canBeFreed; }
     bool IsFreed() const { return _isFreed; }
     Platform::SUniqueId HitId() const { return _hitId; }
-    IShowAgent* Marker() const { return _marker; }
+    IShowAgent* Marker() const { return _marker.Get(); }
 
 private:
     Platform::CRef<CHostageBinding> _binding;
@@ -47,7 +48,7 @@ private:
     ServerData::EHostageId _hostageId = ServerData::EHostageId::None;
     Platform::COptionalRef<Platform::CObject> _headUiAnchor;
     Platform::COptionalRef<Platform::CObject> _handsUiAnchor;
-    IShowAgent* _marker = nullptr;
+    Platform::CRef<IShowAgent> _marker;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _canBeFreed = false;
     bool _isFreed = false;

@@ -61,7 +61,7 @@ children:
 )";
 
 /// A hostage's marker that only writes down what it is told.
-class CHostageMarkerProbe final : public IShowAgent, public IShowAgentHostage
+class CHostageMarkerProbe final : public Platform::CLifetimeOwner, public IShowAgent, public IShowAgentHostage
 {
 public:
     void Setup(CGameCameraController&, CRef<CObject>, bool) override {}

@@ -45,10 +45,10 @@ private:
     CCharacterState& _state;
     Platform::CRef<CParachuteSpawnPoint> _spawnPoint;
     const CGameplayConfig& _gameplayConfig;
-    CParachutePool* _parachutePool;
+    Platform::CRef<CParachutePool> _parachutePool;
     Platform::CRef<CParachute> _parachute;
     Platform::CRef<CCharacterModel> _model;
-    CAgentHealth* _health = nullptr;
+    Platform::CRef<CAgentHealth> _health;
     std::vector<Platform::vec3> _path;
     int _pointIndex = 0;
     bool _isParachuting = false;

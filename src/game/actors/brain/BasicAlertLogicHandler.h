@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "engine/random/RangeValues.h"
 #include "game/actors/brain/AlertLogic.h"
 
@@ -42,7 +43,7 @@ protected:
     CCharacterState& _state;
     CAgentBrainState& _brainState;
     CAgentHealth& _health;
-    const CAgentBrain* _brain = nullptr;
+    Platform::CRef<const CAgentBrain> _brain;
     int _currentShotCount = 0;
     int _totalShotCount = 0;
 };

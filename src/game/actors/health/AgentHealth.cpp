@@ -236,7 +236,7 @@ void CAgentHealth::PlayGoreHeadshot()
 
 void CAgentHealth::RefreshHealthBar()
 {
-    if (auto* bar = dynamic_cast<IShowAgentHealth*>(_marker))
+    if (auto* bar = dynamic_cast<IShowAgentHealth*>(_marker.Get()))
     {
         bar->SetValue(_maxHealth > 0 ? _health / _maxHealth : 0.0f);
     }

@@ -99,8 +99,8 @@ private:
     float _health;
     float _agentDamageCoef;
     Platform::CRef<CCharacterModel> _model;
-    CAgentEffects* _effects = nullptr;
-    IShowAgent* _marker = nullptr;
+    Platform::CRef<CAgentEffects> _effects;
+    Platform::CRef<IShowAgent> _marker;
     OrvaneEngine::CEvent<> _onDeath{"agent_health_death"};
     OrvaneEngine::CEvent<> _onHit{"agent_health_hit"};
 };

@@ -61,7 +61,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CCharacterState& _state;
     Platform::CRef<CCharacterModel> _model;
-    CAgentPathWalker* _pathWalker = nullptr;
+    Platform::CRef<CAgentPathWalker> _pathWalker;
     bool _rotateToTarget = false;
     float _runSpeed;
     float _crouchSpeed;

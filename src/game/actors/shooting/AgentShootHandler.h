@@ -84,7 +84,7 @@ private:
     CVfxCollection& _vfxCollection;
     const IMissionTargetHealth& _health;
     CAgentState& _state;
-    IShowAgentShooting* _shootingMarker = nullptr;
+    Platform::CRef<IShowAgentShooting> _shootingMarker;
     OrvaneEngine::IEventBus& _eventBus;
     bool _damageArmed = false;
     int _shotCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/actors/states/AgentState.h"
 #include "game/messages/gameplay/EAgentType.h"
 
@@ -66,7 +67,7 @@ private:
     void EnterHurtRagdoll(const SBodyPartHitInfo& hit);
 
     const CGameplayConfig& _gameplayConfig;
-    IShowAgentAlerted* _alertedMarker = nullptr;
+    Platform::CRef<IShowAgentAlerted> _alertedMarker;
     EAgentType _agentType;
     EAgentState _initialState;
     EAgentSubState _initialSubState;

@@ -115,8 +115,9 @@ private:
     AUTHORED_FIELDS(CUiAgent, _mark)
 };
 
-/// A marker that shows nothing, handed out for a kind of actor the HUD has no marker for.
-class CUiEmpty final : public IShowAgent
+/// A marker that shows nothing, handed out for a kind of actor the HUD has no marker for. It lives as long as the
+/// program, so the references the actors keep to it never end.
+class CUiEmpty final : public Platform::CLifetimeOwner, public IShowAgent
 {
 public:
     void Setup(CGameCameraController&, Platform::CRef<Platform::CObject>, bool) override {}
