@@ -5,7 +5,9 @@
 #include "platform/core/DeviceClock.h"
 #include "platform/core/text/Format.h"
 #include "platform/tcp/NetworkLink.h"
+#include "engine/events/RootEventBus.h"
 #include "engine/reset/RestartGameHandler.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "DriverParts.h"
 #include "ShowcaseCommand.h"
 
@@ -318,6 +320,19 @@ void CDriver::AddCommands()
             return Fail("skip COUNT");
         }
         return Skip(std::stoi(args[0]));
+    };
+    // A menu that only a later feature opens (the league tutorial's) is opened so, as the game's own code asks for it.
+    _commands["open"] = [this, ok](const std::vector<std::string>& args)
+    {
+        const auto id = args.size() == 1 ? Platform::EnumParse<Morvik::EMenuId>(args[0]) : std::nullopt;
+        auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+        if (!id || !bus)
+        {
+            return Fail(id ? "open: the game is not loaded yet" : "open MENU (a menu's name)");
+        }
+        bus->Send(Morvik::COpenMenuSignal(*id, false));
+        RunFrames(1);
+        return ok();
     };
     _commands["monkey"] = [this](const std::vector<std::string>& args) { return Monkey(args.empty() ? 10.0 : std::stod(args[0])); };
     _commands["clock"] = [ok](const std::vector<std::string>& args)
