@@ -5,6 +5,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
 #include "support/game/CampaignWins.h"
@@ -188,4 +189,31 @@ TEST(CLeagueFactoryTest, TheStarRuleRejectsSmallCountsThatBreakIt)
     }
     // A span the rule rejects entirely still ends.
     EXPECT_EQ(CLeagueFactory::GenerateRandomStars(1, 1), 1);
+}
+
+TEST_F(CLeaguesTest, PromotionPaysTheOwnLeaguesRewardsWithCashScaledToTheCampaignAndNothingOutsideTheTable)
+{
+    StartUnlocked();
+    // Far enough into the campaign that cash is worth more than at its start.
+    MorvikTest::WinCampaignMissions(World.Get<CUserPlayModes>().GetCampaign(), 30);
+    const float multiplier = World.Get<CSoftCurrencyInflationHandler>().GetChapterMultiplayer(-1);
+    ASSERT_GT(multiplier, 1.0f);
+    for (const ELeagueRankId league : {ELeagueRankId::Bronze, ELeagueRankId::Silver})
+    {
+        Leagues().OwnPlayer()->SetLeagueId(league);
+        const auto& configured = World.Tables.Leagues.TryGetLeague(league)->Rewards;
+        const auto rewards = Leagues().GetPlayerRewards();
+        ASSERT_EQ(rewards.size(), configured.size());
+        for (std::size_t i = 0; i < rewards.size(); ++i)
+        {
+            const auto& paid = dynamic_cast<const CConsumableValueEntity&>(*rewards[i]);
+            const auto& promised = dynamic_cast<const CConsumableValueEntity&>(*configured[i]);
+            EXPECT_EQ(paid.Id(), promised.Id());
+            const bool cash = paid.Id() == EValueEntity::SoftCurrency;
+            EXPECT_EQ(paid.Count(), cash ? static_cast<int>(static_cast<float>(promised.Count()) * multiplier) : promised.Count())
+                << Platform::EnumName(paid.Id());
+        }
+    }
+    Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::None);
+    EXPECT_TRUE(Leagues().GetPlayerRewards().empty());
 }

@@ -69,8 +69,8 @@ public:
 
     /// The player's 1-based place in the own league by stars (equal counts rank above the player); 0 without a table.
     int GetCurrentPlayerPosition() const;
-    /// What promotion out of the player's league pays, with soft currency scaled to the player.
-    // PENDING: shown by the league leaderboard's rewards panel, which is to come with that panel.
+    /// What promotion out of the player's league pays, with soft currency scaled to the campaign; nothing for a
+    /// league the table lacks. The league tab and the league pop-up show it.
     std::vector<std::shared_ptr<ServerData::IValueEntity>> GetPlayerRewards() const;
     /// Negative in the last league once its threshold is passed.
     int GetRemainingStarsForNextRank() const;
