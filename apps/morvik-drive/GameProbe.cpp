@@ -362,6 +362,9 @@ void CGameProbe::FillState(CJson& state)
             league.Set("rank", Platform::EnumName(own->LeagueId()));
             league.Set("kills", own->CountKills());
             league.Set("headshots", own->CountHeadshots());
+            // The stars the league ranks by and the player's place among them, as the league tab shows them.
+            league.Set("stars", own->CountStars());
+            league.Set("position", user->Leagues().GetCurrentPlayerPosition());
             state.Set("league", league);
         }
         int styles = 0;
