@@ -93,7 +93,7 @@
 #include "game/ui/claimprize/SideJobClaimPrizeFlow.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
-#include "game/ui/league/LeagueRankUpRevealHandler.h"
+#include "game/ui/league/LeagueInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/mainmenu/PersonalRewardsProgressbar.h"
@@ -156,7 +156,6 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<COrphanedOfferClaimHandler>().AsSingle().NonLazy();
     container.Bind<CNativeRateUsInvoker>().AsSingle().NonLazy();
     container.Bind<CRateUsAvailabilityProvider>().AsSingle();
-    container.Bind<CLeagueRankUpRevealHandler>().AsSingle().NonLazy();
     container.Bind<CWeaponsOfferPopUpMenuHandler>().AsSingle();
     container.Bind<CNativeRateUsHandler>().AsSingle().NonLazy();
     container.Bind<INativeRateUs>().To<CGoogleNativeRateUs>().AsSingle();
@@ -215,6 +214,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallMissionResult(container);
     InstallMainMenu(container, Scene());
     InstallArmoryWeapons(container);
+    InstallLeagueUi(container);
     InstallPendingFeatures(container);
 }
 

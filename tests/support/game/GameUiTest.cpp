@@ -22,6 +22,7 @@
 #include "game/player/User.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
+#include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
@@ -31,12 +32,14 @@
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserInfo.h"
+#include "game/player/leagues/UserLeagues.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
+#include "game/player/weapons/UserWeapons.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/PersistentSprites.h"
 #include "game/shell/translation/TranslationProvider.h"
@@ -104,7 +107,17 @@ void AddSprites(CSpriteAtlas& atlas)
             atlas.AddFile(std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
     }
-    for (const char* sprite : {"star", "rays"})
+    // The league tab's own sprites, sliced as its atlas slices them.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/league/sprites"))
+    {
+        const std::string name = entry.path().stem().string();
+        vec4 border = name.starts_with("map_path") ? vec4(0, 24, 0, 24)
+                      : name == "card_outline"     ? vec4(32)
+                      : name == "strip"            ? vec4(24)
+                                                   : vec4(0);
+        atlas.AddFile("league/" + name, entry.path().string(), border);
+    }
+    for (const char* sprite : {"star", "rays", "skull", "headshot"})
     {
         atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
     }
@@ -174,6 +187,11 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CFacebookAvatarProvider>().AsSingle();
     container.Bind<CFacebookAvatarGateway>().AsSingle();
     container.Bind<CPersistentSprites>().FromInstance(Player.Get<CPersistentSprites>());
+    // What the league tab's cards show.
+    container.Bind<CUserLeagues>().FromInstance(Player.Get<CUserLeagues>());
+    container.Bind<CUserWeapons>().FromInstance(Player.Get<CUserWeapons>());
+    container.Bind<COpponentAvatarGenerator>().FromInstance(Player.Get<COpponentAvatarGenerator>());
+    container.Bind<ITutorialManager>().FromInstance(Tutorials);
 }
 
 void CGameUiTest::BindScene(CContainer& container, CScene& scene)

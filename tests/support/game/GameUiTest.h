@@ -26,6 +26,7 @@
 #include "data/net/ClientEndPoints.h"
 #include "data/net/TcpEndPoint.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
@@ -73,6 +74,18 @@ public:
     }
 
     std::vector<std::pair<EGameMode, bool>> Loads;
+};
+
+/// No tutorial runs on these screens unless a test says one does.
+class CIdleTutorials final : public ITutorialManager
+{
+public:
+    ITutorialProcess* CurrentProcess() const override { return nullptr; }
+    bool IsFollowUpEvaluationPending() const override { return false; }
+    bool IsRunning() const override { return Running; }
+    void SetFinishedProgress() override {}
+
+    bool Running = false;
 };
 
 /// The base scene with its HUD layer, in a window without a display.
@@ -160,6 +173,7 @@ protected:
     int FreezeSignals = 0;
     bool Frozen = false;
     CRecordingGameLoader Loader;
+    CIdleTutorials Tutorials;
     ServerData::CMissionVariants MissionVariants;
     ServerData::CScopeZoomConfig ScopeZoom;
     std::unique_ptr<CGameModeFactory> ModeFactory;
