@@ -76,7 +76,7 @@ CDrone::CDrone(const SDroneServices& services, SDroneSpawn spawn)
 {
     auto& s = _services;
     CDroneModel& model = *_model;
-    _state = std::make_unique<CDroneState>(_marker, spawn.InitialState);
+    _state = std::make_unique<CDroneState>(_marker.Get(), spawn.InitialState);
     const ServerData::EWaypointId spawnId = spawn.SpawnPoint ? spawn.SpawnPoint->WaypointId() : ServerData::EWaypointId::None;
     _brainState = std::make_unique<CAgentBrainState>(s.PointHandler, spawnId);
     _brain = std::make_unique<CDroneBrain>(*_brainState, *_state, model, std::move(spawn.MovementPath));
@@ -84,12 +84,12 @@ CDrone::CDrone(const SDroneServices& services, SDroneSpawn spawn)
         std::make_unique<CDroneAlertLogicHandler>(s.GameplayConfig, s.PointHandler, *_state, model, *_brain));
     _alerter = std::make_unique<CAgentAlerter>(*_state, s.MissionTargetCollection, s.GameplayConfig.RadiusEachOtherAlert());
     CDroneHealth::SDependencies healthDependencies{s.EventBus, s.Translation, s.GameModeManager, s.EnemyHealth, s.PopUps};
-    _health = std::make_unique<CDroneHealth>(healthDependencies, _marker, *_state, model);
+    _health = std::make_unique<CDroneHealth>(healthDependencies, _marker.Get(), *_state, model);
     _droneTarget = std::make_unique<CDroneTarget>(*_health, model);
     _movement = std::make_unique<CDroneMovement>(model, *_state, s.PlayerTarget);
     _targetHandler = std::make_unique<CAgentTargetHandler>(s.TargetsHandler, *_state, true);
     _shootHandler = std::make_unique<CAgentShootHandler>(*_targetHandler, s.BulletFactory, nullptr, s.VfxCollection, *_health, *_state,
-                                                         _marker, s.EventBus);
+                                                         _marker.Get(), s.EventBus);
 }
 
 CDrone::~CDrone()
@@ -189,7 +189,7 @@ void CDrone::Clear()
     _shootHandler->Clear();
     _alerter->Clear();
     _droneTarget->Clear();
-    if (CDroneModel* model = std::exchange(_model, nullptr))
+    if (CDroneModel* model = std::exchange(_model, nullptr).Get())
     {
         _lastPosition = model->Transform().Position();
         model->ReturnToPool();

@@ -98,7 +98,7 @@ public:
 
 private:
     const IMissionTargetHealth& _health;
-    CDroneModel* _model;
+    Platform::CRef<CDroneModel> _model;
 };
 
 /// A flying enemy of a mission wave. Calm, it flies its scripted path or hovers; alerted, it hops between free
@@ -132,7 +132,7 @@ public:
     CAgentShootHandler& ShootHandler() const { return *_shootHandler; }
     CAgentTargetHandler& TargetHandler() const { return *_targetHandler; }
     /// Null once cleared.
-    CDroneModel* Model() const { return _model; }
+    CDroneModel* Model() const { return _model.Get(); }
     bool IsCleared() const { return _cleared; }
 
     void Tick(const CGameTimeTickSignal& signal);
@@ -143,9 +143,9 @@ private:
     void OnStateChanged();
 
     SDroneServices _services;
-    CDroneModel* _model;
+    Platform::CRef<CDroneModel> _model;
     bool _requiredToMission;
-    IShowAgent* _marker;
+    Platform::CRef<IShowAgent> _marker;
     Platform::vec3 _lastPosition{0};
 
     std::unique_ptr<CDroneState> _state;

@@ -65,7 +65,7 @@ void CDroneHealthBase::ShowDamage(float damage)
 
 void CDroneHealthBase::RefreshHealthBar()
 {
-    if (auto* bar = dynamic_cast<IShowAgentHealth*>(_showAgent))
+    if (auto* bar = dynamic_cast<IShowAgentHealth*>(_showAgent.Get()))
     {
         bar->SetValue(_maxHealth > 0 ? _health / _maxHealth : 0.0f);
     }

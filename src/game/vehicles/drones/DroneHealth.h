@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "game/hits/Effect.h"
@@ -64,7 +65,7 @@ protected:
 
 private:
     Platform::CServiceRef<CPopUpDamageCollection> _popUps;
-    IShowAgent* _showAgent;
+    Platform::CRef<IShowAgent> _showAgent;
     CDroneState& _state;
     CFlyingDroneModel& _model;
     Platform::SUniqueId _id = Platform::SUniqueId::New();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "engine/random/RangeValues.h"
@@ -64,8 +65,8 @@ protected:
     Platform::CLifetimeOwner& Flight() const { return *_flight; }
     /// The blast, with the drone's own damage, and the destruction effect where the drone was.
     void ExplodeAt(Platform::CTransform& transform);
-    CDroneState* State() const { return _state; }
-    IDroneHealth* DroneHealth() const { return _droneHealth; }
+    CDroneState* State() const { return _state.Get(); }
+    IDroneHealth* DroneHealth() const { return _droneHealth.Get(); }
 
     Platform::CRef<CDroneAudio> _audio;
     Platform::CRef<Platform::CRigidBody> _rigidbody;
@@ -84,9 +85,9 @@ protected:
     std::vector<Platform::CRef<CVehicleWheel>> _rotors;
 
 private:
-    CDroneState* _state = nullptr;
-    IDroneHealth* _droneHealth = nullptr;
-    IDroneMovement* _movement = nullptr;
+    Platform::CRef<CDroneState> _state;
+    Platform::CRef<IDroneHealth> _droneHealth;
+    Platform::CRef<IDroneMovement> _movement;
     std::unique_ptr<CFlyingVehicleTilt> _tilt;
     /// Owns the subscriptions of one flight, so that a model back in its pool hears nothing of its last drone.
     struct SFlightScope final : Platform::CLifetimeOwner

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
 #include "game/characters/CharacterBodyPart.h"
@@ -37,8 +38,8 @@ private:
     float _impactScale = 1.0f;
     /// How hard a shot pushes the falling wreck.
     float _hitForceMultiplier = 1.0f;
-    IDroneHealth* _droneHealth = nullptr;
-    CAgentAlerter* _alerter = nullptr;
+    Platform::CRef<IDroneHealth> _droneHealth;
+    Platform::CRef<CAgentAlerter> _alerter;
 
     AUTHORED_FIELDS(CDronePart, _impactScale, _hitForceMultiplier)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/actors/states/AgentState.h"
 
 namespace Morvik
@@ -47,7 +48,7 @@ protected:
     void TryShowAlerted() override;
 
 private:
-    IShowAgentAlerted* _showAgentAlerted = nullptr;
+    Platform::CRef<IShowAgentAlerted> _showAgentAlerted;
     CMoveDroneState _moveState;
 };
 

@@ -122,9 +122,9 @@ CKeyDrone::CKeyDrone(const SDroneServices& services, SKeyDroneSpawn spawn)
     : _services(services), _model(&spawn.Model), _showAgent(spawn.Marker)
 {
     CKeyDroneModel& model = *_model;
-    _state = std::make_unique<CKeyDroneState>(_showAgent, EAgentState::Safe);
+    _state = std::make_unique<CKeyDroneState>(_showAgent.Get(), EAgentState::Safe);
     _alerter = std::make_unique<CAgentAlerter>(*_state, services.MissionTargetCollection, 0.0f);
-    _health = std::make_unique<CKeyDroneHealth>(services.EnemyHealth, services.PopUps, _showAgent, model, *_state);
+    _health = std::make_unique<CKeyDroneHealth>(services.EnemyHealth, services.PopUps, _showAgent.Get(), model, *_state);
     const Platform::vec3 anchor = spawn.SpawnPoint ? spawn.SpawnPoint->Transform().Position() : model.Transform().Position();
     _movement = std::make_unique<CKeyDroneRoamMovement>(model, anchor);
     _marker = std::make_unique<CKeyDroneMarker>(model.VisibleMarkerDuration(), model.MarkerParticleSystems());
@@ -217,7 +217,7 @@ void CKeyDrone::Clear()
     }
     _health->Clear();
     _alerter->Clear();
-    if (CKeyDroneModel* model = std::exchange(_model, nullptr))
+    if (CKeyDroneModel* model = std::exchange(_model, nullptr).Get())
     {
         model->ReturnToPool();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/vehicles/drones/Drone.h"
 #include "game/vehicles/drones/DroneHealth.h"
 #include "game/vehicles/drones/DroneModel.h"
@@ -27,7 +28,7 @@ public:
 
 /// Wanders the key drone at random within a disc around its spawn point, at the spawn's height, in straight legs
 /// that slow down as they arrive. It never turns the drone; only the bank shows where it goes.
-class CKeyDroneRoamMovement final : public IDroneMovement
+class CKeyDroneRoamMovement final : public Platform::CLifetimeOwner, public IDroneMovement
 {
 public:
     static constexpr float TargetReachedThreshold = 0.2f;
@@ -101,7 +102,7 @@ public:
     CKeyDroneRoamMovement& Movement() const { return *_movement; }
     CKeyDroneMarker& Marker() const { return *_marker; }
     /// Null once cleared.
-    CKeyDroneModel* Model() const { return _model; }
+    CKeyDroneModel* Model() const { return _model.Get(); }
     bool IsCleared() const { return _cleared; }
 
     void Tick(const CGameTimeTickSignal& signal);
@@ -113,8 +114,8 @@ private:
     void OnDowned();
 
     SDroneServices _services;
-    CKeyDroneModel* _model;
-    IShowAgent* _showAgent;
+    Platform::CRef<CKeyDroneModel> _model;
+    Platform::CRef<IShowAgent> _showAgent;
     std::unique_ptr<CKeyDroneState> _state;
     std::unique_ptr<CAgentAlerter> _alerter;
     std::unique_ptr<CKeyDroneHealth> _health;
