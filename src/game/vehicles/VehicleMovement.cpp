@@ -23,6 +23,11 @@ Platform::vec3 CCurveData::CalculatePosition(float t) const
     return u * u * u * From + 3.0f * t * u * u * FromControl + 3.0f * t * t * u * ToControl + t * t * t * To;
 }
 
+CScriptedVehicleModel& CVehicleMovement::Model() const
+{
+    return *_model;
+}
+
 void CVehicleMovement::Setup(CScriptedVehicleModel& model, std::vector<Platform::CRef<CWaypoint>> movementPath,
                              std::vector<ServerData::CWaitPoint> waitPoints, CVehicleState& state,
                              IVehicleRotationStrategy& rotationStrategy, bool slowOnEnd)
@@ -52,7 +57,7 @@ void CVehicleMovement::Tick(float deltaTime)
         _currentWaitTime -= deltaTime;
         if (_currentWaitTime <= 0)
         {
-            if (auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model))
+            if (auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model.Get()))
             {
                 navmesh->RestoreNavmesh();
             }
@@ -115,7 +120,7 @@ void CVehicleMovement::UpdateSpeed(float deltaTime)
     const float change = _model->Acceleration() * deltaTime;
     _currentSpeed =
         _currentSpeed < _targetSpeed ? std::min(_currentSpeed + change, _targetSpeed) : std::max(_currentSpeed - change, _targetSpeed);
-    if (auto* ground = dynamic_cast<IGroundVehicleModel*>(_model))
+    if (auto* ground = dynamic_cast<IGroundVehicleModel*>(_model.Get()))
     {
         ground->SetVelocity(maxSpeed > 0 ? _currentSpeed / maxSpeed : 0.0f);
     }
@@ -188,7 +193,7 @@ void CVehicleMovement::UpdatePosition(float deltaTime)
 
 void CVehicleMovement::ReachSegmentEnd()
 {
-    if (auto* ground = dynamic_cast<IGroundVehicleModel*>(_model))
+    if (auto* ground = dynamic_cast<IGroundVehicleModel*>(_model.Get()))
     {
         ground->SetVelocity(0.0f);
     }
@@ -196,7 +201,7 @@ void CVehicleMovement::ReachSegmentEnd()
     if (_currentPath->WaitTime > 0)
     {
         _currentWaitTime = _currentPath->WaitTime;
-        if (auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model))
+        if (auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model.Get()))
         {
             navmesh->CutNavmesh();
         }

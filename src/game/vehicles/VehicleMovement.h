@@ -95,7 +95,7 @@ public:
     float GetCurrentSpeed() const { return _currentSpeed; }
     bool IsDoneMoving() const { return _isDoneMoving; }
     const CMovePath* CurrentPath() const { return _currentPath ? &*_currentPath : nullptr; }
-    CScriptedVehicleModel& Model() const { return *_model; }
+    CScriptedVehicleModel& Model() const;
 
 protected:
     virtual bool IsLastPath() const = 0;
@@ -127,7 +127,7 @@ private:
     Platform::vec3 NextPoint() const;
     bool IsLastMovePoint() const { return _currentPointIndex + 1 >= static_cast<int>(Points().size()); }
 
-    CScriptedVehicleModel* _model = nullptr;
+    Platform::CRef<CScriptedVehicleModel> _model;
     std::vector<Platform::CRef<CWaypoint>> _movementPath;
     std::vector<ServerData::CWaitPoint> _waitPoints;
     CVehicleState* _state = nullptr;

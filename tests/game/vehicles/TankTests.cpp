@@ -110,7 +110,8 @@ private:
 };
 
 /// An enemy marker that writes down what it was told.
-class CRecordingMarker final : public Morvik::IShowAgent,
+class CRecordingMarker final : public Platform::CLifetimeOwner,
+                               public Morvik::IShowAgent,
                                public Morvik::IShowAgentHealth,
                                public Morvik::IShowAgentAlerted,
                                public Morvik::IShowAgentShooting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/vehicles/VehicleState.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ private:
     void OnStateChanged();
 
     CVehicleState* _state = nullptr;
-    IVehicleHaveDissolve* _model = nullptr;
+    Platform::CRef<IVehicleHaveDissolve> _model;
     std::function<void()> _despawnAction;
     bool _despawnOnEnd = false;
     float _dissolveTimer = 0.0f;

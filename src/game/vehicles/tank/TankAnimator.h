@@ -55,7 +55,7 @@ private:
     void Apply();
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    const CGameTime* _gameTime = nullptr;
+    Platform::CRef<const CGameTime> _gameTime;
     Platform::CRef<Platform::CAnimator> _animator;
     float _steeringAngle = 0.0f;
     float _velocityCoef = 0.0f;

@@ -27,7 +27,7 @@ void CVehicleMarkHandler::Setup(CScriptedVehicleModel& model, CTransportDamageHa
     }
     _showAgent->Setup(_gameCameraController, showModel->PopUpTransform(), false);
     // A tank comes in fighting: its marker is alerted from the start.
-    if (auto* alerted = dynamic_cast<IShowAgentAlerted*>(_showAgent))
+    if (auto* alerted = dynamic_cast<IShowAgentAlerted*>(_showAgent.Get()))
     {
         alerted->ShowAlerted();
     }
@@ -35,7 +35,7 @@ void CVehicleMarkHandler::Setup(CScriptedVehicleModel& model, CTransportDamageHa
 
 void CVehicleMarkHandler::OnHit()
 {
-    if (auto* health = dynamic_cast<IShowAgentHealth*>(_showAgent))
+    if (auto* health = dynamic_cast<IShowAgentHealth*>(_showAgent.Get()))
     {
         health->SetValue(_damageHandler->HealthPercent());
     }
@@ -51,7 +51,7 @@ void CVehicleMarkHandler::OnDeath()
 
 void CVehicleMarkHandler::OnShoot()
 {
-    if (auto* shooting = dynamic_cast<IShowAgentShooting*>(_showAgent))
+    if (auto* shooting = dynamic_cast<IShowAgentShooting*>(_showAgent.Get()))
     {
         shooting->ShowShooting();
     }
@@ -65,7 +65,7 @@ void CVehicleMarkHandler::Clear()
         _damageHandler->OnDeath().Unsubscribe(this, &CVehicleMarkHandler::OnDeath);
         _damageHandler = nullptr;
     }
-    if (IShowAgent* marker = std::exchange(_showAgent, nullptr))
+    if (IShowAgent* marker = std::exchange(_showAgent, nullptr).Get())
     {
         _showAgentProvider->Return(*marker);
     }

@@ -43,7 +43,7 @@ public:
     void Clear();
 
     /// Null without one.
-    IShowAgent* Marker() const { return _showAgent; }
+    IShowAgent* Marker() const { return _showAgent.Get(); }
 
 private:
     void OnHit();
@@ -51,7 +51,7 @@ private:
 
     Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
     CGameCameraController& _gameCameraController;
-    IShowAgent* _showAgent = nullptr;
+    Platform::CRef<IShowAgent> _showAgent;
     CTransportDamageHandler* _damageHandler = nullptr;
 };
 

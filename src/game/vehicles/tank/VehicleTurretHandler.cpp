@@ -44,7 +44,7 @@ IDamageableTransform* CVehicleTurretHandler::HitPart(ITargetable& target)
 
 void CVehicleTurretHandler::OnStateChanged()
 {
-    auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model);
+    auto* navmesh = dynamic_cast<IVehicleModifyNavmesh*>(_model.Get());
     if (_vehicleState->State() == ETransportState::Combat)
     {
         // Agents walk round a tank that stands to fight.

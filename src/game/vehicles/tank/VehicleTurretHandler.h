@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 
@@ -83,9 +84,9 @@ private:
     Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
     Platform::CServiceRef<CVfxCollection> _vfxCollection;
     CVehicleState* _vehicleState = nullptr;
-    CScriptedVehicleModel* _model = nullptr;
+    Platform::CRef<CScriptedVehicleModel> _model;
     CVehicleMarkHandler* _vehicleMarkHandler = nullptr;
-    ITurretVehicle* _turretVehicle = nullptr;
+    Platform::CRef<ITurretVehicle> _turretVehicle;
     ETurretState _turretState = ETurretState::None;
     float _smokeTimer = 0.0f;
     float _waitTime = 0.0f;

@@ -269,6 +269,11 @@ CTransportCrewHandler::CTransportCrewHandler() = default;
 
 CTransportCrewHandler::~CTransportCrewHandler() = default;
 
+CTransportModel& CTransportCrewHandler::Model() const
+{
+    return *_model;
+}
+
 void CTransportCrewHandler::Setup(OrvaneEngine::IEventBus& eventBus, CPointHandler& pointHandler, CTransportModel& model,
                                   CTransportState& state, bool simultaneousDisembark, const CGameplayConfig& gameplayConfig)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "engine/events/Event.h"
@@ -114,7 +115,7 @@ protected:
     virtual void OnStateChanged();
 
     CTransportState& State() const { return *_state; }
-    CTransportModel& Model() const { return *_model; }
+    CTransportModel& Model() const;
     CPointHandler& PointHandler() const { return *_pointHandler; }
     /// The driver's drive is over and, when asked, it fights from the spawn group near where the vehicle stands.
     void EndDriverDrive();
@@ -138,7 +139,7 @@ private:
     std::unique_ptr<CTransportCrew> _driver;
     Platform::CServiceRef<CPointHandler> _pointHandler;
     CTransportState* _state = nullptr;
-    CTransportModel* _model = nullptr;
+    Platform::CRef<CTransportModel> _model;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     int _disembarkIndex = 0;
     float _disembarkTimer = 0.0f;

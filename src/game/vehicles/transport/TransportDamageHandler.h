@@ -2,6 +2,7 @@
 
 #include "platform/core/UniqueId.h"
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/Event.h"
 #include "game/mission/targets/MissionTarget.h"
@@ -52,10 +53,10 @@ private:
     Platform::SUniqueId _id;
     OrvaneEngine::CEvent<> _onHit{"CTransportDamageHandler-OnHit"};
     OrvaneEngine::CEvent<> _onDeath{"CTransportDamageHandler-OnDeath"};
-    CScriptedVehicleModel* _vehicleModel = nullptr;
+    Platform::CRef<CScriptedVehicleModel> _vehicleModel;
     CVehicleState* _state = nullptr;
     Platform::CServiceRef<CTimedExplosionHandler> _timedExplosionHandler;
-    const CBulletTimeController* _bulletTimeController = nullptr;
+    Platform::CRef<const CBulletTimeController> _bulletTimeController;
     /// A queued destruction holds it weakly: a vehicle cleared before its chain delay is over is left alone.
     std::shared_ptr<CVehicleState*> _queuedTarget;
     bool _instantDestruction = false;

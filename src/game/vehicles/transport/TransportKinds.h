@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleRotation.h"
 #include "game/vehicles/transport/TransportCrewKinds.h"
@@ -27,7 +28,7 @@ private:
     void OnCollision();
 
     CVehicleState* _state = nullptr;
-    CHelicopterModel* _model = nullptr;
+    Platform::CRef<CHelicopterModel> _model;
 };
 
 /// Plays a crashing helicopter's fall clip; a clip that runs out in the air blows the helicopter up where it left it.
@@ -41,7 +42,7 @@ private:
     void OnFallEnd();
 
     CVehicleState* _state = nullptr;
-    CHelicopterModel* _model = nullptr;
+    Platform::CRef<CHelicopterModel> _model;
 };
 
 /// Throws a crashing bike by physics and lets it come to rest.
@@ -60,7 +61,7 @@ private:
     void OnStateChanged();
 
     CVehicleState* _state = nullptr;
-    CBikeModel* _model = nullptr;
+    Platform::CRef<CBikeModel> _model;
     CVehicleMovement* _movement = nullptr;
     float _stableTime = 0.0f;
     bool _isCrushing = false;

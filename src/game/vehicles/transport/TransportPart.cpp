@@ -9,6 +9,11 @@
 namespace Morvik
 {
 
+void CTransportPart::SetDamageHandler(CTransportDamageHandler& damageHandler)
+{
+    _damageHandler = damageHandler;
+}
+
 Platform::SUniqueId CTransportPart::HitId() const
 {
     return _damageHandler ? _damageHandler->Id() : Platform::SUniqueId{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
@@ -23,7 +24,7 @@ class CTransportPart final : public Platform::CComponent, public ITransportPart,
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
 
-    void SetDamageHandler(CTransportDamageHandler& damageHandler) { _damageHandler = &damageHandler; }
+    void SetDamageHandler(CTransportDamageHandler& damageHandler);
     void OnReturnToPool() override { _damageHandler = nullptr; }
 
     EImpactId ImpactId() const override { return EImpactId::Metal; }
@@ -40,7 +41,7 @@ public:
 
 private:
     bool _bulletCanHit = true;
-    CTransportDamageHandler* _damageHandler = nullptr;
+    Platform::CRef<CTransportDamageHandler> _damageHandler;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CTransportPart, _bulletCanHit)
