@@ -276,6 +276,9 @@ TEST_F(CLeagueRevealTest, BehindThePromotedMenuTheMapShowsTheOldLeagueThenClimbs
     EXPECT_FLOAT_EQ(World().GetPathProgress(), 1788) << "filled up to Silver";
     EXPECT_FALSE(Locked());
 
+    // A promotion while the reveal waits for the map tab is not staged again.
+    Promote();
+    EXPECT_EQ(Reveal.State(), EState::WaitingForMapTab);
     // Another tab leaves the pop-ups waiting; only the map lets them go.
     OpenTab(EMainMenuHudTabId::Armoury);
     EXPECT_TRUE(Queue.Paused);
@@ -324,6 +327,24 @@ TEST_F(CLeagueRevealTest, AMenuClosedBeforeTheDelayPreparesAtCloseAndAMissionRes
     EXPECT_EQ(Reveal.State(), EState::None);
     EXPECT_FALSE(Queue.Paused);
     EXPECT_FALSE(Locked());
+}
+
+TEST_F(CLeagueRevealTest, ATabSlideUnderWayWhenTheDelayEndsPutsThePreparationOffUntilItEnds)
+{
+    Promote();
+    for (int frame = 0; frame < 120 && Reveal.State() != CLeagueRankUpRevealHandler::ERevealState::WaitingForPromotedMenuClose; ++frame)
+    {
+        Frame();
+    }
+    Player.Bus.Send(CMainMenuTabAnimationStartSignal());
+    Seconds(1);
+    EXPECT_FALSE(Reveal.IsRevealPrepared());
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    Player.Bus.Send(CMainMenuTabAnimationCompleteSignal());
+    Seconds(0.5f);
+    EXPECT_TRUE(Reveal.IsRevealPrepared());
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::League);
+    EXPECT_TRUE(World().IsVisible());
 }
 
 } // namespace
