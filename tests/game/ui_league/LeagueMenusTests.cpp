@@ -1,14 +1,33 @@
 #include "platform/ui/CanvasGroup.h"
 #include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignIds.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/EValueEntity.h"
+#include "game/config/CountryFlagConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/ui/UiSignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
+#include "game/ui/league/LeagueTabContent.h"
+#include "game/ui/league/cards/LeagueLeaderboardNormalCard.h"
+#include "game/ui/league/cards/LeagueLeaderboardUserCardData.h"
+#include "game/ui/league/table/LeagueLeaderboardPanel.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/tutorial/TutorialLeagueMenu.h"
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
 #include "support/LogCapture.h"
@@ -141,6 +160,61 @@ TEST_F(CLeaguePromotedMenuTest, APromotionsRaysTurnWhileItIsOpenAndStandStillOnc
     const float closed = rays.LocalEulerAngles().z;
     Seconds(1);
     EXPECT_EQ(rays.LocalEulerAngles().z, closed);
+}
+
+class CTutorialLeagueMenuTest : public CGameUiTest
+{
+protected:
+    CTutorialLeagueMenuTest()
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "1";
+        AddMenuLayout(EMenuId::TutorialLeagueMenu, "tutorial/tutorial_league_menu");
+        LoadMainMenuScene();
+        CompleteTutorialMission();
+        auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+        const auto& first = campaign.GetCurrentChapter()->GetCampaignMissions().front();
+        campaign.CompleteMission(ServerData::EChapterId::Chapter1, first->Type(), first->Index());
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+        Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::League));
+        Seconds(2);
+    }
+    CLeagueTabContent& Tab()
+    {
+        auto* hud = Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu);
+        return *hud->GetTabContent<CLeagueTabContent>(EMainMenuHudTabId::League);
+    }
+};
+
+TEST_F(CTutorialLeagueMenuTest, OverTheLeagueTabItCopiesThePlayersRowAboveItsPlaceAndLetsGoOnlyOnceItsButtonHasCome)
+{
+    Player.Bus.Send(COpenMenuSignal(EMenuId::TutorialLeagueMenu));
+    Frame();
+    auto& menu = Find<CTutorialLeagueMenu>();
+    // The player's own row as the table has it.
+    const auto& data = menu.PlayerCard().Data();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->IsPlayer());
+    EXPECT_EQ(data->Position(), User->Leagues().GetCurrentPlayerPosition());
+    EXPECT_EQ(data->Name(), User->Leagues().OwnPlayer()->NickName());
+    EXPECT_EQ(data->FlagIcon(), ECountryFlagIcon::None);
+    const auto& text = menu.Object().FindPath("Main/Holder/Description/Text")->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
+    EXPECT_NE(text.find("<sprite=\"LeaderboardStar-TMP\" index=0>"), std::string::npos) << text;
+    EXPECT_NE(Ui.Sprites().Find("LeaderboardStar-TMP"), nullptr);
+    // The continue button cannot be pressed while it comes in.
+    auto& button = *menu.Object().FindPath("Main/Continue/Continue");
+    Seconds(0.6f);
+    EXPECT_FALSE(menu.MainContent().CanvasGroup().Interactable());
+    Tap(WindowCentre(button));
+    Frame();
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
+    Seconds(1);
+    EXPECT_TRUE(menu.MainContent().CanvasGroup().Interactable());
+    ExpectTextsFit(menu.Object());
+    Shot("tutorial_league_menu");
+    Tap(WindowCentre(button));
+    Seconds(1);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
 }
 
 } // namespace LeagueMenusTests

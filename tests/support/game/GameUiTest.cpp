@@ -117,6 +117,8 @@ void AddSprites(CSpriteAtlas& atlas)
                                                    : vec4(0);
         atlas.AddFile("league/" + name, entry.path().string(), border);
     }
+    // The star that texts about the league write inline.
+    atlas.AddFile("LeaderboardStar-TMP", content + "/icons/star.svg", vec4(0));
     for (const char* sprite : {"star", "rays", "skull", "headshot"})
     {
         atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
