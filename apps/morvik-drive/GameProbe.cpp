@@ -58,6 +58,7 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/campaign/CampaignPreviewChapter.h"
+#include "game/ui/mainmenu/MainMenuHudPerksVFXController.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/world/player/PlayerHealth.h"
 
@@ -419,6 +420,11 @@ void CGameProbe::FillState(CJson& state)
         map.Set("path", drawn ? static_cast<int>(drawn->Id()) : 0);
         const auto& previews = path->ActivePreviewChapters();
         map.Set("preview", previews.empty() ? 0 : static_cast<int>(previews.front()->ChapterId()));
+        // The running perks' glow under the play button: the level it shows, 0 while it is out or perks are locked.
+        if (auto* effect = FindInScenes<Morvik::CMainMenuHudPerksVFXController>())
+        {
+            map.Set("perksEffect", effect->IsShowing() ? effect->DisplayedPerkLevel() : 0);
+        }
         state.Set("map", map);
     }
     if (auto* newGamePlus = Find<Morvik::CNewGamePlusProvider>())

@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,15 @@ CTask<CPlayAdResponse> AnswerAdLater(std::shared_ptr<CCompletionSource<CPlayAdRe
 class CPerkCardTest : public GameUiTests::CGameUiTest
 {
 protected:
-    CPerkCardTest()
+    /// A perk named here is left out of the card catalogue, as a bad content build would.
+    explicit CPerkCardTest(std::optional<EPerkId> withoutCardData = {})
     {
         // The perks tab opens after the first mission.
         Player.Remote.Overrides[ERemoteConfigKey::PerksUnlockLevel] = "1";
+        if (withoutCardData)
+        {
+            Player.Resources.PerkCards.Erase(*withoutCardData);
+        }
         LoadMainMenuScene();
         CompleteTutorialMission();
         auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
@@ -65,7 +71,7 @@ protected:
     CObject& Card(const std::string& perk)
     {
         auto* hud = Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu);
-        return *hud->Object().FindPath("Pages/Perks/Cards/" + perk);
+        return *hud->Object().FindPath("Pages/Perks/List/Cards/" + perk);
     }
     CPerkCardButton& Button(const std::string& perk)
     {
@@ -107,6 +113,7 @@ protected:
     }
     bool Running(EPerkId perk) { return User->Perks().GetPerkById(perk)->IsActive(); }
 
+    TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
     std::vector<ServerData::EAdPlacement> Placements;
     SPointerEventData Pointer;
 };
@@ -222,6 +229,36 @@ TEST_F(CPerkCardTest, EveryCardOfTheTabHasItsNameAndIcon)
         EXPECT_FALSE(card.Description().starts_with("PerkCard")) << name;
     }
     EXPECT_EQ(Card("ThermalVision").RequireComponent<CPerkCard>().Description(), "Thermal vision") << "a name from the language file";
+}
+
+class CPerkCardWithoutDataTest : public CPerkCardTest
+{
+protected:
+    CPerkCardWithoutDataTest() : CPerkCardTest(EPerkId::FireAmmo) {}
+};
+
+TEST_F(CPerkCardWithoutDataTest, APerkMissingFromTheCatalogueGetsAWorkingCardAndALogLine)
+{
+    EXPECT_EQ(Warnings.Count("no card data for the perk FireAmmo"), 1);
+    auto& card = Card("FireAmmo").RequireComponent<CPerkCard>();
+    EXPECT_EQ(card.Description(), "Fire ammo");
+    User->Perks().ActivatePerk(EPerkId::FireAmmo);
+    Frame();
+    EXPECT_TRUE(card.IsTimerActive()) << "the card still follows its perk";
+}
+
+TEST(CPerksTabCentringTest, TheTutorialsCardStandsInTheMiddleAsFarAsTheListReaches)
+{
+    struct SCase
+    {
+        float CardCentre, Viewport, Content, Expected;
+    };
+    // Centres are measured down from the content's top, so they are negative.
+    for (const SCase& c :
+         {SCase{-1500, 1000, 3000, 1000}, SCase{-200, 1000, 3000, 0}, SCase{-2900, 1000, 3000, 2000}, SCase{-600, 1224, 1224, 0}})
+    {
+        EXPECT_EQ(CPerksTabContent::CentredContentPosition(c.CardCentre, c.Viewport, c.Content), c.Expected) << c.CardCentre;
+    }
 }
 
 } // namespace

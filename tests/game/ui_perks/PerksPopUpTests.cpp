@@ -58,6 +58,8 @@ TEST_F(CPerksPopUpTest, APerkStartedOnItsCardsFadesTheNoPerksLineAndOkWaitsTwoSe
     EXPECT_TRUE(Part("Cards/ReloadSpeed/DisableReloadSpeed").ActiveSelf());
     Seconds(2);
     EXPECT_TRUE(ok.Interactable());
+    // A script presses it by this name.
+    EXPECT_NE(Part("Table/Action").FindChild("Ok"), nullptr);
     Shot("perks_pop_up_running");
 }
 

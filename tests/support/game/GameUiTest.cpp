@@ -100,7 +100,7 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         atlas.AddFile("map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    for (const char* folder : {"dialogs", "topbar", "settings", "popups"})
+    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks"})
     {
         for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
         {
@@ -138,6 +138,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<IEventBus>().FromInstance(Player.Bus);
     container.Bind<ICtsProvider>().FromInstance(Cts);
     container.Bind<IBundleManager>().FromInstance(Bundles);
+    container.Bind<Platform::CAnimationLibrary>().FromInstance(Animations);
     container.Bind<IAudioManager>().FromInstance(Audio);
     container.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
     container.Bind<CTranslationProvider>().AsSingle();

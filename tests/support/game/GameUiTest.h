@@ -3,6 +3,7 @@
 // The base scene's HUD layer, menus and main menu in an offscreen window, with a player model, the game's texts and
 // sprites, and fakes of the game modes and the sound: the scene that the game's screens are tested in.
 
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/content/Template.h"
@@ -32,6 +33,7 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
+#include "support/ContentFolder.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeAudio.h"
 #include "support/FakeBundles.h"
@@ -156,6 +158,8 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
     CFakeBundles Bundles;
+    /// The shipped animator graphs and clips, for the screens that play them.
+    Platform::CAnimationLibrary Animations{TestSupport::ContentFolder() + "/animation"};
     TestSupport::CFakeCts Cts;
     /// The connection check asks a port nobody listens on: these screens are offline unless a test says otherwise.
     CHttpClient Http;

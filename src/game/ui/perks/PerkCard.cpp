@@ -71,10 +71,17 @@ void CPerkCard::Inject(const ServerData::CShopPerksBaseConfig& shopPerksConfig, 
 
 void CPerkCard::Initialize()
 {
-    const CPerkCardData& data = _cardFactory->GetPerkCardData(_perkId);
-    if (auto sprite = LoadSpriteOrDefault(data.Sprite))
+    // A perk the catalogue lacks still gets a working card, without its picture, rather than a broken screen.
+    if (const CPerkCardData* data = _cardFactory->FindPerkCardData(_perkId))
     {
-        _icon->SetSprite(sprite);
+        if (auto sprite = LoadSpriteOrDefault(data->Sprite))
+        {
+            _icon->SetSprite(sprite);
+        }
+    }
+    else
+    {
+        LogWarning("no card data for the perk {}: its card shows without its icon", EnumName(_perkId));
     }
     ApplyBackground();
     _countdown->SetTimeProvider(PerkCardDetail::PerkClock());
@@ -116,17 +123,21 @@ void CPerkCard::ApplyBackground()
     {
         return;
     }
-    const CPerkCardData& data = _cardFactory->GetPerkCardData(_perkId);
+    const CPerkCardData* data = _cardFactory->FindPerkCardData(_perkId);
+    if (!data)
+    {
+        return;
+    }
     if (_spriteBackground)
     {
-        if (auto sprite = LoadSpriteOrDefault(data.CardBackground))
+        if (auto sprite = LoadSpriteOrDefault(data->CardBackground))
         {
             _spriteBackground->SetSprite(sprite);
         }
     }
     if (_colorBackground)
     {
-        _colorBackground->SetColor(data.BackgroundColor, true);
+        _colorBackground->SetColor(data->BackgroundColor, true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/di/Container.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
+#include "game/player/perks/PerksLevelsProvider.h"
 #include "game/player/perks/PerksProvider.h"
 #include "game/ui/perks/PerkCardFactory.h"
 
@@ -12,6 +13,10 @@ namespace Morvik
 void InstallPerksUi(Platform::CContainer& container)
 {
     container.Bind<CPerkCardFactory>().AsSingle();
+    if (!container.HasBinding(typeid(CPerksLevelsProvider)))
+    {
+        container.Bind<CPerksLevelsProvider>().AsSingle();
+    }
     if (!container.HasBinding(typeid(CFirstPerkProvider)))
     {
         container.Bind<CFirstPerkProvider>().AsSingle();

@@ -5,6 +5,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/events/ScrollRect.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
 
@@ -12,6 +13,8 @@ namespace Morvik
 {
 
 class IRemoteConfig;
+class ITutorialManager;
+class ITutorialRectsProvider;
 
 /// How the perks tutorial lets the player leave the perks tab, chosen remotely.
 enum class EPerksTutorialUxVariant : int
@@ -21,10 +24,9 @@ enum class EPerksTutorialUxVariant : int
     CloseButton = 2,
 };
 
-/// The perks tab's page: a card for each perk under a header. It grows in when shown, and offers its close button
-/// only in the remote variant that wants one.
-// PENDING: centring the perks tutorial's free card in a scrolling list comes with that tutorial; the ten cards fit
-// the page as they stand.
+/// The perks tab's page: a list of a card for each perk under a header. It grows in when shown, offers its close
+/// button only in the remote variant that wants one, and while the perks tutorial runs it brings the tutorial's card
+/// to the middle of the list.
 class CPerksTabContent final : public CMainMenuHudTabContent
 {
 public:
@@ -34,7 +36,8 @@ public:
     static constexpr float PatternFadeDelay = 0.2f;
     static constexpr float FadeDuration = 0.25f;
 
-    void Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig);
+    void Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig,
+                ITutorialRectsProvider* tutorialRects, ITutorialManager* tutorialManager);
 
     void Initialize() override;
     void Show() override;
@@ -42,18 +45,28 @@ public:
 
     bool IsCloseButtonVisible() const;
 
+    /// Where the list's content stands with a card's centre (y in the content, from its top) in the middle of the
+    /// viewport, as far as the list reaches.
+    static float CentredContentPosition(float cardCentreY, float viewportHeight, float contentHeight);
+
 private:
     Platform::CTask<> PlayShowAnimation();
     void SetShown();
+    bool IsPerksTutorialRunning() const;
+    Platform::CTask<> CentreTutorialCard();
 
     Platform::CRef<Platform::CRectTransform> _headerPanel;
     Platform::CRef<Platform::CRectTransform> _perksPanel;
     Platform::CRef<Platform::CCanvasGroup> _patternGroup;
     Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
+    Platform::CRef<Platform::CScrollRect> _perksScrollList;
 
     IRemoteConfig* _remoteConfig = nullptr;
+    ITutorialRectsProvider* _tutorialRects = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
 
-    AUTHORED_FIELDS_EXTEND(CPerksTabContent, CMainMenuHudTabContent, _headerPanel, _perksPanel, _patternGroup, _closeButton)
+    AUTHORED_FIELDS_EXTEND(CPerksTabContent, CMainMenuHudTabContent, _headerPanel, _perksPanel, _patternGroup, _closeButton,
+                           _perksScrollList)
 };
 
 } // namespace Morvik
