@@ -12,6 +12,7 @@
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
+#include "data/features/leagues/LeaguesConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
@@ -76,7 +77,8 @@ using TestSupport::ContentFolder;
 void AddSprites(CSpriteAtlas& atlas)
 {
     const std::string content = ContentFolder();
-    for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
+    for (const char* sprite :
+         {"panel", "panel_raised", "row_player", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
     {
         atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
@@ -89,6 +91,10 @@ void AddSprites(CSpriteAtlas& atlas)
             vec4 border = name.starts_with("bar_") ? vec4(16, 0, 16, 0) : name.starts_with("banner") ? vec4(32) : vec4(0);
             atlas.AddFile("ui/hud/" + name, entry.path().string(), border);
         }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/rarity"))
+    {
+        atlas.AddFile("ui/rarity/" + entry.path().stem().string(), entry.path().string(), vec4(28));
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/markers"))
     {

@@ -40,6 +40,8 @@ public:
     vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = vec2(0); }
     bool IsDragging() const { return _dragging; }
+    bool Horizontal() const { return _horizontal; }
+    bool Vertical() const { return _vertical; }
 
     /// 0 at the left or bottom end, 1 at the right or top end, per axis.
     vec2 NormalizedPosition();

@@ -40,7 +40,7 @@ class CLeagueLeaderboardBaseCard : public Platform::CComponent
 {
 public:
     /// The inline star drawn before a star count.
-    static constexpr const char* StarSprite = "<sprite name=\"league/star\">";
+    static constexpr const char* StarSprite = "<sprite name=\"icons/star\">";
 
     void Inject(COpponentAvatarGenerator& opponentAvatarGenerator, CUserAvatarHandler& userAvatarHandler,
                 const CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfigBase& weaponsConfig,

@@ -1,6 +1,8 @@
 #include "game/ui/league/cards/LeagueLeaderboardNormalCard.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -14,8 +16,11 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/buttons/WeaponGotoArmoryButton.h"
 #include "game/ui/league/cards/LeagueLeaderboardUserCardData.h"
+#include "game/ui/league/table/LeagueLeaderboardViewList.h"
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/WeaponRarityCard.h"
+
+#include <typeinfo>
 
 namespace Morvik
 {
@@ -24,8 +29,36 @@ REGISTER_COMPONENT(CLeagueLeaderboardNormalCard);
 
 void CLeagueLeaderboardNormalCard::Use(const OrvaneEngine::TPooledViewDataItem& data)
 {
-    // PENDING: the whole row: position, avatar, badge, weapon button and the player's visibility.
-    _data = std::dynamic_pointer_cast<CLeagueLeaderboardUserCardData>(data);
+    auto row = std::dynamic_pointer_cast<CLeagueLeaderboardUserCardData>(data);
+    if (!row)
+    {
+        const auto* given = data.get();
+        const std::string typeName = given ? Platform::TypeName(typeid(*given)) : std::string("null");
+        Platform::LogError("Invalid data type: {}. Expected: {}", typeName, "CLeagueLeaderboardUserCardData");
+        return;
+    }
+    _data = std::move(row);
+    // The player's own row never shows a flag.
+    const auto flag = _data->IsPlayer() ? ECountryFlagIcon::None : _data->FlagIcon();
+    Setup(_data->Name(), flag, _data->RankCount(), _data->CountKills(), _data->CountHeadshots(), _data->UsedWeaponId());
+    if (auto* button = _weaponGotoArmory.Get())
+    {
+        button->SetWeaponId(_data->UsedWeaponId());
+    }
+    _positionText->SetValue(_data->Position());
+    if (auto* premium = _premiumBadge.Get())
+    {
+        premium->SetActive(_data->IsPremium());
+    }
+    RepaintCardBackground();
+    RepaintPlayerImage();
+    if (!_isStatic)
+    {
+        if (auto* parent = _data->Parent().Get())
+        {
+            SetVisible(parent->CanShowPlayerCard() || !_data->IsPlayer());
+        }
+    }
 }
 
 void CLeagueLeaderboardNormalCard::Recycle(std::function<void()> onComplete)
@@ -64,17 +97,54 @@ bool CLeagueLeaderboardNormalCard::IsOwnedPlayerData() const
 
 void CLeagueLeaderboardNormalCard::RepaintCardBackground()
 {
-    // PENDING: the player's highlight and badge.
+    if (auto* tweener = _playerBadgeTweener.Get())
+    {
+        tweener->Disable();
+    }
+    if (auto* badge = _playerBadge.Get())
+    {
+        badge->SetActive(false);
+    }
+    const bool isPlayer = _data && _data->IsPlayer();
+    if (auto* swapper = _cardBgSwapper.Get())
+    {
+        swapper->SetSprite(isPlayer ? 0 : 1);
+    }
+    if (!isPlayer)
+    {
+        return;
+    }
+    if (auto* badge = _playerBadge.Get())
+    {
+        badge->SetActive(true);
+    }
+    if (auto* tweener = _playerBadgeTweener.Get())
+    {
+        tweener->Enable();
+    }
 }
 
 void CLeagueLeaderboardNormalCard::RepaintPlayerImage()
 {
-    // PENDING: the avatars.
+    if (!_data)
+    {
+        return;
+    }
+    if (_data->IsPlayer())
+    {
+        _userAvatarHandler->SetupAvatar(*_avatarImage);
+        return;
+    }
+    _avatarImage->SetSprite(
+        LoadSpriteOrDefault(_opponentAvatarGenerator->GetVisual(_data->AvatarIconIndex(), _data->IsUserCollectionAvatarIcon())));
 }
 
 void CLeagueLeaderboardNormalCard::SetVisible(bool isVisible)
 {
+    // A hidden row keeps its place but takes no touches, so its armory button cannot be pressed unseen.
     _canvasGroup->SetAlpha(isVisible ? 1.0f : 0.0f);
+    _canvasGroup->SetInteractable(isVisible);
+    _canvasGroup->SetBlocksRaycasts(isVisible);
 }
 
 bool CLeagueLeaderboardNormalCard::IsVisible() const
@@ -84,7 +154,11 @@ bool CLeagueLeaderboardNormalCard::IsVisible() const
 
 void CLeagueLeaderboardNormalCard::ShowInfo() const
 {
-    // PENDING: the debug line.
+    if (_data)
+    {
+        Platform::LogDebug("LeagueProfileInfo: IconIndex: {}, IsUserCollection: {}", _data->AvatarIconIndex(),
+                           _data->IsUserCollectionAvatarIcon());
+    }
 }
 
 } // namespace Morvik

@@ -1,17 +1,28 @@
 #include "game/ui/league/cards/LeagueLeaderboardPlayerCard.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/LeagueResourceConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/info/UserInfo.h"
+#include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/WeaponRarityCard.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace Morvik
 {
@@ -31,42 +42,86 @@ void CLeagueLeaderboardPlayerCard::Inject(COpponentAvatarGenerator& opponentAvat
 
 void CLeagueLeaderboardPlayerCard::Initialize()
 {
-    // PENDING: repainting on a change of language.
+    _translation->OnLanguageChanged().Subscribe(this, &CLeagueLeaderboardPlayerCard::OnLanguageChanged);
 }
 
-void CLeagueLeaderboardPlayerCard::OnObjectDestroy() {}
+void CLeagueLeaderboardPlayerCard::OnObjectDestroy()
+{
+    _translation->OnLanguageChanged().Unsubscribe(this, &CLeagueLeaderboardPlayerCard::OnLanguageChanged);
+}
 
 void CLeagueLeaderboardPlayerCard::Repaint()
 {
-    // PENDING: the player's statistics.
+    const auto& own = _userLeagues->OwnPlayer();
+    BaseSetup(_user->Info().NickName(), ECountryFlagIcon::None, own ? own->CountKills() : 0, own ? own->CountHeadshots() : 0);
+    RepaintPlayerGloballyPosition();
+    RepaintWeapon();
+    RepaintAvatar();
+    RepaintRank();
+}
+
+std::string CLeagueLeaderboardPlayerCard::FormatGlobalPercent(float fraction)
+{
+    const float percent = fraction * 100.0f;
+    if (fraction < 0.1f)
+    {
+        // Written by hand rather than by the locale, so that every language shows the same "0.1".
+        return fmt::format("{:.1f}", percent);
+    }
+    // A share such as 0.29 is 28.999... in floats: the nudge keeps it at the whole percent it reads as.
+    return std::to_string(static_cast<int>(std::floor(percent + 0.0001f)));
 }
 
 void CLeagueLeaderboardPlayerCard::RepaintPlayerGloballyPosition()
 {
-    // PENDING: "Top n%".
+    if (!_userLeagues->IsInitialized())
+    {
+        return;
+    }
+    const std::string top = _translation->GetText("Generic.Top").value_or("Top");
+    _topPlayerText->SetValue(top + " " + FormatGlobalPercent(_userLeagues->GetPercentInGlobalPosition()) + "%");
 }
 
 void CLeagueLeaderboardPlayerCard::RepaintWeapon()
 {
-    // PENDING: the rifles owned of all.
+    std::set<ServerData::EWeaponId> owned;
+    for (const auto& weapon : _userWeapons->Owned())
+    {
+        owned.insert(weapon->Id());
+    }
+    _weaponProgressText->SetValue(Platform::Format("{0}/{1}", owned.size(), _weaponsConfig->Count()));
 }
 
 void CLeagueLeaderboardPlayerCard::RepaintAvatar()
 {
-    // PENDING: the player's avatar.
+    Platform::CRef<OrvaneEngine::CUiComponentImage> avatar = *_avatarImage;
+    const auto* generator = &*_opponentAvatarGenerator;
+    _userAvatarHandler->SetupAvatar(*_avatarImage,
+                                    [avatar, generator]
+                                    {
+                                        if (avatar)
+                                        {
+                                            avatar->SetSprite(LoadSpriteOrDefault(generator->GetVisual(-1, false)));
+                                        }
+                                    });
 }
 
 void CLeagueLeaderboardPlayerCard::RepaintRank()
 {
-    // PENDING: the league's picture.
+    const auto& own = _userLeagues->OwnPlayer();
+    const auto* config = own ? _resourceConfigs->GetLeagueConfig(own->LeagueId()) : nullptr;
+    if (config)
+    {
+        _rankImage->SetSprite(LoadSpriteOrDefault(config->Icon));
+    }
 }
 
-std::string CLeagueLeaderboardPlayerCard::FormatGlobalPercent(float)
+void CLeagueLeaderboardPlayerCard::OnLanguageChanged(const OrvaneEngine::ITranslation&)
 {
-    // PENDING: the number of "Top n%".
-    return {};
+    if (_userLeagues->IsInitialized())
+    {
+        Repaint();
+    }
 }
-
-void CLeagueLeaderboardPlayerCard::OnLanguageChanged(OrvaneEngine::ITranslation&) {}
 
 } // namespace Morvik

@@ -43,7 +43,7 @@ public:
     static std::string FormatGlobalPercent(float fraction);
 
 private:
-    void OnLanguageChanged(OrvaneEngine::ITranslation& translation);
+    void OnLanguageChanged(const OrvaneEngine::ITranslation& translation);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _weaponProgressText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _topPlayerText;

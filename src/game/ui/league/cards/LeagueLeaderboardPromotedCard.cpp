@@ -6,6 +6,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/LeagueResourceConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -21,9 +22,22 @@ REGISTER_COMPONENT(CLeagueLeaderboardPromotedCard);
 
 void CLeagueLeaderboardPromotedCard::Setup(const CLeagueLeaderboardUserCardData& data)
 {
-    // PENDING: the rank icon, the avatar and the weapon button.
     CLeagueLeaderboardBaseCard::Setup(data.Name(), data.FlagIcon(), data.RankCount(), data.CountKills(), data.CountHeadshots(),
                                       data.UsedWeaponId());
+    if (const auto* rank = _resourceConfigs->GetLeagueConfig(data.RankId()))
+    {
+        _rankIconImage->SetSprite(LoadSpriteOrDefault(rank->Icon));
+    }
+    _avatarImage->SetSprite(
+        LoadSpriteOrDefault(_opponentAvatarGenerator->GetVisual(data.AvatarIconIndex(), data.IsUserCollectionAvatarIcon())));
+    if (auto* button = _weaponGotoArmory.Get())
+    {
+        button->SetWeaponId(data.UsedWeaponId());
+    }
+    if (auto* premium = _premiumBadge.Get())
+    {
+        premium->SetActive(data.IsPremium());
+    }
 }
 
 void CLeagueLeaderboardPromotedCard::SetPositionY(float y)

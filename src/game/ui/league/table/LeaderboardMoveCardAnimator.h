@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -44,15 +45,17 @@ public:
     void Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem);
     void Initialize() override;
 
-    /// Starts the animation without waiting for it; onComplete runs when it ends normally.
-    void PlayAnimation(std::shared_ptr<CLeagueLeaderboardUserCardData> playerRow, int currentPosition, std::function<void()> onComplete);
-    Platform::CTask<> PlayAnimationAsync(std::shared_ptr<CLeagueLeaderboardUserCardData> playerRow, int currentPosition,
+    /// Starts the animation without waiting for it; onComplete runs when it ends normally. The table's row count bounds
+    /// the place the move starts from.
+    void PlayAnimation(std::shared_ptr<CLeagueLeaderboardUserCardData> playerRow, int currentPosition, int rowCount,
+                       std::function<void()> onComplete);
+    Platform::CTask<> PlayAnimationAsync(std::shared_ptr<CLeagueLeaderboardUserCardData> playerRow, int currentPosition, int rowCount,
                                          std::function<void()> onComplete);
     void HideAnimationCard();
     /// Where the card of a place stands in the list's content.
     Platform::vec3 GetCardPositionByTier(int tier) const;
-    /// The place the player last saw; the current one (then stored) when none was seen yet.
-    int GetLastPlayerPosition(int currentPosition);
+    /// The place the player last saw, within the table's rows; the current one (then stored) when none was seen yet.
+    int GetLastPlayerPosition(int currentPosition, int rowCount);
     /// The longest move is capped, so that a big climb does not keep the player waiting.
     static float MoveDuration(int places);
 
@@ -67,8 +70,11 @@ private:
 
     Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
-    Platform::CServiceRef<OrvaneEngine::CEventSystem> _eventSystem;
+    /// A scene object: the screen may outlast it while the scene is torn down.
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
+    /// Ends a move still under way when the table is drawn again.
+    Platform::CCancellationSource _running;
 
     AUTHORED_FIELDS(CLeaderboardMoveCardAnimator, _animationCard, _bottomPlayerCardViewer, _contentScroller, _cardHeight, _cardSpacing)
 };

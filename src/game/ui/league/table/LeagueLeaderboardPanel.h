@@ -3,6 +3,8 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/widgets/MonoPanel.h"
@@ -56,6 +58,7 @@ public:
 
 private:
     void PlayShowAnimation();
+    Platform::CTask<> ShowAsync(Platform::CCancellationToken token);
     void RepaintPlayerRewards();
     void RepaintRankNameText();
     void RepaintRankImages();
@@ -79,6 +82,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTween _scaleTween;
     Platform::CTween _fadeTween;
+    bool _isShown = false;
 
     AUTHORED_FIELDS_EXTEND(CLeagueLeaderboardPanel, CMonoPanel, _playerRewardsPanel, _playerRewardsGroup, _rankBannerImage, _worldRankImage,
                            _rankImages, _rankNameText, _viewList, _leaderboardContent)

@@ -27,6 +27,7 @@ namespace Morvik
 
 class CBottomPlayerCardViewer;
 class CLeaderboardMoveCardAnimator;
+class CLeagueLeaderboardNormalCard;
 class CLeagueLeaderboardUserCardData;
 class CLeaguePromotedContent;
 class CUserLeagues;
@@ -39,7 +40,8 @@ class ITutorialManager;
 class CLeagueLeaderboardViewList final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(ITutorialManager& tutorialManager, const CUserLeagues& userLeagues);
+    /// The tutorials are optional: a scene without them never holds the table back for one.
+    void Inject(ITutorialManager* tutorialManager, const CUserLeagues& userLeagues);
     void Initialize() override;
 
     /// Rebuilds the rows from the player model, lays them out and starts the move animation.
@@ -56,6 +58,7 @@ public:
     int PlayerPosition() const { return _playerPosition; }
 
 private:
+    CLeagueLeaderboardNormalCard* PlayerCard() const;
     void RebuildData();
     void UpdateView();
 
@@ -69,7 +72,7 @@ private:
 
     std::vector<std::shared_ptr<CLeagueLeaderboardUserCardData>> _rows;
     std::unique_ptr<OrvaneEngine::CPooledViewDataProvider> _dataProvider;
-    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    ITutorialManager* _tutorialManager = nullptr;
     Platform::CServiceRef<const CUserLeagues> _userLeagues;
     std::shared_ptr<CLeagueLeaderboardUserCardData> _playerRow;
     int _playerPosition = 0;

@@ -34,14 +34,9 @@ void CLeaderboardWeaponReward::Setup(const ServerData::CTagValueEntity& weaponTa
     {
         button->SetWeaponId(look ? look->Id : weapon->Id());
     }
-    if (look && !look->Icon.empty())
-    {
-        _weaponImage->SetSprite(LoadSpriteOrDefault(look->Icon));
-    }
-    else
-    {
-        _weaponImage->ResetSprite();
-    }
+    auto sprite = look ? LoadSpriteOrDefault(look->Icon) : nullptr;
+    _weaponImage->SetActive(sprite != nullptr);
+    _weaponImage->SetSprite(std::move(sprite));
     SetActive(true);
 }
 

@@ -30,9 +30,13 @@ public:
     void Initialize() override;
     /// Fills the sticky card with the player's row and decides at once whether it shows.
     void Setup(const OrvaneEngine::TPooledViewDataItem& data);
+    /// Forgets the player's row (a table without the player) and hides the card.
+    void Clear();
     /// While locked, scrolling leaves the card as it is (an animation moves the player's row meanwhile).
     void SetLock(bool isLocked) { _isLocked = isLocked; }
     bool IsLocked() const { return _isLocked; }
+    /// A hidden card lets touches through to the list below it.
+    void SetVisible(bool visible) override;
     /// Shows the card when the player's row is out of sight below the list's visible rows.
     void Refresh();
 
