@@ -81,10 +81,12 @@ protected:
     CObject& Part(const std::string& path) { return *Tab().Object().FindPath(path); }
     OrvaneEngine::CUiButton& Button(const std::string& path) { return Part(path).RequireComponent<OrvaneEngine::CUiButton>(); }
     void Press(const std::string& path) { Button(path).OnPointerClick(Pointer); }
+    /// Long enough for the table's own animations, the player's card sliding to its place among them, which holds
+    /// the input while it moves.
     void OpenTab(EMainMenuHudTabId tab)
     {
         Player.Bus.Send(COpenMainMenuTabCommandSignal(tab));
-        Seconds(1);
+        Seconds(1.5f);
     }
     void PutPlayerIn(ELeagueRankId league) { User->Leagues().FirstSetup(league, 12, 3); }
     /// The visible rows' cards by league.
