@@ -18,8 +18,6 @@
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/WeaponRarityCard.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -65,8 +63,8 @@ std::string CLeagueLeaderboardPlayerCard::FormatGlobalPercent(float fraction)
     const float percent = fraction * 100.0f;
     if (fraction < 0.1f)
     {
-        // Written by hand rather than by the locale, so that every language shows the same "0.1".
-        return fmt::format("{:.1f}", percent);
+        // The project's number format writes "." in every language, so every player reads the same "0.1".
+        return Platform::FormatNumber(percent, "F1");
     }
     // A share such as 0.29 is 28.999... in floats: the nudge keeps it at the whole percent it reads as.
     return std::to_string(static_cast<int>(std::floor(percent + 0.0001f)));
