@@ -10,13 +10,18 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/LeagueResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MapSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/ui/buttons/WeaponGotoArmoryButton.h"
+#include "game/ui/goto/GoToSignals.h"
 #include "game/ui/league/cards/LeagueLeaderboardNormalCard.h"
 #include "game/ui/league/cards/LeagueLeaderboardPlayerCard.h"
 #include "game/ui/league/cards/LeagueLeaderboardUserCardData.h"
@@ -24,6 +29,7 @@
 #include "game/ui/league/table/LeagueLeaderboardPanel.h"
 #include "game/ui/league/table/LeagueLeaderboardViewList.h"
 #include "game/ui/league/table/LeaguePromotedContent.h"
+#include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
 #include "game/ui/widgets/scroll/BottomPlayerCardViewer.h"
@@ -342,6 +348,83 @@ TEST_F(CLeagueTableTest, ARowCardKeepsItsRowWhenGivenSomethingElseAndThePlayersR
     EXPECT_EQ(other->Data(), before);
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_NE(errors.Lines().front().find("Invalid data type"), std::string::npos);
+    Errors.Clear();
+}
+
+TEST_F(CLeagueTableTest, UnderATutorialThePlayersRowShowsAtOnceAndThePlaceSeenStaysAsItWas)
+{
+    const int place = PlaceOwnPlayerAt(5);
+    SeePosition(place + 10);
+    Tutorials.Running = true;
+    Panel().SetVisible(true);
+    Frame();
+    EXPECT_TRUE(List().CanShowPlayerCard());
+    EXPECT_FALSE(Find<CEventSystem>().IsInputLocked());
+    Seconds(1.5f);
+    EXPECT_EQ(SeenPosition(), place + 10);
+}
+
+TEST_F(CLeagueTableTest, TheRewardsPanelFillsItsSlotsInOrderAndShowsItsTitleOnlyForNothing)
+{
+    Show();
+    auto& root = *Panel().Object().FindPath("Content/Header/Rewards/Panel");
+    auto& rewards = root.RequireComponent<CRewardsPanel>();
+    const auto shown = [&](const std::string& path) { return root.FindPath(path)->ActiveSelf(); };
+    using ServerData::CConsumableValueEntity;
+    const auto rifle = ServerData::CTagValueEntity::Weapon(Player.Tables.Weapons.Weapons().front().ValueEntity());
+
+    rewards.RepaintRewards({});
+    EXPECT_TRUE(shown("NoRewards"));
+    EXPECT_FALSE(shown("Slots/Currency1"));
+    EXPECT_FALSE(shown("Slots/Weapon"));
+    EXPECT_TRUE(rewards.Rewards().empty());
+
+    rewards.RepaintRewards({rifle});
+    EXPECT_FALSE(shown("NoRewards"));
+    EXPECT_TRUE(shown("Slots/Weapon"));
+    EXPECT_FALSE(shown("Slots/Currency1"));
+
+    rewards.RepaintRewards(
+        {CConsumableValueEntity::SoftCurrency(100), CConsumableValueEntity::HardCurrency(3), CConsumableValueEntity::Energy(5)});
+    rewards.RepaintRewards({CConsumableValueEntity::SoftCurrency(2500), nullptr, CConsumableValueEntity::HardCurrency(3)});
+    EXPECT_FALSE(shown("Slots/Currency3")) << "the shorter list hides what the longer one used";
+    EXPECT_FALSE(shown("Slots/Weapon"));
+    const auto active = rewards.Rewards();
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(active[0].Get(), &root.FindPath("Slots/Currency1")->RequireComponent<CLeaderboardCurrencyReward>());
+    EXPECT_EQ(active[1]->Entity()->Id(), ServerData::EValueEntity::HardCurrency);
+
+    auto& amount = root.FindPath("Slots/Currency1/Amount")->RequireComponent<CUiComponentText>();
+    auto countUp = active[0]->PlayAnimation(0.5f, Cts.Token(), 0.25f);
+    EXPECT_EQ(amount.Text(), "0");
+    Seconds(0.8f);
+    EXPECT_TRUE(countUp.IsDone());
+    EXPECT_EQ(amount.Text(), CValueFormatter::GetValueShort(2500));
+}
+
+TEST_F(CLeagueTableTest, ARowsRifleOpensInTheArmoryAndARowWithoutOneOnlySaysSo)
+{
+    const int place = PlaceOwnPlayerAt(2);
+    SeePosition(place);
+    Show();
+    std::vector<ServerData::EWeaponId> shown;
+    int markerRefreshes = 0;
+    Player.Bus.Subscribe<CGoToArmoryToShowWeaponSignal>([&](const CGoToArmoryToShowWeaponSignal& signal)
+                                                        { shown.push_back(signal.Data().WeaponCfg->Id()); });
+    Player.Bus.AddTaskHandler<CMapTabContentRefreshMarkersTask>([&](const CMapTabContentRefreshMarkersTask&) { ++markerRefreshes; });
+    auto* row = RowView(place);
+    ASSERT_NE(row, nullptr);
+    auto& button = row->Object().FindChild("Weapon")->RequireComponent<CWeaponGotoArmoryButton>();
+    SPointerEventData pointer;
+    button.OnPointerClick(pointer);
+    EXPECT_EQ(shown, std::vector<ServerData::EWeaponId>{row->Data()->UsedWeaponId()});
+    EXPECT_EQ(markerRefreshes, 1);
+
+    button.SetWeaponId(ServerData::EWeaponId::None);
+    button.OnPointerClick(pointer);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(markerRefreshes, 1);
+    EXPECT_EQ(Errors.Count("WeaponId is None! Cannot go to Armory."), 1);
     Errors.Clear();
 }
 
