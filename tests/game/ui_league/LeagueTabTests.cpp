@@ -1,5 +1,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IInputLock.h"
 #include "engine/menus/MenuSignals.h"
@@ -30,6 +31,7 @@
 #include "game/ui/league/worldmap/RankMapCard.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/widgets/scroll/VerticalContentScroller.h"
 #include "support/game/GameUiTest.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,15 @@ TEST_F(CLeagueTabTest, TheMapListsTheLeaguesBelowTheTopAlternatingWithThoseAbove
         EXPECT_NE(card->CountText().find(" players"), std::string::npos) << card->CountText();
     }
     EXPECT_TRUE(sawPlayer) << "the map opens at the player's row";
+    // The league tutorial's preview starts at the row below the top and scrolls back down to the player's.
+    auto& scroller = Part("Panels/World/Map").RequireComponent<CVerticalContentScroller>();
+    auto& content = Part("Panels/World/Map/Content").RequireComponent<CRectTransform>();
+    ASSERT_NE(scroller.GetTargetPosition(1), scroller.GetTargetPosition(6));
+    World().PlayTutorialPreviewScroll(0.5f);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, scroller.GetTargetPosition(1));
+    Seconds(1);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, scroller.GetTargetPosition(6));
+
     auto& top = Part("Panels/World/Map/Content/Top/Card").RequireComponent<CRankMapCard>();
     EXPECT_EQ(top.RankId(), ELeagueRankId::Godlike);
     EXPECT_TRUE(top.IsIconGreyscale());
