@@ -384,6 +384,12 @@ TEST_F(CLeagueTableTest, TheRewardsPanelFillsItsSlotsInOrderAndShowsItsTitleOnly
     EXPECT_TRUE(shown("Slots/Weapon"));
     EXPECT_FALSE(shown("Slots/Currency1"));
 
+    // A tag the weapons table does not know is told, and its slot stays off.
+    rewards.RepaintRewards({ServerData::CTagValueEntity::Weapon(ServerData::EValueEntity::SoftCurrency)});
+    EXPECT_FALSE(shown("Slots/Weapon"));
+    EXPECT_EQ(Errors.Count("Cannot find weapon config for SoftCurrency"), 1);
+    Errors.Clear();
+
     rewards.RepaintRewards(
         {CConsumableValueEntity::SoftCurrency(100), CConsumableValueEntity::HardCurrency(3), CConsumableValueEntity::Energy(5)});
     rewards.RepaintRewards({CConsumableValueEntity::SoftCurrency(2500), nullptr, CConsumableValueEntity::HardCurrency(3)});

@@ -92,6 +92,11 @@ void CLeagueLeaderboardBaseCard::SetActive(bool isActive)
     Object().SetActive(isActive);
 }
 
+OrvaneEngine::CUiComponentImage& CLeagueLeaderboardBaseCard::AvatarImage() const
+{
+    return *_avatarImage;
+}
+
 Platform::CRectTransform& CLeagueLeaderboardBaseCard::RectTransform() const
 {
     return _rectTransform.IsSet() ? *_rectTransform : Object().RequireComponent<Platform::CRectTransform>();

@@ -56,7 +56,7 @@ public:
     }
     void SetActive(bool isActive);
 
-    OrvaneEngine::CUiComponentImage& AvatarImage() const { return *_avatarImage; }
+    OrvaneEngine::CUiComponentImage& AvatarImage() const;
     Platform::CRectTransform& RectTransform() const;
 
 protected:

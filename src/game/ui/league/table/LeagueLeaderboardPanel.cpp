@@ -95,6 +95,11 @@ void CLeagueLeaderboardPanel::SetVisible(bool isVisible)
     _viewList->Repaint();
 }
 
+CLeagueLeaderboardViewList& CLeagueLeaderboardPanel::ViewList() const
+{
+    return *_viewList;
+}
+
 void CLeagueLeaderboardPanel::RepaintListView()
 {
     _viewList->Repaint();

@@ -54,7 +54,7 @@ public:
     void SetVisible(bool isVisible) override;
     void RepaintListView();
     Platform::CRectTransform* GetPlayerCardTransform() const;
-    CLeagueLeaderboardViewList& ViewList() const { return *_viewList; }
+    CLeagueLeaderboardViewList& ViewList() const;
 
 private:
     void PlayShowAnimation();
