@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
@@ -9,6 +10,7 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
@@ -20,6 +22,7 @@
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/league/LeaguePopUpMenu.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/league/LeagueTabContent.h"
 #include "game/ui/league/cards/LeagueLeaderboardNormalCard.h"
@@ -31,6 +34,7 @@
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
 #include "support/LogCapture.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
 #include <cmath>
@@ -188,9 +192,20 @@ protected:
 
 TEST_F(CTutorialLeagueMenuTest, OverTheLeagueTabItCopiesThePlayersRowAboveItsPlaceAndLetsGoOnlyOnceItsButtonHasCome)
 {
+    const Platform::CRectTransform* row = Tab().LeagueLeaderboardPanel().GetPlayerCardTransform();
+    ASSERT_NE(row, nullptr);
     Player.Bus.Send(COpenMenuSignal(EMenuId::TutorialLeagueMenu));
     Frame();
     auto& menu = Find<CTutorialLeagueMenu>();
+    // In the main content's own units, 80 above the row where the table stands now.
+    const auto& main = menu.MainContent().RectTransform().Object().Transform();
+    const Platform::vec3 rowInMain = main.InverseTransformPoint(row->Object().Transform().Position());
+    const Platform::vec3 holderInMain = main.InverseTransformPoint(menu.ContentHolder().Object().Transform().Position());
+    EXPECT_NEAR(holderInMain.x, rowInMain.x, 0.5f);
+    EXPECT_NEAR(holderInMain.y - rowInMain.y, CTutorialLeagueMenu::RowLift, 0.5f);
+    // A new player's row is the table's last, low on the screen: the line and the button stand above it.
+    ASSERT_LT(holderInMain.y, 0.0f);
+    EXPECT_GT(main.InverseTransformPoint(menu.Callout().Object().Transform().Position()).y, holderInMain.y);
     // The player's own row as the table has it.
     const auto& data = menu.PlayerCard().Data();
     ASSERT_TRUE(data);
@@ -198,11 +213,11 @@ TEST_F(CTutorialLeagueMenuTest, OverTheLeagueTabItCopiesThePlayersRowAboveItsPla
     EXPECT_EQ(data->Position(), User->Leagues().GetCurrentPlayerPosition());
     EXPECT_EQ(data->Name(), User->Leagues().OwnPlayer()->NickName());
     EXPECT_EQ(data->FlagIcon(), ECountryFlagIcon::None);
-    const auto& text = menu.Object().FindPath("Main/Holder/Description/Text")->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
+    const auto& text = menu.Object().FindPath("Main/Holder/Callout/Text")->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
     EXPECT_NE(text.find("<sprite=\"LeaderboardStar-TMP\" index=0>"), std::string::npos) << text;
     EXPECT_NE(Ui.Sprites().Find("LeaderboardStar-TMP"), nullptr);
     // The continue button cannot be pressed while it comes in.
-    auto& button = *menu.Object().FindPath("Main/Continue/Continue");
+    auto& button = *menu.Object().FindPath("Main/Holder/Callout/Continue/Continue");
     Seconds(0.6f);
     EXPECT_FALSE(menu.MainContent().CanvasGroup().Interactable());
     Tap(WindowCentre(button));
@@ -215,6 +230,75 @@ TEST_F(CTutorialLeagueMenuTest, OverTheLeagueTabItCopiesThePlayersRowAboveItsPla
     Tap(WindowCentre(button));
     Seconds(1);
     EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+}
+
+class CLeaguePopUpMenuTest : public CGameUiTest
+{
+protected:
+    CLeaguePopUpMenuTest()
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "1";
+        MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
+        Player.Bus.Send(CGameModeLoadedSignal());
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip&) { ++Tooltips; });
+        LoadMenuScene({{EMenuId::LeaguePopUpMenu, "league/league_pop_up_menu"}});
+    }
+    CLeaguePopUpMenu& Open()
+    {
+        Player.Bus.Send(COpenMenuSignal(EMenuId::LeaguePopUpMenu));
+        Frame();
+        return Find<CLeaguePopUpMenu>();
+    }
+    void Close()
+    {
+        Player.Bus.Send(CCloseMenuSignal(EMenuId::LeaguePopUpMenu));
+        Seconds(1);
+    }
+    int SeenPosition() { return User->GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerPosition).IntValue(); }
+    float RewardsAlpha(CLeaguePopUpMenu& menu)
+    {
+        return menu.Object().FindPath("Card/Header/Rewards")->RequireComponent<Platform::CCanvasGroup>().Alpha();
+    }
+    std::string Text(CLeaguePopUpMenu& menu, const std::string& path)
+    {
+        return menu.Object().FindPath(path)->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
+    }
+
+    int Tooltips = 0;
+};
+
+TEST_F(CLeaguePopUpMenuTest, ItShowsTheLeagueAndWhatPromotionPaysAndThePlayersCardClimbsFromThePlaceLastSeen)
+{
+    // Last seen at the bottom of the table; twelve stars since then.
+    ASSERT_EQ(User->Leagues().GetCurrentPlayerPosition(), 50);
+    User->GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, 50);
+    User->GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, true);
+    User->Leagues().OwnPlayer()->SetStars(User->Leagues().OwnPlayer()->CountStars() + 12);
+    const int climbed = User->Leagues().GetCurrentPlayerPosition();
+    ASSERT_LT(climbed, 50);
+    auto& menu = Open();
+    EXPECT_EQ(Text(menu, "Card/Header/Name"), "Bronze");
+    EXPECT_FLOAT_EQ(RewardsAlpha(menu), 1.0f);
+    EXPECT_EQ(menu.Object().FindPath("Card/Header/Rewards/Panel")->RequireComponent<CRewardsPanel>().Rewards().size(), 3u);
+    // The new rivals are told once.
+    EXPECT_EQ(Tooltips, 1);
+    // The card climbs; its end books the place as seen.
+    EXPECT_EQ(SeenPosition(), 50);
+    Seconds(2);
+    EXPECT_EQ(SeenPosition(), climbed);
+    ExpectTextsFit(menu.Object());
+    Shot("league_pop_up");
+    Close();
+    Open();
+    EXPECT_EQ(Tooltips, 1);
+}
+
+TEST_F(CLeaguePopUpMenuTest, TheTopLeagueHidesTheRewardsForThereIsNoLeagueAbove)
+{
+    User->Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::Godlike);
+    auto& menu = Open();
+    EXPECT_EQ(Text(menu, "Card/Header/Name"), "Godlike");
+    EXPECT_FLOAT_EQ(RewardsAlpha(menu), 0.0f);
 }
 
 } // namespace LeagueMenusTests

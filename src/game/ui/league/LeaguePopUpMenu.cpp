@@ -1,33 +1,43 @@
 #include "game/ui/league/LeaguePopUpMenu.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/core/text/Format.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/EGlobalVariable.h"
+#include "game/config/LeagueResourceConfig.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/ui/league/table/LeagueLeaderboardViewList.h"
+#include "game/ui/widgets/rewards/RewardsPanel.h"
 
 namespace Morvik
 {
 
 using ServerData::EGlobalVariable;
+using ServerData::ELeagueRankId;
 
 void CLeaguePopUpMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                               OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                               OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                              CUser& user, OrvaneEngine::ITranslation& translation)
+                              CUser& user, const CResourceConfigs& resourceConfigs, const ServerData::CLeaguesConfigBase& leaguesConfig,
+                              OrvaneEngine::ITranslation& translation)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _user = &user;
+    _resourceConfigs = &resourceConfigs;
+    _leaguesConfig = &leaguesConfig;
     _translation = &translation;
 }
 
-std::string CLeaguePopUpMenu::RankName(OrvaneEngine::ITranslation& translation, ServerData::ELeagueRankId rankId)
+std::string CLeaguePopUpMenu::RankName(OrvaneEngine::ITranslation& translation, ELeagueRankId rankId)
 {
     const std::string key = Platform::Format("Duel.RankName.{0}", static_cast<int>(rankId));
     return translation.GetText(key).value_or(key);
@@ -43,16 +53,41 @@ void CLeaguePopUpMenu::OnMenuOpenStart()
         variables.SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, false);
         Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
     }
-    auto& leagues = _user->Leagues();
-    if (!leagues.OwnPlayer())
+    const auto& own = _user->Leagues().OwnPlayer();
+    if (!own)
     {
+        Platform::LogWarning("The league pop-up opened before the player has a league");
         return;
     }
-    const int position = leagues.GetCurrentPlayerPosition();
-    _rankNameText->SetValue(RankName(*_translation, leagues.OwnPlayer()->LeagueId()));
-    _positionText->SetValue(Platform::Format(_translation->GetText("LeaguePopUp.Position").value_or("{0}"), position));
-    // The table's climb ends here for now, so the place shown is the place seen.
-    variables.SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, position);
+    RepaintRewards(own->LeagueId());
+    RepaintRank(own->LeagueId());
+    // The table, and the player's card climbing from the place last seen; its end books the place as seen.
+    _viewList->Repaint();
+}
+
+void CLeaguePopUpMenu::RepaintRewards(ELeagueRankId rankId)
+{
+    // The top league promises nothing more.
+    const bool hasNext = _leaguesConfig->IsLeagueExist(static_cast<ELeagueRankId>(static_cast<int>(rankId) + 1));
+    _rewardsCanvasGroup->SetAlpha(hasNext ? 1.0f : 0.0f);
+    _rewardsPanel->RepaintRewards(_user->Leagues().GetPlayerRewards());
+}
+
+void CLeaguePopUpMenu::RepaintRank(ELeagueRankId rankId)
+{
+    _rankNameText->SetValue(RankName(*_translation, rankId));
+    const CLeagueResourceConfig* look = _resourceConfigs->GetLeagueConfig(rankId);
+    if (!look)
+    {
+        Platform::LogWarning("No look for the league {}", static_cast<int>(rankId));
+        return;
+    }
+    _rankBannerImage->SetColor(look->Color, false);
+    const auto icon = LoadSpriteOrDefault(look->Icon);
+    for (const auto& image : _rankImages)
+    {
+        image->SetSprite(icon);
+    }
 }
 
 REGISTER_COMPONENT(CLeaguePopUpMenu);

@@ -1,35 +1,46 @@
 #pragma once
 
 #include "platform/core/lifetime/ServiceRef.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 #include <string>
+#include <vector>
 
 namespace OrvaneEngine
 {
 class ITranslation;
 }
 
+namespace Platform
+{
+class CCanvasGroup;
+}
+
 namespace ServerData
 {
+class CLeaguesConfigBase;
 enum class ELeagueRankId : int;
-}
+} // namespace ServerData
 
 namespace Morvik
 {
 
+class CLeagueLeaderboardViewList;
+class CResourceConfigs;
+class CRewardsPanel;
 class CUser;
 
-/// Shows the player where they stand in their league after missions, so they see how far they climbed.
-// PENDING: the league table with its overtaking animation, the rank's banner and pictures and the rewards panel come
-// with the league screens; until then it names the league and the player's place in it.
+/// Shows the player's league table after missions, the player's card climbing from the place last seen to the
+/// place now held, with the league's name and badge and what promotion out of it pays.
 class CLeaguePopUpMenu final : public CMorvikMenu<CLeaguePopUpMenu>
 {
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CUser& user, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, CUser& user, const CResourceConfigs& resourceConfigs,
+                const ServerData::CLeaguesConfigBase& leaguesConfig, OrvaneEngine::ITranslation& translation);
 
     EMenuId MenuId() const override { return EMenuId::LeaguePopUpMenu; }
     void OnMenuOpenStart() override;
@@ -38,13 +49,23 @@ public:
     static std::string RankName(OrvaneEngine::ITranslation& translation, ServerData::ELeagueRankId rankId);
 
 private:
+    void RepaintRewards(ServerData::ELeagueRankId rankId);
+    void RepaintRank(ServerData::ELeagueRankId rankId);
+
+    Platform::CRef<CLeagueLeaderboardViewList> _viewList;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _rankBannerImage;
+    std::vector<Platform::CRef<OrvaneEngine::CUiComponentImage>> _rankImages;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rankNameText;
-    Platform::CRef<OrvaneEngine::CUiComponentText> _positionText;
+    Platform::CRef<CRewardsPanel> _rewardsPanel;
+    Platform::CRef<Platform::CCanvasGroup> _rewardsCanvasGroup;
 
     Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const ServerData::CLeaguesConfigBase> _leaguesConfig;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
-    AUTHORED_FIELDS_EXTEND(CLeaguePopUpMenu, CMorvikMenuCore, _rankNameText, _positionText)
+    AUTHORED_FIELDS_EXTEND(CLeaguePopUpMenu, CMorvikMenuCore, _viewList, _rankBannerImage, _rankImages, _rankNameText, _rewardsPanel,
+                           _rewardsCanvasGroup)
 };
 
 } // namespace Morvik

@@ -94,6 +94,16 @@ void CTutorialLeagueMenu::PlaceByPlayerRow()
     }
     const vec3 local = _mainContent.RectTransform().Object().Transform().InverseTransformPoint(row->Object().Transform().Position());
     _contentHolder->SetAnchoredPosition(vec2(local.x, local.y + RowLift));
+    // The main content's origin is the screen's centre: a row in the upper half has its room below.
+    PutCalloutOnTheRoomySide(local.y + RowLift > 0);
+}
+
+void CTutorialLeagueMenu::PutCalloutOnTheRoomySide(bool below)
+{
+    const float edge = below ? 0.0f : 1.0f;
+    _callout->SetAnchors(vec2(0, edge), vec2(1, edge));
+    _callout->SetPivot(vec2(0.5f, below ? 1.0f : 0.0f));
+    _callout->SetAnchoredPosition(vec2(0, below ? -CalloutGap : CalloutGap));
 }
 
 std::shared_ptr<CLeagueLeaderboardUserCardData> CTutorialLeagueMenu::CreatePlayerRow() const

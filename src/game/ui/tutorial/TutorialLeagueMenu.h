@@ -34,6 +34,8 @@ class CTutorialLeagueMenu final : public CMorvikMenu<CTutorialLeagueMenu>
 public:
     /// How far above the player's row in the table its copy stands.
     static constexpr float RowLift = 80;
+    /// Between the row copy and its callout.
+    static constexpr float CalloutGap = 30;
     static constexpr std::string_view DescriptionKey = "League.Tutorial.Description";
     static constexpr std::string_view StarSpriteTag = "<sprite=\"LeaderboardStar-TMP\" index=0>";
 
@@ -49,18 +51,22 @@ public:
     /// The player's own row as the table would show it, but for no flag, badge or list.
     std::shared_ptr<CLeagueLeaderboardUserCardData> CreatePlayerRow() const;
     Platform::CRectTransform& ContentHolder() const { return *_contentHolder; }
+    Platform::CRectTransform& Callout() const { return *_callout; }
     CLeagueLeaderboardNormalCard& PlayerCard() const { return *_playerCard; }
     const SViewContent& MainContent() const { return _mainContent; }
 
 private:
     Platform::CTask<> PlayShowAnimation(Platform::CCancellationToken token);
     void PlaceByPlayerRow();
+    void PutCalloutOnTheRoomySide(bool below);
 
     SViewContent _mainContent;
     Platform::CRef<Platform::CRectTransform> _contentHolder;
     Platform::CRef<CLeagueLeaderboardNormalCard> _playerCard;
     Platform::CRef<OrvaneEngine::CUiComponentText> _descriptionText;
     Platform::CRef<Platform::CRectTransform> _continueButtonHolder;
+    /// The line and the button, which stand on the side of the row that has the room.
+    Platform::CRef<Platform::CRectTransform> _callout;
 
     Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
     Platform::CRef<CLeagueTabContent> _leagueTabContent;
@@ -68,7 +74,7 @@ private:
     Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CTutorialLeagueMenu, CMorvikMenuCore, _mainContent, _contentHolder, _playerCard, _descriptionText,
-                           _continueButtonHolder)
+                           _continueButtonHolder, _callout)
 };
 
 } // namespace Morvik
