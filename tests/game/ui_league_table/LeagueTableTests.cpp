@@ -2,6 +2,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -227,8 +228,10 @@ TEST_F(CLeagueTableTest, ThePlayersCardSlidesFromThePlaceLastSeenToTheCurrentOne
     EXPECT_TRUE(Pinned().IsLocked());
     EXPECT_FALSE(List().CanShowPlayerCard());
 
+    Seconds(0.2f + 0.2f);
+    Shot("league_table_sliding");
     // Seven places take 0.35 s after a 0.2 s start.
-    Seconds(0.2f + 0.35f + 0.05f);
+    Seconds(0.15f + 0.05f);
     EXPECT_FALSE(card.IsVisible());
     EXPECT_FALSE(Find<CEventSystem>().IsInputLocked());
     EXPECT_FALSE(Pinned().IsLocked());
@@ -252,6 +255,21 @@ TEST_F(CLeagueTableTest, AMoveCutShortByAResetStillLeavesTheSeenPlaceTheInputAnd
     EXPECT_EQ(SeenPosition(), place);
     EXPECT_FALSE(Find<CEventSystem>().IsInputLocked());
     EXPECT_FALSE(Pinned().IsLocked());
+    // The panel's own growing in, cut short too, ends as it would have: shown at full size.
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_FLOAT_EQ(Panel().Object().FindChild("Content")->Transform().LocalScale().x, 1.0f);
+}
+
+TEST_F(CLeagueTableTest, ATableDrawnAnewForTheChapterIsToldOnceWhenThePanelOpens)
+{
+    std::vector<std::string> tooltips;
+    Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&](const OrvaneEngine::CSignalTooltip& signal)
+                                                       { tooltips.push_back(signal.Content); });
+    Variables().SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, true);
+    Show();
+    Panel().SetVisible(false);
+    Show();
+    EXPECT_EQ(tooltips, std::vector<std::string>{"Tooltip.LeagueRefreshed"});
 }
 
 TEST_F(CLeagueTableTest, ThePlaceSeenStartsTheMoveOnlyFromWithinTheTable)
