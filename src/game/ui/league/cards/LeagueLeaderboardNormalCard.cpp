@@ -20,6 +20,7 @@
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/WeaponRarityCard.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace Morvik
@@ -38,6 +39,7 @@ void CLeagueLeaderboardNormalCard::Use(const OrvaneEngine::TPooledViewDataItem& 
         return;
     }
     _data = std::move(row);
+    FitParentWidth();
     // The player's own row never shows a flag.
     const auto flag = _data->IsPlayer() ? ECountryFlagIcon::None : _data->FlagIcon();
     Setup(_data->Name(), flag, _data->RankCount(), _data->CountKills(), _data->CountHeadshots(), _data->UsedWeaponId());
@@ -59,6 +61,17 @@ void CLeagueLeaderboardNormalCard::Use(const OrvaneEngine::TPooledViewDataItem& 
             SetVisible(parent->CanShowPlayerCard() || !_data->IsPlayer());
         }
     }
+}
+
+void CLeagueLeaderboardNormalCard::FitParentWidth() const
+{
+    auto& rect = RectTransform();
+    auto* parent = rect.ParentRect();
+    if (_sideMargin < 0 || !parent)
+    {
+        return;
+    }
+    rect.SetSizeWithCurrentAnchors(0, std::max(0.0f, parent->Size().x - 2 * _sideMargin));
 }
 
 void CLeagueLeaderboardNormalCard::Recycle(std::function<void()> onComplete)

@@ -52,6 +52,8 @@ public:
     bool IsStatic() const { return _isStatic; }
 
 private:
+    void FitParentWidth() const;
+
     Platform::COptionalRef<OrvaneEngine::CUiSpriteSwapper> _cardBgSwapper;
     Platform::CRef<OrvaneEngine::CUiComponentText> _positionText;
     Platform::COptionalRef<OrvaneEngine::CTweener> _playerBadgeTweener;
@@ -60,10 +62,13 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     bool _isStatic = false;
     Platform::COptionalRef<CWeaponGotoArmoryButton> _weaponGotoArmory;
+    /// A row of a list takes the list's width, less this margin on each side, so that one row card fits a wide tab
+    /// and a narrower pop-up alike; negative keeps the card's own width.
+    float _sideMargin = -1;
     std::shared_ptr<CLeagueLeaderboardUserCardData> _data;
 
     AUTHORED_FIELDS_EXTEND(CLeagueLeaderboardNormalCard, CLeagueLeaderboardBaseCard, _cardBgSwapper, _positionText, _playerBadgeTweener,
-                           _playerBadge, _premiumBadge, _canvasGroup, _isStatic, _weaponGotoArmory)
+                           _playerBadge, _premiumBadge, _canvasGroup, _isStatic, _weaponGotoArmory, _sideMargin)
 };
 
 } // namespace Morvik
