@@ -13,12 +13,24 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/cmake/Precompiled.cpp PROPERTIES
 target_link_libraries(morvik_pch PRIVATE fmt::fmt Boost::headers)
 set(MORVIK_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/morvik_pch.dir/cmake/Precompiled.cpp.o)
 
-# Compiles a target's sources with the precompiled header.
+# The test programs' own code (tests/) is compiled without optimisation: it is neither shipped nor measured, the game's
+# code under test keeps the build's level, and the optimiser took about half of a test batch's compile (three
+# quarters under the sanitizers). Its precompiled header adds the test framework and is compiled the same way;
+# tests/CMakeLists.txt makes it.
+set(MORVIK_TEST_OPTIONS -O0)
+set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/support/TestPrecompiled.cpp.o)
+
+# Compiles a target's sources with the precompiled header; TESTS, as test code with the tests' header and options.
 function(morvik_use_pch target)
-    target_compile_options(${target} PRIVATE -Xclang -include-pch -Xclang ${MORVIK_PCH})
+    set(pch ${MORVIK_PCH})
+    if(ARGV1 STREQUAL "TESTS")
+        set(pch ${MORVIK_TEST_PCH})
+        target_compile_options(${target} PRIVATE ${MORVIK_TEST_OPTIONS})
+    endif()
+    target_compile_options(${target} PRIVATE -Xclang -include-pch -Xclang ${pch})
     # Each compile waits for the header, and runs again when it changes.
     get_target_property(sources ${target} SOURCES)
-    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${MORVIK_PCH})
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${pch})
 endfunction()
 
 # EXCLUDE names sources of the folder that the layer leaves to programs of their own choosing; BATCH_SIZE overrides
@@ -121,10 +133,35 @@ function(morvik_tests dir)
                 target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARG_DEPS}>" morvik_test_main)
                 target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
                 morvik_batches(${target} ${dir}/${child} "${sources}" ${MORVIK_BATCH_SIZE})
-                morvik_use_pch(${target})
-                add_test(NAME ${layer}/${child} COMMAND ${target} --gtest_brief=1)
-                set_tests_properties(${layer}/${child} PROPERTIES LABELS "${layer};${layer}/${child}" TIMEOUT 600)
+                morvik_use_pch(${target} TESTS)
+                morvik_add_gtest(${layer}/${child} ${target})
             endif()
         endif()
+    endforeach()
+endfunction()
+
+# Long test programs run as several ctest entries, LAYER/FOLDER/1 to LAYER/FOLDER/N, each a share of the program's
+# tests (GoogleTest's own sharding), so that one long process does not hold up the end of a run while the other cores
+# wait. MORVIK_TEST_SHARDS lists them as LAYER/FOLDER=N; it is set before the folders are added. COST, a rough guess
+# of a shard's seconds, starts them before the short programs in a build folder whose tests have not run yet, where
+# ctest knows no times.
+function(morvik_add_gtest name target)
+    string(REGEX REPLACE "/.*" "" layer ${name})
+    set(shards 1)
+    foreach(entry IN LISTS MORVIK_TEST_SHARDS)
+        if(entry MATCHES "^${name}=([0-9]+)$")
+            set(shards ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    if(shards EQUAL 1)
+        add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES LABELS "${layer};${name}" TIMEOUT 600)
+        return()
+    endif()
+    foreach(index RANGE 1 ${shards})
+        math(EXPR shard "${index} - 1")
+        add_test(NAME ${name}/${index} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${name}/${index} PROPERTIES LABELS "${layer};${name}" TIMEOUT 600 COST 40
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()
