@@ -22,6 +22,7 @@
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "support/ContentFolder.h"
 #include "support/Locale.h"
+#include "support/SpriteFiles.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <filesystem>
@@ -36,9 +37,9 @@ void AddKitSprites(CSpriteAtlas& atlas)
     const std::string content = ContentFolder();
     for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
     {
-        atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+        TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
-    atlas.AddFile("map/exclaim", content + "/layouts/map/sprites/exclaim.svg");
+    TestSupport::AddSpriteFile(atlas, "map/exclaim", content + "/layouts/map/sprites/exclaim.svg");
     GameTestSupport::AddIconSprites(atlas, content);
 }
 

@@ -60,6 +60,7 @@
 #include "support/Locale.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
+#include "support/SpriteFiles.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <cstdio>
@@ -80,7 +81,7 @@ void AddSprites(CSpriteAtlas& atlas)
     for (const char* sprite :
          {"panel", "panel_raised", "row_player", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
     {
-        atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+        TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/hud"))
     {
@@ -89,7 +90,7 @@ void AddSprites(CSpriteAtlas& atlas)
             // As the HUD's atlas slices them.
             std::string name = entry.path().stem().string();
             vec4 border = name.starts_with("bar_") ? vec4(16, 0, 16, 0) : name.starts_with("banner") ? vec4(32) : vec4(0);
-            atlas.AddFile("ui/hud/" + name, entry.path().string(), border);
+            TestSupport::AddSpriteFile(atlas, "ui/hud/" + name, entry.path().string(), border);
         }
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/rarity"))
@@ -98,19 +99,19 @@ void AddSprites(CSpriteAtlas& atlas)
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/markers"))
     {
-        atlas.AddFile("ui/markers/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        TestSupport::AddSpriteFile(atlas, "ui/markers/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
+    TestSupport::AddSpriteFile(atlas, "loading/title_art", content + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
     // The map's own sprites, named as its atlas names them.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/map/sprites"))
     {
-        atlas.AddFile("map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
     for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks"})
     {
         for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
         {
-            atlas.AddFile(std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+            TestSupport::AddSpriteFile(atlas, std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
     }
     // The league tab's own sprites, sliced as its atlas slices them.
@@ -127,13 +128,14 @@ void AddSprites(CSpriteAtlas& atlas)
     atlas.AddFile("LeaderboardStar-TMP", content + "/icons/star.svg", vec4(0));
     for (const char* sprite : {"star", "rays", "skull", "headshot"})
     {
-        atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
+        TestSupport::AddSpriteFile(atlas, std::string("missionresult/") + sprite,
+                                   content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
     }
     GameTestSupport::AddIconSprites(atlas, content);
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/armory"))
     {
         const std::string name = entry.path().stem().string();
-        atlas.AddFile("ui/armory/" + name, entry.path().string(), name == "card_glow" ? vec4(32) : vec4(0));
+        TestSupport::AddSpriteFile(atlas, "ui/armory/" + name, entry.path().string(), name == "card_glow" ? vec4(32) : vec4(0));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "game/messages/modes/GameModeData.h"
 #include "support/ContentFolder.h"
+#include "support/SpriteFiles.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,7 @@ inline void AddIconSprites(Platform::CSpriteAtlas& atlas, const std::string& con
         if (entry.path().extension() == ".svg")
         {
             auto name = std::filesystem::relative(entry.path(), content).replace_extension().generic_string();
-            atlas.AddFile(name, entry.path().string(), Platform::vec4(0));
+            TestSupport::AddSpriteFile(atlas, name, entry.path().string(), Platform::vec4(0));
         }
     }
 }
