@@ -36,6 +36,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
+#include "support/SpriteFiles.h"
 #include "support/Touches.h"
 #include "support/game/FakeGameModes.h"
 #include "MenusTestSupport.h"
@@ -69,13 +70,17 @@ protected:
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "button_amber"})
         {
-            atlas.AddFile(std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
+            TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg",
+                                       vec4(32));
         }
-        atlas.AddFile("loading/title_art", TestSupport::ContentFolder() + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
-        atlas.AddFile("loading/dot", TestSupport::ContentFolder() + "/layouts/loading/sprites/dot.svg");
-        atlas.AddFile("loading/bar_track", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_track.svg", vec4(24, 0, 24, 0));
-        atlas.AddFile("loading/bar_fill", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_fill.svg", vec4(24, 0, 24, 0));
-        atlas.AddFile("privacy/shield", TestSupport::ContentFolder() + "/layouts/privacy/sprites/shield.svg");
+        TestSupport::AddSpriteFile(atlas, "loading/title_art", TestSupport::ContentFolder() + "/layouts/loading/sprites/title_art.svg",
+                                   vec4(0), 0.5f);
+        TestSupport::AddSpriteFile(atlas, "loading/dot", TestSupport::ContentFolder() + "/layouts/loading/sprites/dot.svg");
+        TestSupport::AddSpriteFile(atlas, "loading/bar_track", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_track.svg",
+                                   vec4(24, 0, 24, 0));
+        TestSupport::AddSpriteFile(atlas, "loading/bar_fill", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_fill.svg",
+                                   vec4(24, 0, 24, 0));
+        TestSupport::AddSpriteFile(atlas, "privacy/shield", TestSupport::ContentFolder() + "/layouts/privacy/sprites/shield.svg");
         Installers.Project(
             [this](CContainer& container)
             {

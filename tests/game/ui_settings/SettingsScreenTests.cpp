@@ -17,6 +17,7 @@
 #include "game/ui/common/Tooltip.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/settings/SettingsToggleButton.h"
+#include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ protected:
         for (const auto& [name, file] : std::vector<std::pair<const char*, const char*>>{
                  {"switch_track", "track"}, {"slider_groove", "slider_track"}, {"slider_bar", "slider_fill"}})
         {
-            Ui.Sprites().AddFile(std::string("settings/") + name, ContentPath(std::string("layouts/settings/sprites/") + file + ".svg"));
+            TestSupport::AddSpriteFile(Ui.Sprites(), std::string("settings/") + name,
+                                       ContentPath(std::string("layouts/settings/sprites/") + file + ".svg"));
         }
         // The game's floating tooltip over the menus, on a canvas of its own as the menus' canvas holds it.
         AddMenuLayout(EMenuId::SettingsMenu, "settings/settings_menu");

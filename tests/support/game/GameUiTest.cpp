@@ -95,7 +95,7 @@ void AddSprites(CSpriteAtlas& atlas)
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/rarity"))
     {
-        atlas.AddFile("ui/rarity/" + entry.path().stem().string(), entry.path().string(), vec4(28));
+        TestSupport::AddSpriteFile(atlas, "ui/rarity/" + entry.path().stem().string(), entry.path().string(), vec4(28));
     }
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/markers"))
     {
@@ -122,10 +122,10 @@ void AddSprites(CSpriteAtlas& atlas)
                       : name == "card_outline"     ? vec4(32)
                       : name == "strip"            ? vec4(24)
                                                    : vec4(0);
-        atlas.AddFile("league/" + name, entry.path().string(), border);
+        TestSupport::AddSpriteFile(atlas, "league/" + name, entry.path().string(), border);
     }
     // The star that texts about the league write inline.
-    atlas.AddFile("LeaderboardStar-TMP", content + "/icons/star.svg", vec4(0));
+    TestSupport::AddSpriteFile(atlas, "LeaderboardStar-TMP", content + "/icons/star.svg", vec4(0));
     for (const char* sprite : {"star", "rays", "skull", "headshot"})
     {
         TestSupport::AddSpriteFile(atlas, std::string("missionresult/") + sprite,
