@@ -51,7 +51,7 @@ TEST_F(LocationChoice, TheCardsShowTheOpenLocationsAndAPickIsConfirmedOnlyAfterO
     EXPECT_NEAR(Menu().ActiveButtons().back()->Object().Transform().LocalScale().x, 1.0f, 0.01f);
     // Each card shows its own location's emblem.
     std::set<std::string> emblems;
-    for (const auto* button : Menu().ActiveButtons())
+    for (const auto& button : Menu().ActiveButtons())
     {
         const auto* logo = button->Object().FindPath("Logo");
         ASSERT_NE(logo, nullptr);

@@ -239,7 +239,7 @@ void CCampaignLocationChoiceMenu::OnMenuOpenStart()
     CRectTransform::Of(_continueButton->Object()).SetAnchoredPosition(_continueRest + _footerSlideOffset);
     CRectTransform::Of(_selectChapterButton->Object()).SetAnchoredPosition(_selectRest + _footerSlideOffset);
     SlideFooter(CRectTransform::Of(_selectChapterButton->Object()), _selectRest, _footerSlideInEase, _selectTween);
-    for (auto* button : _activeButtons)
+    for (const auto& button : _activeButtons)
     {
         button->Object().Transform().SetLocalScale(vec3(0));
     }
@@ -261,7 +261,7 @@ CTask<> CCampaignLocationChoiceMenu::ShowCards()
 {
     co_await DelayUnscaled(_openStartDelay);
     const auto cards = _activeButtons;
-    for (auto* card : cards)
+    for (const auto& card : cards)
     {
         TweenScale(card->Object().Transform(), 1.0f, _cardScaleDuration).SetEase(_cardScaleEase).SetUnscaled();
         co_await DelayUnscaled(_cardStaggerDelay);
@@ -281,7 +281,7 @@ CTask<> CCampaignLocationChoiceMenu::PunchCards()
     _isPunchSequenceRunning = true;
     CScopeGuard done([this] { _isPunchSequenceRunning = false; });
     const auto cards = _activeButtons;
-    for (auto* card : cards)
+    for (const auto& card : cards)
     {
         CTransform& transform = card->Object().Transform();
         CTweenRunner::Current().CompleteTweensOf(&transform);
@@ -345,13 +345,13 @@ void CCampaignLocationChoiceMenu::OnContinueClicked()
     {
         LogError("Campaign location choice failed: {0}", EnumName(_preselected->Location()));
     }
-    Confirm(_preselected).OwnedBy(*this).Forget();
+    Confirm(_preselected.Get()).OwnedBy(*this).Forget();
 }
 
 CTask<> CCampaignLocationChoiceMenu::Confirm(CCampaignLocationButton* chosen)
 {
     SlideFooter(CRectTransform::Of(_continueButton->Object()), _continueRest + _footerSlideOffset, _footerSlideOutEase, _continueTween);
-    for (auto* card : _activeButtons)
+    for (const auto& card : _activeButtons)
     {
         if (card == chosen)
         {

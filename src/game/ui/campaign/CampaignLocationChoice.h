@@ -119,8 +119,8 @@ public:
     void OnLocationClicked(CCampaignLocationButton& button);
     void OnContinueClicked();
 
-    const std::vector<CCampaignLocationButton*>& ActiveButtons() const { return _activeButtons; }
-    CCampaignLocationButton* Preselected() const { return _preselected; }
+    const std::vector<Platform::CRef<CCampaignLocationButton>>& ActiveButtons() const { return _activeButtons; }
+    CCampaignLocationButton* Preselected() const { return _preselected.Get(); }
     bool IsLocationChosen() const { return _isLocationChosen; }
 
 private:
@@ -161,8 +161,8 @@ private:
     Platform::EEase _footerSlideOutEase = Platform::EEase::InBack;
     Platform::EEase _footerSlideInEase = Platform::EEase::OutBack;
 
-    std::vector<CCampaignLocationButton*> _activeButtons;
-    CCampaignLocationButton* _preselected = nullptr;
+    std::vector<Platform::CRef<CCampaignLocationButton>> _activeButtons;
+    Platform::CRef<CCampaignLocationButton> _preselected;
     Platform::vec2 _continueRest{0};
     Platform::vec2 _selectRest{0};
     Platform::CTween _continueTween;

@@ -169,7 +169,7 @@ CTask<> CCampaignPathContent::RefreshAfterFrames()
 
 void CCampaignPathContent::RepaintCurrentChapter()
 {
-    for (auto* item : _items)
+    for (const auto& item : _items)
     {
         if (auto* pooled = item->Object().GetComponent<OrvaneEngine::CPooledObject>())
         {
@@ -277,7 +277,7 @@ void CCampaignPathContent::ShowChapter(ServerData::EChapterId chapterId, float d
     if (!_activePreviewChapters.empty())
     {
         // The lower part of the chapter ahead, where its first missions will stand.
-        const auto* preview = _activePreviewChapters.front();
+        const auto& preview = _activePreviewChapters.front();
         const float y = preview->RectTransform().AnchoredPosition().y + preview->GetHeight() * 0.5f;
         ScrollContentTo(ScrollTarget(y, _rectTransform->Rect().Size.y, _viewRectTransform->Rect().Size.y), duration);
         return;
@@ -356,7 +356,7 @@ void CCampaignPathContent::ResizeContent()
     auto& background = _locationBackground->RectTransform();
     background.SetSizeDelta({background.SizeDelta().x, height});
     float total = height;
-    for (const auto* preview : _activePreviewChapters)
+    for (const auto& preview : _activePreviewChapters)
     {
         total += preview->GetHeight();
     }
@@ -642,7 +642,7 @@ void CCampaignPathContent::PlayChapterAnimation()
         _scrollTween.OnComplete(onComplete);
         return;
     }
-    auto* preview = _activePreviewChapters.front();
+    auto& preview = _activePreviewChapters.front();
     preview->PlayUnlockAnimation(onComplete, GetRandomSeedForChapter(preview->ChapterId())).OwnedBy(*this).Forget();
 }
 

@@ -109,9 +109,9 @@ public:
     float GetCurrentChapterHeight() const;
     int GetRandomSeedForChapter(ServerData::EChapterId chapterId) const;
 
-    const CCampaignPathItem* CurrentMission() const { return _currentMission; }
+    const CCampaignPathItem* CurrentMission() const { return _currentMission.Get(); }
     const Platform::COrderedMap<int, CCampaignPathItem*>& CurrentChapterMissions() const { return _currentChapterMissions; }
-    const std::vector<CCampaignPreviewChapter*>& ActivePreviewChapters() const { return _activePreviewChapters; }
+    const std::vector<Platform::CRef<CCampaignPreviewChapter>>& ActivePreviewChapters() const { return _activePreviewChapters; }
     /// Scrolls the view to the preview of that chapter, or to the current mission for the current chapter.
     /// Draws the chapter the switcher chose and looks at it: an earlier chapter's path as it was played, a later one
     /// locked above the chapter being played, and the chapter being played as usual.
@@ -172,11 +172,11 @@ private:
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;
     std::unique_ptr<CInputLock> _animationLock;
     std::unique_ptr<Platform::CRandomSource> _random;
-    std::vector<CCampaignPathItem*> _items;
-    std::vector<CCampaignPreviewChapter*> _activePreviewChapters;
+    std::vector<Platform::CRef<CCampaignPathItem>> _items;
+    std::vector<Platform::CRef<CCampaignPreviewChapter>> _activePreviewChapters;
     Platform::COrderedMap<int, CCampaignPathItem*> _currentChapterMissions;
-    CCampaignPathItem* _lastBossMission = nullptr;
-    CCampaignPathItem* _currentMission = nullptr;
+    Platform::CRef<CCampaignPathItem> _lastBossMission;
+    Platform::CRef<CCampaignPathItem> _currentMission;
     Platform::CTween _scrollTween;
     Platform::CTween _titleFade;
     bool _isCompletedNewMission = false;

@@ -304,7 +304,7 @@ CTask<> CCampaignPathItem::AnimateComplete(std::function<void()> onComplete, std
         MarkAsLastBossMission();
     }
     _currentPathRoot->SetActive(true);
-    auto* fill = _pathFillImage;
+    auto* fill = _pathFillImage.Get();
     fill->SetFillAmount(0);
     co_await TweenFloat(*this, 0, 1, 0.35f, [fill](float amount) { fill->SetFillAmount(amount); }).SetDelay(0.5f).SetUnscaled();
     Cleanup(false);

@@ -114,11 +114,11 @@ private:
     float _optionalPosterMaxRotation = 8;
     Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
-    Platform::CObject* _currentPathRoot = nullptr;
-    Platform::CObject* _currentActiveTag = nullptr;
+    Platform::CRef<Platform::CObject> _currentPathRoot;
+    Platform::CRef<Platform::CObject> _currentActiveTag;
     Platform::CRandomSource* _random = nullptr;
     std::shared_ptr<IMission> _mission;
-    Platform::CUiImage* _pathFillImage = nullptr;
+    Platform::CRef<Platform::CUiImage> _pathFillImage;
     bool _isLastBossMission = false;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     int _cellIndex = 0;

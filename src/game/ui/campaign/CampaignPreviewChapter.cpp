@@ -74,7 +74,7 @@ CTask<> CCampaignPreviewPathItem::PlayAnimation()
 {
     if (_pathFillImage)
     {
-        CUiImage* fill = _pathFillImage;
+        CUiImage* fill = _pathFillImage.Get();
         TweenFloat(*this, 0, 1, 0.3f, [fill](float amount) { fill->SetFillAmount(amount); }).SetEase(EEase::InOutSine);
         co_await Delay(0.22f);
     }
@@ -146,7 +146,7 @@ void CCampaignPreviewPaths::Initialize()
 
 void CCampaignPreviewPaths::Clear()
 {
-    for (auto* item : _campaignPathItems)
+    for (const auto& item : _campaignPathItems)
     {
         item->Clear();
         _pathsPool->Return(*item);
@@ -300,7 +300,7 @@ void CCampaignPreviewChapter::ClearAnimationState()
     _faderGroup->SetAlpha(1);
     if (auto* paths = _paths.Get())
     {
-        for (auto* item : paths->CampaignPathItems())
+        for (const auto& item : paths->CampaignPathItems())
         {
             item->PrepareForAnimation();
         }

@@ -73,9 +73,9 @@ private:
     std::vector<SPathPattern> _pathPatterns;
     float _spaceStep = 75;
 
-    Platform::CRectTransform* _currentPointRoot = nullptr;
-    Platform::CObject* _currentPathRoot = nullptr;
-    Platform::CUiImage* _pathFillImage = nullptr;
+    Platform::CRef<Platform::CRectTransform> _currentPointRoot;
+    Platform::CRef<Platform::CObject> _currentPathRoot;
+    Platform::CRef<Platform::CUiImage> _pathFillImage;
     Platform::CRandomSource* _random = nullptr;
     int _cellIndex = 0;
 
@@ -98,12 +98,12 @@ public:
     void Repaint(const ServerData::CChapterConfig& config, int randomSeed);
     void Clear();
 
-    const std::vector<CCampaignPreviewPathItem*>& CampaignPathItems() const { return _campaignPathItems; }
+    const std::vector<Platform::CRef<CCampaignPreviewPathItem>>& CampaignPathItems() const { return _campaignPathItems; }
 
 private:
     Platform::CRef<CCampaignPreviewPathItem> _itemTemplate;
     Platform::CRef<Platform::CRectTransform> _itemsHolder;
-    std::vector<CCampaignPreviewPathItem*> _campaignPathItems;
+    std::vector<Platform::CRef<CCampaignPreviewPathItem>> _campaignPathItems;
     Platform::CServiceRef<CChapterVariantProvider> _chapterVariantProvider;
     Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;
@@ -160,7 +160,7 @@ private:
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     const ServerData::CChapterConfig* _config = nullptr;
-    Platform::CScrollRect* _scrollRect = nullptr;
+    Platform::CRef<Platform::CScrollRect> _scrollRect;
     ServerData::EMissionLocationId _missionLocationId = ServerData::EMissionLocationId::None;
     Platform::vec2 _originalLockPosition{0};
     float _startPosY = 0;

@@ -67,7 +67,7 @@ private:
     const ServerData::CMissionConfig* _missionConfig = nullptr;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    Platform::CObject* _shownIcon = nullptr;
+    Platform::CRef<Platform::CObject> _shownIcon;
 
     AUTHORED_FIELDS(CMissionPathIcon, _iconsMap, _imageComponent)
 };
