@@ -116,7 +116,7 @@ protected:
     TestSupport::CFakeCts Cts;
     MorvikTest::CFakeGameModes Modes;
     Morvik::CTutorialRectsProvider Rects;
-    std::vector<Morvik::CUiAgent*> Markers;
+    std::vector<Platform::CRef<Morvik::CUiAgent>> Markers;
     std::vector<Morvik::CTutorialStartedSignal> Started;
     std::vector<Morvik::CTutorialCompletedSignal> Completed;
     std::vector<Morvik::CTutorialCanceledSignal> Canceled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/EventBusSignal.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ struct CGetActiveUiEnemyCollectionRequest
 struct CGetActiveUiEnemyCollectionResponse
 {
     /// The collection's own list, in the order the markers were handed out: it changes as markers come and go.
-    const std::vector<CUiAgent*>* ActiveEnemies = nullptr;
+    const std::vector<Platform::CRef<CUiAgent>>* ActiveEnemies = nullptr;
 };
 
 /// Shows or hides the build and session label.

@@ -139,7 +139,7 @@ void CFirstMissionTutorialProcess::RefreshArrow()
         CGetActiveUiEnemyCollectionRequest{});
     if (response && response->ActiveEnemies)
     {
-        for (CUiAgent* marker : *response->ActiveEnemies)
+        for (const auto& marker : *response->ActiveEnemies)
         {
             if (marker && !marker->Hidden)
             {

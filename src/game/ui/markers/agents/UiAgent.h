@@ -100,7 +100,7 @@ private:
     Platform::vec2 KeepClearOfHud(Platform::vec2 position, Platform::vec2 size, EUiAgentPosition side, Platform::vec2 area) const;
 
     Platform::CRef<CUiAgentMark> _mark;
-    Platform::CRectTransform* _rectTransform = nullptr;
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
     Platform::CServiceRef<IShowAgentProvider> _uiAgentCollection;
     /// The pools the marker was handed out from, found as it is set up: they know what the edge marks keep clear of.
     Platform::CRef<CUiEnemyPools> _pools;

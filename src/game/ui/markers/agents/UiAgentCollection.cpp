@@ -34,6 +34,11 @@ CUiAgentCollection::CUiAgentCollection(OrvaneEngine::IEventBus& eventBus) : _eve
     _eventBus.AddTaskHandler(this, &CUiAgentCollection::GetCollection);
 }
 
+void CUiAgentCollection::SetPools(CUiEnemyPools* pools)
+{
+    _uiEnemyPool = pools;
+}
+
 IShowAgent* CUiAgentCollection::Get(ServerData::EShowAgentType type)
 {
     CUiAgent* marker = _uiEnemyPool ? _uiEnemyPool->GetOrDefault(type) : nullptr;
@@ -77,7 +82,7 @@ void CUiAgentCollection::RefreshVisibility()
 {
     // A copy: a marker may be handed back while it hears the news.
     auto markers = _uiEnemies;
-    for (auto* marker : markers)
+    for (const auto& marker : markers)
     {
         marker->SetVisibility(_visibility);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/mission/targets/ShowAgent.h"
 #include "game/ui/markers/agents/UiEnemyElement.h"
 
@@ -37,10 +38,10 @@ public:
     void RefreshVisibility();
     void Clear();
     /// The pools, once the HUD that holds them is made; until then every kind gets a marker that shows nothing.
-    void SetPools(CUiEnemyPools* pools) { _uiEnemyPool = pools; }
+    void SetPools(CUiEnemyPools* pools);
 
     EUiEnemyVisibility CurrentVisibility() const { return _visibility; }
-    const std::vector<CUiAgent*>& Markers() const { return _uiEnemies; }
+    const std::vector<Platform::CRef<CUiAgent>>& Markers() const { return _uiEnemies; }
 
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
@@ -48,9 +49,9 @@ private:
     void OnZoomEnd(const CZoomEndSignal& signal);
     CGetActiveUiEnemyCollectionResponse GetCollection(const CGetActiveUiEnemyCollectionRequest& request);
 
-    CUiEnemyPools* _uiEnemyPool = nullptr;
+    Platform::CRef<CUiEnemyPools> _uiEnemyPool;
     OrvaneEngine::IEventBus& _eventBus;
-    std::vector<CUiAgent*> _uiEnemies;
+    std::vector<Platform::CRef<CUiAgent>> _uiEnemies;
     bool _zoomed = false;
     bool _bulletTime = false;
     EUiEnemyVisibility _visibility = EUiEnemyVisibility::Visible;

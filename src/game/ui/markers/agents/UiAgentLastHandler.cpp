@@ -27,9 +27,9 @@ void CUiAgentLastHandler::OnCountChanged(const CUiEnemyChanged&)
         return;
     }
     std::vector<IShowAgentLast*> marked;
-    for (auto* marker : *response->ActiveEnemies)
+    for (const auto& marker : *response->ActiveEnemies)
     {
-        auto* last = dynamic_cast<IShowAgentLast*>(marker);
+        auto* last = dynamic_cast<IShowAgentLast*>(marker.Get());
         if (last && !marker->Hidden)
         {
             marked.push_back(last);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
@@ -27,7 +28,7 @@ public:
 
 private:
     CAgentSkillHandler* _agentSkillHandler = nullptr;
-    Platform::CRectTransform* _transform = nullptr;
+    Platform::CRef<Platform::CRectTransform> _transform;
 };
 
 } // namespace Morvik

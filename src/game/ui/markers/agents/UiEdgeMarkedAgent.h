@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "game/ui/markers/agents/UiAgent.h"
 #include "game/ui/markers/agents/UiAgentHealthBar.h"
 
@@ -37,8 +38,8 @@ private:
     Platform::CRef<CUiAgentMark> _rightMark;
     Platform::CRef<CUiAgentMark> _topMark;
     Platform::CRef<CUiAgentMark> _bottomMark;
-    CUiAgentMark* _pendingHideMark = nullptr;
-    CUiAgentMark* _activeMark = nullptr;
+    Platform::CRef<CUiAgentMark> _pendingHideMark;
+    Platform::CRef<CUiAgentMark> _activeMark;
     std::array<CUiAgentMark*, 5> _marks{};
     std::int64_t _markSwitchFrame = 0;
 
