@@ -55,7 +55,7 @@ private:
     void Close();
     std::string Text(const char* key, std::vector<std::string> args = {}) const;
 
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<Tessaro::CLocalMediationSdk> _network;
     std::unique_ptr<CInputLock> _lock;

@@ -49,7 +49,7 @@ private:
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<Tessaro::CEditorAds> _editorAds;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _lock;
     bool _lockHeld = false;
     Platform::CRef<OrvaneEngine::CUiButton> _successButton;

@@ -18,6 +18,11 @@ namespace Morvik
 using namespace Platform;
 using namespace OrvaneEngine;
 
+CMissionResultMenu& CBaseMissionResultMenuState::RootMenu() const
+{
+    return *_rootMenu;
+}
+
 CBaseMissionResultMenuState::CBaseMissionResultMenuState()
     : _inputLock(std::make_unique<CInputLock>("MissionResultMenuState", EInputLockLayer::Menu, true))
 {

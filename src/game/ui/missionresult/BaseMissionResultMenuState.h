@@ -71,7 +71,7 @@ public:
     void UnlockInput();
     void ReturnToMainMenu();
 
-    CMissionResultMenu& RootMenu() const { return *_rootMenu; }
+    CMissionResultMenu& RootMenu() const;
     CMissionResultsSource& ResultsProvider() const { return *_resultsProvider; }
     OrvaneEngine::IEventBus& EventBus() const { return *_eventBus; }
     IGameLoader& GameLoader() const { return *_gameLoader; }
@@ -100,12 +100,12 @@ private:
     bool _isInputLocked = false;
     bool _destroyed = false;
 
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<IGameLoader> _gameLoader;
-    CMissionResultMenu* _rootMenu = nullptr;
+    Platform::CRef<CMissionResultMenu> _rootMenu;
     Platform::CServiceRef<CMissionResultsSource> _resultsProvider;
     std::shared_ptr<Platform::CCancellationSource> _ctsAnimation;
 

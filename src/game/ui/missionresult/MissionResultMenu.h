@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
@@ -43,7 +44,7 @@ public:
     /// The state that SetMissionResult would choose for that result.
     EMissionResultMenuState ResolveStateKey(EMissionResultType resultType) const;
 
-    CBaseMissionResultMenuState* CurrentState() const { return _processState; }
+    CBaseMissionResultMenuState* CurrentState() const { return _processState.Get(); }
     EMissionFailedType FailedType() const { return _failedType; }
     bool IsWaitingForChestRoomClose() const { return _isWaitingForChestRoomClose; }
     CBaseMissionResultMenuState* FindState(EMissionResultMenuState key) const;
@@ -57,7 +58,7 @@ private:
     bool IsSideJobMission() const;
 
     Platform::COrderedMap<EMissionResultMenuState, CBaseMissionResultMenuState*> _statesMap;
-    CBaseMissionResultMenuState* _processState = nullptr;
+    Platform::CRef<CBaseMissionResultMenuState> _processState;
     Platform::CServiceRef<CMissionResultsSource> _resultsDispatcher;
     bool _isWaitingForChestRoomClose = false;
     Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
@@ -63,7 +64,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
 
     std::shared_ptr<ITutorialGraphicsTarget> _target;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<Platform::CCancellationSource> _cts;

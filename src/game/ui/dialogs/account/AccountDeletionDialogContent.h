@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "game/messages/ui/DialogSignals.h"
@@ -49,7 +50,7 @@ private:
     Platform::CRef<Platform::CUiImage> _deleteBtnImage;
 
     Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
 

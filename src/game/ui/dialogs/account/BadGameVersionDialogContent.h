@@ -80,7 +80,7 @@ private:
 
     const SBadGameVersiontVariantContent* _variant = nullptr;
     std::function<void()> _onDialogClosed;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<CMenuAnalytics> _menuAnalytics;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;

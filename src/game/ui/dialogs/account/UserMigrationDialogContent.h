@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -65,7 +66,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _useLocalText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _useRemoteText;
 
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<CUser> _user;
     std::unique_ptr<CInputLock> _inputLock;
     bool _answered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -48,7 +49,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _doubleCancelButtonText;
 
     Platform::CServiceRef<CGameModeHudManager> _hudManager;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<CMenuAnalytics> _menuAnalytics;
     std::unique_ptr<CInputLock> _inputLock;
     bool _lockHeld = false;

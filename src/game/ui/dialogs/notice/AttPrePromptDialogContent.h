@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -40,7 +41,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _glowImage;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _closeButtonImage;
 
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _attentionSource;
     bool _answered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
@@ -39,7 +40,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _cancelButton;
 
     Platform::CServiceRef<CPerksProvider> _perksProvider;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
 
     AUTHORED_FIELDS_EXTEND(CDisablePerkDialogContent, CBaseDialogContentCore, _confirmButton, _cancelButton)

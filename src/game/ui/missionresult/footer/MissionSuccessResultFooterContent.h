@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -67,9 +68,9 @@ public:
     void ProcessContracts(float multiplier);
     void AddKillContractsProgress(ServerData::EContractId id, int count);
 
-    CMissionSuccessResultFooterContentBaseVariant* CurrentVariant() const { return _currentVariant; }
+    CMissionSuccessResultFooterContentBaseVariant* CurrentVariant() const { return _currentVariant.Get(); }
     CMissionRewardHandlerDispatcher& RewardHandler() const { return *_rewardHandler; }
-    CBaseMissionMenuController* ParentController() const { return _parentContent; }
+    CBaseMissionMenuController* ParentController() const { return _parentContent.Get(); }
     /// Whether a claim holds the screen.
     bool IsClaiming() const { return _isClaiming; }
 
@@ -86,13 +87,13 @@ private:
     std::map<int, CMissionSuccessResultFooterContentBaseVariant*> _variantsMap;
     std::unique_ptr<CInputLock> _inputLock;
     bool _isClaiming = false;
-    CBaseMissionMenuController* _parentContent = nullptr;
+    Platform::CRef<CBaseMissionMenuController> _parentContent;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CMissionRewardHandlerDispatcher> _rewardHandler;
-    CMissionSuccessResultFooterContentBaseVariant* _currentVariant = nullptr;
+    Platform::CRef<CMissionSuccessResultFooterContentBaseVariant> _currentVariant;
     std::shared_ptr<const CMissionResultsData> _resultsData;
     std::shared_ptr<const CGamePlayMode> _gamePlayMode;
 

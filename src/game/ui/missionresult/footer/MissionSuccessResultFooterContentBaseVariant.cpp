@@ -9,6 +9,11 @@ namespace Morvik
 
 using namespace Platform;
 
+CMissionSuccessResultFooterContent& CMissionSuccessResultFooterContentBaseVariant::Footer() const
+{
+    return *_parentContent;
+}
+
 CCanvasGroup& CMissionSuccessResultFooterContentBaseVariant::Group() const
 {
     return Object().RequireComponent<CCanvasGroup>();

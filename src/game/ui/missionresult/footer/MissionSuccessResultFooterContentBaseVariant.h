@@ -55,7 +55,7 @@ public:
     }
 
 protected:
-    CMissionSuccessResultFooterContent& Footer() const { return *_parentContent; }
+    CMissionSuccessResultFooterContent& Footer() const;
     Platform::CCanvasGroup& Group() const;
     Platform::CRectTransform& Rect() const;
 
@@ -65,7 +65,7 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _normalRewardParticleHolder;
     Platform::COptionalRef<Platform::CRectTransform> _leagueRewardParticleHolder;
     bool _isClickedBefore = false;
-    CMissionSuccessResultFooterContent* _parentContent = nullptr;
+    Platform::CRef<CMissionSuccessResultFooterContent> _parentContent;
 
     AUTHORED_FIELDS(CMissionSuccessResultFooterContentBaseVariant, _abTestVariant, _bossRewardParticleHolder, _normalRewardParticleHolder,
                     _leagueRewardParticleHolder)

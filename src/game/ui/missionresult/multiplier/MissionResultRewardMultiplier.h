@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -67,7 +68,7 @@ private:
     bool _isTestMode = false;
     std::unique_ptr<CInputLock> _inputLock;
     Platform::CServiceRef<const ServerData::CMissionRewardMultiplierConfig> _multiplierConfig;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
@@ -40,7 +41,7 @@ public:
     float GetCurrentMultiplier();
     bool IsRunning() const { return _isRunning; }
 
-    const std::vector<CRewardMultiplierSliderPanel*>& Panels() const { return _panels; }
+    const std::vector<Platform::CRef<CRewardMultiplierSliderPanel>>& Panels() const { return _panels; }
     Platform::CRectTransform& Pointer() const { return *_moveSlider; }
     float StripWidth() const;
     CMultiplierRewardsViewer& RewardsViewer() const { return *_multiplierRewardsViewer; }
@@ -58,7 +59,7 @@ private:
     Platform::CRef<CMultiplierRewardsViewer> _multiplierRewardsViewer;
     /// The zones' extents along the strip with their multipliers, left to right.
     std::vector<std::pair<std::pair<float, float>, float>> _positionsToMultipliers;
-    std::vector<CRewardMultiplierSliderPanel*> _panels;
+    std::vector<Platform::CRef<CRewardMultiplierSliderPanel>> _panels;
     Platform::CServiceRef<const ServerData::CMissionRewardMultiplierConfig> _multiplierConfig;
     Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
     std::optional<Platform::CTween> _sliderMoveTween;
