@@ -90,12 +90,12 @@ private:
     Platform::CRef<Platform::CRectTransform> _markerPoint;
 
     Platform::CRef<CBaseArmoryPanel> _activePanel;
-    CUiMarker* _buttonMarker = nullptr;
+    Platform::CRef<CUiMarker> _buttonMarker;
     std::unique_ptr<CInputLock> _inputLock;
     Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
     Platform::CServiceRef<ServerData::CWeaponsConfig> _weaponsConfig;
     Platform::CServiceRef<ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<CUser> _user;
 
     AUTHORED_FIELDS_EXTEND(CArmoryTabContent, CMainMenuHudTabContent, _backButtonContent, _backButtonHidePosX, _backPartsButton,

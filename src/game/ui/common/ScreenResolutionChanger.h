@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace Platform
@@ -23,7 +24,7 @@ protected:
     void Awake() override;
 
 private:
-    Platform::CCanvasScaler* _canvasScaler = nullptr;
+    Platform::CRef<Platform::CCanvasScaler> _canvasScaler;
 };
 
 } // namespace Morvik

@@ -84,8 +84,8 @@ private:
     float _expandDuration = 0.5f;
     float _expandDelay = 0.3f;
 
-    Platform::CContentSizeFitter* _containerCsf = nullptr;
-    Platform::CHorizontalLayoutGroup* _containerLayout = nullptr;
+    Platform::CRef<Platform::CContentSizeFitter> _containerCsf;
+    Platform::CRef<Platform::CHorizontalLayoutGroup> _containerLayout;
     Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/EventBus.h"
 #include "data/weapons/EWeaponId.h"
@@ -53,8 +54,8 @@ private:
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<CGameModeHudManager> _hudManager;
     Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
-    CMainMenuHud* _mainMenuHud = nullptr;
-    CArmoryTabContent* _armoryTabContent = nullptr;
+    Platform::CRef<CMainMenuHud> _mainMenuHud;
+    Platform::CRef<CArmoryTabContent> _armoryTabContent;
     bool _isArrowVisible = false;
     std::vector<OrvaneEngine::SSubscriptionId> _subscribedEventIds;
 };
@@ -85,8 +86,8 @@ private:
 
     Platform::CServiceRef<CGameModeHudManager> _hudManager;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
-    CMainMenuHud* _mainMenuHud = nullptr;
-    CArmoryTabContent* _armoryTabContent = nullptr;
+    Platform::CRef<CMainMenuHud> _mainMenuHud;
+    Platform::CRef<CArmoryTabContent> _armoryTabContent;
     CRequirements _processRequirements;
     OrvaneEngine::SSubscriptionId _backPartsPanelSignalGuid;
     OrvaneEngine::SSubscriptionId _upgradedPartSignalGuid;

@@ -85,8 +85,8 @@ private:
     bool _isUiActiveRight = false;
     Platform::CTask<> _leftFade;
     Platform::CTask<> _rightFade;
-    Platform::CUiImage* _leftDebugImage = nullptr;
-    Platform::CUiImage* _rightDebugImage = nullptr;
+    Platform::CRef<Platform::CUiImage> _leftDebugImage;
+    Platform::CRef<Platform::CUiImage> _rightDebugImage;
 
     AUTHORED_FIELDS(CEdgeScrollZone, _zoneWidthPercent, _scrollSpeedX, _scrollSmoothTime, _edgeZoneActivationTimeThreshold, _fadeDuration,
                     _leftZoneImage, _rightZoneImage, _showDebugInGame, _debugColorIdle, _debugColorActive)

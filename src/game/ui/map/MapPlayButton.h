@@ -63,7 +63,7 @@ private:
 
     Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
     Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
-    CMainMenuHud* _mainMenuHud = nullptr;
+    Platform::CRef<CMainMenuHud> _mainMenuHud;
     Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;

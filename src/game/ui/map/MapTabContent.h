@@ -105,7 +105,7 @@ private:
     Platform::CServiceRef<CPlayMissionHandler> _playMissionHandler;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<CUser> _user;
-    CUiMarker* _buttonMarker = nullptr;
+    Platform::CRef<CUiMarker> _buttonMarker;
     bool _isCustomMarkerRunning = false;
 
     AUTHORED_FIELDS_EXTEND(CMapTabContent, CMainMenuHudTabContent, _parentRoot, _playButton, _markerPoint, _pathContent, _mapContentGroup,

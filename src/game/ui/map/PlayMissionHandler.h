@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
@@ -112,7 +113,7 @@ private:
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;
-    CUiChargeablePriceVisual* _priceVisual = nullptr;
+    Platform::CRef<CUiChargeablePriceVisual> _priceVisual;
     CCampaign* _campaign = nullptr;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
@@ -81,7 +82,7 @@ public:
     void OnMenuCloseStart() override;
     void OnMenuCloseEnd() override;
 
-    CPlayerTopBar* PlayerTopBar() const { return _playerTopBar; }
+    CPlayerTopBar* PlayerTopBar() const { return _playerTopBar.Get(); }
     /// Whether a tap beside the content closes the menu; the background stays once made, and only obeys the flag.
     void SetCloseMenuOnBackgroundClick(bool close) { _closeMenuOnBackgroundClick = close; }
     /// The invisible background button, or null when the menu has none.
@@ -114,7 +115,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CRef<OrvaneEngine::CUiButton> _bgClickButton;
     CBorrowedMarkers _markers;
-    CPlayerTopBar* _playerTopBar = nullptr;
+    Platform::CRef<CPlayerTopBar> _playerTopBar;
     std::unique_ptr<CInputLock> _inputLock;
 
     AUTHORED_FIELDS_EXTEND(CMorvikMenuCore, OrvaneEngine::CBaseMenuCore, _closeMenuOnBackgroundClick, _hidePlayerTopBar, _isFullscreenMenu,

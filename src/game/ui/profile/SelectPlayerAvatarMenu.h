@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -40,7 +41,7 @@ public:
 
     ServerData::EAvatarIcon AvatarIcon() const { return _avatarIcon; }
     bool IsSelected() const { return _isSelected; }
-    CSelectPlayerAvatarMenu* ParentMenu() const { return _parentMenu; }
+    CSelectPlayerAvatarMenu* ParentMenu() const { return _parentMenu.Get(); }
 
 protected:
     Platform::CRef<Platform::CObject> _selectionGlow;
@@ -48,7 +49,7 @@ protected:
 
 private:
     ServerData::EAvatarIcon _avatarIcon{};
-    CSelectPlayerAvatarMenu* _parentMenu = nullptr;
+    Platform::CRef<CSelectPlayerAvatarMenu> _parentMenu;
     bool _isSelected = false;
 
     AUTHORED_FIELDS(CBasePlayerAvatarCard, _selectionGlow, _button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
@@ -49,7 +50,7 @@ private:
 
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<CUser> _user;
-    const CRateUsStar* _hoveredStar = nullptr;
+    Platform::CRef<const CRateUsStar> _hoveredStar;
     Platform::CTask<> _closeButtonAnimation;
     Platform::CTask<> _starsAnimation;
 

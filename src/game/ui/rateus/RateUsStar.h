@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
@@ -35,7 +36,7 @@ private:
     Platform::CRef<Platform::CObject> _litStarImage;
     Platform::COptionalRef<CJumpRectComponent> _jump;
 
-    CRateUsMenu* _menu = nullptr;
+    Platform::CRef<CRateUsMenu> _menu;
     float _startY = 0;
     int _tier = 0;
     bool _isSelected = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
@@ -64,11 +65,11 @@ protected:
     OrvaneEngine::CGraphicRaycaster& PageRaycaster() const { return *_raycaster; }
 
 private:
-    const Platform::CLifetimeOwner* _owner = nullptr;
-    Platform::CRectTransform* _rectTransform = nullptr;
-    Platform::CCanvas* _canvas = nullptr;
-    Platform::CCanvasGroup* _canvasGroup = nullptr;
-    OrvaneEngine::CGraphicRaycaster* _raycaster = nullptr;
+    Platform::CRef<const Platform::CLifetimeOwner> _owner;
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
+    Platform::CRef<Platform::CCanvas> _canvas;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    Platform::CRef<OrvaneEngine::CGraphicRaycaster> _raycaster;
 };
 
 /// A page that fades in while it rises to its place, and fades out while it moves on.

@@ -66,7 +66,7 @@ private:
     float _switchStateTimeDuration = 0.35f;
     Platform::CRef<CCurrencyFieldParticleTarget> _particleTarget;
 
-    CUiParticlesManager* _particlesManager = nullptr;
+    Platform::CServiceRef<CUiParticlesManager> _particlesManager;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;

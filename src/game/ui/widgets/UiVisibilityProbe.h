@@ -35,7 +35,7 @@ private:
     Platform::CRef<Platform::CObject> _gameObject;
     std::vector<Platform::CRef<Platform::CCanvas>> _parentCanvases;
     Platform::CRef<Platform::CComponent> _parentMenuComponent;
-    OrvaneEngine::IMenu* _parentMenu = nullptr;
+    Platform::CRef<OrvaneEngine::IMenu> _parentMenu;
 };
 
 } // namespace Morvik

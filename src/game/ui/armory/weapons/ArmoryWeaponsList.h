@@ -129,7 +129,7 @@ private:
     Platform::SColor _unselectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 0.45f};
 
     Platform::CServiceRef<const CArmoryWeaponListing> _listing;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
 
     OrvaneEngine::CPooledViewDataProvider _dataProvider;
     std::vector<std::shared_ptr<CListViewWeaponData>> _poolData;

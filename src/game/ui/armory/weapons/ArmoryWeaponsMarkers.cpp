@@ -146,7 +146,7 @@ void CArmoryWeaponsMarkersManager::OverrideMarkerColor(int index, SColor selectC
 
 void CArmoryWeaponsMarkersManager::ResetMarkers()
 {
-    for (auto* marker : _markers)
+    for (const auto& marker : _markers)
     {
         marker->Reset();
         marker->UnSelect();

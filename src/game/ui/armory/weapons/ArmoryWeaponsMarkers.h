@@ -65,7 +65,7 @@ public:
 
     int Count() const { return static_cast<int>(_markers.size()); }
     int SelectedIndex() const { return _selectedMarkerIndex; }
-    const std::vector<CTopPanelWeaponMarker*>& Markers() const { return _markers; }
+    const std::vector<Platform::CRef<CTopPanelWeaponMarker>>& Markers() const { return _markers; }
     /// How far the row must slide to show the dot: none when it fits or has a single dot.
     static float RowOffset(float rowWidth, float frameWidth, int index, int count);
 
@@ -78,7 +78,7 @@ private:
     Platform::CRef<CTopPanelWeaponMarker> _markerTemplate;
     Platform::CRef<Platform::CRectTransform> _rootItems;
 
-    std::vector<CTopPanelWeaponMarker*> _markers;
+    std::vector<Platform::CRef<CTopPanelWeaponMarker>> _markers;
     int _selectedMarkerIndex = 0;
     Platform::CTween _slideTween;
     Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;

@@ -98,9 +98,9 @@ private:
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
-    CMainMenuHud* _mainMenuHud = nullptr;
+    Platform::CRef<CMainMenuHud> _mainMenuHud;
     std::shared_ptr<CListViewWeaponData> _data;
-    CUiMarker* _uiMarker = nullptr;
+    Platform::CRef<CUiMarker> _uiMarker;
 
     AUTHORED_FIELDS(CWeaponListCard, _transform, _markerPoint, _button, _tierText, _nameText, _iconImage, _glowImage, _cardImage,
                     _rarityStrip, _ribbonBgSwapper, _ribbonText, _ribbonContent, _ribbonSale, _lock, _rarityColors)

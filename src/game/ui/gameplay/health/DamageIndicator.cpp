@@ -43,7 +43,7 @@ void CDamageIndicator::OnGameTimeTick(const CGameTimeTickSignal& signal)
     _showTime -= signal.DeltaTime;
     if (_showTime <= 0)
     {
-        if (auto* handler = _damageIndicatorHandler)
+        if (auto* handler = _damageIndicatorHandler.Get())
         {
             handler->Return(*this);
         }

@@ -44,7 +44,7 @@ private:
     void OnGameTimeTick(const CGameTimeTickSignal& signal);
 
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
-    CDamageIndicatorHandler* _damageIndicatorHandler = nullptr;
+    Platform::CRef<CDamageIndicatorHandler> _damageIndicatorHandler;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     float _showTime = 0;
     std::optional<OrvaneEngine::SSubscriptionId> _eventGuid;

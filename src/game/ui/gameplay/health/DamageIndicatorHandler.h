@@ -47,7 +47,7 @@ public:
     Platform::vec2 WorldToAnchoredPosition(Platform::vec3 point) const;
     static bool PointOutsideScope(float x, float y) { return x * x + y * y >= MaxDistancePow; }
     static Platform::quat AnchorPositionToRotation(float x, float y);
-    const std::vector<CDamageIndicator*>& ActiveIndicators() const { return _activeIndicators; }
+    const std::vector<Platform::CRef<CDamageIndicator>>& ActiveIndicators() const { return _activeIndicators; }
 
 private:
     void GetCamera();
@@ -58,7 +58,7 @@ private:
     Platform::CRef<Platform::CRectTransform> _rootCanvas;
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CRef<CGameCameraController> _gameCameraController;
-    std::vector<CDamageIndicator*> _activeIndicators;
+    std::vector<Platform::CRef<CDamageIndicator>> _activeIndicators;
 };
 
 } // namespace Morvik

@@ -39,7 +39,7 @@ private:
     EParticleEntityId _id = EParticleEntityId::None;
     Platform::CRef<Platform::CRectTransform> _particleSource;
 
-    CUiParticlesManager* _particlesManager = nullptr;
+    Platform::CServiceRef<CUiParticlesManager> _particlesManager;
     Platform::CServiceRef<CUser> _user;
     int _particlesOnTheWay = 0;
     int _valueOnTheWay = 0;

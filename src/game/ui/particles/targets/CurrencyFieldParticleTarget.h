@@ -58,7 +58,7 @@ private:
     Platform::COptionalRef<CHitCurrencyParticlesManager> _hitCurrencyParticlesManager;
     bool _useTargetTransformForPunch = false;
 
-    CUiParticlesManager* _particlesManager = nullptr;
+    Platform::CServiceRef<CUiParticlesManager> _particlesManager;
     Platform::CServiceRef<CUser> _user;
     std::shared_ptr<CConsumableOwnedValueEntity> _unboundValue;
     Platform::CTween _punchTween;

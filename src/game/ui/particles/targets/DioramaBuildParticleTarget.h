@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -34,7 +35,7 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _targetTransform;
     Platform::COptionalRef<CHitCurrencyParticlesManager> _hitCurrencyParticlesManager;
 
-    CUiParticlesManager* _particlesManager = nullptr;
+    Platform::CServiceRef<CUiParticlesManager> _particlesManager;
     Platform::CTween _punchTween;
 
     AUTHORED_FIELDS(CDioramaBuildParticleTarget, _targetTransform, _hitCurrencyParticlesManager)
