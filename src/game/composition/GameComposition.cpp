@@ -104,6 +104,8 @@ void AddTouchSurface(Platform::CScene& scene)
     auto& text = counter.AddComponent<Platform::CUiText>();
     text.SetFontSize(36);
     text.SetAlignment(Platform::EAlignment::Right);
+    // Only read, never touched: a press on it aims like a press anywhere else on the surface.
+    text.SetRaycastTarget(false);
     counter.AddComponent<OrvaneEngine::CUiComponentText>();
     counter.AddComponent<OrvaneEngine::CFpsCounter>();
 }
