@@ -11,8 +11,10 @@
 #include "DriverParts.h"
 #include "ShowcaseCommand.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <system_error>
 
 namespace MorvikDrive
 {
@@ -43,7 +45,20 @@ bool Matches(const CJson& field, const std::string& wanted)
     return field.Dump() == wanted;
 }
 
-/// A field of `state` by its name, or by a dotted path into it ("mission.id").
+/// The entry of a list at a step of a dotted path, when the step is a number within the list.
+const CJson* FindEntry(const CJson& list, const std::string& step)
+{
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+    if (step.empty() || error != std::errc() || end != step.data() + step.size() || index >= list.AsArray().size())
+    {
+        return nullptr;
+    }
+    return &list.AsArray()[index];
+}
+
+/// A field of `state` by its name, or by a dotted path into it ("mission.id"); a number steps into a list by its
+/// place, counted from 0 ("menusSeen.0" is the first menu opened).
 const CJson* FindField(const CJson& state, const std::string& path)
 {
     const CJson* field = &state;
@@ -52,7 +67,14 @@ const CJson* FindField(const CJson& state, const std::string& path)
     {
         std::size_t dot = path.find('.', start);
         std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        field = field->IsObject() ? field->Find(key) : nullptr;
+        if (field->IsObject())
+        {
+            field = field->Find(key);
+        }
+        else
+        {
+            field = field->IsArray() ? FindEntry(*field, key) : nullptr;
+        }
         if (dot == std::string::npos)
         {
             break;
