@@ -1,13 +1,15 @@
 #pragma once
 
+#include "services/purchasing/StoreController.h"
+
 namespace Tessaro
 {
 
-/// Lets a development build simulate store failures.
-// PENDING: the simulated failures are to come with the store purchases; it never reports one.
-class CPurchaseDebugger final
+/// The game's debugger: no purchase is forced to fail.
+class CPurchaseDebugger final : public IPurchaseDebugger
 {
 public:
+    std::optional<EStoreFailureReason> GetFailureReason() const override { return std::nullopt; }
 };
 
 } // namespace Tessaro

@@ -1,6 +1,14 @@
 #include "services/purchasing/Purchasing.h"
 
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "engine/time/UnixTime.h"
+#include "services/attribution/Singular.h"
+#include "services/purchasing/PurchaseValidator.h"
+#include "services/purchasing/RunningPurchaseHandler.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace Tessaro
 {
@@ -14,12 +22,12 @@ void CLocalPurchasing::Initialize()
     }
 }
 
-void CLocalPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata&)
+void CLocalPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata)
 {
     // Nothing to wait for without a store: the purchase is over before this returns.
     if (_eventBus)
     {
-        _eventBus->Send(CPurchaseCompletedSignal(productId));
+        _eventBus->Send(CPurchaseCompletedSignal(productId, metadata));
     }
 }
 
@@ -31,6 +39,291 @@ SProductMetadata CLocalPurchasing::GetProductMetadata(const std::string&) const
 std::string CLocalPurchasing::GetIntroductoryPrice(const std::string&) const
 {
     return "{}";
+}
+
+CPurchasing::CPurchasing(CStoreController& store, CRunningPurchaseHandler& runningPurchases, const IPurchasingProductsProvider& products,
+                         const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
+                         IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular)
+    : _store(store),
+      _runningPurchases(runningPurchases),
+      _products(products),
+      _simpleProducts(simpleProducts),
+      _subscriptions(subscriptions),
+      _validator(validator),
+      _eventBus(eventBus),
+      _singular(singular)
+{
+}
+
+void CPurchasing::Initialize()
+{
+    if (_initializationRequested)
+    {
+        return;
+    }
+    _initializationRequested = true;
+    _store.PurchaseFailed = [this](const SStoreFailure& failure) { OnStoreFailure(failure); };
+    _store.PurchaseProcessed = [this](const CStoreController::SPurchaseCallbackData& data) { OnPurchaseProcessed(data); };
+    _store.PurchaseDeferred = [this](const std::string& productId) { OnDeferred(productId); };
+    _store.Initialized = [this] { _eventBus.Send(CPurchasingInitializedSignal()); };
+    _store.InitializeFailed = [](const std::string& message) { Platform::LogWarning("The store could not start: {}", message); };
+    std::vector<std::pair<std::string, EStoreProductType>> catalogue;
+    for (const auto& productId : _products.ProductIds())
+    {
+        catalogue.emplace_back(productId, IsSimple(productId) ? EStoreProductType::Subscription : EStoreProductType::Consumable);
+    }
+    _store.Initialize(catalogue);
+}
+
+bool CPurchasing::IsSimple(const std::string& productId) const
+{
+    return std::ranges::find(_simpleProducts.SimpleProductIds(), productId) != _simpleProducts.SimpleProductIds().end();
+}
+
+bool CPurchasing::CanPurchaseProduct(const std::string& productId) const
+{
+    const SStoreProduct* product = _store.GetProduct(productId);
+    return product != nullptr && product->AvailableToPurchase;
+}
+
+SProductMetadata CPurchasing::GetProductMetadata(const std::string& productId) const
+{
+    const SStoreProduct* product = _store.GetProduct(productId);
+    return product ? SProductMetadata{product->LocalizedPriceString, product->IsoCurrencyCode} : SProductMetadata{};
+}
+
+void CPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata)
+{
+    // A caller waits for a completion or a failure, so a purchase that cannot start says so.
+    if (_purchaseIsRunning)
+    {
+        Platform::LogError("Purchase refused while another one runs. ProductId: {}", productId);
+        _eventBus.Send(CPurchaseFailedSignal(productId, EPurchaseFailureReason::InternalError));
+        return;
+    }
+    if (!CanPurchaseProduct(productId))
+    {
+        ReportFailure(productId, EPurchaseFailureReason::InternalError, true);
+        return;
+    }
+    std::optional<CPurchaseMetadata> metaData;
+    if (!IsSimple(productId))
+    {
+        metaData = metadata;
+        // The store still holds an earlier purchase of this product: its record must stay until it is granted.
+        if (!_runningPurchases.Set({OrvaneEngine::CUnixTime::TimestampInSecs(), productId, metadata}))
+        {
+            ReportFailure(productId, EPurchaseFailureReason::InternalError, true);
+            return;
+        }
+    }
+    _userPurchase = SUserPurchase{productId, metaData};
+    _purchaseIsRunning = true;
+    _eventBus.Send(CPurchaseInitiatedSignal(metaData, productId));
+    _store.InitiatePurchase(productId);
+}
+
+bool CPurchasing::IsUsersPurchase(const std::string& productId)
+{
+    if (!_userPurchase || _userPurchase->ProductId != productId)
+    {
+        return false;
+    }
+    if (!_userPurchase->MetaData)
+    {
+        return true;
+    }
+    const auto running = _runningPurchases.Get(productId);
+    return running && running->MetaData.PurchaseId == _userPurchase->MetaData->PurchaseId;
+}
+
+void CPurchasing::OnPurchaseProcessed(const CStoreController::SPurchaseCallbackData& data)
+{
+    const std::string& productId = data.Product.ProductId;
+    const bool startedByUser = IsUsersPurchase(productId);
+    if (!IsSimple(productId))
+    {
+        _runningPurchases.MarkReported(productId);
+    }
+    if (!startedByUser && !_serverConnected)
+    {
+        _awaitingConnection.push_back(data);
+        return;
+    }
+    Process(data, startedByUser);
+}
+
+void CPurchasing::OnServerConnected()
+{
+    if (_serverConnected)
+    {
+        return;
+    }
+    _serverConnected = true;
+    auto waiting = std::move(_awaitingConnection);
+    _awaitingConnection.clear();
+    for (const auto& data : waiting)
+    {
+        Process(data, IsUsersPurchase(data.Product.ProductId));
+    }
+}
+
+void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, bool startedByUser)
+{
+    const std::string productId = data.Product.ProductId;
+    std::optional<CPurchaseMetadata> metaData;
+    if (!IsSimple(productId))
+    {
+        const auto running = _runningPurchases.Get(productId);
+        if (!running)
+        {
+            // Nothing says which offer this paid for: the store is told to forget it rather than deliver it for ever.
+            _store.ConfirmPendingPurchase(productId);
+            _runningPurchases.Clear(productId, "Purchase confirmed");
+            ReportFailure(productId, EPurchaseFailureReason::InternalPurchaseIsEmpty, startedByUser);
+            return;
+        }
+        metaData = running->MetaData;
+    }
+    _validator.Validate(
+        data.PurchaseToken, metaData, data.Product,
+        [this, data, metaData, startedByUser](bool alreadyGranted) { OnValidated(data, metaData, startedByUser, alreadyGranted); },
+        [this, productId, startedByUser](EPurchaseFailureReason reason, const std::optional<CPurchaseMetadata>&)
+        { ReportFailure(productId, reason, startedByUser); });
+    try
+    {
+        _eventBus.Send(CPurchaseProcessedSignal(productId, metaData));
+    }
+    catch (const std::exception& error)
+    {
+        Platform::LogError("Purchase processed signal failed: {}", error.what());
+    }
+}
+
+void CPurchasing::OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,
+                              bool startedByUser, bool alreadyGranted)
+{
+    const std::string& productId = data.Product.ProductId;
+    if (startedByUser)
+    {
+        _userPurchase.reset();
+        _purchaseIsRunning = false;
+    }
+    if (alreadyGranted)
+    {
+        Confirm(productId);
+        return;
+    }
+    _awaitingGrant.emplace(productId);
+    LogIap(data);
+    _eventBus.Send(CPurchaseCompletedSignal(productId, metaData, _restoringPurchases));
+    if (startedByUser)
+    {
+        _eventBus.Send(CPurchaseValidatedSignal(productId, metaData));
+    }
+    else
+    {
+        _eventBus.Send(CFailedPurchaseResolvedSignal(productId, metaData));
+    }
+}
+
+void CPurchasing::ConfirmGranted(const std::string& productId)
+{
+    if (_awaitingGrant.erase(productId) == 0)
+    {
+        return;
+    }
+    Confirm(productId);
+}
+
+void CPurchasing::Confirm(const std::string& productId)
+{
+    _store.ConfirmPendingPurchase(productId);
+    if (!IsSimple(productId))
+    {
+        _runningPurchases.Clear(productId, "Purchase confirmed");
+    }
+}
+
+void CPurchasing::LogIap(const CStoreController::SPurchaseCallbackData& data)
+{
+    const std::string& productId = data.Product.ProductId;
+    if (_subscriptions.IsSubscription(productId))
+    {
+        return;
+    }
+    if (!data.Order)
+    {
+        Platform::LogError("Missing order for purchased product {}, Singular IAP event was not sent.", productId);
+        return;
+    }
+    _singular.LogInAppPurchase({productId, data.Order->TransactionId, data.Product.LocalizedPrice, data.Product.IsoCurrencyCode},
+                               _restoringPurchases);
+}
+
+void CPurchasing::OnStoreFailure(const SStoreFailure& failure)
+{
+    const std::string& productId = failure.ProductId;
+    const bool cancelled = failure.Reason == EStoreFailureReason::UserCancelled;
+    const bool startedByUser = _userPurchase && _userPurchase->ProductId == productId;
+    // A purchase the store has reported stays recorded until it is granted, whatever else fails meanwhile.
+    if (!IsSimple(productId) && !_runningPurchases.IsReported(productId))
+    {
+        _runningPurchases.Clear(productId, cancelled ? "UserCancelled" : "StoreFailure");
+    }
+    ReportFailure(productId, cancelled ? EPurchaseFailureReason::Cancelled : EPurchaseFailureReason::InternalError, startedByUser);
+    if (!cancelled)
+    {
+        Platform::LogError("Purchase failed. ProductId: {0}, Reason: {1}, Message: {2}", productId, static_cast<int>(failure.Reason),
+                           failure.Message);
+    }
+}
+
+void CPurchasing::OnDeferred(const std::string& productId)
+{
+    // Nothing is charged yet: the wait ends as a cancel, and the record stays for the approval at a later start.
+    if (!IsSimple(productId))
+    {
+        _runningPurchases.MarkReported(productId);
+    }
+    const bool startedByUser = _userPurchase && _userPurchase->ProductId == productId;
+    ReportFailure(productId, EPurchaseFailureReason::Cancelled, startedByUser);
+}
+
+void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser)
+{
+    if (reason != EPurchaseFailureReason::Cancelled)
+    {
+        Platform::LogError("Purchase failed. ProductId: {0}, FailureReason: {1}", productId, Platform::EnumName(reason));
+    }
+    // Only the player's own purchase ends the buy button's wait; an earlier one failing again is tried at the next start.
+    if (!startedByUser)
+    {
+        return;
+    }
+    _userPurchase.reset();
+    _purchaseIsRunning = false;
+    _eventBus.Send(CPurchaseFailedSignal(productId, reason));
+}
+
+void CPurchasing::RestorePurchases()
+{
+    if (_restoringPurchases)
+    {
+        return;
+    }
+    _restoringPurchases = true;
+    const bool started = _store.RestorePurchases(
+        [this](bool result, std::string error)
+        {
+            _restoringPurchases = false;
+            _eventBus.Send(CPurchasesRestoredSignal(result, std::move(error)));
+        });
+    if (!started)
+    {
+        _restoringPurchases = false;
+        _eventBus.Send(CPurchasesRestoredSignal(false, "Restore is not available"));
+    }
 }
 
 } // namespace Tessaro

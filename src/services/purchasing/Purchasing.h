@@ -2,16 +2,28 @@
 
 #include "platform/core/lifetime/ServiceRef.h"
 #include "services/purchasing/PurchasingSignals.h"
+#include "services/purchasing/StoreController.h"
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace OrvaneEngine
 {
+class ICrashlytics;
 class IEventBus;
-}
+} // namespace OrvaneEngine
 
 namespace Tessaro
 {
+
+class CRunningPurchaseHandler;
+class IPurchaseValidator;
+class IPurchasingProductsProvider;
+class IProductSubscriptionVerifier;
+class ISimpleProductsProvider;
+class ISingular;
 
 /// A product's price as the store shows it.
 struct SProductMetadata
@@ -34,11 +46,13 @@ public:
     virtual SProductMetadata GetProductMetadata(const std::string& productId) const = 0;
     /// The Apple store's JSON description of a product's introductory offer.
     virtual std::string GetIntroductoryPrice(const std::string& productId) const = 0;
+    /// The contents of a completed purchase are granted and saved: the store may forget the purchase.
+    virtual void ConfirmGranted(const std::string& productId) = 0;
 };
 
 /// The local backend: there is no store on this machine, so a purchase completes at once, locally.
-// PENDING: the store's products and prices, receipts and their validation by the server are to come with the
-// purchasing services; until then every product costs the same shown price.
+// PENDING: the stand-in store behind CPurchasing and the server's registration of its receipts; until then every
+// product costs the same shown price.
 class CLocalPurchasing final : public IPurchasing
 {
 public:
@@ -50,11 +64,77 @@ public:
     SProductMetadata GetProductMetadata(const std::string& productId) const override;
     /// No product here has an introductory offer: an empty description.
     std::string GetIntroductoryPrice(const std::string& productId) const override;
+    void ConfirmGranted(const std::string&) override {}
 
 private:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _initialized = false;
     bool _running = false;
+};
+
+/// Drives each purchase through the store and its registration with the game server to one completion or failure
+/// on the bus, and finishes purchases the store delivers again after the game died.
+///
+/// A purchase is the player's own only when its product, and for an offer its purchase id, are the ones the player
+/// asked for; any other delivery is one paid earlier. Such a delivery waits for the first connection to the server,
+/// since its registration needs it. The store keeps a completed purchase open until the game says its grant is saved.
+class CPurchasing final : public IPurchasing
+{
+public:
+    CPurchasing(CStoreController& store, CRunningPurchaseHandler& runningPurchases, const IPurchasingProductsProvider& products,
+                const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
+                IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular);
+
+    void Initialize() override;
+    bool IsInitialized() const override { return _store.IsInitialized(); }
+    bool PurchaseIsRunning() const override { return _purchaseIsRunning; }
+    void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) override;
+    SProductMetadata GetProductMetadata(const std::string& productId) const override;
+    std::string GetIntroductoryPrice(const std::string& productId) const override { return _store.GetIntroductoryPrice(productId); }
+    void ConfirmGranted(const std::string& productId) override;
+    bool ProductExists(const std::string& productId) const { return _store.GetProduct(productId) != nullptr; }
+    const SStoreProduct* GetProduct(const std::string& productId) const { return _store.GetProduct(productId); }
+    void RestorePurchases();
+
+    /// The game server is reachable: purchases delivered meanwhile are registered now, oldest first.
+    void OnServerConnected();
+
+private:
+    struct SUserPurchase
+    {
+        std::string ProductId;
+        std::optional<CPurchaseMetadata> MetaData;
+    };
+
+    bool IsSimple(const std::string& productId) const;
+    bool CanPurchaseProduct(const std::string& productId) const;
+    bool IsUsersPurchase(const std::string& productId);
+    void OnPurchaseProcessed(const CStoreController::SPurchaseCallbackData& data);
+    void Process(const CStoreController::SPurchaseCallbackData& data, bool startedByUser);
+    void OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,
+                     bool startedByUser, bool alreadyGranted);
+    void Confirm(const std::string& productId);
+    void OnStoreFailure(const SStoreFailure& failure);
+    void OnDeferred(const std::string& productId);
+    void ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser);
+    void LogIap(const CStoreController::SPurchaseCallbackData& data);
+
+    CStoreController& _store;
+    CRunningPurchaseHandler& _runningPurchases;
+    const IPurchasingProductsProvider& _products;
+    const ISimpleProductsProvider& _simpleProducts;
+    const IProductSubscriptionVerifier& _subscriptions;
+    IPurchaseValidator& _validator;
+    OrvaneEngine::IEventBus& _eventBus;
+    ISingular& _singular;
+
+    std::optional<SUserPurchase> _userPurchase;
+    std::vector<CStoreController::SPurchaseCallbackData> _awaitingConnection;
+    std::set<std::string, std::less<>> _awaitingGrant;
+    bool _initializationRequested = false;
+    bool _restoringPurchases = false;
+    bool _purchaseIsRunning = false;
+    bool _serverConnected = false;
 };
 
 } // namespace Tessaro

@@ -107,7 +107,13 @@ TEST_F(CBuyButtonTest, AStorePurchaseIsClaimedOnlyWhenItsOwnProductIsDelivered)
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(Events->IsInputLocked());
 
-    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal(product));
+    // So is one of this product for another offer purchase, delivered again after an earlier run.
+    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal(product, Tessaro::CPurchaseMetadata("offer-gold", "an-older-purchase")));
+    Frames(3);
+    EXPECT_TRUE(claims->empty());
+    EXPECT_TRUE(Events->IsInputLocked());
+
+    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal(product, Tessaro::CPurchaseMetadata("offer-gold", Store.PurchaseIds[0])));
     Frames(3);
     ASSERT_EQ(claims->size(), 1u);
     EXPECT_EQ(claims->front().Offer, offer);
@@ -129,7 +135,11 @@ TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTh
     auto handler =
         Factory().CreateOfferHandler(offer, {}, MakeChargeable(), ServerData::EEntityModificationSource::None, EGotoDataSource::None);
     auto first = handler->OnClick({}, {}, Cts.Token());
-    Player.Bus.Send(Tessaro::CPurchaseFailedSignal("com.morvik.other_product", "cancelled"));
+    // Another product failing leaves this purchase waiting at the store.
+    Player.Bus.Send(Tessaro::CPurchaseFailedSignal("com.morvik.other_product", Tessaro::EPurchaseFailureReason::InternalError));
+    Frames(3);
+    EXPECT_TRUE(Events->IsInputLocked());
+    Player.Bus.Send(Tessaro::CPurchaseFailedSignal(Store.Purchases[0].first, Tessaro::EPurchaseFailureReason::Cancelled));
     Frames(1);
     EXPECT_TRUE(Events->IsInputLocked()); // released one frame after the failure
     Frames(2);

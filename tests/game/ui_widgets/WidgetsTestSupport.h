@@ -69,13 +69,16 @@ public:
     void PurchaseProduct(const std::string& productId, const Tessaro::CPurchaseMetadata& metadata) override
     {
         Purchases.emplace_back(productId, metadata.OfferId);
+        PurchaseIds.push_back(metadata.PurchaseId);
     }
     Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"4.99", "EUR"}; }
     std::string GetIntroductoryPrice(const std::string&) const override { return "{}"; }
+    void ConfirmGranted(const std::string&) override {}
 
     bool Initialized = true;
     bool Running = false;
     std::vector<std::pair<std::string, std::string>> Purchases;
+    std::vector<std::string> PurchaseIds;
 };
 
 /// The kit's scene and services around a started player.

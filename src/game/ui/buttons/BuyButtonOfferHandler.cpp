@@ -207,20 +207,21 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
             _eventBus.ProcessTask(CSetProcessingVisibleTask(false));
         });
     _eventBus.ProcessTask(CSetProcessingVisibleTask(true));
-    // Only the delivery of this product pays for the offer: the store also hands over purchases of other products
-    // made earlier, and one of those arriving meanwhile must not grant this offer.
+    // Only the delivery of this product, and of this very purchase, pays for the offer: the store also hands over
+    // purchases made earlier, and one of those arriving meanwhile must not grant this offer.
     subscriptions.push_back(_eventBus.Subscribe<Tessaro::CPurchaseCompletedSignal>(
-        [&outcome, productId](const Tessaro::CPurchaseCompletedSignal& signal)
+        [&outcome, productId, purchaseId](const Tessaro::CPurchaseCompletedSignal& signal)
         {
-            if (outcome == EPurchaseOutcome::Unknown && signal.ProductId == productId)
+            const bool ours = signal.ProductId == productId && (!signal.MetaData || signal.MetaData->PurchaseId == purchaseId);
+            if (outcome == EPurchaseOutcome::Unknown && ours)
             {
                 outcome = EPurchaseOutcome::Success;
             }
         }));
     subscriptions.push_back(_eventBus.Subscribe<Tessaro::CPurchaseFailedSignal>(
-        [&outcome](const Tessaro::CPurchaseFailedSignal&)
+        [&outcome, productId](const Tessaro::CPurchaseFailedSignal& signal)
         {
-            if (outcome == EPurchaseOutcome::Unknown)
+            if (outcome == EPurchaseOutcome::Unknown && signal.ProductId == productId)
             {
                 outcome = EPurchaseOutcome::Failure;
             }
