@@ -214,6 +214,8 @@ TEST_F(CPerkCardTest, ARunningPerkCountsDownOnThePerksClockAndFlipsBackOnceWhenI
     EXPECT_FALSE(card.IsTimerActive());
     EXPECT_TRUE(Card("MagazineSize").FindChild("ActivateMagazineSize")->ActiveSelf());
     Frames(3);
+    // The button shown again still tells the advert a tap costs.
+    EXPECT_EQ(ButtonText("MagazineSize"), std::string(CPerkCardButton::AdIconTag) + " Activate");
     ASSERT_EQ(ended->size(), 1u) << "the card says it once, not every frame";
     EXPECT_EQ(ended->front().PerkId, EPerkId::MagazineSize);
     EXPECT_FALSE(ended->front().Activated);

@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/translation/UiLocalizedText.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/ETutorialType.h"
 #include "services/ads/AdTypes.h"
@@ -71,6 +72,12 @@ void CPerkCardButton::Initialize()
     if (_isTutorialFreeCard && _tutorialRects)
     {
         _tutorialRects->AddRect(ETutorialRect::FirstPerkActivateButton, &CRectTransform::Of(_button->Object()));
+    }
+    // The button writes its label itself, icon and all. A translated-text component on the label would put the bare
+    // word back each time the button is shown again, after its perk ends, and the icon would be gone.
+    if (auto* localized = _text->Object().GetComponent<OrvaneEngine::CUiLocalizedText>())
+    {
+        localized->SetEnabled(false);
     }
     _button->SetAction([this] { OnClick(); });
     _visibilityProbe = std::make_unique<CUiVisibilityProbe>(_button->Object());
