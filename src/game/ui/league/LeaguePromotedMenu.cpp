@@ -176,6 +176,11 @@ CTask<> CLeaguePromotedMenu::PlayShowAnimation(CCancellationToken token)
     MoveY(*this, _footerContent.RectTransform(), 245, 0.26f);
 }
 
+OrvaneEngine::CUiButton& CLeaguePromotedMenu::ClaimButton() const
+{
+    return *_claimButton;
+}
+
 void CLeaguePromotedMenu::ClaimRewards()
 {
     if (_isClaimed)

@@ -62,7 +62,7 @@ public:
     ServerData::ELeagueRankId PrevRankId() const { return _prevRankId; }
     ServerData::ELeagueRankId NewRankId() const { return _newRankId; }
     const std::vector<std::shared_ptr<ServerData::IValueEntity>>& Rewards() const { return _rewards; }
-    OrvaneEngine::CUiButton& ClaimButton() const { return *_claimButton; }
+    OrvaneEngine::CUiButton& ClaimButton() const;
 
 private:
     Platform::CTask<> PlayShowAnimation(Platform::CCancellationToken token);

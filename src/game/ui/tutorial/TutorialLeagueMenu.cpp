@@ -106,6 +106,11 @@ void CTutorialLeagueMenu::PutCalloutOnTheRoomySide(bool below)
     _callout->SetAnchoredPosition(vec2(0, below ? -CalloutGap : CalloutGap));
 }
 
+CLeagueLeaderboardNormalCard& CTutorialLeagueMenu::PlayerCard() const
+{
+    return *_playerCard;
+}
+
 std::shared_ptr<CLeagueLeaderboardUserCardData> CTutorialLeagueMenu::CreatePlayerRow() const
 {
     const auto& leagues = _user->Leagues();

@@ -52,7 +52,7 @@ public:
     std::shared_ptr<CLeagueLeaderboardUserCardData> CreatePlayerRow() const;
     Platform::CRectTransform& ContentHolder() const { return *_contentHolder; }
     Platform::CRectTransform& Callout() const { return *_callout; }
-    CLeagueLeaderboardNormalCard& PlayerCard() const { return *_playerCard; }
+    CLeagueLeaderboardNormalCard& PlayerCard() const;
     const SViewContent& MainContent() const { return _mainContent; }
 
 private:
