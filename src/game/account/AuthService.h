@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/events/Event.h"
@@ -88,7 +89,7 @@ private:
     Platform::CServiceRef<CUserProvider> _userProvider;
     Platform::CServiceRef<Tessaro::IGoogleSignIn> _googleSignIn;
     Platform::CServiceRef<Tessaro::IAppleSignIn> _appleSignIn;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<CHitBuilder> _hitBuilder;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
@@ -27,7 +28,7 @@ protected:
     void Update() override;
 
 private:
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _backPressed = false;
 };

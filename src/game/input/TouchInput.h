@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/input/InputSystem.h"
@@ -99,7 +100,7 @@ private:
     bool IsShootSuppressedByHover() const { return _isUnzoomButtonHovered || _isScopeZoomButtonHovered; }
     bool IsIgnoringTouches() const { return _inputBlocked || _loadingScreen; }
 
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<ITutorialRectsProvider> _rectsProvider;
     Platform::CServiceRef<Platform::CInputSystem> _inputSystem;

@@ -17,6 +17,11 @@ CMorvikStartupQueue::CMorvikStartupQueue(OrvaneEngine::ICtsProvider& ctsProvider
 
 CMorvikStartupQueue::~CMorvikStartupQueue() = default;
 
+void CMorvikStartupQueue::Inject(OrvaneEngine::CEventSystem* eventSystem)
+{
+    _eventSystem = eventSystem;
+}
+
 void CMorvikStartupQueue::Initialize()
 {
     _eventBus.Subscribe(this, &CMorvikStartupQueue::OnGameModeLoaded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "engine/input/IInputLock.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -25,7 +26,7 @@ public:
     static constexpr const char* LockName = "MorvikStartupQueue";
 
     CMorvikStartupQueue(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
-    void Inject(OrvaneEngine::CEventSystem* eventSystem) { _eventSystem = eventSystem; }
+    void Inject(OrvaneEngine::CEventSystem* eventSystem);
     ~CMorvikStartupQueue() override;
 
     void Initialize() override;
@@ -38,7 +39,7 @@ private:
 
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<OrvaneEngine::IInputLock> _inputLock;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -94,7 +95,7 @@ protected:
 private:
     std::unique_ptr<CTutorialSequencesManager> _sequencesManager;
     Platform::CServiceRef<IPresentationGate> _presentationGate;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _currentLockInput;
     bool _isLockAdded = false;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
