@@ -102,7 +102,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<IGameClock> _gameTime;
-    CGameCameraController* _gameCameraController = nullptr;
+    Platform::CServiceRef<CGameCameraController> _gameCameraController;
     Platform::CServiceRef<CShootAlertHandler> _shootAlertHandler;
     Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
     Platform::CServiceRef<CBulletFactory> _bulletFactory;

@@ -55,7 +55,7 @@ private:
     void LimitViewToLens();
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    CGameCameraController* _cameraController = nullptr;
+    Platform::CServiceRef<CGameCameraController> _cameraController;
     Platform::CRef<Platform::CCanvas> _canvas;
     Platform::CRef<Platform::CRectTransform> _lens;
     /// The camera whose drawing is kept to the lens.

@@ -33,7 +33,7 @@ public:
 
 private:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    CPlayerRotation* _playerRotation = nullptr;
+    Platform::CServiceRef<CPlayerRotation> _playerRotation;
     /// Strapped to a vehicle: its hit counts as a hit on the vehicle.
     bool _attachedToVehicle = false;
     int _explosionVfx = 4;

@@ -42,7 +42,7 @@ protected:
 private:
     Platform::SUniqueId _hitId;
     Platform::CServiceRef<CEnemyHealth> _enemyHealth;
-    CBulletTimeController* _bulletTimeController = nullptr;
+    Platform::CServiceRef<CBulletTimeController> _bulletTimeController;
 };
 
 } // namespace Morvik

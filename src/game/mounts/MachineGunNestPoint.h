@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/actors/abilities/Shootable.h"
 #include "game/world/points/MountPoint.h"
@@ -30,7 +31,7 @@ public:
     void RotateTowards(Platform::vec3 targetPosition, float deltaTime) override;
     bool IsLookingAt(Platform::vec3 targetPosition) const override;
 
-    CMachineGunNest* Nest() const { return _machineGunNest; }
+    CMachineGunNest* Nest() const { return _machineGunNest.Get(); }
 
 protected:
     void OnReservation(CAgent& agent) override;
@@ -39,8 +40,8 @@ protected:
 private:
     CMachineGunNest& RequireNest() const;
 
-    CMachineGunNest* _machineGunNest = nullptr;
-    CGameTime* _gameTime = nullptr;
+    Platform::CRef<CMachineGunNest> _machineGunNest;
+    Platform::CServiceRef<CGameTime> _gameTime;
     Platform::CServiceRef<const CGameplayConfig> _gameplayConfig;
     /// Mission time from which the point may be manned again.
     float _mountStartTime = 0.0f;

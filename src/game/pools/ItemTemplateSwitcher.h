@@ -48,7 +48,7 @@ private:
 
     EItemTemplateId _itemTemplateId = EItemTemplateId::None;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
-    CItemTemplatePool* _itemPool = nullptr;
+    Platform::CServiceRef<CItemTemplatePool> _itemPool;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CRef<OrvaneEngine::CPooledObject> _currentInstance;
     bool _isInitialized = false;

@@ -53,7 +53,7 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CServiceRef<IShowAgentProvider> _showAgentProvider;
-    CGameCameraController* _cameraController = nullptr;
+    Platform::CServiceRef<CGameCameraController> _cameraController;
     OrvaneEngine::CEvent<void> _eventCompleted{"hostage_rescue_event_completed"};
     Platform::CRef<CHostageCollection> _hostageCollection;
     std::vector<Platform::CRef<CHostage>> _missionHostages;

@@ -44,9 +44,9 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CServiceRef<CMissionTargetCollection> _targetCollection;
     Platform::CServiceRef<IActorPools> _actorPools;
-    CImpactPool* _impactPool = nullptr;
-    CVfxPool* _vfxPool = nullptr;
-    CItemTemplatePool* _itemTemplatePool = nullptr;
+    Platform::CServiceRef<CImpactPool> _impactPool;
+    Platform::CServiceRef<CVfxPool> _vfxPool;
+    Platform::CServiceRef<CItemTemplatePool> _itemTemplatePool;
 };
 
 } // namespace Morvik

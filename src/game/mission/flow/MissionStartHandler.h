@@ -48,7 +48,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CServiceRef<CShootableStatsHolder> _shootableStatsHolder;
     Platform::CServiceRef<CDuelModeHandler> _duelModeHandler;
-    CPlayerRotation* _playerRotation = nullptr;
+    Platform::CServiceRef<CPlayerRotation> _playerRotation;
     Platform::CServiceRef<CPointHandler> _pointHandler;
     Platform::CServiceRef<CEnemyHealth> _enemyHealth;
 };

@@ -67,7 +67,7 @@ private:
     CPathGraphData& _pathGraphData;
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CServiceRef<CSnipePooledCollectionsLoader> _pooledCollectionsLoader;
-    CBulletTimeController* _bulletTimeController = nullptr;
+    Platform::CServiceRef<CBulletTimeController> _bulletTimeController;
     Platform::CServiceRef<CSceneBuilders> _sceneBuilders;
 };
 

@@ -15,7 +15,7 @@ Platform::vec3 CParachuteSpawnPoint::TargetPosition()
 {
     if (!_targetPosition)
     {
-        CPathGraph* graph = _pathGraph ? _pathGraph : CPathGraph::Active();
+        CPathGraph* graph = _pathGraph ? _pathGraph.Get() : CPathGraph::Active();
         Platform::vec3 below = Position();
         // A point authored up in the air lands on the ground under it, which the graph's search may not reach.
         if (Platform::CPhysicsWorld::HasCurrent())

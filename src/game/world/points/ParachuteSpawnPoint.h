@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/world/paths/PathGraph.h"
 #include "game/world/points/Waypoint.h"
 
@@ -28,7 +29,7 @@ private:
     Platform::COptionalRef<Platform::CObject> _sourcePoint;
     Platform::vec3 _sourceOffset{0.0f};
     Platform::vec3 _targetOffset{0.0f};
-    CPathGraph* _pathGraph = nullptr;
+    Platform::CServiceRef<CPathGraph> _pathGraph;
     std::optional<Platform::vec3> _targetPosition;
 
     AUTHORED_FIELDS_EXTEND(CParachuteSpawnPoint, CWaypoint, _sourcePoint, _sourceOffset, _targetOffset)

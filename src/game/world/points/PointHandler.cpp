@@ -194,7 +194,7 @@ void CPointHandler::ReturnPoint(const Platform::CRef<CWaypoint>& point)
 
 ServerData::EWaypointId CPointHandler::GetLinkedSpawnPoint(Platform::vec3 sourcePoint) const
 {
-    CPathGraph* graph = _pathGraph ? _pathGraph : CPathGraph::Active();
+    CPathGraph* graph = _pathGraph ? _pathGraph.Get() : CPathGraph::Active();
     if (!graph)
     {
         return ServerData::EWaypointId::None;

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/math/Math.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/WaypointId.h"
@@ -87,8 +88,8 @@ private:
     void Clear();
 
     OrvaneEngine::IEventBus& _eventBus;
-    CPathGraph* _pathGraph = nullptr;
-    CPlayerPoint* _playerPoint = nullptr;
+    Platform::CServiceRef<CPathGraph> _pathGraph;
+    Platform::CServiceRef<CPlayerPoint> _playerPoint;
     std::map<ServerData::EWaypointId, Platform::CRef<CWaypoint>> _waypoints;
     std::set<const CWaypoint*> _usedPoints;
     std::vector<CCombatPoints> _combatGroups;
