@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
@@ -69,7 +70,7 @@ private:
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<Platform::CRenderer> _renderer;
-    Platform::CCamera* _projectionOverrideCamera = nullptr;
+    Platform::CRef<Platform::CCamera> _projectionOverrideCamera;
     float _weaponFieldOfView = 60;
     bool _isCameraActive = true;
     bool _weaponVisible = true;

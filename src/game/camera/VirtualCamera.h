@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -136,7 +137,7 @@ public:
         _blendStyle = style;
         _blendTime = seconds;
     }
-    CVirtualCamera* LiveCamera() const { return _live; }
+    CVirtualCamera* LiveCamera() const { return _live.Get(); }
     int Channel() const { return _channel; }
     void SetChannel(int channel) { _channel = channel; }
     /// Applies the live camera now; the brain also does so every late update.
@@ -148,7 +149,7 @@ protected:
 private:
     CVirtualCamera* FindLive() const;
 
-    CVirtualCamera* _live = nullptr;
+    Platform::CRef<CVirtualCamera> _live;
     Platform::vec3 _blendFromPosition{0};
     Platform::quat _blendFromRotation{1, 0, 0, 0};
     float _blendFromFieldOfView = 60;

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/events/Event.h"
@@ -109,7 +110,7 @@ private:
     bool _stopIdleAnimation = false;
     bool _reportersAttached = false;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    CCameraAnimator* _cameraAnimator = nullptr;
+    Platform::CRef<CCameraAnimator> _cameraAnimator;
 
     Platform::CRef<Platform::CAnimator> _animator;
     Platform::COptionalRef<CGunAudio> _gunAudio;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
@@ -62,7 +63,7 @@ private:
     Platform::vec4 _bleedDamageColor{0.9f, 0.1f, 0.15f, 1};
 
     Platform::CServiceRef<CPopUpDamageCollection> _collection;
-    CPlayerRotation* _playerRotation = nullptr;
+    Platform::CRef<CPlayerRotation> _playerRotation;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     std::unique_ptr<Platform::CCancellationSource> _animationCts;
     Platform::CTask<> _animation;
