@@ -6,6 +6,8 @@
 #include "engine/time/UnixTime.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"
+#include "game/config/PerkCardResourceConfig.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"

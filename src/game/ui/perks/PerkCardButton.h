@@ -7,6 +7,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/perks/PerkCard.h"
 #include "game/ui/widgets/UiVisibilityProbe.h"
 
 #include <memory>
@@ -21,7 +22,6 @@ namespace Morvik
 {
 
 class CFirstPerkProvider;
-class CPerkCard;
 class CPerksProvider;
 class CRewardedAdOpportunityAggregator;
 class CUser;
