@@ -80,7 +80,7 @@ CSavedPurchasesData SavedPurchasesOf(const SPurchasesRecord& record)
     {
         purchases.emplace_back(CSavedPurchaseData::SFields{purchase.InAppPrice, purchase.AnalyticsId, purchase.PurchaseToken, purchase.Tags,
                                                            purchase.PurchaseTimeInMs, purchase.OfferId, purchase.PurchaseId,
-                                                           purchase.StoreId, purchase.Validated, purchase.IsValid});
+                                                           purchase.StoreId, purchase.Validated, purchase.IsValid, purchase.Granted});
     }
     const SDailyOfferClaimRecord& free = record.FreeOfferData;
     const SDailyOfferClaimRecord& adTray = record.AdTrayOfferData;

@@ -162,6 +162,7 @@ protected:
         user.Purchases().Setup(&purchases);
         const std::vector<SPurchaseRecord> serverCopy{{ServerData::EInAppPrice{}, "Pack", 42, "offer-1", "bought-1", "token-1"}};
         user.Purchases().Sync(&serverCopy);
+        user.Purchases().GetPurchaseOrDefault("bought-1")->MarkGranted();
         user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 1, true, false});
         const CSaveExpirationOffers countdowns{{{"WeekendPack", CPlayerWorld::StartUnixMs + 7}, {"", 3}}};
         user.ExpirationOffers().Setup(&countdowns);
@@ -255,6 +256,8 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_TRUE(user.Purchases().GetPurchaseOrDefault("bought-1")->Validated()) << "the server's answer is not asked for again";
     EXPECT_TRUE(user.Purchases().GetPurchaseOrDefault("bought-1")->IsValid());
     EXPECT_FALSE(user.Purchases().GetPurchaseOrDefault("bought-2")->Validated()) << "a purchase the server has not answered still waits";
+    EXPECT_TRUE(user.Purchases().GetPurchaseOrDefault("bought-1")->Granted()) << "a granted purchase is only confirmed at the store";
+    EXPECT_FALSE(user.Purchases().GetPurchaseOrDefault("bought-2")->Granted());
     EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue(), "IraqOilFields01Mission1");
     EXPECT_TRUE(user.GlobalVariables().GetOrCreate(EGlobalVariable::RateUsGranted).BoolValue());
     EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::DuelLastWinDayTimeUnix).LongValue(), CPlayerWorld::StartUnixMs / 1000);

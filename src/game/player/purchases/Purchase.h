@@ -32,6 +32,9 @@ struct SPurchaseRecord
     bool Validated = false;
     /// The server found the purchase valid.
     bool IsValid = false;
+    /// Its contents reached the player and were saved: the store need only be told it is finished. Kept on this
+    /// device alone.
+    bool Granted = false;
 
     /// The same values as the server's record of a purchase.
     static SPurchaseRecord Of(const ServerData::IUserPurchaseData& dto);
@@ -60,6 +63,9 @@ public:
     /// The server has handled the purchase; until then the store's purchase stays pending.
     bool Validated() const { return _record.Validated; }
     bool IsValid() const { return _record.IsValid; }
+    bool Granted() const { return _record.Granted; }
+    /// The contents are granted; the save that follows keeps the mark.
+    void MarkGranted() { _record.Granted = true; }
     const SPurchaseRecord& Record() const { return _record; }
 
     /// Takes the server's token and purchase time. The server sends its copy back only for a purchase it has taken

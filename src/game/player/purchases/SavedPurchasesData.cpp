@@ -22,7 +22,8 @@ auto CSavedPurchaseData::SFields::SavedMembers()
                       SMember{"_purchaseId", &Self::PurchaseId},
                       SMember{"_storeId", &Self::StoreId},
                       SMember{"_validated", &Self::Validated},
-                      SMember{"_isValid", &Self::IsValid}};
+                      SMember{"_isValid", &Self::IsValid},
+                      SMember{"_granted", &Self::Granted}};
 }
 
 CJson CSavedPurchaseData::ToJson() const

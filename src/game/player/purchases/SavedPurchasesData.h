@@ -32,6 +32,7 @@ public:
         ServerData::EStoreId StoreId = ServerData::EStoreId::None;
         bool Validated = false;
         bool IsValid = false;
+        bool Granted = false;
 
         /// The members the save keeps, each under its key.
         static auto SavedMembers();
@@ -52,6 +53,8 @@ public:
     bool Validated() const { return _fields.Validated; }
     /// Whether the server found the purchase valid.
     bool IsValid() const { return _fields.IsValid; }
+    /// Whether the purchase's contents reached the player.
+    bool Granted() const { return _fields.Granted; }
 
     Platform::CJson ToJson() const;
     static CSavedPurchaseData FromJson(const Platform::CJson& json);

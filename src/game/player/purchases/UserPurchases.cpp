@@ -87,6 +87,7 @@ SPurchaseRecord SPurchaseRecord::Of(const ServerData::IUserPurchaseData& dto)
     {
         record.Validated = saved->Validated();
         record.IsValid = saved->IsValid();
+        record.Granted = saved->Granted();
     }
     return record;
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
+#include "services/purchasing/PurchaseValidator.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class CBaseInAppPrices;
+class CBaseSubscriptions;
+enum class EStoreId : int;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CDataSyncController;
+class CPurchase;
+class CSaveGameHandler;
+
+/// What a registration asks of the save and the server connection.
+class IPurchaseUpload
+{
+public:
+    virtual ~IPurchaseUpload() = default;
+    /// Starts a local save of the player.
+    virtual void Save() = 0;
+    /// Sends the player's changes to the server now; false while it cannot be reached.
+    virtual bool Upload() = 0;
+};
+
+class CPurchaseUpload final : public IPurchaseUpload
+{
+public:
+    CPurchaseUpload(CSaveGameHandler& saveHandler, CDataSyncController& dataSync) : _saveHandler(saveHandler), _dataSync(dataSync) {}
+    void Save() override;
+    bool Upload() override;
+
+private:
+    CSaveGameHandler& _saveHandler;
+    CDataSyncController& _dataSync;
+};
+
+/// Registers a purchase the store charged with the game server: puts its record in the player, saves, uploads, and
+/// waits for the server's copy, then answers the purchasing pipeline once.
+class CPurchaseValidator final : public Platform::CLifetimeOwner, public Tessaro::IPurchaseValidator
+{
+public:
+    static constexpr double ServerValidationTimeoutInSeconds = 60;
+
+    CPurchaseValidator(IPurchaseUpload& upload, const ServerData::CBaseSubscriptions& subscriptions,
+                       const ServerData::CBaseInAppPrices& inAppPrices, OrvaneEngine::IEventBus& eventBus)
+        : _upload(upload), _subscriptions(subscriptions), _inAppPrices(inAppPrices), _eventBus(eventBus)
+    {
+    }
+
+    void Validate(const std::string& purchaseToken, const std::optional<Tessaro::CPurchaseMetadata>& metaData,
+                  const Tessaro::SStoreProduct& product, FSuccess success, FFailure failure) override;
+
+    /// The store this build sells through.
+    static ServerData::EStoreId StoreId();
+
+private:
+    struct SRequest;
+
+    Platform::CTask<> Register(std::shared_ptr<SRequest> request);
+    Platform::CTask<> RegisterCore(std::shared_ptr<SRequest> request, std::string offerId, std::string purchaseId);
+    Platform::CTask<std::shared_ptr<CPurchase>> WaitForServerRecord(std::string purchaseId);
+
+    IPurchaseUpload& _upload;
+    const ServerData::CBaseSubscriptions& _subscriptions;
+    const ServerData::CBaseInAppPrices& _inAppPrices;
+    OrvaneEngine::IEventBus& _eventBus;
+};
+
+} // namespace Morvik
