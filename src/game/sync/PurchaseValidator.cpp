@@ -31,13 +31,14 @@ struct CPurchaseValidator::SRequest
     ServerData::EStoreId StoreId{};
     FSuccess Success;
     FFailure Failure;
+    std::optional<Tessaro::CPurchaseMetadata> Registered;
     bool CallbackInvoked = false;
 
     void Succeed(bool alreadyGranted)
     {
         if (!std::exchange(CallbackInvoked, true))
         {
-            Success(alreadyGranted);
+            Success(alreadyGranted, Registered);
         }
     }
     void Fail(EPurchaseFailureReason reason)
@@ -135,6 +136,7 @@ CTask<> CPurchaseValidator::RegisterCore(std::shared_ptr<SRequest> request, std:
         co_return;
     }
     const auto& purchase = response->Purchase;
+    request->Registered = Tessaro::CPurchaseMetadata(purchase->OfferId(), purchase->PurchaseId());
     if (purchase->Validated())
     {
         request->Succeed(purchase->Granted());

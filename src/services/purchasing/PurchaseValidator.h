@@ -15,8 +15,9 @@ namespace Tessaro
 class IPurchaseValidator
 {
 public:
-    /// True when the purchase's contents were already granted and saved: it is only to be confirmed.
-    using FSuccess = std::function<void(bool alreadyGranted)>;
+    /// True when the purchase's contents were already granted and saved: it is only to be confirmed. The offer and
+    /// purchase id it was registered under (for a subscription, those the registration chose).
+    using FSuccess = std::function<void(bool alreadyGranted, const std::optional<CPurchaseMetadata>& registered)>;
     using FFailure = std::function<void(EPurchaseFailureReason, const std::optional<CPurchaseMetadata>&)>;
 
     virtual ~IPurchaseValidator() = default;

@@ -187,7 +187,8 @@ void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, b
     }
     _validator.Validate(
         data.PurchaseToken, metaData, data.Product,
-        [this, data, metaData, startedByUser](bool alreadyGranted) { OnValidated(data, metaData, startedByUser, alreadyGranted); },
+        [this, data, metaData, startedByUser](bool alreadyGranted, const std::optional<CPurchaseMetadata>& registered)
+        { OnValidated(data, metaData, registered, startedByUser, alreadyGranted); },
         [this, productId, startedByUser](EPurchaseFailureReason reason, const std::optional<CPurchaseMetadata>&)
         { ReportFailure(productId, reason, startedByUser); });
     try
@@ -201,7 +202,7 @@ void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, b
 }
 
 void CPurchasing::OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,
-                              bool startedByUser, bool alreadyGranted)
+                              const std::optional<CPurchaseMetadata>& registered, bool startedByUser, bool alreadyGranted)
 {
     const std::string& productId = data.Product.ProductId;
     if (startedByUser)
@@ -223,7 +224,9 @@ void CPurchasing::OnValidated(const CStoreController::SPurchaseCallbackData& dat
     }
     else
     {
-        _eventBus.Send(CFailedPurchaseResolvedSignal(productId, metaData));
+        // A subscription carries no offer of its own: the claim needs the one its registration found.
+        const bool simple = IsSimple(productId);
+        _eventBus.Send(CFailedPurchaseResolvedSignal(productId, simple ? registered : metaData, simple, _restoringPurchases));
     }
 }
 

@@ -112,7 +112,7 @@ private:
     void OnPurchaseProcessed(const CStoreController::SPurchaseCallbackData& data);
     void Process(const CStoreController::SPurchaseCallbackData& data, bool startedByUser);
     void OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,
-                     bool startedByUser, bool alreadyGranted);
+                     const std::optional<CPurchaseMetadata>& registered, bool startedByUser, bool alreadyGranted);
     void Confirm(const std::string& productId);
     void OnStoreFailure(const SStoreFailure& failure);
     void OnDeferred(const std::string& productId);

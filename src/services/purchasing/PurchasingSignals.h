@@ -90,13 +90,17 @@ struct CPurchaseValidatedSignal final : OrvaneEngine::IEventBusSignal
 /// Right after the completion of any other purchase: one paid earlier whose grant nobody waits for.
 struct CFailedPurchaseResolvedSignal final : OrvaneEngine::IEventBusSignal
 {
-    CFailedPurchaseResolvedSignal(std::string productId, std::optional<CPurchaseMetadata> metaData)
-        : ProductId(std::move(productId)), MetaData(std::move(metaData))
+    CFailedPurchaseResolvedSignal(std::string productId, std::optional<CPurchaseMetadata> metaData, bool subscription = false,
+                                  bool restoredPurchase = false)
+        : ProductId(std::move(productId)), MetaData(std::move(metaData)), Subscription(subscription), RestoredPurchase(restoredPurchase)
     {
     }
 
     std::string ProductId;
+    /// For a subscription, the offer and purchase id its registration found.
     std::optional<CPurchaseMetadata> MetaData;
+    bool Subscription;
+    bool RestoredPurchase;
 };
 
 /// A purchase did not go through. The product tells whether it is the one the player waits for.

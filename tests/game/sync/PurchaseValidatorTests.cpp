@@ -51,7 +51,7 @@ protected:
         product.ProductId = "com.morvik.gold_pack";
         Validator.Validate(
             "token-1", Tessaro::CPurchaseMetadata("offer-gold", purchaseId), product,
-            [this](bool granted) { Outcomes.push_back(granted ? "granted" : "success"); },
+            [this](bool granted, const std::optional<Tessaro::CPurchaseMetadata>&) { Outcomes.push_back(granted ? "granted" : "success"); },
             [this](Tessaro::EPurchaseFailureReason reason, const std::optional<Tessaro::CPurchaseMetadata>& metaData)
             { Outcomes.push_back(Platform::EnumName(reason) + " " + (metaData ? metaData->PurchaseId : "")); });
     }

@@ -201,7 +201,7 @@ TEST_F(CPurchasingTest, EachOfferProductKeepsItsOwnRunningPurchaseUntilConfirmed
         run.Validator.Calls.at(0).Failure(EPurchaseFailureReason::InternalError, std::nullopt);
         run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-cash"});
         run.Store.Deliver(Cash, "t2");
-        run.Validator.Calls.at(1).Success(false);
+        run.Validator.Calls.at(1).Success(false, std::nullopt);
         run.Purchasing.ConfirmGranted(Cash);
         // Buying gold again while the store still holds the first gold purchase would lose its offer: refused.
         run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-gold-2"});
@@ -233,9 +233,9 @@ TEST_F(CPurchasingTest, OnlyTheProductAndPurchaseTheUserStartedCountAsTheUsers)
     EXPECT_TRUE(run.Purchasing.PurchaseIsRunning());
     EXPECT_TRUE(run.Signals.empty());
     run.Store.Deliver(Gold, "t1");
-    run.Validator.Calls.at(1).Success(false);
+    run.Validator.Calls.at(1).Success(false, std::nullopt);
     run.Store.Deliver(Cash, "t2");
-    run.Validator.Calls.at(2).Success(false);
+    run.Validator.Calls.at(2).Success(false, std::nullopt);
     EXPECT_EQ(run.Signals, (std::vector<std::string>{"completed " + Gold + " p-old", "resolved " + Gold + " p-old",
                                                      "completed " + Cash + " p-cash", "validated " + Cash + " p-cash"}));
     EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
@@ -288,7 +288,7 @@ TEST_F(CPurchasingTest, ADeferredPaymentEndsTheWaitAsACancelAndArrivesLater)
     SRun run;
     run.Purchasing.OnServerConnected();
     run.Store.Deliver(Gold);
-    run.Validator.Calls.at(0).Success(false);
+    run.Validator.Calls.at(0).Success(false, std::nullopt);
     EXPECT_EQ(run.Signals.back(), "resolved " + Gold + " p-1");
 }
 
@@ -298,7 +298,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
         SRun run;
         run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
         run.Store.Deliver(Gold);
-        run.Validator.Calls.at(0).Success(false);
+        run.Validator.Calls.at(0).Success(false, std::nullopt);
         EXPECT_EQ(run.Signals.back(), "validated " + Gold + " p-1");
         EXPECT_TRUE(run.Store.Confirmed.empty());
         // Killed before the grant was saved.
@@ -308,7 +308,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
         SRun run;
         run.Purchasing.OnServerConnected();
         run.Store.Deliver(Gold);
-        run.Validator.Calls.at(0).Success(false);
+        run.Validator.Calls.at(0).Success(false, std::nullopt);
         EXPECT_EQ(run.Signals.back(), "resolved " + Gold + " p-1");
         run.Purchasing.ConfirmGranted(Gold);
         run.Purchasing.ConfirmGranted(Gold);
@@ -320,7 +320,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
     run.Purchasing.OnServerConnected();
     run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-2"});
     run.Store.Deliver(Cash, "t2");
-    run.Validator.Calls.at(0).Success(true);
+    run.Validator.Calls.at(0).Success(true, std::nullopt);
     EXPECT_EQ(run.Store.Confirmed, std::vector{Cash});
     EXPECT_TRUE(run.Signals.empty());
     EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
@@ -346,10 +346,19 @@ TEST_F(CPurchasingTest, ASubscriptionKeepsNoRecordAndCarriesNoMetadata)
     run.Store.Deliver(Premium);
     ASSERT_EQ(run.Validator.Calls.size(), 1u);
     EXPECT_FALSE(run.Validator.Calls[0].MetaData);
-    run.Validator.Calls[0].Success(false);
+    run.Validator.Calls[0].Success(false, std::nullopt);
     EXPECT_EQ(run.Signals, (std::vector<std::string>{"completed " + Premium, "validated " + Premium}));
     EXPECT_TRUE(run.Singular.Orders.empty());
     EXPECT_EQ(run.Store.Catalogue.back(), std::pair(Premium, EStoreProductType::Subscription));
+
+    // Delivered again, it hands on the offer and purchase id its registration found, for the claim.
+    run.Purchasing.OnServerConnected();
+    std::optional<CPurchaseMetadata> resolved;
+    run.Bus.Subscribe<CFailedPurchaseResolvedSignal>([&](const auto& signal) { resolved = signal.MetaData; });
+    run.Store.Deliver(Premium, "t2");
+    run.Validator.Calls.at(1).Success(false, CPurchaseMetadata("offer-premium", "p-registered"));
+    EXPECT_EQ(run.Signals.back(), "resolved " + Premium + " p-registered");
+    EXPECT_EQ(resolved, CPurchaseMetadata("offer-premium", "p-registered"));
 }
 
 TEST_F(CPurchasingTest, AStoreFailureOfTheUsersPurchaseClearsItsRecord)

@@ -1,12 +1,42 @@
 #pragma once
 
+#include "platform/core/lifetime/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+
+namespace OrvaneEngine
+{
+class ICrashlytics;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Tessaro
+{
+struct CFailedPurchaseResolvedSignal;
+}
+
 namespace Morvik
 {
 
-/// Delivers, at the next start, purchases that were paid for but cut off before delivery.
-// PENDING: it is to come with the store purchases; the local store never cuts a purchase off.
-class CFailedPurchaseRecoveryHandler final
+class CPendingOfferClaims;
+
+/// Turns each purchase completed while nobody waited for it (paid before the game died, or delivered again after a
+/// failed registration) into a pending offer claim, for the unclaimed-purchase dialog to grant.
+class CFailedPurchaseRecoveryHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
+public:
+    CFailedPurchaseRecoveryHandler(CPendingOfferClaims& claims, OrvaneEngine::ICrashlytics& crashlytics, OrvaneEngine::IEventBus& eventBus)
+        : _claims(claims), _crashlytics(crashlytics), _eventBus(eventBus)
+    {
+    }
+
+    void Initialize() override;
+
+private:
+    void OnFailedPurchaseResolved(const Tessaro::CFailedPurchaseResolvedSignal& signal);
+
+    CPendingOfferClaims& _claims;
+    OrvaneEngine::ICrashlytics& _crashlytics;
+    OrvaneEngine::IEventBus& _eventBus;
 };
 
 } // namespace Morvik
