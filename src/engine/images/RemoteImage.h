@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
@@ -48,7 +49,7 @@ private:
     CSpritePtr _defaultSprite;
     Platform::vec4 _defaultColor;
     bool _setNativeSize;
-    CImageDownloader* _downloader = nullptr;
+    Platform::CServiceRef<CImageDownloader> _downloader;
     Platform::CRef<IRemoteImageView> _image;
     std::string _imageUrl;
     Platform::CCancellationSource _cts;

@@ -39,7 +39,7 @@ protected:
 
 private:
     IPooledViewDataProvider* _dataProvider = nullptr;
-    IPooledViewPositionProvider* _positionProvider = nullptr;
+    Platform::CRef<IPooledViewPositionProvider> _positionProvider;
 };
 
 /// Sizes the scrolled content (its own rectangle) to the span of all entries plus the layout's padding.

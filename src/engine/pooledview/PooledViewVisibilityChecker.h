@@ -24,7 +24,7 @@ public:
     bool ShouldBeFullyVisible(int index, const TPooledViewItems& items, Platform::vec3 offset) override;
 
 private:
-    IPooledViewPositionProvider* _positionProvider = nullptr;
+    Platform::CRef<IPooledViewPositionProvider> _positionProvider;
     Platform::CRef<Platform::CRectTransform> _rectTransform;
 };
 

@@ -67,7 +67,7 @@ public:
     /// The image's current texture coordinates: bottom left, bottom right, top left, top right.
     const std::array<Platform::vec2, 4>& Uvs() const { return _uvs; }
     Platform::vec3 StayPos() const { return _stayPos; }
-    Platform::CUiImage* Image() const { return _image; }
+    Platform::CUiImage* Image() const { return _image.Get(); }
 
 private:
     void ReadTargetPosition();
@@ -113,9 +113,9 @@ private:
     bool _useAtlas = false;
 
     // The life under way.
-    Platform::CRectTransform* _rectTrans = nullptr;
-    Platform::CObject* _gObject = nullptr;
-    Platform::CUiImage* _image = nullptr;
+    Platform::CRef<Platform::CRectTransform> _rectTrans;
+    Platform::CRef<Platform::CObject> _gObject;
+    Platform::CRef<Platform::CUiImage> _image;
     Platform::vec3 _currentPos{0};
     double _startTime = 0;
     float _worldSpaceZ = 0;

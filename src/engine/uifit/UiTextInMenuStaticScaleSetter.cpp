@@ -15,7 +15,7 @@ void CUiTextInMenuStaticScaleSetter::Construct()
 {
     _text = &Object().RequireComponent<CUiComponentText>();
     _parentMenu = Object().GetComponentInParent<IMenu>();
-    _parentMenuComponent = dynamic_cast<CComponent*>(_parentMenu);
+    _parentMenuComponent = dynamic_cast<CComponent*>(_parentMenu.Get());
 }
 
 void CUiTextInMenuStaticScaleSetter::Initialize()

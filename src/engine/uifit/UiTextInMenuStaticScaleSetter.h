@@ -49,7 +49,7 @@ private:
 
     ESerializableNullableBool _defaultValue = ESerializableNullableBool::Unset;
     Platform::CRef<CUiComponentText> _text;
-    IMenu* _parentMenu = nullptr;
+    Platform::CRef<IMenu> _parentMenu;
     Platform::CRef<Platform::CComponent> _parentMenuComponent;
 
     AUTHORED_FIELDS(CUiTextInMenuStaticScaleSetter, _defaultValue)

@@ -67,8 +67,8 @@ private:
     std::optional<SDialogContentWithPosition> _activeContent;
     Platform::CRef<CDialogButtonsBase> _activeButtons;
     Platform::CServiceRef<IMenuManager> _menuManager;
-    CDialogContentFactory* _contentFactory = nullptr;
-    CDialogButtonsFactory* _buttonsFactory = nullptr;
+    Platform::CServiceRef<CDialogContentFactory> _contentFactory;
+    Platform::CServiceRef<CDialogButtonsFactory> _buttonsFactory;
     /// A Set waits for the dialog's next open start.
     bool _setPending = false;
 
