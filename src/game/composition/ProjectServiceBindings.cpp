@@ -163,6 +163,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
     container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
         .To<Tessaro::CPurchasingProductsProvider>()
         .AsSingle();
+    container.Bind<Tessaro::IProductSubscriptionVerifier>().To<Tessaro::CProductSubscriptionVerifier>().AsSingle();
     container.Bind<OrvaneEngine::IPricesParser>().To<OrvaneEngine::CPricesParser>().AsSingle();
 }
 
