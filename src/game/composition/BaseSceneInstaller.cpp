@@ -77,6 +77,8 @@
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PendingOfferClaims.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
 #include "game/save/AutoSaver.h"

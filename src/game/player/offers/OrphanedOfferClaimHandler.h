@@ -1,12 +1,47 @@
 #pragma once
 
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+
+#include <set>
+#include <string>
+
+namespace OrvaneEngine
+{
+class ICrashlytics;
+class IEventBus;
+} // namespace OrvaneEngine
+
 namespace Morvik
 {
 
-/// Delivers offer claims whose screen went away before the delivery.
-// PENDING: it is to come with the store purchases; a claim here is delivered at once.
-class COrphanedOfferClaimHandler final
+class CPendingOfferClaims;
+class CUserOffers;
+
+/// Asks for the unclaimed-purchase dialog of each pending offer claim once the player's offers are known, once a
+/// purchase while it lives; a claim whose offer is not there is kept and tried again on the next run.
+class COrphanedOfferClaimHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
+public:
+    COrphanedOfferClaimHandler(CPendingOfferClaims& claims, OrvaneEngine::ICrashlytics& crashlytics, CUserOffers& offers,
+                               OrvaneEngine::IEventBus& eventBus)
+        : _claims(claims), _crashlytics(crashlytics), _offers(offers), _eventBus(eventBus)
+    {
+    }
+
+    /// Starts a run now and on every new claim; the listener ends with the handler.
+    void Initialize() override;
+
+private:
+    Platform::CTask<> ProcessClaims();
+
+    CPendingOfferClaims& _claims;
+    OrvaneEngine::ICrashlytics& _crashlytics;
+    CUserOffers& _offers;
+    OrvaneEngine::IEventBus& _eventBus;
+    std::set<std::string> _requested;
+    bool _processingIsRunning = false;
 };
 
 } // namespace Morvik
