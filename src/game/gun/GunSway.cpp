@@ -42,7 +42,7 @@ void CGunSway::Setup(Platform::CTransform& playerPov, const CGameplayConfig& mis
 
 void CGunSway::Setup(Platform::CTransform& playerPov, const CGameplayConfig& missionCoreConfig, float stability)
 {
-    _origin = &playerPov;
+    _origin = playerPov.Object();
     _shakeRange = missionCoreConfig.ShakeRadius();
     _timeToStartShake = missionCoreConfig.TimeToStartShake();
     _rotationSpeed = CalculateSpeedRotation(missionCoreConfig.SpeedRotation(), stability);
@@ -63,7 +63,7 @@ void CGunSway::Update()
     }
     if (_countdown <= 0 && !_shaking)
     {
-        _initialRotation = _origin->LocalEulerAngles();
+        _initialRotation = _origin->Transform().LocalEulerAngles();
         _shaking = true;
         if (_shakeCts)
         {
@@ -123,7 +123,7 @@ void CGunSway::ApplyRotation(Platform::vec3 target)
     _offset = ClampLength(_offset, _shakeRange);
     if (_origin)
     {
-        _origin->SetLocalRotation(Platform::EulerToQuat(_initialRotation + _offset));
+        _origin->Transform().SetLocalRotation(Platform::EulerToQuat(_initialRotation + _offset));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
 #include "platform/core/tasks/Task.h"
@@ -58,7 +59,7 @@ private:
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
-    Platform::CTransform* _origin = nullptr;
+    Platform::CRef<Platform::CObject> _origin;
     float _shakeRange = 0.5f;
     float _timeToStartShake = 1.0f;
     float _rotationSpeed = 1.0f;
