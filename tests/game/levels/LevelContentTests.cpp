@@ -296,5 +296,60 @@ TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAf
     }
 }
 
+// A guard of a first wave starts calm and keeps to the point he spawns at until something alarms him. A silenced
+// shot alarms only the man it strikes, so a calm guard the player cannot see from the ridge is never reached: the
+// mission cannot be won. Every one of them stands in the open, save in the tutorial, which is over before the
+// silencer can be had and whose guards wait for its first shot inside the compound by design.
+TEST_F(CLevelContentTest, EveryCalmGuardOfTheBasesCampaignScriptsStandsInTheOpen)
+{
+    if (!PlayLevel("models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml"))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    std::map<EWaypointId, vec3> at;
+    for (CWaypoint* point : Mission().FindPath("Points")->RequireComponent<CPointsCollection>().Points())
+    {
+        at[point->WaypointId()] = point->Transform().Position();
+    }
+    const vec3 eye = Mission().FindPath("PlayerPoint")->Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+    ServerData::CMissionVariants variants;
+    variants.AddProvingGrounds();
+    const auto base = ServerData::EMissionId::AfghanistanBase01Mission1;
+    int checked = 0;
+    for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(base))
+    {
+        if (variantId == ServerData::EMissionVariant::Default)
+        {
+            continue;
+        }
+        const auto& variant = variants.GetVariantConfig(base, variantId);
+        const ServerData::CMissionWave* first = nullptr;
+        for (const auto& event : variant.MissionEvents())
+        {
+            if ((first = dynamic_cast<const ServerData::CMissionWave*>(event.get())))
+            {
+                break;
+            }
+        }
+        ASSERT_NE(first, nullptr) << EnumName(variantId);
+        for (const auto& spawn : first->Spawns())
+        {
+            if (!spawn.TryGetInfo(ServerData::ESpawnInfo::CharacterSpawn) || spawn.TryGetInfo(ServerData::ESpawnInfo::MovementPath) ||
+                spawn.TryGetInfo(ServerData::ESpawnInfo::TransportSpawn) || !at.contains(spawn.WaypointId()))
+            {
+                continue;
+            }
+            const vec3 chest = at[spawn.WaypointId()] + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+            const float length = glm::length(chest - eye);
+            auto hit = CPhysicsWorld::Current().Raycast(eye, (chest - eye) / length, length - 0.5f);
+            EXPECT_FALSE(hit.has_value()) << EnumName(variantId) << ": the guard at " << EnumName(spawn.WaypointId()) << " stands behind "
+                                          << (hit ? hit->Collider->Object().Name() : std::string());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 } // namespace
 } // namespace LevelTests

@@ -85,7 +85,9 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .AddRunner(StandPoint11, WeakSoldier, {StandPoint10, StandPoint11})
                    .AddFighters(Soldier, {StandPoint5, StandPoint6})
                    .AddFighters(WeakSoldier, {CoverPoint5})
-                   .AddFighters(Soldier, {SpawnPoint5})
+                   // On the apron in front of the compound: a calm guard waiting inside the compound is out of the
+                   // ridge's sight, and with a silenced rifle nothing would ever bring him out.
+                   .AddFighters(Soldier, {StandPoint4})
                    .AddFighters(WeakSoldier, {StandPoint14, StandPoint16})
                    .AddRunner(StandPoint19, WeakSoldier, {StandPoint15, StandPoint19})
                    .AddRunner(StandPoint17, WeakSoldier, {StandPoint18, StandPoint17})
