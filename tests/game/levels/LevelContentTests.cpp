@@ -300,26 +300,21 @@ TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAf
 // shot alarms only the man it strikes, so a calm guard the player cannot see from the ridge is never reached: the
 // mission cannot be won. Every one of them stands in the open, save in the tutorial, which is over before the
 // silencer can be had and whose guards wait for its first shot inside the compound by design.
-TEST_F(CLevelContentTest, EveryCalmGuardOfTheBasesCampaignScriptsStandsInTheOpen)
+/// Checks the calm guards of the played level's scripts.
+void ExpectCalmGuardsInTheOpen(CObject& mission, ServerData::EMissionId base)
 {
-    if (!PlayLevel("models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml"))
-    {
-        GTEST_SKIP() << "the level is not baked";
-    }
     std::map<EWaypointId, vec3> at;
-    for (CWaypoint* point : Mission().FindPath("Points")->RequireComponent<CPointsCollection>().Points())
+    for (CWaypoint* point : mission.FindPath("Points")->RequireComponent<CPointsCollection>().Points())
     {
         at[point->WaypointId()] = point->Transform().Position();
     }
-    const vec3 eye = Mission().FindPath("PlayerPoint")->Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+    const vec3 eye = mission.FindPath("PlayerPoint")->Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
     ServerData::CMissionVariants variants;
     variants.AddProvingGrounds();
-    const auto base = ServerData::EMissionId::AfghanistanBase01Mission1;
     int checked = 0;
     for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(base))
     {
-        if (variantId == ServerData::EMissionVariant::Default)
+        if (base == ServerData::EMissionId::AfghanistanBase01Mission1 && variantId == ServerData::EMissionVariant::Default)
         {
             continue;
         }
@@ -343,12 +338,33 @@ TEST_F(CLevelContentTest, EveryCalmGuardOfTheBasesCampaignScriptsStandsInTheOpen
             const vec3 chest = at[spawn.WaypointId()] + vec3(0, CMissionWorldCheck::EyeHeight, 0);
             const float length = glm::length(chest - eye);
             auto hit = CPhysicsWorld::Current().Raycast(eye, (chest - eye) / length, length - 0.5f);
-            EXPECT_FALSE(hit.has_value()) << EnumName(variantId) << ": the guard at " << EnumName(spawn.WaypointId()) << " stands behind "
+            EXPECT_FALSE(hit.has_value()) << EnumName(base) << " " << EnumName(variantId) << ": the guard at "
+                                          << EnumName(spawn.WaypointId()) << " stands behind "
                                           << (hit ? hit->Collider->Object().Name() : std::string());
             ++checked;
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST_F(CLevelContentTest, EveryCalmGuardOfTheBasesCampaignScriptsStandsInTheOpen)
+{
+    if (!PlayLevel("models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml"))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    ExpectCalmGuardsInTheOpen(Mission(), ServerData::EMissionId::AfghanistanBase01Mission1);
+}
+
+TEST_F(CLevelContentTest, EveryCalmGuardOfTheOilFieldsScriptsStandsInTheOpen)
+{
+    if (!PlayLevel("models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
+                   "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml"))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    ExpectCalmGuardsInTheOpen(Mission(), ServerData::EMissionId::IraqOilFields01Mission1);
 }
 
 } // namespace

@@ -224,7 +224,9 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .Create(EMissionVariant::Variant9,
                            Waypoints({WaypointRange(CoverPoint1, CoverPoint6), WaypointRange(StandPoint1, StandPoint5), {StandPoint10}}))
                    .AddKillWave()
-                   .AddFighters(Insurgent, {SpawnPoint8})
+                   // In the open: a calm guard out of the player's sight would never be brought out by a silenced
+                   // rifle, and the mission could not be won.
+                   .AddFighters(Insurgent, {StandPoint10})
                    .AddRunner(CoverPoint4, Insurgent, {CoverPoint5, CoverPoint4})
                    .AddRunner(CoverPoint1, Insurgent, {CoverPoint3, CoverPoint1})
                    .AddFighters(Insurgent, {StandPoint4})
