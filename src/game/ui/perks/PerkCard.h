@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -78,9 +79,9 @@ private:
     Platform::CRef<CMorvikCountdown> _countdown;
 
     const ServerData::CShopPerksBaseConfig* _shopPerksConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     CUserPerksBase* _perks = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     const CPerkCardFactory* _cardFactory = nullptr;
     bool _isTimerActive = false;
     Platform::SColor _emptyColor{1, 1, 1, 0};

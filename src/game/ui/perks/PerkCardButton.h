@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -74,15 +75,15 @@ private:
     Platform::COptionalRef<CPerkCard> _card;
     bool _isPerksTabCard = false;
 
-    IConnectionStatusProvider* _connectionStatus = nullptr;
-    ITutorialRectsProvider* _tutorialRects = nullptr;
-    CFirstPerkProvider* _firstPerkProvider = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
-    CPerksProvider* _perksProvider = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    CRewardedAdOpportunityAggregator* _opportunityAggregator = nullptr;
+    Platform::CServiceRef<IConnectionStatusProvider> _connectionStatus;
+    Platform::CServiceRef<ITutorialRectsProvider> _tutorialRects;
+    Platform::CServiceRef<CFirstPerkProvider> _firstPerkProvider;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
+    Platform::CServiceRef<CPerksProvider> _perksProvider;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CRewardedAdOpportunityAggregator> _opportunityAggregator;
     std::unique_ptr<CUiVisibilityProbe> _visibilityProbe;
     EButtonTextState _appliedButtonTextState = EButtonTextState::None;
     bool _isTutorialFreeCard = false;
@@ -102,7 +103,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     /// Left unset, the card the button sits on.
     Platform::COptionalRef<CPerkCard> _card;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CPerkDisableButton, _button, _card)
 };

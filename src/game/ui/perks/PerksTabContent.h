@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -61,9 +62,9 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
     Platform::CRef<Platform::CScrollRect> _perksScrollList;
 
-    IRemoteConfig* _remoteConfig = nullptr;
-    ITutorialRectsProvider* _tutorialRects = nullptr;
-    ITutorialManager* _tutorialManager = nullptr;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<ITutorialRectsProvider> _tutorialRects;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
 
     AUTHORED_FIELDS_EXTEND(CPerksTabContent, CMainMenuHudTabContent, _headerPanel, _perksPanel, _patternGroup, _closeButton,
                            _perksScrollList)

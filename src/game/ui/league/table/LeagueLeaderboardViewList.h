@@ -72,7 +72,7 @@ private:
 
     std::vector<std::shared_ptr<CLeagueLeaderboardUserCardData>> _rows;
     std::unique_ptr<OrvaneEngine::CPooledViewDataProvider> _dataProvider;
-    ITutorialManager* _tutorialManager = nullptr;
+    Platform::CServiceRef<ITutorialManager> _tutorialManager;
     Platform::CServiceRef<const CUserLeagues> _userLeagues;
     std::shared_ptr<CLeagueLeaderboardUserCardData> _playerRow;
     int _playerPosition = 0;

@@ -16,6 +16,11 @@ void CRankInfoPanelButton::Initialize()
     SetVisible(false);
 }
 
+void CRankInfoPanelButton::Setup(CRankInfoPanelsManager& manager)
+{
+    _manager = Platform::CRef<CRankInfoPanelsManager>(manager);
+}
+
 void CRankInfoPanelButton::OnClick()
 {
     if (_manager)

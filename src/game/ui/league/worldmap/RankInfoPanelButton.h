@@ -25,7 +25,7 @@ class CRankInfoPanelButton final : public Platform::CComponent, public OrvaneEng
 {
 public:
     void Initialize() override;
-    void Setup(CRankInfoPanelsManager& manager) { _manager = &manager; }
+    void Setup(CRankInfoPanelsManager& manager);
     void OnClick();
     /// Shows or hides the explanation.
     void SetVisible(bool visible);
@@ -37,7 +37,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _content;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
 
-    CRankInfoPanelsManager* _manager = nullptr;
+    Platform::CRef<CRankInfoPanelsManager> _manager;
 
     AUTHORED_FIELDS(CRankInfoPanelButton, _content, _button)
 };

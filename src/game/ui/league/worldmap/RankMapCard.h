@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/Color.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -58,7 +59,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _rankImage;
     Platform::COptionalRef<OrvaneEngine::CUiSpriteSwapper> _arrowSwapper;
 
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     ServerData::ELeagueRankId _rankId{};
     Platform::SColor _textColor = Platform::SColor::White();
     std::string _textColorHex = "FFFFFF";
