@@ -74,17 +74,19 @@ protected:
         }
     }
 
+    // What the answers write to comes first, so it outlives the bus: a registration still waiting when the bus goes
+    // is cancelled, and its failure is written here.
+    std::shared_ptr<CPurchase> Record;
+    bool Added = true;
+    std::vector<CGetOrAddPurchaseRequest> Requests;
+    std::vector<std::string> Outcomes;
+    int Announced = 0;
     Platform::CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
     CFakeUpload Upload;
     ServerData::CSubscriptions Subscriptions;
     ServerData::CInAppPrices Prices;
     CPurchaseValidator Validator{Upload, Subscriptions, Prices, Bus};
-    std::shared_ptr<CPurchase> Record;
-    bool Added = true;
-    std::vector<CGetOrAddPurchaseRequest> Requests;
-    std::vector<std::string> Outcomes;
-    int Announced = 0;
 };
 
 } // namespace
