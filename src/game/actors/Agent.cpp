@@ -1,5 +1,6 @@
 #include "game/actors/Agent.h"
 
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "game/actors/abilities/AgentMountHandler.h"

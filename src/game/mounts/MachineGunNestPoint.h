@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "game/actors/abilities/Shootable.h"
+#include "game/mounts/MachineGunNest.h"
 #include "game/world/points/MountPoint.h"
 
 namespace Morvik

@@ -2,6 +2,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/health/AgentRagdollHandler.h"
 #include "game/hits/Effect.h"

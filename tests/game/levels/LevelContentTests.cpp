@@ -3,6 +3,7 @@
 #include "platform/device/Files.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshFile.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "game/actors/brain/AgentBrain.h"
 #include "game/actors/brain/BasicAlertLogicHandler.h"
 
 namespace Morvik

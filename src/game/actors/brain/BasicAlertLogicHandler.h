@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Ref.h"
 #include "engine/random/RangeValues.h"
+#include "game/actors/brain/AgentBrain.h"
 #include "game/actors/brain/AlertLogic.h"
 
 namespace Morvik

@@ -11,6 +11,7 @@
 #include "game/actors/brain/RunawayLogicHandler.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
+#include "game/characters/CharacterModel.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/flow/EMissionFailedType.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/brain/AgentBrain.h"
 #include "game/actors/brain/BasicAlertLogicHandler.h"
 
 namespace Morvik

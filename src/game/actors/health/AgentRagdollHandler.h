@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/lifetime/Ref.h"
+#include "platform/scene/Transform.h"
 #include "game/hits/Effect.h"
 
 namespace Platform

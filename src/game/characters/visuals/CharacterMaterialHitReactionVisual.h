@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "game/characters/visuals/CharacterRenderers.h"
 
 namespace Morvik
 {

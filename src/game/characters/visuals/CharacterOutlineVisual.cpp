@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterArmoredPart.h"
+#include "game/characters/CharacterBodyPart.h"
 #include "game/shell/utils/RenderingLayer.h"
 
 namespace Morvik

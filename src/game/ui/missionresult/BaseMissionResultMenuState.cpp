@@ -11,6 +11,7 @@
 #include "game/input/InputLock.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameLoader.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
 
 namespace Morvik
 {

@@ -7,6 +7,10 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/input/GraphicRaycaster.h"
 
 #include <functional>
 #include <memory>

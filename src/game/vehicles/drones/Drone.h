@@ -6,6 +6,7 @@
 #include "game/messages/gameplay/EAgentState.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/vehicles/drones/DroneModel.h"
 
 #include <memory>
 #include <vector>
