@@ -104,7 +104,7 @@ public:
     std::shared_ptr<const COfferGroupPayload> GetGroupPayloadOrDefault(const std::string& groupId) const;
     /// Throws "Offer {id} not found" when no offer has the id.
     std::shared_ptr<IOffer> GetOffer(const std::string& offerId) const;
-    // PENDING: read by the offer analytics, which are to come with the store purchases.
+    /// False, with the offer reset, when no offer has the id.
     bool TryGetOffer(const std::string& offerId, std::shared_ptr<IOffer>& offer) const;
     /// Negative when the first comes first in the store: offers of one group by analytics id, others by priority.
     int CompareOffersOrder(const std::string& first, const std::string& second) const;
