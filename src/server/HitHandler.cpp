@@ -13,11 +13,13 @@
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/ShopHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "server/shop/ShopCatalogue.h"
 #include "server/store/UserMerge.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 namespace LocalServer
@@ -74,6 +76,42 @@ std::int64_t NextUtcMidnight(std::int64_t nowInMs)
 }
 
 } // namespace
+
+SShopState CHitHandler::ShopStateOf(std::int64_t accountId, std::int64_t nowInMs, bool serving)
+{
+    SShopState state;
+    state.Day = nowInMs / DayInMs;
+    state.BoughtByOffer = _store.PurchaseCounts(accountId);
+    state.StepsBoughtToday = _store.TreasureStepsBought(accountId, state.Day);
+    state.IsNewDay = serving && _store.NoteTreasureDayServed(accountId, state.Day);
+    return state;
+}
+
+std::shared_ptr<IHit> CHitHandler::BuyTreasureStep(std::int64_t accountId, const std::string& offerGuid, std::int64_t nowInMs)
+{
+    const SShopState state = ShopStateOf(accountId, nowInMs, false);
+    const auto chain = TreasureChain();
+    const auto firstOpen =
+        std::ranges::find_if(chain, [&](const SCatalogueEntry* step) { return !state.StepsBoughtToday.contains(std::string(step->Guid)); });
+    if (firstOpen != chain.end() && (*firstOpen)->Guid == offerGuid)
+    {
+        // A paid step is booked when its purchase is accepted, so that a payment cancelled after this answer leaves the
+        // step open; a free one is bought here.
+        if ((*firstOpen)->PriceKind == ECataloguePrice::Free)
+        {
+            _store.BookTreasureStep(accountId, state.Day, offerGuid);
+        }
+        return std::make_shared<CBuyTreasureJourneyItemResponse>();
+    }
+    // The same request again after its free step was bought: the step before the first open one.
+    const auto lastBought = firstOpen == chain.begin() ? chain.end() : std::prev(firstOpen);
+    if (lastBought != chain.end() && (*lastBought)->Guid == offerGuid && (*lastBought)->PriceKind == ECataloguePrice::Free)
+    {
+        return std::make_shared<CBuyTreasureJourneyItemResponse>();
+    }
+    Platform::LogWarning("server: treasure step {} is not the next one open today", offerGuid);
+    return std::make_shared<CErrorResponse>();
+}
 
 CHitHandler::CHitHandler(CAccountStore& store, CClock clock) : _store(store), _clock(std::move(clock)) {}
 
@@ -181,7 +219,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         }
         const std::string token = openSession(*account);
         CServerUserDto user(
-            CIdentificationDto(account->PublicId, account->PublicIdShort, ""), COffersDto(),
+            CIdentificationDto(account->PublicId, account->PublicIdShort, ""), OffersFor(ShopStateOf(account->Id, now, true)),
             CLiveEventsDto(std::vector<CLiveEventDto>{}, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{}, ""),
             CUserAuthDto(token), std::nullopt, "");
         auto answer = std::make_shared<CConnectResponse>();
@@ -278,11 +316,23 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
     case EHit::DailyResetRequest:
     {
         const auto& hit = dynamic_cast<const CDailyResetRequest&>(request);
-        if (!session(hit.CommunicationToken))
+        auto account = session(hit.CommunicationToken);
+        if (!account)
         {
             return std::make_shared<CInvalidCommunicationTokenResponse>();
         }
-        return std::make_shared<CDailyResetResponse>(COffersDto());
+        return std::make_shared<CDailyResetResponse>(OffersFor(ShopStateOf(account->Id, now, true)));
+    }
+
+    case EHit::BuyTreasureJourneyItemRequest:
+    {
+        const auto& hit = dynamic_cast<const CBuyTreasureJourneyItemRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        if (!account)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        return BuyTreasureStep(account->Id, hit.OfferGuid, now);
     }
 
     case EHit::DeleteAccountRequest:
@@ -361,7 +411,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
     }
 
     default:
-        // Offers, live events, duels, account linking and cross-promotion are not served yet.
+        // Live events, duels, account linking and cross-promotion are not served yet.
         return std::make_shared<CErrorResponse>();
     }
 }

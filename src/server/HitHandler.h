@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/net/IHit.h"
+#include "server/shop/ShopCatalogue.h"
 #include "server/store/AccountStore.h"
 
 #include <atomic>
@@ -33,6 +34,10 @@ public:
 
 private:
     std::shared_ptr<ServerData::IHit> Dispatch(const ServerData::IHit& request);
+    /// What the account has bought, for the day of nowInMs; serving notes that the day's chain goes out.
+    SShopState ShopStateOf(std::int64_t accountId, std::int64_t nowInMs, bool serving);
+    /// Answers the request for the first open step of today's chain; anything else is a mismatch and an error reply.
+    std::shared_ptr<ServerData::IHit> BuyTreasureStep(std::int64_t accountId, const std::string& offerGuid, std::int64_t nowInMs);
 
     CAccountStore& _store;
     CClock _clock;

@@ -165,7 +165,15 @@ CAccountStore::CAccountStore(const std::filesystem::path& file) : _impl(std::mak
         "CREATE INDEX IF NOT EXISTS accounts_device ON accounts(device_id);"
         "CREATE TABLE IF NOT EXISTS batch_items (account_id INTEGER NOT NULL, field TEXT NOT NULL, item_key TEXT NOT NULL,"
         " json TEXT NOT NULL, PRIMARY KEY (account_id, field, item_key));"
-        "CREATE TABLE IF NOT EXISTS presets (name TEXT PRIMARY KEY, user_json TEXT NOT NULL);");
+        "CREATE TABLE IF NOT EXISTS presets (name TEXT PRIMARY KEY, user_json TEXT NOT NULL);"
+        // The purchase ledger stands apart from the player's own records, which the game may replace whole.
+        "CREATE TABLE IF NOT EXISTS purchase_ledger (receipt_digest TEXT PRIMARY KEY, account_id INTEGER NOT NULL,"
+        " purchase_id TEXT NOT NULL, offer_guid TEXT NOT NULL, product_id TEXT NOT NULL, day INTEGER NOT NULL,"
+        " accepted_ms INTEGER NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS purchase_ledger_offer ON purchase_ledger(account_id, offer_guid);"
+        "CREATE TABLE IF NOT EXISTS treasure_steps (account_id INTEGER NOT NULL, day INTEGER NOT NULL, offer_guid TEXT NOT NULL,"
+        " PRIMARY KEY (account_id, day, offer_guid));"
+        "CREATE TABLE IF NOT EXISTS treasure_days (account_id INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
 }
 
 CAccountStore::~CAccountStore() = default;
@@ -252,8 +260,12 @@ void CAccountStore::Delete(std::int64_t accountId)
     _impl->Transaction(
         [&]
         {
-            CStatement(_impl->Db, "DELETE FROM batch_items WHERE account_id = ?1").Bind(1, accountId).Step();
-            CStatement(_impl->Db, "DELETE FROM accounts WHERE id = ?1").Bind(1, accountId).Step();
+            for (const char* sql : {"DELETE FROM batch_items WHERE account_id = ?1", "DELETE FROM purchase_ledger WHERE account_id = ?1",
+                                    "DELETE FROM treasure_steps WHERE account_id = ?1", "DELETE FROM treasure_days WHERE account_id = ?1",
+                                    "DELETE FROM accounts WHERE id = ?1"})
+            {
+                CStatement(_impl->Db, sql).Bind(1, accountId).Step();
+            }
         });
 }
 
@@ -314,6 +326,121 @@ std::vector<CAccountStore::SBatchItem> CAccountStore::BatchItems(std::int64_t ac
         items.push_back({select.Text(0), select.Text(1), select.Text(2)});
     }
     return items;
+}
+
+CAccountStore::EBooking CAccountStore::BookPurchase(std::int64_t accountId, const SLedgerPurchase& purchase, std::optional<int> maxBuys,
+                                                    bool treasureStep)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            CStatement known(_impl->Db, "SELECT account_id, purchase_id FROM purchase_ledger WHERE receipt_digest = ?1");
+            known.Bind(1, purchase.ReceiptDigest);
+            if (known.Step())
+            {
+                return known.Int(0) == accountId && known.Text(1) == purchase.PurchaseId ? EBooking::Repeat : EBooking::Refused;
+            }
+            if (treasureStep)
+            {
+                CStatement step(_impl->Db, "INSERT OR IGNORE INTO treasure_steps (account_id, day, offer_guid) VALUES (?1, ?2, ?3)");
+                step.Bind(1, accountId).Bind(2, purchase.Day).Bind(3, purchase.OfferGuid).Step();
+                if (sqlite3_changes(_impl->Db) == 0)
+                {
+                    return EBooking::Refused;
+                }
+            }
+            else if (maxBuys)
+            {
+                CStatement count(_impl->Db, "SELECT COUNT(*) FROM purchase_ledger WHERE account_id = ?1 AND offer_guid = ?2");
+                count.Bind(1, accountId).Bind(2, purchase.OfferGuid).Step();
+                if (count.Int(0) >= *maxBuys)
+                {
+                    return EBooking::Refused;
+                }
+            }
+            CStatement(_impl->Db,
+                       "INSERT INTO purchase_ledger (receipt_digest, account_id, purchase_id, offer_guid, product_id, day, accepted_ms)"
+                       " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+                .Bind(1, purchase.ReceiptDigest)
+                .Bind(2, accountId)
+                .Bind(3, purchase.PurchaseId)
+                .Bind(4, purchase.OfferGuid)
+                .Bind(5, purchase.ProductId)
+                .Bind(6, purchase.Day)
+                .Bind(7, purchase.AcceptedAtInMs)
+                .Step();
+            return EBooking::New;
+        });
+}
+
+std::map<std::string, int> CAccountStore::PurchaseCounts(std::int64_t accountId)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT offer_guid, COUNT(*) FROM purchase_ledger WHERE account_id = ?1 GROUP BY offer_guid");
+    select.Bind(1, accountId);
+    std::map<std::string, int> counts;
+    while (select.Step())
+    {
+        counts[select.Text(0)] = static_cast<int>(select.Int(1));
+    }
+    return counts;
+}
+
+std::vector<std::string> CAccountStore::BookedProducts(std::int64_t accountId)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT product_id FROM purchase_ledger WHERE account_id = ?1 ORDER BY rowid");
+    select.Bind(1, accountId);
+    std::vector<std::string> products;
+    while (select.Step())
+    {
+        products.push_back(select.Text(0));
+    }
+    return products;
+}
+
+bool CAccountStore::BookTreasureStep(std::int64_t accountId, std::int64_t day, const std::string& offerGuid)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "INSERT OR IGNORE INTO treasure_steps (account_id, day, offer_guid) VALUES (?1, ?2, ?3)")
+                .Bind(1, accountId)
+                .Bind(2, day)
+                .Bind(3, offerGuid)
+                .Step();
+            return sqlite3_changes(_impl->Db) > 0;
+        });
+}
+
+std::set<std::string> CAccountStore::TreasureStepsBought(std::int64_t accountId, std::int64_t day)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT offer_guid FROM treasure_steps WHERE account_id = ?1 AND day = ?2");
+    select.Bind(1, accountId).Bind(2, day);
+    std::set<std::string> steps;
+    while (select.Step())
+    {
+        steps.insert(select.Text(0));
+    }
+    return steps;
+}
+
+bool CAccountStore::NoteTreasureDayServed(std::int64_t accountId, std::int64_t day)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "INSERT INTO treasure_days (account_id, day) VALUES (?1, ?2)"
+                                  " ON CONFLICT(account_id) DO UPDATE SET day = excluded.day WHERE excluded.day > treasure_days.day")
+                .Bind(1, accountId)
+                .Bind(2, day)
+                .Step();
+            return sqlite3_changes(_impl->Db) > 0;
+        });
 }
 
 void CAccountStore::SavePreset(const std::string& name, const std::string& userJson)

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +70,40 @@ public:
     /// Writes the items over those of the same field and key, all at once; returns which of them were new.
     std::vector<bool> MergeBatch(std::int64_t accountId, const std::vector<SBatchItem>& items);
     std::vector<SBatchItem> BatchItems(std::int64_t accountId);
+
+    /// A store purchase as the ledger keeps it: the receipt only as its digest.
+    struct SLedgerPurchase
+    {
+        std::string ReceiptDigest;
+        std::string PurchaseId;
+        std::string OfferGuid;
+        std::string ProductId;
+        /// The server day the purchase was made on; a treasure step is bought for that day.
+        std::int64_t Day = 0;
+        std::int64_t AcceptedAtInMs = 0;
+    };
+    enum class EBooking
+    {
+        /// Booked now.
+        New,
+        /// The same receipt of the same account and purchase id was booked before; it counts once.
+        Repeat,
+        /// The receipt is another account's or purchase's, or the offer has no buys left.
+        Refused,
+    };
+    /// Books a purchase unless its receipt was booked under another account or purchase id, or the offer is used up:
+    /// lifetime buys against maxBuys, or, for a treasure step, the step already bought on that day.
+    EBooking BookPurchase(std::int64_t accountId, const SLedgerPurchase& purchase, std::optional<int> maxBuys, bool treasureStep);
+    /// The account's booked purchases by offer GUID.
+    std::map<std::string, int> PurchaseCounts(std::int64_t accountId);
+    /// The product ids of the account's booked purchases, oldest first.
+    std::vector<std::string> BookedProducts(std::int64_t accountId);
+
+    /// Marks a treasure step bought on a day; false when it already was.
+    bool BookTreasureStep(std::int64_t accountId, std::int64_t day, const std::string& offerGuid);
+    std::set<std::string> TreasureStepsBought(std::int64_t accountId, std::int64_t day);
+    /// Notes that the account was sent the chain of a day; true the first time for that day.
+    bool NoteTreasureDayServed(std::int64_t accountId, std::int64_t day);
 
     void SavePreset(const std::string& name, const std::string& userJson);
     std::optional<std::string> Preset(const std::string& name);

@@ -1,0 +1,259 @@
+#include "server/shop/ShopCatalogue.h"
+
+#include "data/records/offers/OfferBackgroundDto.h"
+#include "data/records/offers/OfferTitleDto.h"
+#include "data/records/offers/StandardOfferVisualDto.h"
+#include "data/records/values/ValueEntityDto.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace LocalServer
+{
+
+using namespace ServerData;
+
+namespace
+{
+
+constexpr std::int64_t HourInMs = 60LL * 60 * 1000;
+
+using EEntity = EValueEntity;
+using EPrice = EInAppPrice;
+using ERibbon = EOfferRibbonType;
+
+/// A pack of one currency for a store section: grouped, unlimited and only in the shop, as the sections expect.
+SCatalogueEntry Pack(std::string_view guid, std::string_view analyticsId, std::string_view title, std::string_view group, int order,
+                     EPrice price, EEntity entity, int count, ERibbon ribbon, std::string_view background,
+                     EOfferTag extraTag = EOfferTag::None)
+{
+    SCatalogueEntry entry{.Guid = guid, .AnalyticsId = analyticsId, .Title = title, .Price = price, .Rewards = {{entity, count}}};
+    if (extraTag != EOfferTag::None)
+    {
+        entry.Tags.push_back(extraTag);
+    }
+    entry.GroupId = group;
+    entry.OrderPriority = order;
+    entry.Ribbon = ribbon;
+    entry.BackgroundHex = background;
+    return entry;
+}
+
+/// A step of the treasure chain: one reward, bought once a day, in the shop only.
+SCatalogueEntry Step(std::string_view guid, std::string_view analyticsId, int order, ECataloguePrice priceKind, EPrice price,
+                     EEntity entity, int count)
+{
+    return SCatalogueEntry{.Guid = guid,
+                           .AnalyticsId = analyticsId,
+                           .Title = "Treasure",
+                           .PriceKind = priceKind,
+                           .Price = price,
+                           .Rewards = {{entity, count}},
+                           .Tags = {EOfferTag::TreasureJourney},
+                           .MaxBuyCount = 1,
+                           .TreasureStep = true,
+                           .OrderPriority = order,
+                           .BackgroundHex = "#3A2A14"};
+}
+
+std::vector<SCatalogueEntry> MakeCatalogue()
+{
+    std::vector<SCatalogueEntry> entries;
+    // The day's treasure chain: a free first step, then two paid ones.
+    entries.push_back(
+        Step("5e1a0c01-7a3b-4c2d-9e10-000000000001", "TreasureStep1", 0, ECataloguePrice::Free, EPrice::None, EEntity::SoftCurrency, 2500));
+    entries.push_back(Step("5e1a0c01-7a3b-4c2d-9e10-000000000002", "TreasureStep2", 1, ECataloguePrice::RealMoney, EPrice::Usd2,
+                           EEntity::HardCurrency, 120));
+    entries.push_back(
+        Step("5e1a0c01-7a3b-4c2d-9e10-000000000003", "TreasureStep3", 2, ECataloguePrice::RealMoney, EPrice::Usd5, EEntity::SkipIts, 12));
+
+    // The special cards, in the order the store shows them.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c02-7a3b-4c2d-9e10-000000000001",
+                                      .AnalyticsId = "NoAdsPack",
+                                      .Title = "No ads",
+                                      .Price = EPrice::Usd5,
+                                      .Rewards = {{EEntity::NoAds, 0}, {EEntity::SoftCurrency, 3000}},
+                                      .Tags = {EOfferTag::NoAdsPack},
+                                      .Placement = EOfferPlacement::All,
+                                      .TrayIcon = ETrayIcon::NoAds,
+                                      .MaxBuyCount = 1,
+                                      .OrderPriority = 10,
+                                      .Ribbon = ERibbon::Forever,
+                                      .BackgroundHex = "#1E3F66",
+                                      .PopUpIntervalInMs = 24 * HourInMs});
+    // The subscription card: it shows the bonus and opens the subscription's own offer, which sells it.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c03-7a3b-4c2d-9e10-000000000001",
+                                      .AnalyticsId = "PremiumCard",
+                                      .Title = "Premium",
+                                      .PriceKind = ECataloguePrice::Free,
+                                      .Rewards = {{EEntity::HardCurrency, 100}},
+                                      .Tags = {EOfferTag::SubscriptionOffer},
+                                      .OrderPriority = 11,
+                                      .BackgroundHex = "#4B2B6B",
+                                      .DisplayOnly = true});
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c03-7a3b-4c2d-9e10-000000000002",
+                                      .AnalyticsId = "PremiumSubscription",
+                                      .Title = "Premium",
+                                      .PriceKind = ECataloguePrice::Subscription,
+                                      .Subscription = ESubscription::Premium,
+                                      .Rewards = {{EEntity::HardCurrency, 100}},
+                                      .Tags = {EOfferTag::SubscriptionOffer},
+                                      .Placement = EOfferPlacement::All,
+                                      .TrayIcon = ETrayIcon::Subscription,
+                                      .OrderPriority = 12,
+                                      .BackgroundHex = "#4B2B6B"});
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c04-7a3b-4c2d-9e10-000000000001",
+                                      .AnalyticsId = "WeaponOfferDragunovGolden",
+                                      .Title = "Golden Dragunov",
+                                      .Price = EPrice::Usd10,
+                                      .FakePrice = EPrice::Usd25,
+                                      .Rewards = {{EEntity::DragunovGolden, 0}, {EEntity::HardCurrency, 200}},
+                                      .Tags = {EOfferTag::WeaponOffer},
+                                      .MaxBuyCount = 1,
+                                      .OrderPriority = 13,
+                                      .Ribbon = ERibbon::OneTimeOnly,
+                                      .BackgroundHex = "#6B4A12",
+                                      .FakeDurationInMs = 6 * HourInMs});
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c05-7a3b-4c2d-9e10-000000000001",
+                                      .AnalyticsId = "BankBundle",
+                                      .Title = "Bank bundle",
+                                      .Price = EPrice::Usd20,
+                                      .FakePrice = EPrice::Usd40,
+                                      .Rewards = {{EEntity::HardCurrency, 600}, {EEntity::SoftCurrency, 60000}, {EEntity::SkipIts, 20}},
+                                      .Tags = {EOfferTag::BankBundleOffer},
+                                      .Placement = EOfferPlacement::All,
+                                      .TrayIcon = ETrayIcon::BankBundle,
+                                      .MaxBuyCount = 3,
+                                      .OrderPriority = 14,
+                                      .Ribbon = ERibbon::BestValue,
+                                      .BackgroundHex = "#145A32",
+                                      .FakeDurationInMs = 24 * HourInMs});
+
+    // The currency packs, small to large.
+    entries.push_back(Pack("5e1a0c06-7a3b-4c2d-9e10-000000000001", "GoldPackSmall", "Handful of gold", "GoldPacks", 0, EPrice::Usd2,
+                           EEntity::HardCurrency, 100, ERibbon::None, "#7A5C00"));
+    entries.push_back(Pack("5e1a0c06-7a3b-4c2d-9e10-000000000002", "GoldPackMedium", "Bag of gold", "GoldPacks", 1, EPrice::Usd10,
+                           EEntity::HardCurrency, 550, ERibbon::MostPopular, "#7A5C00"));
+    entries.push_back(Pack("5e1a0c06-7a3b-4c2d-9e10-000000000003", "GoldPackLarge", "Chest of gold", "GoldPacks", 2, EPrice::Usd20,
+                           EEntity::HardCurrency, 1200, ERibbon::BestValue, "#7A5C00"));
+    entries.push_back(Pack("5e1a0c07-7a3b-4c2d-9e10-000000000001", "CashPackSmall", "Roll of cash", "CashPacks", 0, EPrice::Usd2,
+                           EEntity::SoftCurrency, 8000, ERibbon::None, "#1F5E2E"));
+    entries.push_back(Pack("5e1a0c07-7a3b-4c2d-9e10-000000000002", "CashPackMedium", "Case of cash", "CashPacks", 1, EPrice::Usd10,
+                           EEntity::SoftCurrency, 45000, ERibbon::MostPopular, "#1F5E2E"));
+    entries.push_back(Pack("5e1a0c07-7a3b-4c2d-9e10-000000000003", "CashPackLarge", "Vault of cash", "CashPacks", 2, EPrice::Usd20,
+                           EEntity::SoftCurrency, 100000, ERibbon::BestValue, "#1F5E2E"));
+    entries.push_back(Pack("5e1a0c08-7a3b-4c2d-9e10-000000000001", "SkipItsPackSmall", "Few skip-its", "SkipItsPacks", 0, EPrice::Usd2,
+                           EEntity::SkipIts, 5, ERibbon::None, "#23395B", EOfferTag::SkipItsPack));
+    entries.push_back(Pack("5e1a0c08-7a3b-4c2d-9e10-000000000002", "SkipItsPackMedium", "Pile of skip-its", "SkipItsPacks", 1, EPrice::Usd5,
+                           EEntity::SkipIts, 15, ERibbon::MostPopular, "#23395B", EOfferTag::SkipItsPack));
+    entries.push_back(Pack("5e1a0c08-7a3b-4c2d-9e10-000000000003", "SkipItsPackLarge", "Crate of skip-its", "SkipItsPacks", 2,
+                           EPrice::Usd10, EEntity::SkipIts, 40, ERibbon::BestValue, "#23395B", EOfferTag::SkipItsPack));
+    return entries;
+}
+
+std::shared_ptr<IValueEntityDto> PriceOf(const SCatalogueEntry& entry)
+{
+    switch (entry.PriceKind)
+    {
+    case ECataloguePrice::Free:
+        return std::make_shared<CFreeValueEntityDto>();
+    case ECataloguePrice::Subscription:
+        return std::make_shared<CSubscriptionValueEntityDto>(entry.Subscription);
+    case ECataloguePrice::RealMoney:
+        break;
+    }
+    return std::make_shared<CRealMoneyValueEntityDto>(entry.Price);
+}
+
+std::shared_ptr<IClientOfferDto> OfferOf(const SCatalogueEntry& entry, const SShopState& state)
+{
+    std::vector<std::shared_ptr<IValueEntityDto>> rewards;
+    for (const auto& reward : entry.Rewards)
+    {
+        if (reward.Count > 0)
+        {
+            rewards.push_back(std::make_shared<CConsumableValueEntityDto>(reward.Entity, reward.Count));
+        }
+        else
+        {
+            rewards.push_back(std::make_shared<CTagValueEntityDto>(reward.Entity));
+        }
+    }
+    std::shared_ptr<IValueEntityDto> fakePrice;
+    if (entry.FakePrice != EInAppPrice::None)
+    {
+        fakePrice = std::make_shared<CRealMoneyValueEntityDto>(entry.FakePrice);
+    }
+    std::optional<COfferGroupDto> group;
+    if (!entry.GroupId.empty())
+    {
+        group = COfferGroupDto(std::string(entry.GroupId), entry.OrderPriority);
+    }
+    auto visual = std::make_shared<CStandardOfferVisualDto>(
+        std::make_shared<CStandardOfferTitleDto>(std::string(entry.Title), ""), std::string(entry.BackgroundHex),
+        std::make_shared<CColoredOfferBackgroundDto>(std::string(entry.BackgroundHex)), entry.PopUpIntervalInMs, entry.Ribbon);
+    return std::make_shared<CDynamicOfferDto>(
+        std::string(entry.Guid), PriceOf(entry), std::move(fakePrice), std::move(rewards), std::string(entry.AnalyticsId), "",
+        entry.Placement, entry.TrayIcon, entry.OrderPriority, std::nullopt, RemainingBuysOf(entry, state), entry.MaxBuyCount, false,
+        std::move(group), std::move(visual), std::vector<EOfferTag>(entry.Tags.begin(), entry.Tags.end()), entry.FakeDurationInMs);
+}
+
+} // namespace
+
+const std::vector<SCatalogueEntry>& ShopCatalogue()
+{
+    static const std::vector<SCatalogueEntry> entries = MakeCatalogue();
+    return entries;
+}
+
+const SCatalogueEntry* FindCatalogueEntry(std::string_view guid)
+{
+    const auto& entries = ShopCatalogue();
+    auto found = std::ranges::find(entries, guid, &SCatalogueEntry::Guid);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::vector<const SCatalogueEntry*> TreasureChain()
+{
+    std::vector<const SCatalogueEntry*> steps;
+    for (const auto& entry : ShopCatalogue())
+    {
+        if (entry.TreasureStep)
+        {
+            steps.push_back(&entry);
+        }
+    }
+    return steps;
+}
+
+std::optional<int> RemainingBuysOf(const SCatalogueEntry& entry, const SShopState& state)
+{
+    if (!entry.MaxBuyCount)
+    {
+        return std::nullopt;
+    }
+    if (entry.TreasureStep)
+    {
+        return state.StepsBoughtToday.contains(std::string(entry.Guid)) ? 0 : *entry.MaxBuyCount;
+    }
+    const auto bought = state.BoughtByOffer.find(std::string(entry.Guid));
+    return std::max(0, *entry.MaxBuyCount - (bought == state.BoughtByOffer.end() ? 0 : bought->second));
+}
+
+COffersDto OffersFor(const SShopState& state)
+{
+    std::vector<std::shared_ptr<IClientOfferDto>> offers;
+    for (const auto& entry : ShopCatalogue())
+    {
+        offers.push_back(OfferOf(entry, state));
+    }
+    std::vector<CTreasureJourneyOfferDto> steps;
+    for (const auto* step : TreasureChain())
+    {
+        steps.emplace_back(std::string(step->Guid), state.StepsBoughtToday.contains(std::string(step->Guid)));
+    }
+    return COffersDto(std::move(offers), std::vector<COfferGroupPayloadDto>{},
+                      CTreasureJourneyOffersDto(state.Day, state.IsNewDay, std::move(steps)));
+}
+
+} // namespace LocalServer

@@ -1,0 +1,211 @@
+#include "data/records/offers/StandardOfferVisualDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "server/shop/ShopFixture.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace ServerData;
+
+namespace ShopTests
+{
+namespace
+{
+
+using COffers = std::vector<std::shared_ptr<IClientOfferDto>>;
+
+const CDynamicOfferDto& Dynamic(const std::shared_ptr<IClientOfferDto>& offer)
+{
+    return dynamic_cast<const CDynamicOfferDto&>(*offer);
+}
+
+bool HasTag(const IClientOfferDto& offer, EOfferTag tag)
+{
+    const auto tags = offer.Tags().value_or(std::vector<EOfferTag>{});
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+const CDynamicOfferDto* FindOffer(const COffersDto& offers, std::string_view guid)
+{
+    for (const auto& offer : *offers.Offers())
+    {
+        if (offer->Guid() == guid)
+        {
+            return &Dynamic(offer);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const CDynamicOfferDto*> Tagged(const COffersDto& offers, EOfferTag tag)
+{
+    std::vector<const CDynamicOfferDto*> found;
+    for (const auto& offer : *offers.Offers())
+    {
+        if (HasTag(*offer, tag))
+        {
+            found.push_back(&Dynamic(offer));
+        }
+    }
+    return found;
+}
+
+bool IsConsumable(const std::shared_ptr<IValueEntityDto>& entity)
+{
+    return dynamic_cast<const CConsumableValueEntityDto*>(entity.get()) != nullptr;
+}
+
+} // namespace
+
+class CatalogueTest : public CShopFixture
+{
+};
+
+TEST_F(CatalogueTest, ConnectServesEveryCardKindInTheShapeItsSectionTakes)
+{
+    // Through the wire text, as the game reads it.
+    const COffersDto offers = ReadWireText<COffersDto>(WriteWireText(Connect()));
+    ASSERT_TRUE(offers.Offers());
+    std::set<std::string> guids;
+    for (const auto& offer : *offers.Offers())
+    {
+        EXPECT_TRUE(guids.insert(offer->Guid()).second) << offer->Guid();
+        const auto* visual = dynamic_cast<const CStandardOfferVisualDto*>(Dynamic(offer).Visual().get());
+        ASSERT_TRUE(visual && dynamic_cast<const CColoredOfferBackgroundDto*>(visual->Background().get())) << offer->AnalyticsId();
+    }
+
+    // The pack sections take an offer of one reward of their entity, in a group, unlimited, in the shop only.
+    for (const EValueEntity entity : {EValueEntity::HardCurrency, EValueEntity::SoftCurrency, EValueEntity::SkipIts})
+    {
+        int count = 0;
+        std::set<EOfferRibbonType> ribbons;
+        for (const auto& record : *offers.Offers())
+        {
+            const auto& offer = Dynamic(record);
+            const auto& rewards = *offer.Rewards();
+            if (!offer.Group() || rewards.size() != 1 || rewards[0]->Id() != entity)
+            {
+                continue;
+            }
+            ++count;
+            EXPECT_TRUE(IsConsumable(rewards[0]));
+            EXPECT_FALSE(offer.MaxBuyCount()) << offer.AnalyticsId();
+            EXPECT_EQ(offer.Placement(), EOfferPlacement::Shop);
+            EXPECT_NE(dynamic_cast<const CRealMoneyValueEntityDto*>(offer.Price().get()), nullptr);
+            ribbons.insert(dynamic_cast<const CStandardOfferVisualDto&>(*offer.Visual()).RibbonType());
+        }
+        EXPECT_EQ(count, 3) << Platform::EnumName(entity);
+        EXPECT_GE(ribbons.size(), 2u) << Platform::EnumName(entity);
+    }
+
+    const auto noAds = Tagged(offers, EOfferTag::NoAdsPack);
+    ASSERT_EQ(noAds.size(), 1u);
+    EXPECT_EQ((*noAds[0]->Rewards())[0]->Id(), EValueEntity::NoAds);
+    EXPECT_EQ(noAds[0]->MaxBuyCount(), 1);
+    EXPECT_EQ(noAds[0]->Placement(), EOfferPlacement::All);
+    EXPECT_TRUE(dynamic_cast<const CStandardOfferVisualDto&>(*noAds[0]->Visual()).PopUpIntervalInMs());
+
+    const auto weapons = Tagged(offers, EOfferTag::WeaponOffer);
+    ASSERT_EQ(weapons.size(), 1u);
+    const auto& weaponRewards = *weapons[0]->Rewards();
+    EXPECT_TRUE(std::ranges::any_of(weaponRewards, [](const auto& reward) { return reward->Id() == EValueEntity::DragunovGolden; }));
+    EXPECT_TRUE(std::ranges::any_of(weaponRewards, IsConsumable));
+    EXPECT_EQ(weapons[0]->MaxBuyCount(), 1);
+    EXPECT_TRUE(weapons[0]->FakePrice() && weapons[0]->FakeTimeDurationInMs());
+    EXPECT_EQ(weapons[0]->Placement(), EOfferPlacement::Shop);
+
+    std::vector<const CDynamicOfferDto*> bundles;
+    for (const auto& offer : *offers.Offers())
+    {
+        if (Dynamic(offer).TrayIcon() == ETrayIcon::BankBundle)
+        {
+            bundles.push_back(&Dynamic(offer));
+        }
+    }
+    ASSERT_EQ(bundles.size(), 1u);
+    EXPECT_GE(bundles[0]->Rewards()->size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(*bundles[0]->Rewards(), IsConsumable));
+    EXPECT_TRUE(bundles[0]->FakePrice() && bundles[0]->FakeTimeDurationInMs() && bundles[0]->MaxBuyCount());
+    EXPECT_EQ(bundles[0]->Placement(), EOfferPlacement::All);
+
+    // A subscription-priced offer is never shop-valid, so the card has an offer of its own with the same bonus.
+    const auto subscription = Tagged(offers, EOfferTag::SubscriptionOffer);
+    ASSERT_EQ(subscription.size(), 2u);
+    const auto premium = std::ranges::find_if(subscription, [](const CDynamicOfferDto* offer)
+                                              { return dynamic_cast<const CSubscriptionValueEntityDto*>(offer->Price().get()); });
+    ASSERT_NE(premium, subscription.end());
+    EXPECT_EQ(dynamic_cast<const CSubscriptionValueEntityDto&>(*(*premium)->Price()).Subscription(), ESubscription::Premium);
+    const CDynamicOfferDto* card = subscription[premium == subscription.begin() ? 1 : 0];
+    EXPECT_EQ(card->Placement(), EOfferPlacement::Shop);
+    EXPECT_FALSE(card->Group());
+    ASSERT_TRUE(IsConsumable((*card->Rewards())[0]) && IsConsumable((*(*premium)->Rewards())[0]));
+    EXPECT_EQ(WriteWireText((*card->Rewards())[0]), WriteWireText((*(*premium)->Rewards())[0]));
+
+    // The chain's steps are offers of the set, each one reward, bought once a day, in the shop.
+    ASSERT_TRUE(offers.TreasureJourneyOffers() && offers.TreasureJourneyOffers()->Offers());
+    const auto& chain = *offers.TreasureJourneyOffers()->Offers();
+    ASSERT_EQ(chain.size(), 3u);
+    bool anyFree = false;
+    bool anyPaid = false;
+    for (const auto& step : chain)
+    {
+        const auto* offer = FindOffer(offers, step.OfferGuid());
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(step.IsPurchased());
+        EXPECT_EQ(offer->Rewards()->size(), 1u);
+        EXPECT_EQ(offer->RemainingBuyCount(), 1);
+        EXPECT_EQ(offer->Placement(), EOfferPlacement::Shop);
+        EXPECT_TRUE(HasTag(*offer, EOfferTag::TreasureJourney));
+        anyFree = anyFree || dynamic_cast<const CFreeValueEntityDto*>(offer->Price().get());
+        anyPaid = anyPaid || dynamic_cast<const CRealMoneyValueEntityDto*>(offer->Price().get());
+    }
+    EXPECT_TRUE(anyFree && anyPaid);
+}
+
+TEST_F(CatalogueTest, TheChainIsNewOnADaysFirstAnswerOnly)
+{
+    auto first = Connect();
+    ASSERT_TRUE(first.TreasureJourneyOffers());
+    EXPECT_TRUE(first.TreasureJourneyOffers()->IsNewGenerated());
+    EXPECT_EQ(first.TreasureJourneyOffers()->LastGenerationDayUnixTime(), Noon / DayInMs);
+
+    _now += 10 * 60 * 1000;
+    EXPECT_FALSE(DailyReset().TreasureJourneyOffers()->IsNewGenerated());
+    EXPECT_FALSE(Connect().TreasureJourneyOffers()->IsNewGenerated());
+
+    // A bought step is grey today and open again tomorrow, in a chain that is new once.
+    ASSERT_TRUE(BuyStep(StepGuid(0)));
+    auto today = DailyReset();
+    EXPECT_TRUE((*today.TreasureJourneyOffers()->Offers())[0].IsPurchased());
+    EXPECT_EQ(FindOffer(today, StepGuid(0))->RemainingBuyCount(), 0);
+
+    // The session is long over by then.
+    _now += DayInMs;
+    auto tomorrow = Connect();
+    EXPECT_TRUE(tomorrow.TreasureJourneyOffers()->IsNewGenerated());
+    EXPECT_EQ(tomorrow.TreasureJourneyOffers()->LastGenerationDayUnixTime(), Noon / DayInMs + 1);
+    EXPECT_FALSE((*tomorrow.TreasureJourneyOffers()->Offers())[0].IsPurchased());
+    EXPECT_EQ(FindOffer(tomorrow, StepGuid(0))->RemainingBuyCount(), 1);
+    EXPECT_FALSE(DailyReset().TreasureJourneyOffers()->IsNewGenerated());
+}
+
+TEST_F(CatalogueTest, AUsedUpEntryStaysInTheSetWithNoBuysLeft)
+{
+    const auto before = Connect();
+    const auto* noAds = Tagged(before, EOfferTag::NoAdsPack).at(0);
+    const std::string guid = noAds->Guid();
+    ASSERT_EQ(noAds->RemainingBuyCount(), 1);
+    EXPECT_EQ(_store.BookPurchase(_accountId, {"digest-1", "purchase-1", guid, "product", Noon / DayInMs, Noon}, 1, false),
+              LocalServer::CAccountStore::EBooking::New);
+
+    const auto after = DailyReset();
+    const auto* kept = FindOffer(after, guid);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->RemainingBuyCount(), 0);
+    EXPECT_EQ(after.Offers()->size(), before.Offers()->size());
+    // Another account's count is its own.
+    _uid.clear();
+    EXPECT_EQ(FindOffer(Connect("device-2"), guid)->RemainingBuyCount(), 1);
+}
+
+} // namespace ShopTests
