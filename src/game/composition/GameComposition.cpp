@@ -129,9 +129,10 @@ void BuildConnectingScene(Platform::CScene& scene)
 
 void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& content)
 {
-    // The curtain over mode loads and the processing screen, drawn over everything else.
+    // The curtain over mode loads, the processing screen and the waiting screen, drawn over everything else.
     AddLayout(scene, content, "loading/loading_screen");
     AddLayout(scene, content, "loading/processing_screen");
+    AddLayout(scene, content, "loading/waiting_screen");
     // The HUD layer and every menu, under the curtain.
     AddLayout(scene, content, "base/menu_canvas");
     auto& context = SceneContextObject(scene, {});

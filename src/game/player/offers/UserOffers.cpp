@@ -21,6 +21,7 @@
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/OfferMapper.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
+#include "game/player/purchases/LocalizedPrice.h"
 
 #include <charconv>
 #include <limits>
@@ -290,10 +291,7 @@ std::pair<float, std::string> CUserOffers::GetPriceInfo(const std::string& offer
     }
     // The game never runs inside an editor, so the store's own metadata is the only source of the shown price.
     const auto metadata = _purchasing->GetProductMetadata(_inAppPrices->GetStoreId(price->Price()));
-    float amount = 0.0f;
-    const auto& text = metadata.LocalizedPriceString;
-    std::from_chars(text.data(), text.data() + text.size(), amount);
-    return {amount, metadata.IsoCurrencyCode};
+    return {ParseLocalizedPrice(metadata.LocalizedPriceString), metadata.IsoCurrencyCode};
 }
 
 bool CUserOffers::HasWeaponOffer(EValueEntity weaponEntity) const

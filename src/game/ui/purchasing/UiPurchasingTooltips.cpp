@@ -1,0 +1,28 @@
+#include "game/ui/purchasing/UiPurchasingTooltips.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "services/purchasing/PurchasingSignals.h"
+
+#include <string>
+
+namespace Morvik
+{
+
+void CUiPurchasingTooltips::Initialize()
+{
+    _eventBus.Subscribe(this, &CUiPurchasingTooltips::OnPurchaseFailed);
+}
+
+std::string_view CUiPurchasingTooltips::KeyFor(Tessaro::EPurchaseFailureReason reason)
+{
+    // A cancel is the player's own choice: it is acknowledged, not reported as a fault.
+    return reason == Tessaro::EPurchaseFailureReason::Cancelled ? CancelKey : FailedKey;
+}
+
+void CUiPurchasingTooltips::OnPurchaseFailed(const Tessaro::CPurchaseFailedSignal& signal)
+{
+    _tooltip.ShowTooltipLocalized(std::string(KeyFor(signal.FailureReason)), {});
+}
+
+} // namespace Morvik
