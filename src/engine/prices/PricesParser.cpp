@@ -153,6 +153,7 @@ void CPricesParser::LoadPrices()
     for (std::size_t i = 1; i < records.size(); ++i)
     {
         std::string record = records[i];
+        std::string title;
         if (std::size_t quotes = PricesDetail::CountQuotes(record); quotes > 0)
         {
             // The quoted description is dropped whole, so the commas inside it do not split fields.
@@ -162,6 +163,11 @@ void CPricesParser::LoadPrices()
             }
             std::vector<std::string> parts = Platform::Split(record, '"');
             record = parts[0] + parts[2];
+            // "en_US; Title; Description": the title is what a store shows on its payment sheet.
+            if (std::vector<std::string> listing = Platform::Split(parts[1], ';'); listing.size() >= 2)
+            {
+                title = Platform::Trim(listing[1]);
+            }
         }
         std::vector<std::string> fields = Platform::Split(record, ',');
         if (fields.size() < 7)
@@ -169,6 +175,10 @@ void CPricesParser::LoadPrices()
             PricesDetail::Fail(PricesFileName, i, Platform::Format("a product needs at least 7 fields, this one has {0}", fields.size()));
         }
         AddProduct(fields[0], fields[6], fields.back());
+        if (!title.empty())
+        {
+            _titles[fields[0]] = std::move(title);
+        }
     }
 }
 
@@ -291,6 +301,23 @@ float CPricesParser::TryGetPriceOrDefault(std::string_view productId, ECurrencyT
     {
         return 0;
     }
+}
+
+std::optional<ECurrencyType> CPricesParser::CurrencyOfCountry(std::string_view countryCode) const
+{
+    const auto country = Platform::EnumParse<ECountryType>(std::string(countryCode));
+    if (!country)
+    {
+        return std::nullopt;
+    }
+    const auto found = _countryCurrency.find(*country);
+    return found == _countryCurrency.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string CPricesParser::TitleOf(std::string_view productId) const
+{
+    const auto found = _titles.find(std::string(productId));
+    return found == _titles.end() ? std::string() : found->second;
 }
 
 } // namespace OrvaneEngine

@@ -3,6 +3,7 @@
 #include "platform/core/OrderedMap.h"
 #include "engine/prices/PriceTypes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,10 @@ public:
     virtual float TryGetPriceOrLogError(std::string_view productId, ECurrencyType currency) = 0;
     /// 0, silently, when the product (exactly as given) or its price in the currency is unknown.
     virtual float TryGetPriceOrDefault(std::string_view productId, ECurrencyType currency) = 0;
+    /// The currency a country pays in, by its two-letter code ("DE"); none for a country the tables do not know.
+    virtual std::optional<ECurrencyType> CurrencyOfCountry(std::string_view countryCode) const = 0;
+    /// The product's title in the store listing ("Pack 1"); empty when the table gives none.
+    virtual std::string TitleOf(std::string_view productId) const = 0;
 };
 
 /// Reads the three price tables once, at construction: the currency each country pays in, the US-dollar prices of the
@@ -41,6 +46,8 @@ public:
 
     float TryGetPriceOrLogError(std::string_view productId, ECurrencyType currency) override;
     float TryGetPriceOrDefault(std::string_view productId, ECurrencyType currency) override;
+    std::optional<ECurrencyType> CurrencyOfCountry(std::string_view countryCode) const override;
+    std::string TitleOf(std::string_view productId) const override;
 
     /// The product's price in the currency, else its US-dollar price at the currency's exchange rate. An id may carry
     /// the prefix "ios_"; an empty id costs 0. Throws std::runtime_error for an unknown product, an unknown exchange
@@ -60,6 +67,7 @@ private:
     std::unordered_map<std::string, double> _templatesDb;
     std::unordered_map<std::string, CCurrencyPrices> _productPrices;
     std::unordered_map<ECurrencyType, double> _exchangeRateToUsd;
+    std::unordered_map<std::string, std::string> _titles;
     ITextFileReader& _textReader;
     ILogger& _logger;
 };

@@ -109,6 +109,20 @@ TEST_F(CPricesParserTest, PricesComeFromTheListsAndFromDerivedExchangeRates)
     EXPECT_EQ(Reader.Asked.front(), "ServerData/Resources/country_currency.csv");
 }
 
+TEST_F(CPricesParserTest, CountriesNameTheirCurrencyAndProductsTheirListingTitle)
+{
+    CPricesParser parser(Reader, Logger);
+    EXPECT_EQ(parser.CurrencyOfCountry("DE"), ECurrencyType::EUR);
+    // The first line of a country counts, as for prices.
+    EXPECT_EQ(parser.CurrencyOfCountry("JP"), ECurrencyType::JPY);
+    EXPECT_EQ(parser.CurrencyOfCountry("XX"), std::nullopt);
+    EXPECT_EQ(parser.CurrencyOfCountry(""), std::nullopt);
+    EXPECT_EQ(parser.TitleOf("pack1"), "Gold");
+    EXPECT_EQ(parser.TitleOf("pack2"), "Gems");
+    EXPECT_EQ(parser.TitleOf("pack3"), "");
+    EXPECT_EQ(parser.TitleOf("unknown"), "");
+}
+
 TEST_F(CPricesParserTest, LookupFailuresAndTheTwoForgivingForms)
 {
     CPricesParser parser(Reader, Logger);
