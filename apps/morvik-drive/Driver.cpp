@@ -11,6 +11,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "data/net/CipherSetting.h"
+#include "data/store/StoreReceipt.h"
 #include "game/composition/GameComposition.h"
 #include "game/sync/hits/HitsDispatcher.h"
 #include "CommandInput.h"
@@ -174,6 +175,7 @@ void CDriver::StartGame()
     server.DataDir = folder / "server";
     std::filesystem::create_directories(server.DataDir);
     server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
+    server.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
     server.RemoteConfigFile = RemoteConfigFile(folder, content);
     _serverOptions = server;
     _server = std::make_unique<LocalServer::CLocalServer>(server);

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
+#include "data/store/StoreReceipt.h"
 #include "server/LocalServer.h"
 
 #include <CLI/CLI.hpp>
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     int httpPort = 0;
     std::string remoteConfig = "content/settings/remote_config.yaml";
     app.set_version_flag("--version", std::string("morvik-server ") + MORVIK_VERSION);
-    app.add_option("--data-dir", dataDir, "Folder of the store and of cipher.json")->required();
+    app.add_option("--data-dir", dataDir, "Folder of the store, of cipher.json and of store-key.json")->required();
     app.add_option("--port", port, "TCP port of the game protocol; 0 takes a free one")->check(CLI::Range(0, 65535));
     auto* httpPortOption = app.add_option("--http-port", httpPort,
                                           "HTTP port; 0 takes a free one (default: the game port + 1, where the "
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     {
         const bool saveExists = std::filesystem::exists(options.DataDir / "server.db");
         options.Key = ServerData::CCipherSetting::LoadOrCreate(options.DataDir, saveExists);
+        // The receipts of a game playing against this server verify only under its data folder's store key.
+        options.StoreKey = ServerData::CStoreKey::LoadOrCreate(options.DataDir);
     }
     catch (const std::exception& error)
     {

@@ -6,6 +6,7 @@
 #include "platform/render/resources/RenderAssets.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
+#include "data/store/StoreReceipt.h"
 #include "game/composition/GameComposition.h"
 #include "server/LocalServer.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
             options.DataDir = folder / "server";
             std::filesystem::create_directories(options.DataDir);
             options.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
+            options.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
             options.RemoteConfigFile = content / "settings" / "remote_config.yaml";
             localServer = std::make_unique<LocalServer::CLocalServer>(options);
             localServer->Start();

@@ -113,7 +113,20 @@ std::shared_ptr<IHit> CHitHandler::BuyTreasureStep(std::int64_t accountId, const
     return std::make_shared<CErrorResponse>();
 }
 
-CHitHandler::CHitHandler(CAccountStore& store, CClock clock) : _store(store), _clock(std::move(clock)) {}
+CHitHandler::CHitHandler(CAccountStore& store, CClock clock, std::optional<CStoreKey> storeKey)
+    : _store(store), _clock(std::move(clock)), _purchases(store, std::move(storeKey))
+{
+}
+
+std::optional<CModifiedUserDataDto> CHitHandler::EchoOf(std::vector<CPurchaseDto> accepted)
+{
+    if (accepted.empty())
+    {
+        return std::nullopt;
+    }
+    return CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::move(accepted), std::nullopt, "",
+                                false);
+}
 
 std::shared_ptr<IHit> CHitHandler::Handle(const IHit& request)
 {
@@ -263,8 +276,22 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             return std::make_shared<CErrorResponse>();
         }
-        _store.ReplaceUser(account->Id, WriteWireText(*hit.User));
-        return std::make_shared<CUserUpdateResponse>(token, std::nullopt);
+        // A refused purchase is left out of the stored player too: it stays pending on the device.
+        std::vector<CPurchaseDto> accepted;
+        std::vector<bool> keep;
+        if (hit.User->Purchases() && hit.User->Purchases()->UserPurchases())
+        {
+            for (const auto& purchase : *hit.User->Purchases()->UserPurchases())
+            {
+                keep.push_back(IsAccepted(_purchases.Check(account->Id, purchase, now)));
+                if (keep.back())
+                {
+                    accepted.push_back(purchase);
+                }
+            }
+        }
+        _store.ReplaceUser(account->Id, UserKeepingPurchases(WriteWireText(*hit.User), keep));
+        return std::make_shared<CUserUpdateResponse>(token, EchoOf(std::move(accepted)));
     }
 
     case EHit::UseLocalUserRequest:
@@ -294,23 +321,25 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             return std::make_shared<CUserDataMissingResponse>();
         }
-        const auto items = BatchItemsOf(hit, now);
-        const auto added = _store.MergeBatch(account->Id, items);
-        std::vector<CPurchaseDto> newPurchases;
-        for (std::size_t index = 0; index < items.size(); ++index)
+        // Every accepted purchase is echoed, also one the server had already: its first answer may have been lost.
+        std::vector<CAccountStore::SBatchItem> items;
+        std::vector<CPurchaseDto> accepted;
+        for (auto& item : BatchItemsOf(hit, now))
         {
-            if (items[index].Field == "Purchases" && added[index])
+            if (item.Field == "Purchases")
             {
-                newPurchases.push_back(ReadWireText<CPurchaseDto>(items[index].Json));
+                auto purchase = ReadWireText<CPurchaseDto>(item.Json);
+                if (!IsAccepted(_purchases.Check(account->Id, purchase, now)))
+                {
+                    continue;
+                }
+                accepted.push_back(std::move(purchase));
             }
+            items.push_back(std::move(item));
         }
-        auto modified = ReadWireText<CModifiedUserDataDto>("{}");
-        if (!newPurchases.empty())
-        {
-            modified = CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::move(newPurchases),
-                                            std::nullopt, "", false);
-        }
-        return std::make_shared<CModifiedDataBatchResponse>(std::move(modified));
+        _store.MergeBatch(account->Id, items);
+        auto echo = EchoOf(std::move(accepted));
+        return std::make_shared<CModifiedDataBatchResponse>(echo ? std::move(*echo) : ReadWireText<CModifiedUserDataDto>("{}"));
     }
 
     case EHit::DailyResetRequest:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/net/IHit.h"
+#include "server/shop/PurchaseCheck.h"
 #include "server/shop/ShopCatalogue.h"
 #include "server/store/AccountStore.h"
 
@@ -8,6 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+namespace ServerData
+{
+class CModifiedUserDataDto;
+class CPurchaseDto;
+} // namespace ServerData
 
 namespace LocalServer
 {
@@ -20,8 +29,9 @@ class CHitHandler final
 public:
     using CClock = std::function<std::int64_t()>;
 
-    /// The clock gives Unix milliseconds; tests move it.
-    CHitHandler(CAccountStore& store, CClock clock);
+    /// The clock gives Unix milliseconds; tests move it. The store key checks purchase receipts: without one, every
+    /// purchase is refused.
+    CHitHandler(CAccountStore& store, CClock clock, std::optional<ServerData::CStoreKey> storeKey = std::nullopt);
 
     std::shared_ptr<ServerData::IHit> Handle(const ServerData::IHit& request);
 
@@ -38,9 +48,12 @@ private:
     SShopState ShopStateOf(std::int64_t accountId, std::int64_t nowInMs, bool serving);
     /// Answers the request for the first open step of today's chain; anything else is a mismatch and an error reply.
     std::shared_ptr<ServerData::IHit> BuyTreasureStep(std::int64_t accountId, const std::string& offerGuid, std::int64_t nowInMs);
+    /// The changes a reply brings for the purchases an upload accepted, new or not: the game marks them as the server's.
+    static std::optional<ServerData::CModifiedUserDataDto> EchoOf(std::vector<ServerData::CPurchaseDto> accepted);
 
     CAccountStore& _store;
     CClock _clock;
+    CPurchaseCheck _purchases;
     std::atomic<int> _fakeLatencyInSecs = 0;
 };
 

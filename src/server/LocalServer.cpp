@@ -127,7 +127,11 @@ void CLocalServer::Start()
     impl.Handler = std::make_unique<CHitHandler>(
         *impl.Store,
         // The device clock is the real one unless a driver steps it, and then the server's time moves with it.
-        [] { return Platform::CDeviceClock::UnixMs(); });
+        [] { return Platform::CDeviceClock::UnixMs(); }, impl.Options.StoreKey);
+    if (!impl.Options.StoreKey)
+    {
+        Platform::LogWarning("server: no store key, so no purchase will be accepted");
+    }
     if (!impl.Options.RemoteConfigFile.empty() && !std::filesystem::exists(impl.Options.RemoteConfigFile))
     {
         Platform::WriteFile(impl.Options.RemoteConfigFile, "{}\n");

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/crypto/Aes128Cbc.h"
+#include "data/store/StoreReceipt.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace LocalServer
@@ -15,6 +17,9 @@ struct SLocalServerOptions
     std::filesystem::path DataDir;
     /// The cipher pair the game uses (see ServerData::CCipherSetting).
     Platform::SAes128Key Key;
+    /// The key the store signs its receipts with (the game's data folder's store key); without it no purchase is
+    /// accepted.
+    std::optional<ServerData::CStoreKey> StoreKey;
     std::string Address = "127.0.0.1";
     /// 0 takes a free port.
     int Port = 0;

@@ -339,7 +339,7 @@ CAccountStore::EBooking CAccountStore::BookPurchase(std::int64_t accountId, cons
             known.Bind(1, purchase.ReceiptDigest);
             if (known.Step())
             {
-                return known.Int(0) == accountId && known.Text(1) == purchase.PurchaseId ? EBooking::Repeat : EBooking::Refused;
+                return known.Int(0) == accountId && known.Text(1) == purchase.PurchaseId ? EBooking::Repeat : EBooking::ReceiptTaken;
             }
             if (treasureStep)
             {
@@ -347,7 +347,7 @@ CAccountStore::EBooking CAccountStore::BookPurchase(std::int64_t accountId, cons
                 step.Bind(1, accountId).Bind(2, purchase.Day).Bind(3, purchase.OfferGuid).Step();
                 if (sqlite3_changes(_impl->Db) == 0)
                 {
-                    return EBooking::Refused;
+                    return EBooking::UsedUp;
                 }
             }
             else if (maxBuys)
@@ -356,7 +356,7 @@ CAccountStore::EBooking CAccountStore::BookPurchase(std::int64_t accountId, cons
                 count.Bind(1, accountId).Bind(2, purchase.OfferGuid).Step();
                 if (count.Int(0) >= *maxBuys)
                 {
-                    return EBooking::Refused;
+                    return EBooking::UsedUp;
                 }
             }
             CStatement(_impl->Db,

@@ -88,8 +88,10 @@ public:
         New,
         /// The same receipt of the same account and purchase id was booked before; it counts once.
         Repeat,
-        /// The receipt is another account's or purchase's, or the offer has no buys left.
-        Refused,
+        /// The receipt was booked under another account or purchase id.
+        ReceiptTaken,
+        /// The offer has no buys left.
+        UsedUp,
     };
     /// Books a purchase unless its receipt was booked under another account or purchase id, or the offer is used up:
     /// lifetime buys against maxBuys, or, for a treasure step, the step already bought on that day.

@@ -332,4 +332,26 @@ std::string MergedUser(const std::string& userJson, const std::vector<CAccountSt
     return user.Dump();
 }
 
+std::string UserKeepingPurchases(const std::string& userJson, const std::vector<bool>& keep)
+{
+    Platform::CJson user = Platform::CJson::Parse(userJson);
+    auto* purchases = user.IsObject() ? user.Find("Purchases") : nullptr;
+    auto* list = purchases && purchases->IsObject() ? purchases->Find("UserPurchases") : nullptr;
+    if (!list || !list->IsArray())
+    {
+        return userJson;
+    }
+    Platform::CJson kept = Platform::CJson::MakeArray();
+    const auto& elements = list->AsArray();
+    for (std::size_t index = 0; index < elements.size(); ++index)
+    {
+        if (index < keep.size() && keep[index])
+        {
+            kept.PushBack(elements[index]);
+        }
+    }
+    *list = std::move(kept);
+    return user.Dump();
+}
+
 } // namespace LocalServer

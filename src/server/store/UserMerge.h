@@ -23,4 +23,7 @@ std::vector<CAccountStore::SBatchItem> BatchItemsOf(const ServerData::CModifiedD
 /// The stored player (its wire text) with the batch items laid over it, in the order given.
 std::string MergedUser(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items);
 
+/// The player's wire text with only the purchases of its list that keep marks, in its order.
+std::string UserKeepingPurchases(const std::string& userJson, const std::vector<bool>& keep);
+
 } // namespace LocalServer

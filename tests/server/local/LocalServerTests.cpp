@@ -10,6 +10,10 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "data/records/purchases/PurchaseDto.h"
+#include "data/store/StoreReceipt.h"
+#include "data/values/store/InAppPrices.h"
+#include "server/shop/ShopCatalogue.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/data/GameClientStack.h"
@@ -34,6 +38,7 @@ protected:
         LocalServer::SLocalServerOptions options;
         options.DataDir = _dir;
         options.Key = _game.Key;
+        options.StoreKey = _storeKey;
         options.RemoteConfigFile = _dir / "remote_config.yaml";
         _server = std::make_unique<LocalServer::CLocalServer>(std::move(options));
         _server->Start();
@@ -94,6 +99,18 @@ protected:
         return {.ReadTimeoutInSecs = 5, .Timings = {std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
     }
 
+    /// A purchase of the smallest gold pack, its receipt signed by the store.
+    CPurchaseDto Purchase(const std::string& id) const
+    {
+        const auto& gold = LocalServer::ShopCatalogue();
+        const auto pack = std::ranges::find(gold, std::string_view("GoldPackSmall"), &LocalServer::SCatalogueEntry::AnalyticsId);
+        SStoreReceipt receipt{id, CInAppPrices().GetStoreId(pack->Price), 1000, ""};
+        receipt.Signature = _storeKey.Sign(receipt);
+        return CPurchaseDto(pack->Price, "gold", StoreReceiptText(receipt), std::nullopt, 0, std::string(pack->Guid), id,
+                            EStoreId::Android);
+    }
+
+    CStoreKey _storeKey = CStoreKey::MakeRandom();
     TestSupport::CTempFolder _dir{"server"};
     TestSupport::CGameClientStack _game{GameOptions()};
     std::unique_ptr<LocalServer::CLocalServer> _server;
@@ -102,11 +119,6 @@ protected:
 CUserDto SomeUser()
 {
     return ReadWireText<CUserDto>(R"({"UserInfo":{}})");
-}
-
-CPurchaseDto Purchase(const std::string& token)
-{
-    return ReadWireText<CPurchaseDto>(R"({"AnalyticsId":"gold","PurchaseToken":")" + token + "\"}");
 }
 
 } // namespace
@@ -137,7 +149,8 @@ TEST_F(LocalServerTest, ConnectUserUpdateAndBatchAreAnswered)
     ASSERT_NE(updated, nullptr);
     EXPECT_EQ(updated->ActiveCommunicationToken, token);
 
-    // One packet of two batches: the second repeats the first purchase and adds one; answers come in order.
+    // One packet of two batches: the second repeats the first purchase and adds one; answers come in order, and each
+    // echoes every purchase it carried that the server took, the one it had already included.
     auto batch = std::make_shared<CModifiedDataBatchRequest>();
     batch->CommunicationToken = token;
     batch->Purchases = std::vector<CPurchaseDto>{Purchase("p1")};
@@ -153,8 +166,9 @@ TEST_F(LocalServerTest, ConnectUserUpdateAndBatchAreAnswered)
     ASSERT_TRUE(first->ModifiedData && first->ModifiedData->Purchases());
     ASSERT_EQ(first->ModifiedData->Purchases()->size(), 1u);
     EXPECT_GT((*first->ModifiedData->Purchases())[0].PurchaseTimeInMs(), 0);
-    ASSERT_EQ(third->ModifiedData->Purchases()->size(), 1u);
-    EXPECT_EQ((*third->ModifiedData->Purchases())[0].PurchaseToken(), "p2");
+    ASSERT_EQ(third->ModifiedData->Purchases()->size(), 2u);
+    EXPECT_EQ((*third->ModifiedData->Purchases())[0].PurchaseId(), "p1");
+    EXPECT_EQ((*third->ModifiedData->Purchases())[1].PurchaseId(), "p2");
     EXPECT_TRUE(third->ModifiedData->Entities()->empty());
 
     // The uid it was given finds the same account, and so does the device with a uid the server never gave.
@@ -297,7 +311,7 @@ TEST_F(LocalServerTest, EveryBatchFieldReachesTheServersPlayer)
     ASSERT_TRUE(user.Purchases() && user.Purchases()->FreeOffer() && user.Purchases()->UserPurchases());
     EXPECT_EQ(user.Purchases()->FreeOffer()->LastClaimTime(), 1234);
     ASSERT_EQ(user.Purchases()->UserPurchases()->size(), 1u);
-    EXPECT_EQ((*user.Purchases()->UserPurchases())[0].PurchaseToken(), "p1");
+    EXPECT_EQ((*user.Purchases()->UserPurchases())[0].PurchaseId(), "p1");
     ASSERT_TRUE(user.LeagueUser());
     EXPECT_EQ(user.LeagueUser()->RankId(), ELeagueRankId::Silver);
     EXPECT_EQ(user.LeagueUser()->CountHeadshots(), 12);

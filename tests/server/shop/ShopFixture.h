@@ -3,6 +3,7 @@
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ShopHits.h"
+#include "data/store/StoreReceipt.h"
 #include "server/HitHandler.h"
 #include "server/shop/ShopCatalogue.h"
 #include "server/store/AccountStore.h"
@@ -71,7 +72,8 @@ protected:
     TestSupport::CTempFolder _dir{"shop"};
     LocalServer::CAccountStore _store{_dir.Path() / "server.db"};
     std::int64_t _now = Noon;
-    LocalServer::CHitHandler _handler{_store, [this] { return _now; }};
+    ServerData::CStoreKey _storeKey = ServerData::CStoreKey::MakeRandom();
+    LocalServer::CHitHandler _handler{_store, [this] { return _now; }, _storeKey};
     std::string _uid;
     std::string _token;
     std::int64_t _accountId = 0;
