@@ -2,6 +2,8 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/net/hits/ConnectHits.h"
 #include "data/records/user/UserDto.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/player/offers/UserOffers.h"
 #include "game/sync/connection/MigrationHandler.h"
 #include "game/sync/hits/HitRecord.h"
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
@@ -100,6 +102,14 @@ void CDialogShotsTest::ShowEveryDialog()
                  });
     ShowAndShoot("weapon_mission_ready", [&] { bus.Send(CWeaponMissionReadyDialogSignal(playData)); });
     ShowAndShoot("recommended_upgrade", [&] { bus.Send(CRecommendedUpgradeDialogSignal(ServerData::EWeaponPartType::Scope, nullptr)); });
+    ShowAndShoot("unclaimed_purchase",
+                 [&] { bus.Send(CUnclaimedPurchaseDialogSignal("purchase-1", Player.Get<CUserOffers>().GetOffer("FreeOffer"))); });
+    ShowAndShoot("confirm_purchase",
+                 [&]
+                 {
+                     bus.Send(CConfirmPurchaseDialogSignal(
+                         std::make_shared<ServerData::CConsumableValueEntity>(ServerData::EValueEntity::HardCurrency, 120), [] {}, [] {}));
+                 });
     ShowAndShoot("bad_game_version", [&] { bus.Send(CBadGameVersionDialogSignal(ServerData::EBadGameVersionResponse::ForceUpdate, {})); });
 }
 

@@ -2,6 +2,7 @@
 
 // The base scene with the real dialog menu and every dialog layout, over the main menu.
 
+#include "engine/services/PlayerPrefs.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -11,6 +12,7 @@
 #include "game/ui/dialogs/DialogMenuVisual.h"
 #include "game/ui/menus/DialogMenuHandler.h"
 #include "game/ui/menus/MenuManager.h"
+#include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>
@@ -27,15 +29,19 @@ class CDialogsTest : public CGameUiTest
 protected:
     CDialogsTest()
     {
+        // The unclaimed-purchase dialog keeps its claims in the preferences.
+        OrvaneEngine::CPlayerPrefs::Open(_prefs);
         for (const char* layout :
              {"server_error", "energy_running_low", "send_us_feedback", "disable_perk", "account_deletion", "bundle_download_failed",
               "new_game_plus_welcome", "att_pre_prompt", "no_internet_connection", "user_migration", "bad_game_version",
-              "weapon_mission_needed", "weapon_mission_ready", "recommended_upgrade"})
+              "weapon_mission_needed", "weapon_mission_ready", "recommended_upgrade", "unclaimed_purchase", "confirm_purchase"})
         {
             AddLayout(std::string("dialogs/") + layout);
         }
         LoadMenuScene({{EMenuId::DialogMenu, "dialogs/dialog_menu"}});
     }
+
+    ~CDialogsTest() override { OrvaneEngine::CPlayerPrefs::Close(); }
 
     Morvik::CMenuManager& Manager() { return Find<Morvik::CMenuManager>(); }
     CDialogMenu& Dialog() { return Manager().GetMenu<CDialogMenu>(static_cast<int>(EMenuId::DialogMenu)); }
@@ -91,6 +97,9 @@ protected:
         auto names = LockNames();
         return std::find(names.begin(), names.end(), name) != names.end();
     }
+
+private:
+    TestSupport::CTempFolder _prefs{"dialog-prefs"};
 };
 
 } // namespace DialogsTests

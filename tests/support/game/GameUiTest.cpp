@@ -37,10 +37,12 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/PendingOfferClaims.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/save/SaveGameHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/PersistentSprites.h"
 #include "game/shell/translation/TranslationProvider.h"
@@ -144,6 +146,9 @@ void AddSprites(CSpriteAtlas& atlas)
 void CGameUiTest::BindProject(CContainer& container)
 {
     container.Bind<IEventBus>().FromInstance(Player.Bus);
+    // The unclaimed-purchase dialog lets a claim go once the grant is saved.
+    container.Bind<CPendingOfferClaims>().AsSingle();
+    container.Bind<CSaveGameHandler>().FromInstance(Player.Get<CSaveGameHandler>());
     container.Bind<ICtsProvider>().FromInstance(Cts);
     container.Bind<IBundleManager>().FromInstance(Bundles);
     container.Bind<Platform::CAnimationLibrary>().FromInstance(Animations);

@@ -1,6 +1,7 @@
 #include "game/player/offers/OfferClaimHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/values/IValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/economy/EconomySignals.h"
@@ -17,7 +18,12 @@ using namespace ServerData;
 void COfferClaimHandler::Claim(const std::shared_ptr<IOffer>& offer, const std::vector<CRewardWithVisualSource>& particleSources,
                                EEntityModificationSource modificationSource)
 {
-    offer->OnBuy();
+    // A purchase recovered after a restart may find its one buy already counted by the server: nothing more is booked.
+    const bool spentByServer = modificationSource == EEntityModificationSource::PurchaseRecovery && offer->RemainingBuyCount() == 0;
+    if (!spentByServer)
+    {
+        offer->OnBuy();
+    }
     auto rewards = offer->Rewards();
     if (offer->HasTag(EOfferTag::NoAdsPack) && !offer->HasTag(EOfferTag::SubscriptionOffer) &&
         !_remoteConfig.GetValue(ERemoteConfigKey::OfferNoAdsWithScIsOn).BoolValue)

@@ -1,0 +1,77 @@
+#include "game/ui/purchasing/UnclaimedPurchaseDialogContent.h"
+
+#include "platform/content/Template.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "data/values/EEntityModificationSource.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/player/IOffer.h"
+#include "game/player/offers/OfferClaimHandler.h"
+#include "game/player/purchases/PendingOfferClaims.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/ui/widgets/rewards/RewardsPanel.h"
+
+#include <vector>
+
+namespace Morvik
+{
+
+void CUnclaimedPurchaseDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
+                                             OrvaneEngine::ITranslation& translation, CPendingOfferClaims& pendingClaims,
+                                             COfferClaimHandler& claimHandler, CSaveGameHandler& saveGameHandler)
+{
+    CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
+    _pendingClaims = &pendingClaims;
+    _claimHandler = &claimHandler;
+    _saveGameHandler = &saveGameHandler;
+}
+
+void CUnclaimedPurchaseDialogContent::Initialize()
+{
+    CBaseDialogContentCore::Initialize();
+    _claimButton->SetAction([this] { ClaimPurchase(); });
+}
+
+void CUnclaimedPurchaseDialogContent::Show(std::shared_ptr<const IDialogSignal> signal)
+{
+    SetHeaderTitle(Translation().GetText("Dialog.UnclaimedPurchase.Title"));
+    SetDialogMessage(Translation().GetText("Dialog.UnclaimedPurchase.Message"));
+    SetActiveCloseButton(false);
+    _isClaimed = false;
+    CBaseDialogContentCore::Show(std::move(signal));
+    if (_rewardsPanel && HasSignal())
+    {
+        _rewardsPanel->RepaintRewards(SignalReaction().Offer->Rewards());
+    }
+}
+
+void CUnclaimedPurchaseDialogContent::ClaimPurchase()
+{
+    if (_isClaimed || !HasSignal())
+    {
+        return;
+    }
+    _isClaimed = true;
+    const auto& signal = SignalReaction();
+    std::vector<CRewardWithVisualSource> sources;
+    for (const auto& reward : signal.Offer->Rewards())
+    {
+        sources.push_back({reward, Platform::CRef<Platform::CObject>(_claimButtonRect->Object())});
+    }
+    _claimHandler->Claim(signal.Offer, sources, ServerData::EEntityModificationSource::PurchaseRecovery);
+    ForgetClaimOnceSaved(signal.PurchaseId).Forget();
+    CloseDialog();
+}
+
+Platform::CTask<> CUnclaimedPurchaseDialogContent::ForgetClaimOnceSaved(std::string purchaseId)
+{
+    // The snapshot is taken now, with the grant in it; the claim goes once that write is on disk.
+    _saveGameHandler->TrySave();
+    co_await Platform::Until([this] { return !_saveGameHandler->SaveInProgress(); });
+    _pendingClaims->Remove(purchaseId);
+}
+
+REGISTER_COMPONENT(CUnclaimedPurchaseDialogContent);
+
+} // namespace Morvik

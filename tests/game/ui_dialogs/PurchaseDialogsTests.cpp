@@ -1,0 +1,116 @@
+#include "engine/services/PlayerPrefs.h"
+#include "data/records/offers/OffersDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/offers/StandardOfferVisual.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PendingOfferClaims.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/purchasing/ConfirmPurchaseDialogContent.h"
+#include "game/ui/purchasing/UnclaimedPurchaseDialogContent.h"
+#include "DialogsTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DialogsTests
+{
+
+namespace
+{
+
+using namespace ServerData;
+
+/// The player's offers hold one that was paid for and whose one buy the server has already counted.
+class CPurchaseDialogsTest : public CDialogsTest
+{
+protected:
+    CPurchaseDialogsTest()
+    {
+        const auto visual = std::make_shared<CStandardOfferVisualDto>(nullptr, "#000000", nullptr, std::nullopt, EOfferRibbonType::None);
+        const std::vector<std::shared_ptr<IValueEntityDto>> rewards{
+            std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 50),
+            std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 900)};
+        std::vector<std::shared_ptr<IClientOfferDto>> offers{
+            std::make_shared<CDynamicOfferDto>("bundle", std::make_shared<CRealMoneyValueEntityDto>(EInAppPrice::Usd5), nullptr, rewards,
+                                               "Bundle", "Ends in", EOfferPlacement::All, ETrayIcon::None, 0, std::nullopt, 0, std::nullopt,
+                                               false, std::nullopt, visual, std::vector<EOfferTag>{}, std::nullopt)};
+        Player.Get<CUserOffers>().ServerSetup(COffersDto(std::move(offers), {}, std::nullopt), true);
+        Player.Bus.Subscribe<CEntitiesGainedSignal>(
+            [this](const CEntitiesGainedSignal& signal)
+            {
+                for (std::size_t i = 0; i < signal.Entities.size(); ++i)
+                {
+                    const auto* counted = dynamic_cast<const CConsumableValueEntity*>(signal.Entities[i].get());
+                    const bool fromClaim =
+                        i < signal.EntityParticles.size() && signal.EntityParticles[i].Source &&
+                        signal.EntityParticles[i].Source.Get() == &Content<CUnclaimedPurchaseDialogContent>().ClaimButton().Object();
+                    Gained.push_back(Platform::EnumName(signal.Source) + " " + Platform::EnumName(counted->Id()) + " " +
+                                     ToText(counted->Count()) + (fromClaim ? " from Claim" : ""));
+                }
+            });
+        EnterMainMenu();
+    }
+
+    CPendingOfferClaims& Claims() { return Resolve<CPendingOfferClaims>(); }
+
+    std::vector<std::string> Gained;
+};
+
+} // namespace
+
+TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHoweverOftenClaimIsPressed)
+{
+    Claims().Add({"purchase-7", "com.morvik.usd5", "bundle"});
+    Player.Bus.Send(CUnclaimedPurchaseDialogSignal("purchase-7", Player.Get<CUserOffers>().GetOffer("bundle")));
+    Settle();
+    ASSERT_EQ(Shown(), EVisualDialogType::UnclaimedPurchase);
+    auto& dialog = Content<CUnclaimedPurchaseDialogContent>();
+    EXPECT_EQ(dialog.CloseButton(), nullptr);
+    Back();
+    TapBeside();
+    EXPECT_EQ(Shown(), EVisualDialogType::UnclaimedPurchase) << "neither the back key nor a tap beside it closes it";
+
+    // A double tap: the second press lands while the dialog closes.
+    dialog.ClaimPurchase();
+    dialog.ClaimPurchase();
+    Settle();
+    Player.Get<CSaveGameHandler>().WaitForWrite();
+    Settle();
+    EXPECT_EQ(Shown(), EVisualDialogType::None);
+    EXPECT_EQ(Gained,
+              (std::vector<std::string>{"PurchaseRecovery HardCurrency 50 from Claim", "PurchaseRecovery SoftCurrency 900 from Claim"}));
+    EXPECT_FALSE(Claims().ContainsPurchase("purchase-7"));
+    EXPECT_EQ(Player.Get<CUserOffers>().GetOffer("bundle")->RemainingBuyCount(), 0) << "the server counted the buy: nothing more is booked";
+}
+
+TEST_F(CPurchaseDialogsTest, TheConfirmDialogShowsThePriceAndItsButtonsAnswerTheSenderOnceAndClose)
+{
+    std::vector<std::string> answers;
+    const auto ask = [&]
+    {
+        Player.Bus.Send(CConfirmPurchaseDialogSignal(
+            std::make_shared<CConsumableValueEntity>(EValueEntity::HardCurrency, 120), [&answers] { answers.push_back("confirm"); },
+            [&answers] { answers.push_back("cancel"); }));
+        Settle();
+        ASSERT_EQ(Shown(), EVisualDialogType::ConfirmPurchase);
+    };
+    const int hardBefore = Player.Count(EValueEntity::HardCurrency);
+    ask();
+    auto& dialog = Content<CConfirmPurchaseDialogContent>();
+    Press(*dialog.ConfirmButton().Object().GetComponent<OrvaneEngine::CUiButton>());
+    dialog.Confirm();
+    EXPECT_EQ(Shown(), EVisualDialogType::None);
+    EXPECT_EQ(Player.Count(EValueEntity::HardCurrency), hardBefore) << "the dialog spends nothing itself";
+
+    ask();
+    Press(dialog.CancelButton());
+    ask();
+    Back();
+    EXPECT_EQ(answers, (std::vector<std::string>{"confirm", "cancel", "cancel"}));
+}
+
+} // namespace DialogsTests
