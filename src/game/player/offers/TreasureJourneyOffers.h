@@ -82,6 +82,9 @@ public:
     bool CanShowMarkerVariant3() const;
     /// The player has seen the journey in the store since the marker was last re-armed.
     bool SeenTreasureOfferMarker() const;
+    /// Which badges the journey wears (the remote configuration's marker variant): 1 the store tab's standard
+    /// badge, 2 and 3 the store's notice badge and the cards' own.
+    int MarkerVariant() const;
 
 private:
     void Clear();
@@ -94,7 +97,6 @@ private:
     void OnServerTimeInitialized(const CServerTimeInitializedSignal& signal);
     bool IsFirstStepActive() const;
     bool IsAnyStepActive() const;
-    int MarkerVariant() const;
 
     Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
