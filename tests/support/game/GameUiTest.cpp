@@ -182,6 +182,8 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserLiveEvents>().FromInstance(Player.Get<CUserLiveEvents>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
+    container.Bind<CTreasureJourneyOffers>().FromInstance(Player.Get<CTreasureJourneyOffers>());
+    container.Bind<CHitBuilder>().FromInstance(*HitBuilder);
     container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Player.Tables.ShopPerks);
     container.Bind<ServerData::CTcpEndPoint>().FromInstance(TcpEndPoint);
     container.Bind<ServerData::CClientEndPoints>().FromInstance(EndPoints);
@@ -241,6 +243,7 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
     LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
+    HitBuilder = std::make_unique<CHitBuilder>(Player.Get<CUserAuth>(), HitDispatcher, Cts, Player.Get<IServerTime>());
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), MissionVariants, Player.Resources,
                                                      Player.Remote, *User);
     Player.Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request)

@@ -33,6 +33,7 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "support/ContentFolder.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeAudio.h"
@@ -44,6 +45,7 @@
 #include "support/Touches.h"
 #include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/RecordingHitDispatcher.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,9 @@ protected:
     ServerData::CClientEndPoints EndPoints;
     CAssignedServerInstanceProvider ServerInstance{nullptr};
     CFakeGameModes Modes;
+    /// What the screens send to the server, kept unanswered for a test to answer.
+    MorvikTest::CRecordingHitDispatcher HitDispatcher;
+    std::unique_ptr<CHitBuilder> HitBuilder;
     TestSupport::CFakeAudio Audio;
     TestSupport::CFakeAnalytics Analytics;
     /// Whether touches on the game view are blocked, as the touch input was last told.

@@ -65,8 +65,8 @@ CTreasureJourneyStoreContent::~CTreasureJourneyStoreContent() = default;
 
 void CTreasureJourneyStoreContent::Inject(CTreasureJourneyOffers& treasureJourney, CUserGlobalVariables& globalVariables,
                                           OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
-                                          OrvaneEngine::ITranslation& translation, IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus,
-                                          CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler)
+                                          OrvaneEngine::ITranslation& translation, IServerTime& serverTime,
+                                          OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler)
 {
     _treasureJourney = &treasureJourney;
     _globalVariables = &globalVariables;
@@ -126,7 +126,8 @@ void CTreasureJourneyStoreContent::SetupTimeCounter()
 std::string CTreasureJourneyStoreContent::CountdownText() const
 {
     const std::int64_t seconds = std::max<std::int64_t>(0, OrvaneEngine::CMath::CeilToLong(_countdown->SecondsLeft()));
-    const std::vector<std::string> arguments{"<color=#FFA900>" + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormat) + "</color>"};
+    const std::vector<std::string> arguments{"<color=#FFA900>" + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormat) +
+                                             "</color>"};
     return std::string(InlineTimeIcon) + " " + _translation->GetText(EndsInKey, arguments).value_or(EndsInKey);
 }
 

@@ -27,9 +27,10 @@ void CTreasureJourneyStoreNoticeMarker::Initialize()
 {
     // The badge comes from the main menu's HUD that the store stands in.
     _mainMenuHud = Object().GetComponentInParent<CMainMenuHud>();
-    if (_mainMenuHud)
+    if (_mainMenuHud && _holder)
     {
-        _marker = &_mainMenuHud->CreateMarker([this] { return Count(); }, EMenuMarkerType::Notification, *_holder, EMenuMarkerInfoType::Auto);
+        _marker =
+            &_mainMenuHud->CreateMarker([this] { return Count(); }, EMenuMarkerType::Notification, *_holder, EMenuMarkerInfoType::Auto);
     }
     _eventBus->Subscribe(this, &CTreasureJourneyStoreNoticeMarker::OnTreasureOffersRefreshed);
     _eventBus->Subscribe(this, &CTreasureJourneyStoreNoticeMarker::OnRemoteConfigFetched);

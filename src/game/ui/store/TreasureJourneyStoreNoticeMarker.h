@@ -23,8 +23,8 @@ struct CRemoteConfigFetchedSignal;
 struct CTreasureOffersRefreshedSignal;
 
 /// The store's notice badge: one for a treasure step the player has not looked at yet (by the journey's marker
-/// variant 2 or 3) and one for shop perks waiting to be seen. The store refreshes it when either block comes into
-/// sight.
+/// variant 2 or 3) and one for shop perks waiting to be seen. It sits where the page that includes the strip puts
+/// its holder (the store's tab button), and the store refreshes it when either block comes into sight.
 class CTreasureJourneyStoreNoticeMarker final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -38,7 +38,8 @@ private:
     void OnTreasureOffersRefreshed(const CTreasureOffersRefreshedSignal& signal);
     void OnRemoteConfigFetched(const CRemoteConfigFetchedSignal& signal);
 
-    Platform::CRef<Platform::CRectTransform> _holder;
+    /// Without a holder there is no badge: a strip shown outside the main menu's store has no tab to mark.
+    Platform::COptionalRef<Platform::CRectTransform> _holder;
 
     Platform::CServiceRef<CTreasureJourneyOffers> _treasureJourneyOffers;
     Platform::CServiceRef<CUserShopPerks> _userShopPerks;

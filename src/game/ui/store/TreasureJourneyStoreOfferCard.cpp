@@ -55,10 +55,11 @@ void CTreasureJourneyStoreOfferCard::SetupBuyButton()
     std::vector<CRewardWithVisualSource> particles;
     if (const auto& reward = _data->Reward())
     {
-        particles.push_back(
-            CRewardWithVisualSource{_softCurrencyInflationHandler->GetModifiedReward(reward), CRef<CObject>(_rewardVisual->Icon().Object())});
+        particles.push_back(CRewardWithVisualSource{_softCurrencyInflationHandler->GetModifiedReward(reward),
+                                                    CRef<CObject>(_rewardVisual->Icon().Object())});
     }
-    _buyButton->SetOffer(_data->Offer(), std::move(particles), ServerData::EEntityModificationSource::TreasureJourney, EGotoDataSource::Shop);
+    _buyButton->SetOffer(_data->Offer(), std::move(particles), ServerData::EEntityModificationSource::TreasureJourney,
+                         EGotoDataSource::Shop);
     CRef<CTreasureJourneyStoreContent> parent = _parentContent;
     _buyButton->SetCondition(CUiBuyButton::CCondition([parent](CCancellationToken token) -> CTask<bool>
                                                       { return parent->RequestTreasureJourneyPurchaseAsync(std::move(token)); }),
@@ -98,7 +99,8 @@ bool CTreasureJourneyStoreOfferCard::ShowsNoticeMarker(int markerVariant, int po
 
 void CTreasureJourneyStoreOfferCard::RepaintNoticeMarker()
 {
-    _noticeMarkerTweener->Object().SetActive(ShowsNoticeMarker(_parentContent->Journey().MarkerVariant(), _positionIndex, _data->IsActive()));
+    _noticeMarkerTweener->Object().SetActive(
+        ShowsNoticeMarker(_parentContent->Journey().MarkerVariant(), _positionIndex, _data->IsActive()));
 }
 
 void CTreasureJourneyStoreOfferCard::RepaintVisual()
