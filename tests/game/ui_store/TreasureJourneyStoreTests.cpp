@@ -202,10 +202,12 @@ TEST_F(CTreasureJourneyStoreTest, TheStoresBadgeCountsAnUnseenJourneyAndSeeingTh
     EXPECT_EQ(marker.Count(), 0);
 }
 
-TEST_F(CTreasureJourneyStoreTest, AFreeStepIsClaimedOnceTheServerAgreesAndLightsTheNext)
+TEST_F(CTreasureJourneyStoreTest, AFreeStepIsClaimedOnceWhenTheServerAgreesAndLightsTheNext)
 {
     Load();
     const int gold = OwnedGold();
+    TapBuy(1);
+    // A second tap that reaches the button while the first waits asks nothing and says nothing.
     TapBuy(1);
     ASSERT_EQ(HitDispatcher.Sent.size(), 1u);
     EXPECT_EQ(LastHitGuid(), "step1");

@@ -170,8 +170,19 @@ CTreasureJourneyStoreOfferCard* CTreasureJourneyStoreContent::CardOf(const CTrea
 
 CTask<bool> CTreasureJourneyStoreContent::RequestTreasureJourneyPurchaseAsync(CCancellationToken token)
 {
+    if (_requestRunning)
+    {
+        // A second tap that slipped past the processing screen: the first request goes on, this one asks nothing.
+        co_return false;
+    }
+    _requestRunning = true;
     _eventBus->ProcessTask(CSetProcessingVisibleTask(true));
-    CScopeGuard hideProcessing([this] { _eventBus->ProcessTask(CSetProcessingVisibleTask(false)); });
+    CScopeGuard hideProcessing(
+        [this]
+        {
+            _requestRunning = false;
+            _eventBus->ProcessTask(CSetProcessingVisibleTask(false));
+        });
     const auto& steps = _treasureJourney->Offers();
     const auto open = std::ranges::find_if(steps, [](const auto& step) { return step->IsActive(); });
     if (open == steps.end())
@@ -241,6 +252,10 @@ void CTreasureJourneyStoreContent::ClaimLateAcceptance(const std::shared_ptr<CTr
 
 void CTreasureJourneyStoreContent::ShowTooltipOnFailedPurchase()
 {
+    if (_requestRunning)
+    {
+        return;
+    }
     _eventBus->Send(OrvaneEngine::CSignalTooltip(FailedTooltipKey, true));
 }
 

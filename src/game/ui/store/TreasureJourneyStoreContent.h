@@ -67,6 +67,7 @@ public:
     /// The buy buttons' condition: asks the server whether the open step may be bought. False for no open step, a
     /// refusal, no answer in time or a cancelled wait.
     Platform::CTask<bool> RequestTreasureJourneyPurchaseAsync(Platform::CCancellationToken token);
+    /// Says the step could not be bought, unless an earlier tap's request is still waiting for its answer.
     void ShowTooltipOnFailedPurchase();
     /// Repaints the bought card and the one it lit.
     void PlayClaimRewardAnimation(CTreasureJourneyStoreOfferCard& card);
@@ -104,6 +105,7 @@ private:
     std::unordered_map<const CTreasureJourneyOffer*, Platform::CRef<CTreasureJourneyStoreOfferCard>> _offersDataMap;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormat;
     bool _countdownWanted = false;
+    bool _requestRunning = false;
 
     AUTHORED_FIELDS(CTreasureJourneyStoreContent, _countdown, _scrollAreaRectElement, _cardTemplate, _offersContainer)
 };
