@@ -22,10 +22,12 @@
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/modes/WaitingScreenProvider.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/loading/CircleLoadingProgress.h"
 #include "game/ui/loading/UiLoadingScreen.h"
 #include "game/ui/loading/UiProcessingScreen.h"
+#include "game/ui/loading/UiWaitingScreen.h"
 #include "game/ui/privacy/PrivacyPolicyMenu.h"
 #include "game/ui/widgets/ProgressBar.h"
 #include "support/ContentFolder.h"
@@ -86,6 +88,7 @@ protected:
             {
                 BindMenusProject(container, Bus, Cts, Bundles, Audio, *CTranslation::Instance(), Remote, Modes, nullptr, Info);
                 container.Bind<CRenderer>().FromInstance(App.Renderer());
+                container.Bind<CWaitingScreenProvider>().AsSingle();
             });
         Installers.Scene([](CContainer& container, CScene& scene) { BindMenusScene(container, scene, false); });
         TestSupport::CreateProject(App.Scenes());
@@ -96,8 +99,9 @@ protected:
                                                              .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]"});
         // Each screen is a template of its own: its references start at its root.
         const CJson base = ParseYaml(yaml, "Base");
-        Scene = &_templates.LoadScene(
-            App.Scenes(), "Base", {&base, &_templates.Include("loading/loading_screen"), &_templates.Include("loading/processing_screen")});
+        Scene = &_templates.LoadScene(App.Scenes(), "Base",
+                                      {&base, &_templates.Include("loading/loading_screen"),
+                                       &_templates.Include("loading/processing_screen"), &_templates.Include("loading/waiting_screen")});
         Frames(2);
     }
     ~CScreensTest() override
@@ -111,6 +115,11 @@ protected:
     T& Find() const
     {
         return RequireInScene<T>(*Scene);
+    }
+    template <class T>
+    T& Resolve() const
+    {
+        return TestSupport::ResolveInScene<T>(*Scene);
     }
     std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }
     static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
@@ -286,6 +295,25 @@ TEST_F(CScreensTest, TheDownloadCounterShowsMegabytesToOneDecimal)
     Bus.Send(CHideBundleDownloadOverlay{});
     Frames(1);
     EXPECT_EQ(text.Text(), "");
+}
+
+TEST_F(CScreensTest, TheWaitingScreenShowsThroughItsProviderOverTheProcessingOverlayWithOneRing)
+{
+    auto& provider = Resolve<CWaitingScreenProvider>();
+    auto& waiting = Find<CUiWaitingScreen>();
+    Bus.ProcessTask(CSetProcessingVisibleTask(true));
+    provider.Show();
+    Seconds(0.4f);
+    EXPECT_TRUE(waiting.IsShowing());
+    ExpectTextsFit(waiting.Object());
+    Shot("waiting_screen");
+    provider.Hide();
+    EXPECT_FALSE(waiting.IsShowing());
+    // The processing overlay keeps its own lock until its own hide.
+    EXPECT_EQ(Events().GetHighestLayerLocks().size(), 1u);
+    EXPECT_EQ(Events().GetHighestLayerLocks().front()->Name(), "ProcessingScreen");
+    Bus.ProcessTask(CSetProcessingVisibleTask(false));
+    EXPECT_FALSE(Events().IsInputLocked());
 }
 
 TEST_F(CScreensTest, TheProcessingOverlayIsNotCountedAndItsDotsStandStillWhenTheGameIsFrozen)
