@@ -281,6 +281,21 @@ TEST_F(CTreasureJourneyStoreTest, ALateYesForAPaidStepBooksNothing)
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Purchasing.Failed"});
 }
 
+TEST_F(CTreasureJourneyStoreTest, AtTheServersMidnightANewChainStartsAndTheCountdownAimsAtTheNextMidnight)
+{
+    Load({true, true, false});
+    const auto text = [this]
+    { return Block().Object().FindPath("Header/Countdown")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(); };
+    Player.Advance(23 * 3'600'000 + 60'000);
+    Player.Bus.Send(CServerTimeMidnightSignal(STime(OrvaneEngine::CUnixTime::TimestampInMs())));
+    Frame();
+    EXPECT_NE(text().find(">23h 59m<"), std::string::npos) << text();
+    EXPECT_TRUE(Step(1).IsActive());
+    EXPECT_FALSE(Grey(1));
+    EXPECT_TRUE(Shown(1, "TreasureBuy"));
+    EXPECT_TRUE(Shown(2, "Locked"));
+}
+
 TEST_F(CTreasureJourneyStoreTest, WithEveryStepBoughtTheConditionRefusesWithoutAsking)
 {
     Load({true, true, true});
