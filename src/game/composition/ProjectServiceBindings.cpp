@@ -25,6 +25,7 @@
 #include "services/local/LocalServicesInstaller.h"
 #include "services/platform/DeviceIdentifier.h"
 #include "services/purchasing/PurchaseDebugger.h"
+#include "services/purchasing/PurchasingAnalytics.h"
 #include "services/purchasing/PurchasingProductsProvider.h"
 #include "game/account/AuthService.h"
 #include "game/ads/AppLovinEventTracker.h"
@@ -160,6 +161,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
         .AsSingle();
     container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
     container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
+    container.Bind<Tessaro::CPurchasingAnalytics>().AsSingle();
     container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
         .To<Tessaro::CPurchasingProductsProvider>()
         .AsSingle();

@@ -5,6 +5,7 @@
 #include "engine/time/UnixTime.h"
 #include "services/attribution/Singular.h"
 #include "services/purchasing/PurchaseValidator.h"
+#include "services/purchasing/PurchasingAnalytics.h"
 #include "services/purchasing/RunningPurchaseHandler.h"
 
 #include <algorithm>
@@ -66,7 +67,14 @@ void CPurchasing::Initialize()
     _store.PurchaseProcessed = [this](const CStoreController::SPurchaseCallbackData& data) { OnPurchaseProcessed(data); };
     _store.PurchaseDeferred = [this](const std::string& productId) { OnDeferred(productId); };
     _store.Initialized = [this] { _eventBus.Send(CPurchasingInitializedSignal()); };
-    _store.InitializeFailed = [](const std::string& message) { Platform::LogWarning("The store could not start: {}", message); };
+    _store.InitializeFailed = [this](const std::string& message)
+    {
+        Platform::LogWarning("The store could not start: {}", message);
+        if (_analytics)
+        {
+            _analytics->InitializeFailed(CPurchasingAnalytics::UnavailableReason, message);
+        }
+    };
     std::vector<std::pair<std::string, EStoreProductType>> catalogue;
     for (const auto& productId : _products.ProductIds())
     {
@@ -269,6 +277,10 @@ void CPurchasing::OnStoreFailure(const SStoreFailure& failure)
     const std::string& productId = failure.ProductId;
     const bool cancelled = failure.Reason == EStoreFailureReason::UserCancelled;
     const bool startedByUser = _userPurchase && _userPurchase->ProductId == productId;
+    if (_analytics)
+    {
+        _analytics->PurchasingFailed(failure);
+    }
     // A purchase the store has reported stays recorded until it is granted, whatever else fails meanwhile.
     if (!IsSimple(productId) && !_runningPurchases.IsReported(productId))
     {
@@ -297,6 +309,11 @@ void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureRe
 {
     if (reason != EPurchaseFailureReason::Cancelled)
     {
+        if (_analytics)
+        {
+            const auto running = IsSimple(productId) ? std::nullopt : _runningPurchases.Get(productId);
+            _analytics->PurchaseFailed(productId, reason, running ? std::optional(running->MetaData) : std::nullopt);
+        }
         Platform::LogError("Purchase failed. ProductId: {0}, FailureReason: {1}", productId, Platform::EnumName(reason));
     }
     // Only the player's own purchase ends the buy button's wait; an earlier one failing again is tried at the next start.

@@ -18,6 +18,7 @@ class IEventBus;
 namespace Tessaro
 {
 
+class CPurchasingAnalytics;
 class CRunningPurchaseHandler;
 class IPurchaseValidator;
 class IPurchasingProductsProvider;
@@ -85,6 +86,8 @@ public:
                 const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
                 IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular);
 
+    /// Where the failures are reported; none leaves them to the logs alone.
+    void Inject(CPurchasingAnalytics& analytics) { _analytics = &analytics; }
     void Initialize() override;
     bool IsInitialized() const override { return _store.IsInitialized(); }
     bool PurchaseIsRunning() const override { return _purchaseIsRunning; }
@@ -127,6 +130,7 @@ private:
     IPurchaseValidator& _validator;
     OrvaneEngine::IEventBus& _eventBus;
     ISingular& _singular;
+    CPurchasingAnalytics* _analytics = nullptr;
 
     std::optional<SUserPurchase> _userPurchase;
     std::vector<CStoreController::SPurchaseCallbackData> _awaitingConnection;
