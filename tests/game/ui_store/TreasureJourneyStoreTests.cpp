@@ -115,7 +115,14 @@ protected:
     {
         return Block().Object().FindPath("Steps/TreasureStep" + std::to_string(number))->RequireComponent<CTreasureJourneyStoreOfferCard>();
     }
-    bool Shown(int number, const std::string& part) const { return Card(number).Object().FindPath(part)->ActiveSelf(); }
+    bool Shown(int number, std::string part) const
+    {
+        if (part == "TreasureBuy")
+        {
+            part += std::to_string(number);
+        }
+        return Card(number).Object().FindPath(part)->ActiveSelf();
+    }
     bool Grey(int number) const { return Card(number).Object().FindPath("Card")->RequireComponent<CUiImage>().Greyscale(); }
     std::string Text(int number, const std::string& part) const
     {
@@ -124,7 +131,11 @@ protected:
     void TapBuy(int number)
     {
         SPointerEventData pointer;
-        Card(number).Object().FindPath("TreasureBuy")->RequireComponent<OrvaneEngine::CUiButton>().OnPointerClick(pointer);
+        Card(number)
+            .Object()
+            .FindPath("TreasureBuy" + std::to_string(number))
+            ->RequireComponent<OrvaneEngine::CUiButton>()
+            .OnPointerClick(pointer);
         Frame();
     }
     const CHitRecord& LastHit() const { return *HitDispatcher.Sent.back(); }

@@ -87,8 +87,9 @@ void CTreasureJourneyStoreOfferCard::SetPositionIndex(int index)
     _arrowSwapper->Object().SetActive(index > 0);
     _counterText->SetValue(std::to_string(index + 1));
     Object().SetSiblingIndex(static_cast<std::size_t>(index));
-    // Named by its place, so that a script finds the step as a player counts it.
+    // Named by its place, so that a script finds the step and its button as a player counts them.
     Object().SetName(Format("TreasureStep{0}", index + 1));
+    _buyButton->Object().SetName(Format("TreasureBuy{0}", index + 1));
 }
 
 bool CTreasureJourneyStoreOfferCard::ShowsNoticeMarker(int markerVariant, int positionIndex, bool isActive)
