@@ -387,19 +387,6 @@ std::map<std::string, int> CAccountStore::PurchaseCounts(std::int64_t accountId)
     return counts;
 }
 
-std::vector<std::string> CAccountStore::BookedProducts(std::int64_t accountId)
-{
-    std::lock_guard lock(_lock);
-    CStatement select(_impl->Db, "SELECT product_id FROM purchase_ledger WHERE account_id = ?1 ORDER BY rowid");
-    select.Bind(1, accountId);
-    std::vector<std::string> products;
-    while (select.Step())
-    {
-        products.push_back(select.Text(0));
-    }
-    return products;
-}
-
 bool CAccountStore::BookTreasureStep(std::int64_t accountId, std::int64_t day, const std::string& offerGuid)
 {
     std::lock_guard lock(_lock);

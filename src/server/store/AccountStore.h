@@ -98,8 +98,6 @@ public:
     EBooking BookPurchase(std::int64_t accountId, const SLedgerPurchase& purchase, std::optional<int> maxBuys, bool treasureStep);
     /// The account's booked purchases by offer GUID.
     std::map<std::string, int> PurchaseCounts(std::int64_t accountId);
-    /// The product ids of the account's booked purchases, oldest first.
-    std::vector<std::string> BookedProducts(std::int64_t accountId);
 
     /// Marks a treasure step bought on a day; false when it already was.
     bool BookTreasureStep(std::int64_t accountId, std::int64_t day, const std::string& offerGuid);
