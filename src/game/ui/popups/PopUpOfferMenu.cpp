@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "data/values/EEntityModificationSource.h"
+#include "game/analytics/OfferAnalytics.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/MenuSignals.h"
@@ -17,6 +18,15 @@ namespace Morvik
 EInputLockLayer CPopUpOfferMenu::InputLockLayer() const
 {
     return EInputLockLayer::MenuOverMenu;
+}
+
+void CPopUpOfferMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
+                             OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
+                             OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
+                             COfferAnalytics* offerAnalytics)
+{
+    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _offerAnalytics = offerAnalytics;
 }
 
 void CPopUpOfferMenu::Initialize()
@@ -34,6 +44,10 @@ void CPopUpOfferMenu::Set(std::shared_ptr<IOffer> offer)
     if (!_offer)
     {
         return;
+    }
+    if (_offerAnalytics)
+    {
+        _offerAnalytics->OnShowPopUpOffer(*_offer);
     }
     if (_buyButton)
     {

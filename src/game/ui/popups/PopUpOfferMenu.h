@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
@@ -10,6 +11,7 @@
 namespace Morvik
 {
 
+class COfferAnalytics;
 class IOffer;
 
 /// Shows one offer from the store as a pop-up over the main menu, with its buy button and a button to miss it out.
@@ -22,6 +24,10 @@ class CPopUpOfferMenu final : public CMorvikMenu<CPopUpOfferMenu>
 public:
     EMenuId MenuId() const override { return EMenuId::PopUpOfferMenu; }
     EInputLockLayer InputLockLayer() const override;
+    /// Without the offer analytics (a scene of a test) nothing is reported.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, COfferAnalytics* offerAnalytics);
     void Initialize() override;
     void OnMenuCloseEnd() override;
 
@@ -34,6 +40,7 @@ private:
     Platform::COptionalRef<CUiBuyButton> _buyButton;
     Platform::COptionalRef<OrvaneEngine::CUiButton> _missOutButton;
 
+    Platform::CServiceRef<COfferAnalytics> _offerAnalytics;
     std::shared_ptr<IOffer> _offer;
 
     AUTHORED_FIELDS_EXTEND(CPopUpOfferMenu, CMorvikMenuCore, _buyButton, _missOutButton)
