@@ -44,6 +44,11 @@ class CFlatPrices final : public OrvaneEngine::IPricesParser
 public:
     float TryGetPriceOrLogError(std::string_view, OrvaneEngine::ECurrencyType) override { return 9.99f; }
     float TryGetPriceOrDefault(std::string_view, OrvaneEngine::ECurrencyType) override { return 9.99f; }
+    std::optional<OrvaneEngine::ECurrencyType> CurrencyOfCountry(std::string_view) const override
+    {
+        return OrvaneEngine::ECurrencyType::USD;
+    }
+    std::string TitleOf(std::string_view) const override { return {}; }
 };
 
 std::shared_ptr<IClientOfferDto> ServedOffer(const std::string& guid, PEntityDto price)

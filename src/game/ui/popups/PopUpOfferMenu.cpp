@@ -4,11 +4,11 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "data/values/EEntityModificationSource.h"
-#include "game/analytics/OfferAnalytics.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
+#include "game/player/offers/OfferAnalytics.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/goto/GoToData.h"
 

@@ -1,4 +1,4 @@
-#include "game/analytics/OfferAnalytics.h"
+#include "game/player/offers/OfferAnalytics.h"
 
 #include "engine/services/PlayerPrefs.h"
 #include "data/features/perks/PerkId.h"

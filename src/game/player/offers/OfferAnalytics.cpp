@@ -1,4 +1,4 @@
-#include "game/analytics/OfferAnalytics.h"
+#include "game/player/offers/OfferAnalytics.h"
 
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
