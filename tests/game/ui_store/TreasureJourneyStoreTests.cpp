@@ -11,6 +11,8 @@
 #include "data/values/ETutorialType.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "game/clock/ServerTime.h"
+#include "game/messages/account/EConnectionStatus.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
@@ -255,6 +257,16 @@ TEST_F(CTreasureJourneyStoreTest, ARefusalOrAnUnreachableServerBuysNothingAndSay
     EXPECT_EQ(OwnedGold(), gold);
     EXPECT_TRUE(Step(1).IsActive());
     EXPECT_TRUE(Shown(1, "TreasureBuy"));
+}
+
+TEST_F(CTreasureJourneyStoreTest, OfflineTheStepIsRefusedAtOnceWithoutARequestThatWouldNotLeave)
+{
+    Load();
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    TapBuy(1);
+    EXPECT_TRUE(HitDispatcher.Sent.empty());
+    EXPECT_EQ(Processing, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Purchasing.Failed"});
 }
 
 TEST_F(CTreasureJourneyStoreTest, NoAnswerInTimeIsARefusalAndALateYesStillGivesTheFreeStepTheServerBooked)

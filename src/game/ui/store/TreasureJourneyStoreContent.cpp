@@ -16,9 +16,11 @@
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "game/clock/ServerTime.h"
+#include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/IOffer.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/OfferClaimHandler.h"
@@ -66,8 +68,10 @@ CTreasureJourneyStoreContent::~CTreasureJourneyStoreContent() = default;
 void CTreasureJourneyStoreContent::Inject(CTreasureJourneyOffers& treasureJourney, CUserGlobalVariables& globalVariables,
                                           OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
                                           OrvaneEngine::ITranslation& translation, IServerTime& serverTime,
-                                          OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler)
+                                          OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler,
+                                          IConnectionStatusProvider& connectionStatus)
 {
+    _connectionStatus = &connectionStatus;
     _treasureJourney = &treasureJourney;
     _globalVariables = &globalVariables;
     _instantiator = &instantiator;
@@ -185,7 +189,8 @@ CTask<bool> CTreasureJourneyStoreContent::RequestTreasureJourneyPurchaseAsync(CC
         });
     const auto& steps = _treasureJourney->Offers();
     const auto open = std::ranges::find_if(steps, [](const auto& step) { return step->IsActive(); });
-    if (open == steps.end())
+    // Offline, the request would be dropped unsent: refuse now rather than after the wait.
+    if (open == steps.end() || _connectionStatus->Status() != EConnectionStatus::ServerConnected)
     {
         co_return false;
     }

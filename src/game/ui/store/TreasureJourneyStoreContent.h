@@ -31,6 +31,7 @@ namespace Morvik
 {
 
 class CHitBuilder;
+class IConnectionStatusProvider;
 class COfferClaimHandler;
 class CTreasureJourneyOffer;
 class CTreasureJourneyOffers;
@@ -57,15 +58,16 @@ public:
 
     void Inject(CTreasureJourneyOffers& treasureJourney, CUserGlobalVariables& globalVariables,
                 OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::ITranslation& translation,
-                IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler);
+                IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, COfferClaimHandler& offerClaimHandler,
+                IConnectionStatusProvider& connectionStatus);
     void Initialize() override;
 
     /// Lays the cards out again, one a step in order.
     void RefreshOffers();
     /// Runs the countdown while the store shows it and the server's clock is known.
     void SetActiveCountdown(bool active);
-    /// The buy buttons' condition: asks the server whether the open step may be bought. False for no open step, a
-    /// refusal, no answer in time or a cancelled wait.
+    /// The buy buttons' condition: asks the server whether the open step may be bought. False for no open step, no
+    /// connection (the request would not leave), a refusal, no answer in time or a cancelled wait.
     Platform::CTask<bool> RequestTreasureJourneyPurchaseAsync(Platform::CCancellationToken token);
     /// Says the step could not be bought, unless an earlier tap's request is still waiting for its answer.
     void ShowTooltipOnFailedPurchase();
@@ -100,6 +102,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CHitBuilder> _hitBuilder;
     Platform::CServiceRef<COfferClaimHandler> _offerClaimHandler;
+    Platform::CServiceRef<IConnectionStatusProvider> _connectionStatus;
 
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _cardPool;
     std::unordered_map<const CTreasureJourneyOffer*, Platform::CRef<CTreasureJourneyStoreOfferCard>> _offersDataMap;
