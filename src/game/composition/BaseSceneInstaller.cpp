@@ -106,6 +106,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/paymentsheet/PaymentSheetInstall.h"
 #include "game/ui/perks/PerksInstaller.h"
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 #include "game/ui/purchasing/UiPurchasingOverlay.h"
@@ -212,6 +213,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CTutorialFunnelAnalytics>().AsSingle().NonLazy();
     InstallTutorialsManager(container);
     InstallAdsBaseScene(container, Scene());
+    InstallPaymentSheet(container, Scene());
     InstallWidgets(container, Scene());
     container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);

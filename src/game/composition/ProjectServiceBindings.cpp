@@ -52,6 +52,7 @@
 #include "game/save/SaveGameHandler.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/shell/boot/BootFunnels.h"
+#include "game/sync/PurchasingInstall.h"
 #include "game/sync/account/AccountDeletionHandler.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/account/DebugUserDeletionHandler.h"
@@ -162,6 +163,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
     container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
     container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
     container.Bind<Tessaro::CPurchasingAnalytics>().AsSingle();
+    InstallPurchasing(container, _settings.DataFolder);
     container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
         .To<Tessaro::CPurchasingProductsProvider>()
         .AsSingle();

@@ -26,9 +26,11 @@ enum class EInputLockLayer : int
     MenuOverMenu = 10,
     Error = 11,
     Ads = 12,
+    /// The store's payment sheet, over everything the game shows while it waits for the store.
+    PaymentSheet = 13,
 };
 ENUM_NAMES(EInputLockLayer, Default, Menu, Hud, GoTo, Dialog, Shop, ProfileConflict, Tutorial, TutorialArrow, FullscreenOverlay,
-           MenuOverMenu, Error, Ads)
+           MenuOverMenu, Error, Ads, PaymentSheet)
 
 /// The lock a feature holds on the event system while the rest of the input must be untouchable. It is fixed once
 /// made, except that a list of allowed objects shared with its owner may grow later.

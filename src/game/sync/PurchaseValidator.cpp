@@ -116,7 +116,8 @@ CTask<> CPurchaseValidator::Register(std::shared_ptr<SRequest> request)
     }
     catch (const CTaskCancelled&)
     {
-        request->Fail(EPurchaseFailureReason::InternalError);
+        // Cut off (a reset of the game), not refused: the pipeline keeps the purchase for the next connection.
+        request->Fail(EPurchaseFailureReason::Cancelled);
         throw;
     }
     catch (const std::exception&)

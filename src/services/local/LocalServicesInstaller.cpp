@@ -23,7 +23,6 @@
 #include "services/platform/AdvertisingIdProvider.h"
 #include "services/platform/DeviceIdentifier.h"
 #include "services/platform/InAppUpdate.h"
-#include "services/purchasing/Purchasing.h"
 
 namespace Tessaro
 {
@@ -75,7 +74,6 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<IMessaging>().To<CFirebaseMessaging>().AsSingle();
     container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();
     container.Bind<IFacebookService>().To<CLocalFacebookService>().AsSingle();
-    container.Bind<IPurchasing>().To<CLocalPurchasing>().AsSingle();
     container.Bind<IAttributionSdk, CLocalAttributionSdk>()
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAttributionSdk>(folder); })
         .AsSingle();

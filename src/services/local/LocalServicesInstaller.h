@@ -22,7 +22,7 @@ struct SLocalServicesSettings
 
 /// Project container: the local backend of every vendor service the game starts: analytics and crash reports (JSON
 /// lines in the data folder), the cloud database and installation id, push messaging and the notification
-/// permission, the social network, purchasing, attribution, the in-app update, sign-in, cross-promotion states, the
+/// permission, the social network, attribution, the in-app update, sign-in, cross-promotion states, the
 /// advertising id, and the ad network's consent service. The container must already hold the HTTP client.
 void InstallLocalServices(Platform::CContainer& container, const SLocalServicesSettings& settings);
 

@@ -108,6 +108,15 @@ std::string CLocalStore::FormatPrice(double amount, std::string_view currency)
     return number + " " + std::string(currency);
 }
 
+void CLocalStore::SetSheet(ILocalPaymentSheet* sheet)
+{
+    if (_sheetOpen && sheet != _sheet)
+    {
+        OnChosen(_sheetProduct, EPaymentSheetChoice::Cancel);
+    }
+    _sheet = sheet;
+}
+
 void CLocalStore::Initialize(const std::vector<std::pair<std::string, EStoreProductType>>& catalogue, IStoreListener& listener)
 {
     _listener = &listener;
@@ -250,6 +259,7 @@ void CLocalStore::InitiatePurchase(const std::string& productId)
         return;
     }
     _sheetOpen = true;
+    _sheetProduct = productId;
     std::string title = _prices.TitleOf(productId);
     _sheet->Present({productId, title.empty() ? productId : title, product->LocalizedPriceString},
                     [this, productId](EPaymentSheetChoice choice) { OnChosen(productId, choice); });
@@ -257,7 +267,7 @@ void CLocalStore::InitiatePurchase(const std::string& productId)
 
 void CLocalStore::OnChosen(const std::string& productId, EPaymentSheetChoice choice)
 {
-    if (!_sheetOpen)
+    if (!_sheetOpen || productId != _sheetProduct)
     {
         return;
     }

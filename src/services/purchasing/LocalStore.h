@@ -94,8 +94,9 @@ public:
 
     CLocalStore(SSettings settings, const OrvaneEngine::IPricesParser& prices, ServerData::CStoreKey key);
 
-    /// The sheet purchases are shown on; without one every purchase fails.
-    void SetSheet(ILocalPaymentSheet* sheet) { _sheet = sheet; }
+    /// The sheet purchases are shown on; without one every purchase fails. A sheet taken away while it is up counts
+    /// as the player's cancel.
+    void SetSheet(ILocalPaymentSheet* sheet);
     bool IsSheetOpen() const { return _sheetOpen; }
 
     void Initialize(const std::vector<std::pair<std::string, EStoreProductType>>& catalogue, IStoreListener& listener) override;
@@ -138,6 +139,7 @@ private:
     bool _initialized = false;
     bool _starting = false;
     bool _sheetOpen = false;
+    std::string _sheetProduct;
 };
 
 } // namespace Tessaro

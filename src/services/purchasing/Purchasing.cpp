@@ -14,34 +14,6 @@
 namespace Tessaro
 {
 
-void CLocalPurchasing::Initialize()
-{
-    _initialized = true;
-    if (_eventBus)
-    {
-        _eventBus->Send(CPurchasingInitializedSignal());
-    }
-}
-
-void CLocalPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata)
-{
-    // Nothing to wait for without a store: the purchase is over before this returns.
-    if (_eventBus)
-    {
-        _eventBus->Send(CPurchaseCompletedSignal(productId, metadata));
-    }
-}
-
-SProductMetadata CLocalPurchasing::GetProductMetadata(const std::string&) const
-{
-    return {"0.99", "USD"};
-}
-
-std::string CLocalPurchasing::GetIntroductoryPrice(const std::string&) const
-{
-    return "{}";
-}
-
 CPurchasing::CPurchasing(CStoreController& store, CRunningPurchaseHandler& runningPurchases, const IPurchasingProductsProvider& products,
                          const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
                          IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular)
@@ -197,8 +169,8 @@ void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, b
         data.PurchaseToken, metaData, data.Product,
         [this, data, metaData, startedByUser](bool alreadyGranted, const std::optional<CPurchaseMetadata>& registered)
         { OnValidated(data, metaData, registered, startedByUser, alreadyGranted); },
-        [this, productId, startedByUser](EPurchaseFailureReason reason, const std::optional<CPurchaseMetadata>&)
-        { ReportFailure(productId, reason, startedByUser); });
+        [this, data, startedByUser](EPurchaseFailureReason reason, const std::optional<CPurchaseMetadata>&)
+        { OnRegistrationFailed(data, reason, startedByUser); });
     try
     {
         _eventBus.Send(CPurchaseProcessedSignal(productId, metaData));
@@ -207,6 +179,21 @@ void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, b
     {
         Platform::LogError("Purchase processed signal failed: {}", error.what());
     }
+}
+
+void CPurchasing::OnRegistrationFailed(const CStoreController::SPurchaseCallbackData& data, EPurchaseFailureReason reason,
+                                       bool startedByUser)
+{
+    if (reason != EPurchaseFailureReason::Cancelled)
+    {
+        ReportFailure(data.Product.ProductId, reason, startedByUser);
+        return;
+    }
+    // The registration was cut off by a reset of the game, not refused: the store still holds the purchase, which is
+    // registered again after the next connection. The player's wait ends as a cancel, with nothing logged as an error.
+    _serverConnected = false;
+    _awaitingConnection.push_back(data);
+    ReportFailure(data.Product.ProductId, EPurchaseFailureReason::Cancelled, startedByUser);
 }
 
 void CPurchasing::OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,

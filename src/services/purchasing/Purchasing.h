@@ -51,28 +51,6 @@ public:
     virtual void ConfirmGranted(const std::string& productId) = 0;
 };
 
-/// The local backend: there is no store on this machine, so a purchase completes at once, locally.
-// PENDING: the stand-in store behind CPurchasing and the server's registration of its receipts; until then every
-// product costs the same shown price.
-class CLocalPurchasing final : public IPurchasing
-{
-public:
-    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
-    void Initialize() override;
-    bool IsInitialized() const override { return _initialized; }
-    bool PurchaseIsRunning() const override { return _running; }
-    void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) override;
-    SProductMetadata GetProductMetadata(const std::string& productId) const override;
-    /// No product here has an introductory offer: an empty description.
-    std::string GetIntroductoryPrice(const std::string& productId) const override;
-    void ConfirmGranted(const std::string&) override {}
-
-private:
-    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
-    bool _initialized = false;
-    bool _running = false;
-};
-
 /// Drives each purchase through the store and its registration with the game server to one completion or failure
 /// on the bus, and finishes purchases the store delivers again after the game died.
 ///
@@ -116,6 +94,7 @@ private:
     void Process(const CStoreController::SPurchaseCallbackData& data, bool startedByUser);
     void OnValidated(const CStoreController::SPurchaseCallbackData& data, const std::optional<CPurchaseMetadata>& metaData,
                      const std::optional<CPurchaseMetadata>& registered, bool startedByUser, bool alreadyGranted);
+    void OnRegistrationFailed(const CStoreController::SPurchaseCallbackData& data, EPurchaseFailureReason reason, bool startedByUser);
     void Confirm(const std::string& productId);
     void OnStoreFailure(const SStoreFailure& failure);
     void OnDeferred(const std::string& productId);

@@ -7,6 +7,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/player/offers/SimpleOffer.h"
 #include "support/game/PlayerWorld.h"
+#include "support/services/InstantPurchasing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(CSubscriptionPricesTest, TheRemoteVariantPicksTheProductAndTheStoreGivesIts
 {
     CPlayerWorld world;
     const CInAppPrices inAppPrices;
-    Tessaro::CLocalPurchasing purchasing;
+    TestSupport::CInstantPurchasing purchasing;
     const CSubscriptionPrices prices(inAppPrices, world.Remote, purchasing);
     EXPECT_EQ(prices.GetSubscriptionStoreId(ESubscription::Premium), "qvn.premiumsubscription_launchcheaper") << "the default variant is 2";
     world.Remote.Overrides[ERemoteConfigKey::SubscriptionPremiumVariant] = "3";

@@ -16,6 +16,7 @@
 #include "game/shell/boot/SaveLoaderThread.h"
 #include "game/shell/boot/ServiceConnectionThread.h"
 #include "support/LogCapture.h"
+#include "support/services/InstantPurchasing.h"
 #include "support/services/RecordingSingular.h"
 #include "BootWorld.h"
 
@@ -64,7 +65,7 @@ protected:
         c.Bind<Tessaro::INotificationPermissionHandler, Tessaro::CLocalNotificationPermissionHandler>()
             .To<Tessaro::CLocalNotificationPermissionHandler>()
             .AsSingle();
-        c.Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
+        c.Bind<Tessaro::IPurchasing, TestSupport::CInstantPurchasing>().To<TestSupport::CInstantPurchasing>().AsSingle();
         c.Bind<CServiceConnectionThread>().AsTransient();
         Boot.World.Bus.Subscribe<CRemoteConfigFetchedSignal>(Scope, [this](const CRemoteConfigFetchedSignal&) { ++Fetched; });
     }
@@ -123,7 +124,7 @@ TEST_F(CServiceStartupTest, WithoutTheInternetOnlyTheSafeServicesStart)
     services.Start();
     Boot.RunFor(1);
     EXPECT_TRUE(Boot.Get<Tessaro::CLocalNotificationPermissionHandler>().IsPermissionRequested());
-    EXPECT_FALSE(Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized());
+    EXPECT_FALSE(Boot.Get<TestSupport::CInstantPurchasing>().IsInitialized());
     EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"), (std::vector<std::string>{"Start", "SafeServicesInitialized"}));
     EXPECT_TRUE(Boot.Get<Tessaro::CFirebaseCrashlytics>().IsInitialized());
     const auto keys = Boot.Get<Tessaro::CLocalCrashReports>().CustomKeys();
@@ -131,7 +132,7 @@ TEST_F(CServiceStartupTest, WithoutTheInternetOnlyTheSafeServicesStart)
     EXPECT_EQ(*keys.Find("InstallMode"), "DeveloperBuild");
 
     Platform::CDevice::ForceNetworkReachability(std::nullopt);
-    ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized(); }, 60));
+    ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<TestSupport::CInstantPurchasing>().IsInitialized(); }, 60));
     Boot.RunFor(0.2);
     EXPECT_TRUE(Boot.Get<Tessaro::CLocalFacebookService>().IsInitialized());
     EXPECT_TRUE(Boot.Get<MorvikTest::CRecordingSingular>().IsInitialized());

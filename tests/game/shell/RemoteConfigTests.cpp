@@ -62,8 +62,8 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
     {
         const int id = static_cast<int>(row.Key);
         const std::string name = Platform::EnumName(row.Key);
-        // 136 is the local ad network's failure switch, which only this build has.
-        EXPECT_TRUE(id >= 1 && id <= 136 && !unused.contains(id)) << name;
+        // 136 and 137 are the local ad network's and the local store's failure switches, which only this build has.
+        EXPECT_TRUE(id >= 1 && id <= 137 && !unused.contains(id)) << name;
         EXPECT_TRUE(ids.insert(id).second) << name;
         EXPECT_TRUE(keyStrings.insert(row.StringKey).second) << row.StringKey;
 
@@ -91,7 +91,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
             break;
         }
     }
-    EXPECT_EQ(ids.size(), 129u);
+    EXPECT_EQ(ids.size(), 130u);
     EXPECT_TRUE(warnings.Lines().empty());
 }
 

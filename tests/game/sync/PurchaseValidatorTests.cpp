@@ -39,6 +39,12 @@ protected:
             [this](const CGetOrAddPurchaseRequest& request, Platform::CCancellationToken) -> Platform::CTask<CGetOrAddPurchaseResponse>
             {
                 Requests.push_back(request);
+                if (CutOff)
+                {
+                    // As the handler's own wait ends when the game resets.
+                    co_await Platform::NextFrame();
+                    throw Platform::CTaskCancelled();
+                }
                 co_return CGetOrAddPurchaseResponse{Record, Added};
             });
         Bus.Subscribe<CPurchaseAddedSignal>([this](const CPurchaseAddedSignal&) { ++Announced; });
@@ -78,6 +84,7 @@ protected:
     // is cancelled, and its failure is written here.
     std::shared_ptr<CPurchase> Record;
     bool Added = true;
+    bool CutOff = false;
     std::vector<CGetOrAddPurchaseRequest> Requests;
     std::vector<std::string> Outcomes;
     int Announced = 0;
@@ -159,4 +166,12 @@ TEST_F(CPurchaseValidatorTest, ARecordKeptFromAnEarlierDeliveryGoesInTheNextUplo
     Validate("p-1");
     Frames(1);
     EXPECT_EQ(Announced, 1);
+}
+
+TEST_F(CPurchaseValidatorTest, ARegistrationCutOffByAResetEndsAsCancelledNotFailed)
+{
+    CutOff = true;
+    Validate("p-1");
+    Frames(3);
+    EXPECT_EQ(Outcomes, std::vector<std::string>{"Cancelled p-1"});
 }

@@ -31,6 +31,7 @@
 #include "game/ui/popups/PopUpOffersHandler.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "support/TempFolder.h"
+#include "support/services/InstantPurchasing.h"
 #include "PopUpHandlerFixture.h"
 
 #include <filesystem>
@@ -382,7 +383,7 @@ protected:
 
     TestSupport::CTempFolder Prefs{"offer-popups"};
     CSubscriptionTryGunMenuTriggerController Subscription;
-    Tessaro::CLocalPurchasing Purchasing;
+    TestSupport::CInstantPurchasing Purchasing;
     OrvaneEngine::CImageDownloader& Downloader;
     CFakeGameModes Modes{nullptr};
     CFakeTutorials Tutorials;

@@ -376,3 +376,25 @@ TEST_F(CPurchasingTest, AStoreFailureOfTheUsersPurchaseClearsItsRecord)
     EXPECT_TRUE(run.Running.All().empty());
     EXPECT_EQ(errors.Count("Purchase failed. ProductId: " + Gold), 2);
 }
+
+TEST_F(CPurchasingTest, ARegistrationCutOffByAResetIsNoFailureAndRunsAgainAfterTheNextConnection)
+{
+    TestSupport::CLogCapture errors;
+    SRun run;
+    run.Purchasing.OnServerConnected();
+    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+    run.Store.Deliver(Gold);
+    ASSERT_EQ(run.Validator.Calls.size(), 1u);
+    run.Validator.Calls[0].Failure(EPurchaseFailureReason::Cancelled, std::nullopt);
+    // The player's wait ends quietly; the store is not told, so the purchase stays owed.
+    EXPECT_EQ(run.Signals.back(), "failed " + Gold + " Cancelled");
+    EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
+    EXPECT_TRUE(run.Store.Confirmed.empty());
+    EXPECT_TRUE(errors.Lines().empty());
+    EXPECT_EQ(run.Validator.Calls.size(), 1u);
+    run.Purchasing.OnServerConnected();
+    ASSERT_EQ(run.Validator.Calls.size(), 2u);
+    EXPECT_EQ(run.Validator.Calls[1].MetaData->PurchaseId, "p-1");
+    run.Validator.Calls[1].Success(false, std::nullopt);
+    EXPECT_EQ(run.Signals.back(), "resolved " + Gold + " p-1");
+}

@@ -64,6 +64,7 @@
 #include "support/Shots.h"
 #include "support/SpriteFiles.h"
 #include "support/game/ScreenTestParts.h"
+#include "support/services/InstantPurchasing.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -195,7 +196,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CUserProvider>().FromInstance(Player.Get<CUserProvider>());
     // Every buy button with an advert asks whether a skip-it covers it.
     container.Bind<CSkipItsManager>().AsSingle();
-    container.Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
+    container.Bind<Tessaro::IPurchasing, TestSupport::CInstantPurchasing>().To<TestSupport::CInstantPurchasing>().AsSingle();
     // What the dialogs ask for.
     container.Bind<IAnalytics>().FromInstance(Analytics);
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());

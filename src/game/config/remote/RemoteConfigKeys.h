@@ -161,7 +161,8 @@ ENUM_NAMES(ERemoteConfigValueKind, Bool, Int, Unlock, Percent, IntList, Text, Op
     X(LeagueStarsToRankUpPercent, 133, "league_stars_to_rank_up_percent", Percent, "100") \
     X(LeaguePopUpFrequencyVariant, 134, "league_popup_frequency_variant", Int, "0") \
     X(HeadshotManiaPopUpFrequencyVariant, 135, "headshotmania_popup_frequency_variant", Int, "0") \
-    X(LocalAdsFailure, 136, "local_ads_failure", Text, "")
+    X(LocalAdsFailure, 136, "local_ads_failure", Text, "") \
+    X(LocalStoreFailure, 137, "local_store_failure", Text, "")
 // clang-format on
 
 /// The game's remote-configuration keys. Values are used only in memory; the service knows the key strings.

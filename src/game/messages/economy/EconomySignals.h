@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,20 @@ struct CPurchaseAddedSignal final : OrvaneEngine::IEventBusSignal
     explicit CPurchaseAddedSignal(std::shared_ptr<CPurchase> purchase) : Purchase(std::move(purchase)) {}
 
     std::shared_ptr<CPurchase> Purchase;
+};
+
+/// A store purchase's contents reached the player, or its pending claim was stored: once its record is saved the
+/// store may forget it. The purchase id is none for a subscription bought in this run, whose record is its product's
+/// newest one not yet granted.
+struct CPurchaseGrantedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CPurchaseGrantedSignal(std::string productId, std::optional<std::string> purchaseId)
+        : ProductId(std::move(productId)), PurchaseId(std::move(purchaseId))
+    {
+    }
+
+    std::string ProductId;
+    std::optional<std::string> PurchaseId;
 };
 
 /// A registered purchase took the server's record.

@@ -3,6 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
 #include "services/purchasing/PurchasingSignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/purchases/PendingOfferClaims.h"
 
 namespace Morvik
@@ -23,6 +24,8 @@ void CFailedPurchaseRecoveryHandler::OnFailedPurchaseResolved(const Tessaro::CFa
     }
     _crashlytics.Log("Failed purchase resolved. Storing pending offer claim. OfferId: " + signal.MetaData->OfferId);
     _claims.Add({signal.MetaData->PurchaseId, signal.ProductId, signal.MetaData->OfferId});
+    // The claim is on disk: the store may forget the purchase once its record's mark is saved too.
+    _eventBus.Send(CPurchaseGrantedSignal(signal.ProductId, signal.MetaData->PurchaseId));
 }
 
 } // namespace Morvik

@@ -18,6 +18,7 @@
 #include "game/input/InputLock.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
@@ -231,6 +232,9 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
     if (!token.IsCancellationRequested() && outcome == EPurchaseOutcome::Success)
     {
         Claim(success);
+        // The store forgets the purchase only once the save holding this grant is on disk.
+        const bool subscription = dynamic_cast<const CSubscriptionValueEntity*>(_offer->Price().get()) != nullptr;
+        _eventBus.Send(CPurchaseGrantedSignal(productId, subscription ? std::nullopt : std::optional(purchaseId)));
     }
     co_await NextFrame();
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/content/Fields.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
+#include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "services/purchasing/LocalStore.h"
+
+#include <functional>
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class CUiButton;
+class CUiComponentText;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CRectTransform;
+}
+
+namespace Morvik
+{
+
+class CInputLock;
+struct CBlockedEscapePressedSignal;
+
+/// The store's payment sheet, as a phone's store slides it up over the game: the product, its price and the
+/// account's card, with Pay, Cancel, and the two outcomes a test account can ask for, Decline and Defer. While shown
+/// it holds the top input lock, so nothing under it takes a touch, and back cancels.
+class CUiPaymentSheet final : public Platform::CComponent,
+                              public Tessaro::ILocalPaymentSheet,
+                              public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    CUiPaymentSheet();
+    ~CUiPaymentSheet() override;
+
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    void Present(const Tessaro::SPaymentSheetRequest& request, std::function<void(Tessaro::EPaymentSheetChoice)> chosen) override;
+    bool IsShown() const;
+
+private:
+    void Choose(Tessaro::EPaymentSheetChoice choice);
+    void OnBack(const CBlockedEscapePressedSignal& signal);
+
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    std::unique_ptr<CInputLock> _lock;
+    std::function<void(Tessaro::EPaymentSheetChoice)> _chosen;
+
+    Platform::CRef<Platform::CRectTransform> _screen;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _productText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _priceText;
+    Platform::CRef<OrvaneEngine::CUiButton> _payButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _cancelButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _declineButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _deferButton;
+
+    AUTHORED_FIELDS(CUiPaymentSheet, _screen, _productText, _priceText, _payButton, _cancelButton, _declineButton, _deferButton)
+};
+
+} // namespace Morvik
