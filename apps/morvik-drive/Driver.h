@@ -93,6 +93,8 @@ private:
     void Click(Platform::vec2 at);
     /// Whether a touch at the control's centre would press it, rather than something drawn over it.
     bool TouchReaches(const Platform::SUiElementInfo& element);
+    /// Whether the store's payment sheet is up, waiting for the player's choice.
+    bool PaymentSheetOpen() const;
     /// The names of the shown, enabled buttons that a touch at their centre would press now.
     Platform::CJson TouchableButtons();
     /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.

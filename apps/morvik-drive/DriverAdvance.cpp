@@ -42,7 +42,8 @@ using Platform::CJson;
 namespace
 {
 
-/// The buttons that move a player on, most decisive first: consent, the choice of progress (a player who comes back
+/// The buttons that move a player on, most decisive first: the store's payment sheet, cancelled (nothing is ever
+/// paid), consent, the choice of progress (a player who comes back
 /// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
 /// reward, the way back into a mission paused by a stray touch, another try at a mission lost, the main menu's play.
 /// An entry with a slash names the end of a control's path, any other a control's name. Anything else on screen is
@@ -50,8 +51,8 @@ namespace
 const std::vector<std::string>& AdvanceButtons()
 {
     static const std::vector<std::string> names = {
-        "Accept",     "/UserMigrationDialog/Panel/Local/Use", "Ok",     "Got",  "Next",       "Claim", "Collect", "Continue",
-        "AdContinue", "/PauseMenu/Footer/Card/Resume",        "Replay", "Play", "PlayButton", "Close", "Skip",
+        "StoreCancel", "Accept",     "/UserMigrationDialog/Panel/Local/Use", "Ok",     "Got",  "Next",       "Claim", "Collect",
+        "Continue",    "AdContinue", "/PauseMenu/Footer/Card/Resume",        "Replay", "Play", "PlayButton", "Close", "Skip",
     };
     return names;
 }

@@ -8,6 +8,7 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/reset/ResetGameSignal.h"
+#include "services/purchasing/LocalStore.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -82,6 +83,12 @@ CJson CDriver::Perf()
     return perf;
 }
 
+bool CDriver::PaymentSheetOpen() const
+{
+    const auto* store = _probe->Find<Tessaro::CLocalStore>();
+    return store && store->IsSheetOpen();
+}
+
 CJson CDriver::Monkey(double seconds)
 {
     // Its own stream of the run's seed, so the same seed and script repeat the same presses; a later call goes on
@@ -102,7 +109,15 @@ CJson CDriver::Monkey(double seconds)
     while (frame < frames)
     {
         const int roll = random.Next(100);
-        if (roll < 70)
+        // The store's payment sheet is left as it came, by back: a random tap could pay or have the card declined.
+        if (PaymentSheetOpen())
+        {
+            _app->Window().Events(Platform::SWindowEvent{Platform::SWindowEvent::EKind::Back});
+            RunFrames(1);
+            frame += 1;
+            ++backs;
+        }
+        else if (roll < 70)
         {
             const Platform::vec2 at = anywhere();
             Pointer(Platform::SWindowEvent::EKind::PointerDown, at);

@@ -21,6 +21,7 @@
 #include "engine/services/HapticsService.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
+#include "data/values/store/BaseInAppPrices.h"
 #include "services/ads/AdSignals.h"
 #include "services/haptics/PlatformHaptics.h"
 #include "game/bullettime/BulletTimeCamera.h"
@@ -51,6 +52,8 @@
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/Purchase.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
@@ -334,6 +337,20 @@ void CGameProbe::FillState(CJson& state)
         }
     }
     state.Set("perks", perks);
+    // The purchases the server accepted: only its copy of a record marks it valid.
+    CJson purchases = CJson::MakeArray();
+    auto* inAppPrices = Find<ServerData::CBaseInAppPrices>();
+    if (user && inAppPrices)
+    {
+        for (const auto& purchase : user->Purchases().Purchases())
+        {
+            if (purchase->Validated() && purchase->IsValid())
+            {
+                purchases.PushBack(inAppPrices->GetStoreId(purchase->InAppPrice()));
+            }
+        }
+    }
+    state.Set("purchases", purchases);
     if (user)
     {
         const Morvik::CUserGameSettings& settings = user->Settings();
