@@ -1,3 +1,4 @@
+#include "data/net/hits/UserUpdateHits.h"
 #include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "server/shop/ShopFixture.h"
@@ -198,6 +199,9 @@ TEST_F(CatalogueTest, AUsedUpEntryStaysInTheSetWithNoBuysLeft)
     EXPECT_EQ(_store.BookPurchase(_accountId, {"digest-1", "purchase-1", guid, "product", Noon / DayInMs, Noon}, 1, false),
               LocalServer::CAccountStore::EBooking::New);
 
+    // A player sent whole, without the purchase, replaces the player but not the ledger.
+    CUseLocalUserRequest local(_token, ReadWireText<CUserDto>(R"({"UserInfo":{}})"));
+    ASSERT_NE(Answer<CUseLocalUserResponse>(local), nullptr);
     const auto after = DailyReset();
     const auto* kept = FindOffer(after, guid);
     ASSERT_NE(kept, nullptr);
