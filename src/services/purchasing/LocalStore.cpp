@@ -58,6 +58,8 @@ std::string SubscriptionTerms(std::string_view productId, double price, std::str
         if (!listing.FreeTrialPeriod.empty())
         {
             terms.Set("FreeTrialPeriod", listing.FreeTrialPeriod);
+            terms.Set("IntroductoryPrice", CLocalStore::FormatPrice(0, currency));
+            terms.Set("IntroductoryPriceAmount", 0);
         }
         if (listing.IntroductoryShare > 0)
         {

@@ -69,7 +69,8 @@ bool CPurchasing::CanPurchaseProduct(const std::string& productId) const
 SProductMetadata CPurchasing::GetProductMetadata(const std::string& productId) const
 {
     const SStoreProduct* product = _store.GetProduct(productId);
-    return product ? SProductMetadata{product->LocalizedPriceString, product->IsoCurrencyCode} : SProductMetadata{};
+    return product ? SProductMetadata{product->LocalizedPriceString, product->IsoCurrencyCode, product->SubscriptionTerms}
+                   : SProductMetadata{};
 }
 
 void CPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata)

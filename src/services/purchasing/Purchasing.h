@@ -31,6 +31,8 @@ struct SProductMetadata
 {
     std::string LocalizedPriceString;
     std::string IsoCurrencyCode;
+    /// The Android store's terms of a subscription, as its own JSON; empty for any other product.
+    std::string SubscriptionTerms;
 };
 
 /// In-app purchasing.

@@ -80,3 +80,29 @@ TEST(CSubscriptionPricesTest, WithoutAStoreEachVariantHasItsFixedTexts)
     EXPECT_EQ(CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::VariantD).InitialPrice.value_or(""), "0.99$");
     EXPECT_THROW(CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::None), OrvaneEngine::COrvaneException);
 }
+
+TEST(CSubscriptionPricesTest, AndroidTermsGiveATrialOrAnIntroductoryFirstPrice)
+{
+    struct SCase
+    {
+        std::string Terms;
+        bool HasInitialPrice;
+        bool InitialsFree;
+        std::optional<std::string> InitialPrice;
+    };
+    for (const auto& c : std::vector<SCase>{
+             {R"({"BillingPeriod":"P1M","FreeTrialPeriod":"P3D","IntroductoryPrice":"$0.00"})", true, true, "$0.00"},
+             {R"({"BillingPeriod":"P1M","IntroductoryPrice":"$2.99","IntroductoryPriceCycles":1})", true, false, "$2.99"},
+             {R"({"BillingPeriod":"P1M"})", false, false, std::nullopt},
+             {"", false, false, std::nullopt},
+             {"[1]", false, false, std::nullopt},
+             {R"({"IntroductoryPrice": 5})", false, false, std::nullopt},
+         })
+    {
+        const CSubscriptionPrice price = CSubscriptionPrices::GetAndroidPrice(c.Terms, "$6.99");
+        EXPECT_EQ(price.HasInitialPrice, c.HasInitialPrice) << c.Terms;
+        EXPECT_EQ(price.InitialsFree, c.InitialsFree) << c.Terms;
+        EXPECT_EQ(price.InitialPrice, c.InitialPrice) << c.Terms;
+        EXPECT_EQ(price.FullPrice, "$6.99");
+    }
+}

@@ -90,8 +90,25 @@ CSubscriptionPrice CSubscriptionPrices::GetSubscriptionPrice(const IOffer& offer
     {
         return GetApplePrice(CIntroductoryPriceInfo::FromJson(_purchasing.GetIntroductoryPrice(productId)), std::move(fullPrice));
     }
-    // On Android the introduction comes from the store's own product data, which the local store does not give: the
-    // price shows without one, as on every other platform.
+    const auto metadata = _purchasing.GetProductMetadata(productId);
+    return GetAndroidPrice(metadata.SubscriptionTerms, std::move(fullPrice));
+}
+
+CSubscriptionPrice CSubscriptionPrices::GetAndroidPrice(const std::string& terms, std::string fullPrice)
+{
+    try
+    {
+        const auto json = Platform::CJson::Parse(terms, 4);
+        const std::string introduction = json.GetString("IntroductoryPrice", "");
+        const bool trial = !json.GetString("FreeTrialPeriod", "").empty();
+        if (trial || !introduction.empty())
+        {
+            return {true, trial, introduction, std::move(fullPrice)};
+        }
+    }
+    catch (const std::exception&)
+    {
+    }
     return {false, false, std::nullopt, std::move(fullPrice)};
 }
 

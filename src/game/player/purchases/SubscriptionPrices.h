@@ -67,6 +67,9 @@ public:
     static CSubscriptionPrice GetEditorPrice(ServerData::ESubscripionVariant variant);
     /// The price as an Apple device shows it: the introductory offer, free when its price is "0", then the full price.
     static CSubscriptionPrice GetApplePrice(const CIntroductoryPriceInfo& info, std::string fullPrice);
+    /// From the Android store's terms: a free trial, or a first period at an introductory price, or neither. Terms
+    /// that are not such a JSON object give the full price alone.
+    static CSubscriptionPrice GetAndroidPrice(const std::string& terms, std::string fullPrice);
 
 private:
     ServerData::ESubscripionVariant GetCurrentVariant() const;
