@@ -12,6 +12,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/images/ImageDownloader.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IWaitingScreen.h"
 #include "engine/prices/PricesParser.h"
@@ -230,6 +231,7 @@ void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)
     InstallLoading(container, Scene());
     // Menus and HUDs are made from templates while the game runs.
     container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
+    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneDestroyer>().AsSingle();
     InstallMenus(container, Scene());
     InstallDialogs(container);
     InstallPerksUi(container);

@@ -137,17 +137,22 @@ TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmoryListsIt)
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
 }
 
-TEST_F(GoTo, TheStoreGoToSaysTheStoreIsNotHereAndDoesNothingOutsideTheMainMenu)
+TEST_F(GoTo, TheStoreGoToOpensTheStoreAndDoesNothingOutsideTheMainMenu)
 {
     Player.Bus.Send(CGoToShopSignal(EGotoDataSource::NotEnoughCurrency, EStoreCategory::Gold, ServerData::EValueEntity::None));
-    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
-    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    Seconds(1.5f);
+    EXPECT_TRUE(Tooltips.empty());
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
     EXPECT_FALSE(Locked());
 
+    Hud().SwitchTab(EMainMenuHudTabId::Map);
+    Seconds(0.5f);
     Modes.Current = std::make_shared<CNullGameMode>();
     // Built from a ready payload it behaves the same.
     Player.Bus.Send(CGoToShopSignal(CGoToShopData(EGotoDataSource::Shop, EStoreCategory::Gold, ServerData::EValueEntity::None)));
-    EXPECT_EQ(Tooltips.size(), 1u);
+    Seconds(1.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    EXPECT_TRUE(Tooltips.empty());
     EXPECT_FALSE(Locked());
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
+#include "engine/services/PlayerPrefs.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
@@ -34,6 +36,9 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/OfferAnalytics.h"
+#include "game/player/offers/TreasureJourneyOffers.h"
+#include "game/player/offers/UserOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
@@ -109,6 +114,14 @@ void AddSprites(CSpriteAtlas& atlas)
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/map/sprites"))
     {
         TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+    }
+    // The store's folder feeds two atlases: the packs' pictures and the ribbon are the store's, the rest the treasure
+    // strip's.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/store/sprites"))
+    {
+        const std::string name = entry.path().stem().string();
+        const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon";
+        TestSupport::AddSpriteFile(atlas, (store ? "store/" : "treasure/") + name, entry.path().string(), vec4(0));
     }
     for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks"})
     {
@@ -211,11 +224,20 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CUserWeapons>().FromInstance(Player.Get<CUserWeapons>());
     container.Bind<COpponentAvatarGenerator>().FromInstance(Player.Get<COpponentAvatarGenerator>());
     container.Bind<ITutorialManager>().FromInstance(Tutorials);
+    // What the store page asks for.
+    container.Bind<CUserOffers>().FromInstance(Player.Get<CUserOffers>());
+    container.Bind<COfferAnalytics>().AsSingle();
 }
 
 void CGameUiTest::BindScene(CContainer& container, CScene& scene)
 {
     TestSupport::BindSceneBasics(container, scene);
+    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneDestroyer>().FromFactory(
+        [](CContainer& made)
+        {
+            return std::make_unique<OrvaneEngine::OrvaneFramework::COrvaneDestroyer>(
+                made.Resolve<OrvaneEngine::OrvaneFramework::COrvaneFramework>(), made);
+        });
     InstallMenus(container, scene);
     InstallHud(container, scene);
     InstallWidgets(container, scene);
@@ -233,6 +255,7 @@ void CGameUiTest::BindScene(CContainer& container, CScene& scene)
 
 CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
 {
+    OrvaneEngine::CPlayerPrefs::Open(Prefs);
     CTranslation::SetDestroyed(false);
     TestSupport::OverrideLocale("en_GB.UTF-8");
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
@@ -264,6 +287,7 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
 CGameUiTest::~CGameUiTest()
 {
     TestSupport::UnloadEveryScene(Scenes);
+    OrvaneEngine::CPlayerPrefs::Close();
     TestSupport::OverrideLocale(std::nullopt);
 }
 
@@ -350,7 +374,8 @@ CScene& CGameUiTest::LoadMainMenuScene()
   - name: Markers
     components:
       - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
 )");
 }
 

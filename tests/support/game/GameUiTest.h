@@ -41,6 +41,7 @@
 #include "support/FakeCts.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
 #include "support/game/FakeGameModes.h"
@@ -145,6 +146,8 @@ protected:
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit(CObject& root);
 
+    /// The preferences the offer analytics keep what they reported in, the test's own.
+    TestSupport::CTempFolder Prefs{"game-ui-prefs"};
     MorvikTest::CPlayerWorld Player;
     /// The window's size for the tests to come; a suite that draws at another size sets it in SetUpTestSuite.
     static inline int WindowWidth = 540;

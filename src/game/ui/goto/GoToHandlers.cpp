@@ -125,7 +125,7 @@ CTask<> CGoToHandlerShop::OnProcess()
     auto* store = hud.GetTabContent<IStoreTabContent>(EMainMenuHudTabId::Store);
     if (!store)
     {
-        // The store tab holds no store in this version: say so rather than move the player nowhere.
+        // A main menu without a store page: say so rather than move the player nowhere.
         EventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
         co_return;
     }

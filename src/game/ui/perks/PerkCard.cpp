@@ -45,7 +45,7 @@ const CPerkClock& PerkClock()
 std::string FormatBonus(float value)
 {
     const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
-    std::string text = Format("{:.2f}", rounded);
+    std::string text = FormatNumber(rounded, "F2");
     while (text.back() == '0')
     {
         text.pop_back();

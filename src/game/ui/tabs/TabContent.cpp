@@ -43,7 +43,8 @@ void CTabContent::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::
 void CTabContent::Initialize()
 {
     _parts.clear();
-    for (auto* part : Object().GetComponentsInChildren<ITabContentPart>(false))
+    // The HUD is still switched off while its pages set up, so the parts are looked for among inactive objects too.
+    for (auto* part : Object().GetComponentsInChildren<ITabContentPart>(true))
     {
         _parts.push_back(part);
     }

@@ -36,6 +36,7 @@ class CGridLayoutGroup final : public CLayoutGroup
 public:
     vec2 CellSize() const { return _cellSize; }
     void SetCellSize(vec2 size);
+    vec2 Spacing() const { return _spacing; }
     void SetSpacing(vec2 spacing);
     void SetConstraint(EGridConstraint constraint, int count);
 
