@@ -18,6 +18,7 @@
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
+#include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -212,6 +213,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<Tessaro::IPurchasing, TestSupport::CInstantPurchasing>().To<TestSupport::CInstantPurchasing>().AsSingle();
     // What the dialogs ask for.
     container.Bind<IAnalytics>().FromInstance(Analytics);
+    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
     container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
     // A linked account's picture comes through the download of the whole run and is kept with the save.
