@@ -1,5 +1,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
@@ -16,6 +17,7 @@
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
+#include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/popups/PopUpOfferMenu.h"
 #include "game/ui/popups/SubscriptionOfferMenu.h"
@@ -259,6 +261,39 @@ TEST_F(CMenuFrameTest, TheFrozenZoomOutHintSetWhileTheShootHelperClosesOpensItAg
         Player.Bus.Send(CCloseAllMenusSignal{});
         Settle();
     }
+}
+
+TEST_F(CMenuFrameTest, TheRatingPromptsStandInNamesItAndItsCompleteButtonDoesNothingOutsideADebugBuild)
+{
+    AddMenuTemplate("menus/EditorTriggerOverlayMenu", R"(
+name: EditorTriggerOverlayMenu
+components:
+  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+  - {type: CCanvas}
+  - {type: CGraphicRaycaster}
+  - {type: CCanvasGroup}
+  - {type: CCanvasMenuActivator}
+  - {type: CUiEditorTriggerOverlayMenu, fields: {triggerNameText: "Name#CUiComponentText", completeButton: "Complete#CUiButton"}}
+children:
+  - name: Name
+    components: [{type: CRectTransform}, {type: CUiText}, {type: CUiComponentText}]
+  - name: Complete
+    components: [{type: CRectTransform}, {type: CUiImage}, {type: CUiButton}]
+)",
+                    EMenuId::EditorTriggerOverlayMenu);
+    LoadScene();
+    int completed = 0;
+    Player.Bus.Subscribe<CEditorTriggerOverlayCloseSignal>([&completed](const CEditorTriggerOverlayCloseSignal&) { ++completed; });
+    Player.Bus.Send(CNativeRateUsEditorSignal());
+    Settle();
+    auto& overlay = Manager().GetMenu<CUiEditorTriggerOverlayMenu>(static_cast<int>(EMenuId::EditorTriggerOverlayMenu));
+    ASSERT_EQ(overlay.State(), EMenuState::Opened);
+    EXPECT_EQ(overlay.Object().FindPath("Name")->RequireComponent<CUiComponentText>().Text(), "Native Rate Us");
+    ASSERT_FALSE(CUiEditorTriggerOverlayMenu::CompletesInThisBuild());
+    Click(overlay.Object().FindPath("Complete")->RequireComponent<CUiButton>());
+    Settle();
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(overlay.State(), EMenuState::Opened);
 }
 
 TEST_F(CMenuFrameTest, AShortageOfGoldIsToldByItsFallbackWhileTheStoreSellsNoGold)

@@ -316,6 +316,17 @@ struct COpenDoYouWantAdsMenuSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
+/// Where the phone's own rating prompt cannot show (a development build), the prompt's place is taken by the trigger
+/// overlay menu, which names it.
+struct CNativeRateUsEditorSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The trigger overlay's complete button was pressed.
+struct CEditorTriggerOverlayCloseSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// A menu that covers the whole screen has opened: the HUD hides while any such menu is open.
 struct COpenFullscreenMenuRequest
 {

@@ -33,6 +33,7 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
+#include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/popups/BankBundlePopUpMenu.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
@@ -69,7 +70,7 @@ void CMenuManager::Inject(OrvaneFramework::COrvaneInstantiator& orvaneInstantiat
 
 void CMenuManager::Initialize()
 {
-    // In the order of the routing table; rows 7 and 18 (the editor overlay and the golden pack) come with their menus.
+    // In the order of the routing table.
     auto& bus = *_eventBus;
     bus.Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
     bus.Subscribe<COpenSubscriptionTryGunMenuSignal>(
@@ -90,6 +91,8 @@ void CMenuManager::Initialize()
         { OpenMenuWith<CSkipItsTiredPopUpMenu>(EMenuId::SkipItsTiredPopUpMenu, takeOverAdvert(signal)); });
     bus.Subscribe(this, &CMenuManager::OnSetTutorialCommentator);
     bus.Subscribe(this, &CMenuManager::OnSetTutorialShootHelper);
+    bus.Subscribe<CNativeRateUsEditorSignal>(*this,
+                                             [this](const CNativeRateUsEditorSignal&) { OpenEditorTriggerOverlay("Native Rate Us"); });
     bus.Subscribe<COpenChooseSaveAuthMenuSignal>(*this,
                                                  [this](const COpenChooseSaveAuthMenuSignal& signal)
                                                  {
@@ -200,6 +203,17 @@ void CMenuManager::Initialize()
         });
     bus.Subscribe<COpenDoYouWantAdsMenuSignal>(*this,
                                                [this](const COpenDoYouWantAdsMenuSignal&) { OpenMenu(EMenuId::DoYouWantAdsPopUpMenu); });
+}
+
+void CMenuManager::OpenEditorTriggerOverlay(const std::string& triggerName)
+{
+    constexpr EMenuId id = EMenuId::EditorTriggerOverlayMenu;
+    Route(id,
+          [&]
+          {
+              GetMenu<CUiEditorTriggerOverlayMenu>(static_cast<std::int32_t>(id)).SetMenuText(triggerName);
+              OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id));
+          });
 }
 
 void CMenuManager::OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal)

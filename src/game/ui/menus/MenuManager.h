@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Morvik
 {
@@ -71,6 +72,7 @@ private:
     void OnOpenContractsMenu(const COpenContractsMenuSignal& signal);
     void OnOpenClaimPrize(const COpenClaimPrizeSignal& signal);
     void OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal);
+    void OpenEditorTriggerOverlay(const std::string& triggerName);
     Platform::CTask<> CheckClaimPrizeOpened();
     void OnOpenMenu(const COpenMenuSignal& signal);
     void OnCloseMenu(const CCloseMenuSignal& signal);
