@@ -10,6 +10,7 @@
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
 #include "game/shell/PersistentSprites.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 
@@ -37,11 +38,14 @@ CTopBarTest::CTopBarTest()
             container.Bind<CFacebookAvatarProvider>().AsSingle();
             container.Bind<CFacebookAvatarGateway>().AsSingle();
             container.Bind<CPersistentSprites>().FromInstance(Player.Get<CPersistentSprites>());
+            container.Bind<IGameModeManager>().FromInstance(Modes);
+            container.Bind<OrvaneEngine::IMenuManager>().FromInstance(Menus);
         });
     Installers.Scene(
         [](CContainer& container, CScene& scene)
         {
             TestSupport::BindSceneBasics(container, scene);
+            container.Bind<CGameModeHudManager>().AsSingle();
             if (auto* topBar = FindInScene<CPlayerTopBar>(scene))
             {
                 container.Bind<CPlayerTopBar>().FromInstance(*topBar);

@@ -3,6 +3,7 @@
 // The base scene's top bar and flying reward particles, made from their layouts, over a whole player model.
 
 #include "platform/net/HttpClient.h"
+#include "support/game/FakeMenus.h"
 #include "support/game/WindowlessScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
     void Gain(ServerData::EValueEntity id, int count, CRef<CObject> source = {});
     int Owned(ServerData::EValueEntity id) { return Player.Count(id); }
 
+    /// The menus the currency fields ask about; none is open unless a test says so.
+    MorvikTest::CFakeMenus Menus;
     /// What the player's avatar would download a linked account's picture with; nothing here asks it.
     Platform::CHttpClient Http;
 };
