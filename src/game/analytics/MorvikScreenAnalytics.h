@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/ScreenAnalytics.h"
+#include "game/ui/noads/IDoYouWantAdsAnalytics.h"
 
 #include <optional>
 #include <string>
@@ -51,7 +52,9 @@ struct COpenDoYouWantAdsMenuSignal;
 
 /// Reports the prompt that asks whether the player wants to keep playing with adverts: that it showed, and the
 /// answer.
-class CDoYouWantAdsAnalytics final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+class CDoYouWantAdsAnalytics final : public Platform::CLifetimeOwner,
+                                     public OrvaneEngine::OrvaneFramework::IInitializable,
+                                     public IDoYouWantAdsAnalytics
 {
 public:
     static constexpr const char* _analyticsButtonOptionKey = "Option";
@@ -67,7 +70,7 @@ public:
     void OnShowMenu(const COpenDoYouWantAdsMenuSignal& signal);
     /// The button that closes the prompt and keeps the adverts passes true; the one that leads to the no-ads offer
     /// passes false.
-    void OnButtonClicked(bool isCloseMenuOptionPressed);
+    void OnButtonClicked(bool isCloseMenuOptionPressed) override;
 
 private:
     OrvaneEngine::IEventBus& _eventBus;

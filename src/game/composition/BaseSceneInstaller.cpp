@@ -216,7 +216,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallAdsBaseScene(container, Scene());
     InstallPaymentSheet(container, Scene());
     InstallWidgets(container, Scene());
-    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    container.Bind<CDoYouWantAdsAnalytics, IDoYouWantAdsAnalytics>().To<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
     InstallMissionResult(container);

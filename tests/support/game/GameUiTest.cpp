@@ -213,7 +213,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<Tessaro::IPurchasing, TestSupport::CInstantPurchasing>().To<TestSupport::CInstantPurchasing>().AsSingle();
     // What the dialogs ask for.
     container.Bind<IAnalytics>().FromInstance(Analytics);
-    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    container.Bind<CDoYouWantAdsAnalytics, IDoYouWantAdsAnalytics>().To<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
     container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
     // A linked account's picture comes through the download of the whole run and is kept with the save.

@@ -3,14 +3,14 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
-#include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ui/UiSignals.h"
+#include "game/ui/noads/IDoYouWantAdsAnalytics.h"
 
 namespace Morvik
 {
 
-void CDoYouWantAdsPopUpMenuButton::Inject(CDoYouWantAdsAnalytics& analytics, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus)
+void CDoYouWantAdsPopUpMenuButton::Inject(IDoYouWantAdsAnalytics& analytics, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus)
 {
     _analytics = &analytics;
     _remoteConfig = &remoteConfig;

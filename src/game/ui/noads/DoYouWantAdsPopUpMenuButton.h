@@ -9,7 +9,7 @@
 namespace Morvik
 {
 
-class CDoYouWantAdsAnalytics;
+class IDoYouWantAdsAnalytics;
 class IRemoteConfig;
 
 /// A button of the do-you-want-ads pop-up. Every button closes the pop-up; by default it then reports that the player
@@ -20,7 +20,7 @@ class CDoYouWantAdsPopUpMenuButton final : public Platform::CComponent, public I
 public:
     static constexpr int PlayWithAdsVariant = 1;
 
-    void Inject(CDoYouWantAdsAnalytics& analytics, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus);
+    void Inject(IDoYouWantAdsAnalytics& analytics, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus);
     void Initialize(CMorvikMenuCore& menu) override;
 
 private:
@@ -29,7 +29,7 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     bool _isCloseMenuButton = false;
-    Platform::CServiceRef<CDoYouWantAdsAnalytics> _analytics;
+    Platform::CServiceRef<IDoYouWantAdsAnalytics> _analytics;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
