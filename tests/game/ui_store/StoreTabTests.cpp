@@ -23,7 +23,9 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -186,6 +188,36 @@ TEST_F(CStoreTabTest, ANewSetOfOffersRebuildsTheCardsAndAnEmptyOneLeavesNone)
     EXPECT_EQ(Guids(Section("Scroll/Content/Gold")), std::vector<std::string>{"Other"});
     Serve({});
     EXPECT_FALSE(Store().HasGoldOffers());
+}
+
+TEST_F(CStoreTabTest, TheFreeDailyCashComesFirstAndTheFirstPaidCashPackStillTakesTheFirstPicture)
+{
+    Player.Get<CUserProgress>().Tutorial().SetCompleted(ServerData::ETutorialType::WeaponUpgrade);
+    Serve({{.Guid = "Roll", .Entity = EValueEntity::SoftCurrency, .Count = 8000},
+           {.Guid = "Case", .Entity = EValueEntity::SoftCurrency, .Count = 45000}});
+    OpenStore();
+    auto& cash = Section("Scroll/Content/Cash");
+    ASSERT_EQ(cash.CountOffers(), 3);
+    const auto* free = Part("Scroll/Content/Cash/Cards").Child(0).GetComponent<CSoftCurrencyPackOffer>();
+    ASSERT_NE(free, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<CFreeOffer>(free->Offer()), nullptr) << "the free card stands first";
+    EXPECT_EQ(PictureOf(*free), "store/free_cash");
+    for (const auto& card : cash.Cards())
+    {
+        if (card->Offer()->Guid() == "Roll")
+        {
+            EXPECT_EQ(PictureOf(*card), "store/pack_cash_1");
+        }
+        if (card->Offer()->Guid() == "Case")
+        {
+            EXPECT_EQ(PictureOf(*card), "store/pack_cash_2");
+        }
+    }
+
+    // The free cash waits on the tab's badge, only while the HUD shows.
+    EXPECT_EQ(Store().CountMarkers(), 1);
+    DeactivateMode();
+    EXPECT_EQ(Store().CountMarkers(), 0);
 }
 
 TEST_F(CStoreTabTest, TheSkipItsBlockCountsUpTheOwnedSkipItsAndFoldsAwayWithoutPacks)
