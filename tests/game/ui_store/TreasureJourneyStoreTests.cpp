@@ -17,6 +17,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/store/TreasureJourneyStoreContent.h"
 #include "game/ui/store/TreasureJourneyStoreNoticeMarker.h"
 #include "game/ui/store/TreasureJourneyStoreOfferCard.h"
@@ -196,6 +197,25 @@ TEST_F(CTreasureJourneyStoreTest, ACardsOwnBadgeFollowsTheMarkerVariant)
         EXPECT_EQ(CTreasureJourneyStoreOfferCard::ShowsNoticeMarker(c.Variant, c.Index, c.Active), c.Shown)
             << c.Variant << " " << c.Index << " " << c.Active;
     }
+}
+
+TEST_F(CTreasureJourneyStoreTest, ACardInSightReportsItsOwnStepsOfferOnce)
+{
+    Load();
+    for (int i = 0; i < 2; ++i)
+    {
+        Card(2).Object().RequireComponent<CStoreOfferAnalyticsSender>().OnSeen();
+    }
+    std::vector<std::string> shown;
+    for (const auto& line : Analytics.EventLines())
+    {
+        if (line.starts_with("ShowShopSpecialOffer"))
+        {
+            shown.push_back(line);
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front().find("=step2"), std::string::npos) << shown.front();
 }
 
 TEST_F(CTreasureJourneyStoreTest, TheStoresBadgeCountsAnUnseenJourneyAndSeeingTheStripClearsIt)

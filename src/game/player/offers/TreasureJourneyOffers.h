@@ -76,7 +76,7 @@ public:
 
     const std::vector<std::shared_ptr<CTreasureJourneyOffer>>& Offers() const { return _offers; }
     bool IsActive() const;
-    // PENDING: counted by the treasure journey button's badge on the main menu, which is to come with that button.
+    /// Counted by the store tab's badge under marker variant 1, while the first step is open.
     bool CanShowStandardMarker() const;
     bool CanShowMarkerVariant2() const;
     bool CanShowMarkerVariant3() const;

@@ -10,6 +10,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/ui/goto/GoToData.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/store/TreasureJourneyStoreContent.h"
 #include "game/ui/widgets/ValueFormatter.h"
 
@@ -31,6 +32,7 @@ void CTreasureJourneyStoreOfferCard::Setup(CTreasureJourneyStoreContent& parentC
     _data = std::move(step);
     SetupReward();
     SetupBuyButton();
+    _analyticsSender->Setup(_data->Offer());
 }
 
 void CTreasureJourneyStoreOfferCard::SetupReward()

@@ -20,6 +20,7 @@ namespace Morvik
 {
 
 class CSoftCurrencyInflationHandler;
+class CStoreOfferAnalyticsSender;
 class CTreasureJourneyOffer;
 class CTreasureJourneyStoreContent;
 
@@ -70,6 +71,8 @@ private:
     Platform::CRef<Platform::CObject> _claimedHolder;
     /// The images that turn grey once the step is bought.
     std::vector<Platform::CRef<Platform::CUiImage>> _graphics;
+    /// Reports the step's offer once the card comes into sight.
+    Platform::CRef<CStoreOfferAnalyticsSender> _analyticsSender;
 
     Platform::CServiceRef<CSoftCurrencyInflationHandler> _softCurrencyInflationHandler;
     Platform::CRef<CTreasureJourneyStoreContent> _parentContent;
@@ -78,7 +81,7 @@ private:
 
     AUTHORED_FIELDS(CTreasureJourneyStoreOfferCard, _cardColorSwapper, _tierColorSwapper, _counterText, _glowEffect, _arrowSwapper,
                     _rewardAmountText, _rewardVisual, _buyButton, _importantMarkerTweener, _noticeMarkerTweener, _claimPreviousHolder,
-                    _claimedHolder, _graphics)
+                    _claimedHolder, _graphics, _analyticsSender)
 };
 
 } // namespace Morvik
