@@ -25,6 +25,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
@@ -300,6 +301,8 @@ TEST_F(CStoreTabTest, TheShopPerksShowOnceUnlockedAndTheirCardsOnlyWhileConnecte
     campaign.CompleteMission(ServerData::EChapterId::Chapter1, first->Type(), first->Index());
     Player.Bus.Send(CRemoteConfigFetchedSignal());
     EXPECT_TRUE(section.ActiveSelf());
+    auto& shopPerks = Player.Get<CUserShopPerks>();
+    EXPECT_TRUE(shopPerks.CanShowStoreTabMarker());
     OpenStore();
 
     // Offline: the panel in the cards' place, and a retry that finds no connection says so.
@@ -328,6 +331,9 @@ TEST_F(CStoreTabTest, TheShopPerksShowOnceUnlockedAndTheirCardsOnlyWhileConnecte
             Part(std::string("Scroll/Content/ShopPerks/Perks/") + card + "/Card/Name").RequireComponent<OrvaneEngine::CUiComponentText>();
         EXPECT_TRUE(name.Text().starts_with("+")) << name.Text();
     }
+
+    // Once the section has come into sight it is no longer news on the tab's button.
+    EXPECT_FALSE(shopPerks.CanShowStoreTabMarker());
 }
 
 TEST(CStoreScrollTargetTest, ASectionComesToTheTopUnlessThatWouldScrollPastTheEnd)
