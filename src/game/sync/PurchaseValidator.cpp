@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/crypto/SecureRandom.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "data/values/store/BaseInAppPrices.h"
@@ -50,23 +51,6 @@ struct CPurchaseValidator::SRequest
     }
 };
 
-namespace
-{
-
-std::string NewPurchaseId()
-{
-    auto& random = CRandomSource::Global();
-    const std::uint64_t high = random.NextUInt64();
-    const std::uint64_t low = random.NextUInt64();
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
-    return text;
-}
-
-} // namespace
-
 void CPurchaseUpload::Save()
 {
     _saveHandler.TrySave();
@@ -112,7 +96,7 @@ CTask<> CPurchaseValidator::Register(std::shared_ptr<SRequest> request)
             request->Fail(EPurchaseFailureReason::InternalError);
             co_return;
         }
-        co_await RegisterCore(request, response->SubscriptionOffer->Guid(), NewPurchaseId());
+        co_await RegisterCore(request, response->SubscriptionOffer->Guid(), Platform::NewRandomGuid());
     }
     catch (const CTaskCancelled&)
     {

@@ -209,6 +209,13 @@ void CPurchasing::OnValidated(const CStoreController::SPurchaseCallbackData& dat
     if (alreadyGranted)
     {
         Confirm(productId);
+        // A new purchase of the player's whose record was granted before is a purchase id used twice: the store is
+        // done with it, and the buy button must not wait for a completion that never comes.
+        if (startedByUser)
+        {
+            Platform::LogError("Purchase {0} was registered under a purchase that was already granted", productId);
+            _eventBus.Send(CPurchaseFailedSignal(productId, EPurchaseFailureReason::InternalError));
+        }
         return;
     }
     _awaitingGrant.emplace(productId);

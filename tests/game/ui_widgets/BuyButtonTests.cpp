@@ -366,6 +366,31 @@ TEST_F(CBuyButtonTest, AFlowUnderWayKeepsItsHandlerWhenThePriceChanges)
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(CBuyButtonTest, AStorePurchaseUnderWayClaimsItsOwnOfferAfterTheButtonIsGivenAnother)
+{
+    SetServerConnected();
+    auto& button = MakeButton();
+    auto small = TestOffer("offer-small", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
+    auto medium = TestOffer("offer-medium", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd10));
+    User->Offers().AddOffer(small);
+    User->Offers().AddOffer(medium);
+    auto claims = Recorder<CClaimOfferSignal>();
+    button.SetOffer(small, {}, ServerData::EEntityModificationSource::None, EGotoDataSource::None);
+    Press(button);
+    ASSERT_EQ(Store.Purchases.size(), 1u);
+    // The store page refreshes its cards while the store handles the purchase: the button's first handler goes.
+    button.SetOffer(medium, {}, ServerData::EEntityModificationSource::None, EGotoDataSource::None);
+    Frames(2);
+    // The purchase's handler lives on, still holding the screen while the store works.
+    EXPECT_TRUE(Events->IsInputLocked());
+    Player.Bus.Send(
+        Tessaro::CPurchaseCompletedSignal(Store.Purchases[0].first, Tessaro::CPurchaseMetadata("offer-small", Store.PurchaseIds[0])));
+    Frames(3);
+    ASSERT_EQ(claims->size(), 1u);
+    EXPECT_EQ(claims->front().Offer, small);
+    EXPECT_FALSE(Events->IsInputLocked());
+}
+
 TEST_F(CBuyButtonTest, ASkipItsPackWithNoPopUpToShowItLeavesTheAdvertToPlay)
 {
     // The third advert of the day, for a player far enough in the campaign with no skip-its: the moment for the

@@ -1,7 +1,10 @@
 #include "platform/crypto/HmacSha256.h"
 
+#include "platform/crypto/SecureRandom.h"
+
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace
@@ -54,6 +57,24 @@ TEST(HmacSha256Test, ConstantTimeEqualsComparesWholeTexts)
                                             {std::string_view("a\0b", 3), std::string_view("a\0c", 3), false}})
     {
         EXPECT_EQ(Platform::ConstantTimeEquals(c.A, c.B), c.Equal) << c.A << " / " << c.B;
+    }
+}
+
+// Purchase ids are made so: the driver seeds every other random source the same in each run, and two runs' purchases
+// must never share an id.
+TEST(SecureRandomTest, GuidsAreVersionFourTextAndNeverRepeat)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i)
+    {
+        const std::string guid = Platform::NewRandomGuid();
+        ASSERT_EQ(guid.size(), 36u);
+        EXPECT_EQ(guid[8], '-');
+        EXPECT_EQ(guid[13], '-');
+        EXPECT_EQ(guid[14], '4');
+        EXPECT_NE(std::string("89ab").find(guid[19]), std::string::npos) << guid;
+        EXPECT_EQ(guid.find_first_not_of("0123456789abcdef-"), std::string::npos) << guid;
+        EXPECT_TRUE(seen.insert(guid).second);
     }
 }
 

@@ -315,15 +315,32 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
         EXPECT_EQ(run.Store.Confirmed, std::vector{Gold});
         EXPECT_FALSE(CPlayerPrefs::HasKey(CRunningPurchaseHandler::PrefsKey));
     }
+    {
+        SRun run;
+        run.Purchasing.OnServerConnected();
+        run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-2"});
+        run.Store.Deliver(Cash, "t2");
+        // Killed after the grant was saved, before the store was told.
+    }
+    Restart();
     // A purchase whose grant was saved but whose confirmation was lost is only confirmed.
     SRun run;
     run.Purchasing.OnServerConnected();
-    run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-2"});
     run.Store.Deliver(Cash, "t2");
     run.Validator.Calls.at(0).Success(true, std::nullopt);
     EXPECT_EQ(run.Store.Confirmed, std::vector{Cash});
     EXPECT_TRUE(run.Signals.empty());
+
+    // The player's own new purchase registered under a record granted before (its purchase id used twice) is
+    // confirmed too, and ends the buy button's wait as a failure rather than leaving it waiting for ever.
+    TestSupport::CLogCapture errors;
+    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-3"});
+    run.Store.Deliver(Gold, "t3");
+    run.Validator.Calls.at(1).Success(true, std::nullopt);
+    EXPECT_EQ(run.Store.Confirmed, (std::vector{Cash, Gold}));
+    EXPECT_EQ(run.Signals, std::vector<std::string>{"failed " + Gold + " InternalError"});
     EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
+    EXPECT_EQ(errors.Lines().size(), 1u);
 }
 
 TEST_F(CPurchasingTest, AnOfferPurchaseWithNoRecordIsConfirmedAndReportedEmpty)

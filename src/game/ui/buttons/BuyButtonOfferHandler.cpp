@@ -2,6 +2,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/core/text/Format.h"
+#include "platform/crypto/SecureRandom.h"
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/infoviews/SimpleTooltip.h"
@@ -44,19 +45,6 @@ using namespace ServerData;
 
 namespace OfferHandlerDetail
 {
-
-// A random id in the standard text form of a GUID.
-std::string NewPurchaseId()
-{
-    auto& random = CRandomSource::Global();
-    const std::uint64_t high = random.NextUInt64();
-    const std::uint64_t low = random.NextUInt64();
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
-    return text;
-}
 
 enum class EPurchaseOutcome
 {
@@ -163,7 +151,9 @@ CTask<> CBuyButtonOfferHandler::OnClick(std::function<void()> success, std::func
     }
     if (dynamic_cast<const CRealMoneyValueEntity*>(price.get()) || dynamic_cast<const CSubscriptionValueEntity*>(price.get()))
     {
-        TryPurchaseForRealMoneyAsync(success, token).Forget();
+        // Awaited, so that the button's flow keeps this handler alive until the store answers: a card given a new
+        // offer meanwhile drops its old handler, whose purchase must still claim its own offer.
+        co_await TryPurchaseForRealMoneyAsync(success, token);
         co_return;
     }
     Claim(success);
@@ -194,7 +184,7 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
     const std::string productId = ProductId();
     _eventSystem.AddInputLocker(*_inputLock);
     const std::string offerId = _offer->Guid();
-    const std::string purchaseId = OfferHandlerDetail::NewPurchaseId();
+    const std::string purchaseId = Platform::NewRandomGuid();
     auto outcome = EPurchaseOutcome::Unknown;
     std::vector<OrvaneEngine::SSubscriptionId> subscriptions;
     CScopeGuard release(
