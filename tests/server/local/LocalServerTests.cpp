@@ -9,6 +9,7 @@
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
+#include "data/net/hits/ShopHits.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "data/records/purchases/PurchaseDto.h"
 #include "data/store/StoreReceipt.h"
@@ -421,6 +422,27 @@ TEST_F(LocalServerTest, HitsNotServedYetAnswerInternalError)
     auto offers = ReadWireText<std::shared_ptr<IHit>>(
         R"({"$type":"ServerData.CDuelStartRequest, OrvaneGames.QVN.ServerData","HitType":141,"CommunicationToken":"x"})");
     EXPECT_EQ(Send({offers})[0]->HitId(), 3);
+}
+
+TEST_F(LocalServerTest, TheShopAndATreasureStepAreAnsweredOverTheWire)
+{
+    auto connected = Connect("", "device-s");
+    ASSERT_TRUE(connected && connected->User && connected->User->Offers() && connected->User->Offers()->TreasureJourneyOffers());
+    const auto& chain = *connected->User->Offers()->TreasureJourneyOffers()->Offers();
+    ASSERT_FALSE(chain.empty());
+    const std::string token = connected->User->Auth()->CommunicationToken();
+
+    auto step = std::make_shared<CBuyTreasureJourneyItemRequest>(chain[0].OfferGuid());
+    step->CommunicationToken = token;
+    auto reset = std::make_shared<CDailyResetRequest>();
+    reset->CommunicationToken = token;
+    auto replies = Send({step, reset});
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<CBuyTreasureJourneyItemResponse>(replies[0]), nullptr);
+    auto offers = std::dynamic_pointer_cast<CDailyResetResponse>(replies[1]);
+    ASSERT_TRUE(offers && offers->NewOffers && offers->NewOffers->TreasureJourneyOffers());
+    EXPECT_EQ(offers->NewOffers->Offers()->size(), connected->User->Offers()->Offers()->size());
+    EXPECT_TRUE((*offers->NewOffers->TreasureJourneyOffers()->Offers())[0].IsPurchased());
 }
 
 // A disk that fills under the server's store must reach the program as the data folder's fault, which it names in one
