@@ -43,9 +43,14 @@ using PEntityDto = std::shared_ptr<IValueEntityDto>;
 std::shared_ptr<IClientOfferDto> StepDto(const std::string& guid, PEntityDto price, PEntityDto reward)
 {
     auto visual = std::make_shared<CStandardOfferVisualDto>(nullptr, "#000000", nullptr, std::nullopt, EOfferRibbonType::None);
-    return std::make_shared<CDynamicOfferDto>(guid, std::move(price), nullptr, std::vector<PEntityDto>{std::move(reward)}, guid, "",
-                                              EOfferPlacement::Shop, ETrayIcon::None, 0, std::nullopt, 1, std::nullopt, false, std::nullopt,
-                                              visual, std::vector<EOfferTag>{EOfferTag::TreasureJourney}, std::nullopt);
+    std::vector<PEntityDto> rewards;
+    if (reward)
+    {
+        rewards.push_back(std::move(reward));
+    }
+    return std::make_shared<CDynamicOfferDto>(guid, std::move(price), nullptr, std::move(rewards), guid, "", EOfferPlacement::Shop,
+                                              ETrayIcon::None, 0, std::nullopt, 1, std::nullopt, false, std::nullopt, visual,
+                                              std::vector<EOfferTag>{EOfferTag::TreasureJourney}, std::nullopt);
 }
 
 PEntityDto Free()
@@ -77,12 +82,12 @@ protected:
         }
     }
 
-    void Load(std::vector<bool> bought = {false, false, false})
+    void Load(std::vector<bool> bought = {false, false, false}, PEntityDto lastReward = Gold(1200))
     {
         Player.Connect(MorvikTest::CPlayerWorld::StartUnixMs + 3'600'000);
         Connection->NotifyServerReached();
         Connection->SetServerConnected();
-        ServeChain(bought);
+        ServeChain(bought, std::move(lastReward));
         LoadScene("[]", R"(
   - name: Store
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}, {type: CGraphicRaycaster}]
@@ -98,7 +103,7 @@ protected:
         Frame();
     }
 
-    void ServeChain(const std::vector<bool>& bought)
+    void ServeChain(const std::vector<bool>& bought, PEntityDto lastReward)
     {
         const std::int64_t day = OrvaneEngine::CUnixTime::GetDay(Player.Get<IServerTime>().GetTimestampInMs(), 0);
         std::vector<CTreasureJourneyOfferDto> steps;
@@ -107,7 +112,7 @@ protected:
             steps.push_back({Guid(i), bought[i]});
         }
         std::vector<std::shared_ptr<IClientOfferDto>> offers{StepDto("step1", Free(), Gold(50)), StepDto("step2", Money(), Gold(300)),
-                                                             StepDto("step3", Free(), Gold(1200))};
+                                                             StepDto("step3", Free(), std::move(lastReward))};
         Player.Get<CUserOffers>().ServerSetup(
             COffersDto(std::move(offers), std::vector<COfferGroupPayloadDto>{}, CTreasureJourneyOffersDto(day, true, steps)), true);
     }
@@ -180,6 +185,20 @@ TEST_F(CTreasureJourneyStoreTest, EachCardShowsItsStepsStateInPlace)
     EXPECT_NE(countdown.find("Ends in <color=#FFA900>23h"), std::string::npos) << countdown;
     ExpectTextsFit(Block().Object());
     Shot("treasure_strip");
+}
+
+TEST_F(CTreasureJourneyStoreTest, AStepTheCatalogueGaveNoRewardShowsItsNumberAndButtonAloneAndFliesNothing)
+{
+    Load({true, true, false}, nullptr);
+    EXPECT_FALSE(Shown(3, "Reward"));
+    EXPECT_EQ(Text(3, "Amount"), "");
+    EXPECT_EQ(Text(3, "Plate/Number"), "3");
+    EXPECT_TRUE(Shown(3, "TreasureBuy"));
+    TapBuy(3);
+    Accept();
+    Frames(2);
+    EXPECT_TRUE(Step(3).IsPurchased());
+    EXPECT_TRUE(Shown(3, "Claimed"));
 }
 
 TEST_F(CTreasureJourneyStoreTest, ACardsOwnBadgeFollowsTheMarkerVariant)
