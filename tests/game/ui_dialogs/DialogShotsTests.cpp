@@ -9,6 +9,7 @@
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
 #include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
 #include "game/ui/dialogs/notice/AttPrePromptDialogContent.h"
+#include "game/ui/purchasing/UnclaimedPurchaseDialogContent.h"
 #include "DialogsTestSupport.h"
 
 #include <functional>
@@ -102,8 +103,10 @@ void CDialogShotsTest::ShowEveryDialog()
                  });
     ShowAndShoot("weapon_mission_ready", [&] { bus.Send(CWeaponMissionReadyDialogSignal(playData)); });
     ShowAndShoot("recommended_upgrade", [&] { bus.Send(CRecommendedUpgradeDialogSignal(ServerData::EWeaponPartType::Scope, nullptr)); });
-    ShowAndShoot("unclaimed_purchase",
-                 [&] { bus.Send(CUnclaimedPurchaseDialogSignal("purchase-1", Player.Get<CUserOffers>().GetOffer("FreeOffer"))); });
+    ShowAndShoot(
+        "unclaimed_purchase",
+        [&] { bus.Send(CUnclaimedPurchaseDialogSignal("purchase-1", Player.Get<CUserOffers>().GetOffer("FreeOffer"))); },
+        [&] { Content<CUnclaimedPurchaseDialogContent>().ClaimPurchase(); });
     ShowAndShoot("confirm_purchase",
                  [&]
                  {

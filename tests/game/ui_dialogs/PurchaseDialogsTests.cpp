@@ -3,6 +3,7 @@
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
+#include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/PendingOfferClaims.h"
@@ -64,6 +65,9 @@ protected:
 
 TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHoweverOftenClaimIsPressed)
 {
+    // A pop-up of the start-up queue opened just before it, with its lock above the dialogs'.
+    CInputLock popUp("PopUp", EInputLockLayer::MenuOverMenu, true);
+    Find<CEventSystem>().AddInputLocker(popUp);
     Claims().Add({"purchase-7", "com.morvik.usd5", "bundle"});
     Player.Bus.Send(CUnclaimedPurchaseDialogSignal("purchase-7", Player.Get<CUserOffers>().GetOffer("bundle")));
     Settle();
@@ -74,10 +78,14 @@ TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHow
     TapBeside();
     EXPECT_EQ(Shown(), EVisualDialogType::UnclaimedPurchase) << "neither the back key nor a tap beside it closes it";
 
-    // A double tap: the second press lands while the dialog closes.
-    dialog.ClaimPurchase();
-    dialog.ClaimPurchase();
+    // A double tap: the second press lands while the dialog closes, and a late one after it has gone.
+    const auto claim = WindowCentre(dialog.ClaimButton().Object());
+    Tap(claim);
+    Tap(claim);
     Settle();
+    EXPECT_EQ(Gained.size(), 2u) << "the pop-up's lock does not keep the player from claiming";
+    dialog.ClaimPurchase();
+    EXPECT_FALSE(HasLock("UnclaimedPurchaseDialog"));
     Player.Get<CSaveGameHandler>().WaitForWrite();
     Settle();
     EXPECT_EQ(Shown(), EVisualDialogType::None);
@@ -85,6 +93,7 @@ TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHow
               (std::vector<std::string>{"PurchaseRecovery HardCurrency 50 from Claim", "PurchaseRecovery SoftCurrency 900 from Claim"}));
     EXPECT_FALSE(Claims().ContainsPurchase("purchase-7"));
     EXPECT_EQ(Player.Get<CUserOffers>().GetOffer("bundle")->RemainingBuyCount(), 0) << "the server counted the buy: nothing more is booked";
+    Find<CEventSystem>().RemoveInputLocker(popUp);
 }
 
 TEST_F(CPurchaseDialogsTest, TheConfirmDialogShowsThePriceAndItsButtonsAnswerTheSenderOnceAndClose)

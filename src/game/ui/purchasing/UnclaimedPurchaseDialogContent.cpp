@@ -3,8 +3,10 @@
 #include "platform/content/Template.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "data/values/EEntityModificationSource.h"
+#include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/OfferClaimHandler.h"
@@ -17,11 +19,16 @@
 namespace Morvik
 {
 
+CUnclaimedPurchaseDialogContent::CUnclaimedPurchaseDialogContent() = default;
+CUnclaimedPurchaseDialogContent::~CUnclaimedPurchaseDialogContent() = default;
+
 void CUnclaimedPurchaseDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
-                                             OrvaneEngine::ITranslation& translation, CPendingOfferClaims& pendingClaims,
-                                             COfferClaimHandler& claimHandler, CSaveGameHandler& saveGameHandler)
+                                             OrvaneEngine::ITranslation& translation, OrvaneEngine::CEventSystem& eventSystem,
+                                             CPendingOfferClaims& pendingClaims, COfferClaimHandler& claimHandler,
+                                             CSaveGameHandler& saveGameHandler)
 {
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
+    _eventSystem = eventSystem;
     _pendingClaims = &pendingClaims;
     _claimHandler = &claimHandler;
     _saveGameHandler = &saveGameHandler;
@@ -29,6 +36,10 @@ void CUnclaimedPurchaseDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, 
 
 void CUnclaimedPurchaseDialogContent::Initialize()
 {
+    // It comes at the start, when a pop-up of the start-up queue may have opened under it: the dialog the player sees
+    // takes the touches and the back key, above any menu's lock.
+    Platform::CObject& dialog = Object().Parent() ? *Object().Parent() : Object();
+    _inputLock = std::make_unique<CInputLock>("UnclaimedPurchaseDialog", EInputLockLayer::Error, dialog, true);
     CBaseDialogContentCore::Initialize();
     _claimButton->SetAction([this] { ClaimPurchase(); });
 }
@@ -39,11 +50,25 @@ void CUnclaimedPurchaseDialogContent::Show(std::shared_ptr<const IDialogSignal> 
     SetDialogMessage(Translation().GetText("Dialog.UnclaimedPurchase.Message"));
     SetActiveCloseButton(false);
     _isClaimed = false;
+    _eventSystem->AddInputLocker(*_inputLock);
     CBaseDialogContentCore::Show(std::move(signal));
     if (_rewardsPanel && HasSignal())
     {
         _rewardsPanel->RepaintRewards(SignalReaction().Offer->Rewards());
     }
+}
+
+void CUnclaimedPurchaseDialogContent::Hide()
+{
+    if (_inputLock)
+    {
+        _eventSystem->RemoveInputLocker(*_inputLock);
+    }
+    if (!_isClaimed)
+    {
+        ShowAgainWhenFree();
+    }
+    CBaseDialogContentCore::Hide();
 }
 
 void CUnclaimedPurchaseDialogContent::ClaimPurchase()

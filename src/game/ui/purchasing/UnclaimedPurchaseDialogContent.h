@@ -9,9 +9,15 @@
 
 #include <memory>
 
+namespace OrvaneEngine
+{
+class CEventSystem;
+}
+
 namespace Morvik
 {
 
+class CInputLock;
 class COfferClaimHandler;
 class CPendingOfferClaims;
 class CRewardsPanel;
@@ -20,14 +26,20 @@ class CSaveGameHandler;
 /// Hands the player the contents of a store purchase that was paid for but never granted (the game died or lost
 /// its server in between). It has no close button and ignores the back key: Claim is the only way out. The rewards
 /// fly from the Claim button; the pending claim is let go only once the grant is written to the save, so a stop
-/// in between shows the dialog again rather than losing the purchase.
+/// in between shows the dialog again rather than losing the purchase. It holds the input above any pop-up that opened
+/// with it at the start, and a dialog that pushed it aside brings it back once the dialog menu is free.
 class CUnclaimedPurchaseDialogContent final : public CBaseDialogContent<CUnclaimedPurchaseDialogSignal>
 {
 public:
+    CUnclaimedPurchaseDialogContent();
+    ~CUnclaimedPurchaseDialogContent() override;
+
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::ITranslation& translation,
-                CPendingOfferClaims& pendingClaims, COfferClaimHandler& claimHandler, CSaveGameHandler& saveGameHandler);
+                OrvaneEngine::CEventSystem& eventSystem, CPendingOfferClaims& pendingClaims, COfferClaimHandler& claimHandler,
+                CSaveGameHandler& saveGameHandler);
     void Initialize() override;
     void Show(std::shared_ptr<const IDialogSignal> signal) override;
+    void Hide() override;
 
     /// A second press while the dialog closes does nothing.
     void ClaimPurchase();
@@ -40,6 +52,8 @@ private:
     Platform::CRef<Platform::CRectTransform> _claimButtonRect;
     Platform::COptionalRef<CRewardsPanel> _rewardsPanel;
 
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
+    std::unique_ptr<CInputLock> _inputLock;
     Platform::CServiceRef<CPendingOfferClaims> _pendingClaims;
     Platform::CServiceRef<COfferClaimHandler> _claimHandler;
     Platform::CServiceRef<CSaveGameHandler> _saveGameHandler;
