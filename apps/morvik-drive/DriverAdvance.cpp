@@ -45,14 +45,32 @@ namespace
 /// The buttons that move a player on, most decisive first: the store's payment sheet, cancelled (nothing is ever
 /// paid), consent, the choice of progress (a player who comes back
 /// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
-/// reward, the way back into a mission paused by a stray touch, another try at a mission lost, the main menu's play.
+/// reward, the way back into a mission paused by a stray touch, another try at a mission lost, the main menu's play,
+/// and the ways out of the offers that stand between the player and a mission.
 /// An entry with a slash names the end of a control's path, any other a control's name. Anything else on screen is
 /// left alone: an advert runs to its end rather than being closed.
 const std::vector<std::string>& AdvanceButtons()
 {
     static const std::vector<std::string> names = {
-        "StoreCancel", "Accept",     "/UserMigrationDialog/Panel/Local/Use", "Ok",     "Got",  "Next",       "Claim", "Collect",
-        "Continue",    "AdContinue", "/PauseMenu/Footer/Card/Resume",        "Replay", "Play", "PlayButton", "Close", "Skip",
+        "StoreCancel",
+        "Accept",
+        "/UserMigrationDialog/Panel/Local/Use",
+        "Ok",
+        "Got",
+        "Next",
+        "Claim",
+        "Collect",
+        "Continue",
+        "AdContinue",
+        "/PauseMenu/Footer/Card/Resume",
+        "Replay",
+        "Play",
+        "PlayButton",
+        "Close",
+        "Skip",
+        // Offers are missed out of: the premium rifle's try and the subscription.
+        "/SubscriptionTryGunMenu/Table/MissOut",
+        "/SubscriptionOfferMenu/Table/Cancel",
     };
     return names;
 }

@@ -23,6 +23,7 @@ enum class EEntityModificationSource : int
     PlayWeakened = 12,
     WeaponPurchase = 13,
     SignInGoogle = 14,
+    Subscription = 15,
     HeadshotEventSkipQueue = 16,
     HeadshotEventPrizeMenu = 17,
     NotEnoughEnergy = 18,
@@ -51,7 +52,7 @@ enum class EEntityModificationSource : int
     Test = 2147483647,
 };
 ENUM_NAMES(EEntityModificationSource, None, Generated, StartLevel, ReplayLevel, MissionReward, MissionRewardBonus, EnergyRefill,
-           NotEnoughCurrency, OfferReward, Shop, WeaponUpgrade, WeaponReady, PlayWeakened, WeaponPurchase, SignInGoogle,
+           NotEnoughCurrency, OfferReward, Shop, WeaponUpgrade, WeaponReady, PlayWeakened, WeaponPurchase, SignInGoogle, Subscription,
            HeadshotEventSkipQueue, HeadshotEventPrizeMenu, NotEnoughEnergy, DailyReward, DuelMatchmaking, HeadshotEventPersonalReward,
            SkipIts, TreasureJourney, SupplyDropOffer, BankBundleOffer, FreeLuckyWheelBonus, LiveEventProgressReward, Contracts, Survey,
            LeaguePromotedMenu, PremiumLuckyWheelBonus, MissionExtraRewards, HcForAd, CrossPromo, OfflineMode, LiveEventPointsReset,

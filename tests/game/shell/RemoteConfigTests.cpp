@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
 {
-    const std::set<int> unused{13, 16, 19, 23, 43, 44, 78};
+    const std::set<int> unused{13, 16, 19, 23, 43};
     std::set<int> ids;
     std::set<std::string_view> keyStrings;
     TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
@@ -91,7 +91,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
             break;
         }
     }
-    EXPECT_EQ(ids.size(), 130u);
+    EXPECT_EQ(ids.size(), 132u);
     EXPECT_TRUE(warnings.Lines().empty());
 }
 

@@ -20,7 +20,6 @@
 #include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/popups/PopUpOfferMenu.h"
-#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
@@ -318,22 +317,13 @@ std::shared_ptr<IOffer> TestOffer(std::vector<ServerData::EOfferTag> tags)
 
 } // namespace
 
-TEST_F(CMenuFrameTest, AnOfferPopUpIsTheSubscriptionsOwnMenuWhenTheOfferIsTheSubscription)
+TEST_F(CMenuFrameTest, AnOfferPopUpOpensTheDynamicOfferMenuAndTheWheelKeepsItsRifle)
 {
     AddMenuOf("CPopUpOfferMenu", EMenuId::PopUpOfferMenu);
-    AddMenuOf("CSubscriptionOfferMenu", EMenuId::SubscriptionOfferMenu);
     AddMenuOf("CLuckyWheelMenu", EMenuId::LuckyWheelMenu);
     LoadScene();
     auto& popUp = Manager().GetMenu<CPopUpOfferMenu>(static_cast<int>(EMenuId::PopUpOfferMenu));
-    auto& subscription = Manager().GetMenu<CSubscriptionOfferMenu>(static_cast<int>(EMenuId::SubscriptionOfferMenu));
-    auto subscriptionOffer = TestOffer({ServerData::EOfferTag::SubscriptionOffer});
-    Player.Bus.Send(COpenPopUpOfferMenuSignal(subscriptionOffer, {}, true));
-    Settle();
-    EXPECT_EQ(subscription.State(), EMenuState::Opened);
-    EXPECT_EQ(subscription.Offer(), subscriptionOffer);
-    EXPECT_TRUE(subscription.PulsesNoAdsIcon());
-    EXPECT_EQ(popUp.State(), EMenuState::Closed);
-
+    // The subscription's own menu, with its layout, is tested with the subscription's screens.
     auto packOffer = TestOffer({ServerData::EOfferTag::NoAdsPack});
     Player.Bus.Send(COpenPopUpOfferMenuSignal(packOffer));
     Settle();

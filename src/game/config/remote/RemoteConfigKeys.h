@@ -71,6 +71,7 @@ ENUM_NAMES(ERemoteConfigValueKind, Bool, Int, Unlock, Percent, IntList, Text, Op
     X(MissionInternetRequiredVariant, 40, "mission_internet_required_variant", Int, "0") \
     X(WeaponHcPriceScalingVariant, 41, "weapon_hc_price_scaling_variant", Int, "1") \
     X(OfferNoAdsWithScIsOn, 42, "offer_noads_with_sc_is_on", Bool, "false") \
+    X(SubscriptionPriceVisualVariant, 44, "subscription_price_visual_variant", Int, "1") \
     X(LeagueUnlockLevel, 45, "league_unlock_level", Unlock, "40") \
     X(NewControlFeel, 46, "new_control_feel_toggle", Bool, "false") \
     X(MotionBlurIntensity, 47, "motion_blur_intensity", Percent, "0") \
@@ -104,6 +105,7 @@ ENUM_NAMES(ERemoteConfigValueKind, Bool, Int, Unlock, Percent, IntList, Text, Op
     X(HeadshotManiaQueueMinutes, 75, "headshotmania_queue_minutes", Int, "10") \
     X(HeadshotManiaEventDurationMinutes, 76, "headshotmania_event_duration_minutes", Int, "1800") \
     X(HeadshotManiaSkipButtonsVariant, 77, "headshotmania_skip_buttons_variant", Int, "2") \
+    X(SubscriptionShowPriceDescription, 78, "subscription_show_price_description", Bool, "false") \
     X(ContractsScRewardsPercent, 79, "contracts_sc_rewards_percent", Percent, "100") \
     X(DoYouWantAdsVariant, 80, "do_you_want_ads_variant", Int, "0") \
     X(TrayIconHcRewardAmount, 81, "tray_icon_hc_reward_amount", Int, "0") \
@@ -166,7 +168,7 @@ ENUM_NAMES(ERemoteConfigValueKind, Bool, Int, Unlock, Percent, IntList, Text, Op
 // clang-format on
 
 /// The game's remote-configuration keys. Values are used only in memory; the service knows the key strings.
-/// 10, 13, 16, 19, 23, 43, 44 and 78 are not used, and None is never registered.
+/// 13, 16, 19, 23 and 43 are not used, and None is never registered.
 enum class ERemoteConfigKey : std::int32_t
 {
     None = 0,

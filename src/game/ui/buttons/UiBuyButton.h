@@ -91,7 +91,7 @@ public:
     void SetActionText(const std::string& text);
     void SetAdText(const std::string& text);
     void SetFreeText(const std::string& text);
-    // PENDING: switched on by the subscription offer's buy button, which is to come with the subscription offers.
+    /// The attention pulse of a button that the screen wants noticed.
     void ToggleTween(bool enabled);
     void SetClickAction(std::function<void()> action) { _clickAction = std::move(action); }
     void SetSuccessAction(std::function<void()> action) { _successAction = std::move(action); }

@@ -4,6 +4,7 @@ namespace ServerData
 {
 class CCampaignChapterConfig;
 class CMissionConfig;
+enum class EWeaponId : int;
 } // namespace ServerData
 
 namespace Morvik
@@ -21,6 +22,15 @@ public:
         (void)chapterConfig;
         (void)missionConfig;
         return false;
+    }
+    /// The same, for a mission played with a rifle other than the one in hand.
+    bool TryOpenMenu(const ServerData::CCampaignChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig,
+                     ServerData::EWeaponId weaponId, int weaponTier, bool isWeaponPreview) const
+    {
+        (void)weaponId;
+        (void)weaponTier;
+        (void)isWeaponPreview;
+        return TryOpenMenu(chapterConfig, missionConfig);
     }
 };
 

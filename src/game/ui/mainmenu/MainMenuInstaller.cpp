@@ -5,6 +5,8 @@
 #include "engine/events/EventBus.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/weapons/WeaponsConfig.h"
+#include "services/purchasing/Purchasing.h"
+#include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/modes/IGameModeManager.h"
 #include "game/player/User.h"
@@ -21,6 +23,9 @@
 #include "game/ui/markers/badges/UiMarkersManager.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
+#include "game/ui/subscription/SubscriptionOfferMenuTrigger.h"
+
+#include <typeinfo>
 
 namespace Morvik
 {
@@ -32,7 +37,13 @@ void InstallMainMenu(Platform::CContainer& container, Platform::CScene& scene)
         container.Bind<IMarkersFactory>().FromInstance(*factory);
         container.Bind<IMarkersManager, CUiMarkersManager>().To<CUiMarkersManager>().AsSingle();
     }
-    container.Bind<CSubscriptionTryGunMenuTriggerController>().AsSingle();
+    // Both subscription triggers live as long as the base scene: the offer follows the mission the try-gun menu
+    // started, after two changes of game mode. A scene without the start-up queue offers nothing.
+    container.Bind<CSubscriptionTryGunMenuTriggerController>().AsSingle().NonLazy();
+    if (container.HasBinding(typeid(ILazyStartupQueue)))
+    {
+        container.Bind<CSubscriptionOfferMenuTrigger>().AsSingle().NonLazy();
+    }
     container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();
     container.Bind<CLuckyWheelMenuTrigger>().AsSingle();
     // The map's badge asks whether a rifle can be bought in the chapter; the mission scenes take this one too.

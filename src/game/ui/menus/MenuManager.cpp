@@ -73,13 +73,14 @@ void CMenuManager::Initialize()
     // In the order of the routing table.
     auto& bus = *_eventBus;
     bus.Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
-    bus.Subscribe<COpenSubscriptionTryGunMenuSignal>(
-        *this,
-        [this](const COpenSubscriptionTryGunMenuSignal& signal)
-        {
-            OpenMenuWith<CSubscriptionTryGunMenu>(EMenuId::SubscriptionTryGunMenu,
-                                                  [data = signal.MissionData](CSubscriptionTryGunMenu& menu) { menu.MissionData = data; });
-        });
+    bus.Subscribe<COpenSubscriptionTryGunMenuSignal>(*this,
+                                                     [this](const COpenSubscriptionTryGunMenuSignal& signal)
+                                                     {
+                                                         OpenMenuWith<CSubscriptionTryGunMenu>(
+                                                             EMenuId::SubscriptionTryGunMenu,
+                                                             [data = signal.MissionData](CSubscriptionTryGunMenu& menu)
+                                                             { menu.SetMissionData(data.first, data.second); });
+                                                     });
     // Either skip-its pop-up takes over the advert of the buy button that sent for it.
     const auto takeOverAdvert = [](const CSkipItsPackMenuSignal& signal)
     { return [signal](auto& menu) { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); }; };
