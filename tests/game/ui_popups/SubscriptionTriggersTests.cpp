@@ -17,6 +17,7 @@
 #include "game/player/offers/UserOffers.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/subscription/SubscriptionOfferMenuTrigger.h"
+#include "support/services/InstantPurchasing.h"
 #include "PopUpHandlerFixture.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ protected:
     void Gameplay() { World.Bus.Send(CGameModeActivatedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{}))); }
     void CloseOfferMenu(std::shared_ptr<IOffer> offer) { World.Bus.Send(CPopUpOfferMenuClosedSignal(std::move(offer))); }
 
-    Tessaro::CLocalPurchasing Store;
+    TestSupport::CInstantPurchasing Store;
     CSubscriptionOfferMenuTrigger Trigger{Queue, Store, World.Bus, User};
     std::vector<COpenPopUpOfferMenuSignal> Opened;
 };
