@@ -263,7 +263,7 @@ TEST_F(CTreasureJourneyStoreTest, AFreeStepIsClaimedOnceWhenTheServerAgreesAndLi
     TapBuy(1);
     ASSERT_EQ(HitDispatcher.Sent.size(), 1u);
     EXPECT_EQ(LastHitGuid(), "step1");
-    EXPECT_TRUE(LastHit().SendAsSingleHit && LastHit().ThrowOnServerUnreachable);
+    EXPECT_TRUE(LastHit().SendAsSingleHit && LastHit().ExecuteImmediately);
     EXPECT_EQ(Processing, std::vector<bool>{true}) << "the processing screen stays while the server is asked";
     EXPECT_EQ(OwnedGold(), gold) << "nothing before the answer";
 

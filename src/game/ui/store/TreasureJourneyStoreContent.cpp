@@ -199,9 +199,10 @@ CTask<bool> CTreasureJourneyStoreContent::RequestTreasureJourneyPurchaseAsync(CC
     // Set once the wait has given up: a late acceptance then comes too late for the buy button.
     auto gaveUp = std::make_shared<bool>(false);
     CRef<CTreasureJourneyStoreContent> self(this);
+    // An unreachable server fails the request with ServerUnreachable all the same; the tooltip tells the player, so
+    // the automatic error report of an unreachable server is not asked for.
     _hitBuilder->GetBuilder(std::make_shared<ServerData::CBuyTreasureJourneyItemRequest>(step->Offer()->Guid()))
         .SetSendAsSingleHit()
-        .SetThrowOnServerUnreachable()
         .SetOnSuccess<ServerData::CBuyTreasureJourneyItemResponse>(
             [answer, gaveUp, self, step](const std::shared_ptr<ServerData::CBuyTreasureJourneyItemResponse>& response) mutable
             {
