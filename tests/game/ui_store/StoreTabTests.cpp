@@ -347,8 +347,10 @@ TEST(CStoreScrollTargetTest, ASectionComesToTheTopUnlessThatWouldScrollPastTheEn
     {
         EXPECT_EQ(CStoreContent::CategoryScrollTarget(c.Y, c.Height, c.Container, c.Viewport), c.Expected) << c.Y << " in " << c.Container;
     }
-    EXPECT_EQ(CStoreContent::SpecialEntityScrollTarget(-200, 300, 1500), 250);
-    EXPECT_EQ(CStoreContent::SpecialEntityScrollTarget(-900, 300, 1500), 0);
+    // A special offer's card comes to the view's middle, as far as the page reaches.
+    EXPECT_EQ(CStoreContent::SpecialEntityScrollTarget(1000, 4000, 1500), 250);
+    EXPECT_EQ(CStoreContent::SpecialEntityScrollTarget(300, 4000, 1500), 0);
+    EXPECT_EQ(CStoreContent::SpecialEntityScrollTarget(3900, 4000, 1500), 2500);
 }
 
 TEST(CStaticPackOffersTest, TheSectionIsAsTallAsTheRowsItsCardsFill)

@@ -221,9 +221,10 @@ float CStoreContent::CategoryScrollTarget(float categoryY, float categoryHeight,
     return reach <= target ? std::max(reach, 0.0f) : target;
 }
 
-float CStoreContent::SpecialEntityScrollTarget(float cardY, float cardHeight, float viewportHeight)
+float CStoreContent::SpecialEntityScrollTarget(float cardCentre, float containerHeight, float viewportHeight)
 {
-    return std::max(cardY - cardHeight + viewportHeight * 0.5f, 0.0f);
+    const float reach = std::max(containerHeight - viewportHeight, 0.0f);
+    return std::clamp(cardCentre - viewportHeight * 0.5f, 0.0f, reach);
 }
 
 float CStoreContent::PositionInContainer(const Platform::CObject& object) const
@@ -263,15 +264,20 @@ Platform::CTask<> CStoreContent::ScrollToSpecialEntity(ServerData::EValueEntity 
             break;
         }
     }
-    auto* card = dynamic_cast<IStoreScrollableOffer*>(offer);
+    // Only a special offer's card has a place to be brought to.
+    auto* card = dynamic_cast<Platform::CComponent*>(dynamic_cast<IStoreDynamicOffer*>(offer));
     if (!card)
     {
         co_return;
     }
-    const Platform::CRectTransform& rect = card->CardRect();
-    const float target = SpecialEntityScrollTarget(rect.AnchoredPosition().y, rect.Rect().Size.y, RectTransform().Rect().Size.y);
-    co_await ScrollContainerTo(target, SpecialEntityScrollDuration, true);
-    card->PulseOfferReward();
+    const auto& rect = card->Object().RequireComponent<Platform::CRectTransform>();
+    const float centre = -PositionInContainer(card->Object()) + (rect.Pivot().y - 0.5f) * rect.Rect().Size.y;
+    co_await ScrollContainerTo(SpecialEntityScrollTarget(centre, _containerOffers->Rect().Size.y, RectTransform().Rect().Size.y),
+                               SpecialEntityScrollDuration, true);
+    if (auto* pulsing = dynamic_cast<IStorePulsingOffer*>(offer))
+    {
+        pulsing->PulseOfferReward();
+    }
 }
 
 void CStoreContent::PulseButtonsCategory(EStoreCategory category)

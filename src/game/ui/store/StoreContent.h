@@ -30,13 +30,11 @@ class CUiMarker;
 class CUserOffers;
 class CUserShopPerks;
 
-/// A special-offer card that the go-to can bring into view: its rectangle in the page's container and the pulse of
-/// its reward.
-class IStoreScrollableOffer
+/// A special-offer card that pulses its reward once the go-to has brought it into view.
+class IStorePulsingOffer
 {
 public:
-    virtual ~IStoreScrollableOffer() = default;
-    virtual Platform::CRectTransform& CardRect() const = 0;
+    virtual ~IStorePulsingOffer() = default;
     virtual void PulseOfferReward() = 0;
 };
 
@@ -78,8 +76,9 @@ public:
 
     /// Where the container stands with a section at the top of the view, as far as the container reaches.
     static float CategoryScrollTarget(float categoryY, float categoryHeight, float containerHeight, float viewportHeight);
-    /// Where the container stands with a card a little above the view's middle.
-    static float SpecialEntityScrollTarget(float cardY, float cardHeight, float viewportHeight);
+    /// Where the container stands with a card's centre (from the container's top) in the view's middle, as far as the
+    /// container reaches.
+    static float SpecialEntityScrollTarget(float cardCentre, float containerHeight, float viewportHeight);
 
 private:
     IStoreCategory* FindCategory(EStoreCategory category) const;
