@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Ref.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
 #include <functional>
@@ -9,8 +10,6 @@
 
 namespace Morvik
 {
-
-class CUiBuyButton;
 
 /// Asks the player to confirm a purchase, with its price on the buy button. The dialog buys nothing itself: its
 /// buttons answer the sender through the signal's callbacks, each at most once a showing, and close it. The back
