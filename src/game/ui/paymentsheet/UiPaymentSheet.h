@@ -29,7 +29,7 @@ namespace Morvik
 class CInputLock;
 struct CBlockedEscapePressedSignal;
 
-/// The store's payment sheet, as a phone's store slides it up over the game: the product, its price and the
+/// The store's payment sheet, standing over the game as a phone's store shows its own: the product, its price and the
 /// account's card, with Pay, Cancel, and the two outcomes a test account can ask for, Decline and Defer. While shown
 /// it holds the top input lock, so nothing under it takes a touch, and back cancels.
 class CUiPaymentSheet final : public Platform::CComponent,
