@@ -1,5 +1,6 @@
 #include "engine/services/PlayerPrefs.h"
 #include "data/records/offers/OffersDto.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
@@ -38,6 +39,10 @@ TEST(OrphanedOfferClaims, EachClaimAsksForItsDialogOnceTheOffersAreKnownAndOnlyO
 
         offers.ServerSetup(ServerData::COffersDto({}, {}, std::nullopt), true);
         ASSERT_TRUE(offers.OffersAreSet());
+        world.Scheduler.Step();
+        EXPECT_TRUE(dialogs.empty()) << "no dialog over the start's loading screen";
+
+        world.Bus.Send(CLoadingScreenHiddenSignal());
         world.Scheduler.Step();
         EXPECT_EQ(dialogs, std::vector<std::string>{"p-1 FreeOffer"});
         EXPECT_TRUE(claims.ContainsPurchase("p-2")) << "a claim whose offer is gone is kept";

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/UserOffers.h"
@@ -14,8 +15,14 @@ using namespace Platform;
 
 void COrphanedOfferClaimHandler::Initialize()
 {
+    _eventBus.Subscribe(this, &COrphanedOfferClaimHandler::OnLoadingScreenHidden);
     _claims.ClaimAdded.Subscribe(*this, [this] { ProcessClaims().Forget(); });
     ProcessClaims().Forget();
+}
+
+void COrphanedOfferClaimHandler::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
+{
+    _loadingScreenHidden = true;
 }
 
 CTask<> COrphanedOfferClaimHandler::ProcessClaims()
@@ -26,7 +33,7 @@ CTask<> COrphanedOfferClaimHandler::ProcessClaims()
     }
     _processingIsRunning = true;
     CScopeGuard done([this] { _processingIsRunning = false; });
-    co_await Until([this] { return _offers.OffersAreSet(); });
+    co_await Until([this] { return _offers.OffersAreSet() && _loadingScreenHidden; });
     // The copy is made after the wait, so a claim added meanwhile is taken by this run.
     for (const auto& claim : _claims.GetPendingClaims())
     {

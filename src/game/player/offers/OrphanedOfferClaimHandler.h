@@ -18,9 +18,11 @@ namespace Morvik
 
 class CPendingOfferClaims;
 class CUserOffers;
+struct CLoadingScreenHiddenSignal;
 
-/// Asks for the unclaimed-purchase dialog of each pending offer claim once the player's offers are known, once a
-/// purchase while it lives; a claim whose offer is not there is kept and tried again on the next run.
+/// Asks for the unclaimed-purchase dialog of each pending offer claim once the player's offers are known and the
+/// start's loading screen has gone, once a purchase while it lives; a claim whose offer is not there is kept and tried
+/// again on the next run.
 class COrphanedOfferClaimHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -35,6 +37,7 @@ public:
 
 private:
     Platform::CTask<> ProcessClaims();
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
 
     CPendingOfferClaims& _claims;
     OrvaneEngine::ICrashlytics& _crashlytics;
@@ -42,6 +45,8 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     std::set<std::string> _requested;
     bool _processingIsRunning = false;
+    /// The offers are known during the start, under its loading screen: the dialog waits for the game to show.
+    bool _loadingScreenHidden = false;
 };
 
 } // namespace Morvik
