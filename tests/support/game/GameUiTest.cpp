@@ -16,6 +16,7 @@
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/values/ETutorialType.h"
+#include "data/values/entities/EntityConfigs.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
@@ -214,6 +215,8 @@ void CGameUiTest::BindProject(CContainer& container)
     // What the dialogs ask for.
     container.Bind<IAnalytics>().FromInstance(Analytics);
     container.Bind<CDoYouWantAdsAnalytics, IDoYouWantAdsAnalytics>().To<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    // The reward particles' layer, for the screens whose rewards fly.
+    container.Bind<ServerData::CEntityConfigs>().FromInstance(Player.Tables.EntityConfigs);
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
     container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
     // A linked account's picture comes through the download of the whole run and is kept with the save.
