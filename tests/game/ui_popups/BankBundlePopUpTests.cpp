@@ -18,6 +18,7 @@
 #include "support/SpriteFiles.h"
 #include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
+#include "support/services/InstantPurchasing.h"
 
 #include <filesystem>
 
@@ -37,6 +38,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/store/sprites")))
         {
             const std::string name = entry.path().stem().string();
+            if (!name.starts_with("offer_"))
+            {
+                continue;
+            }
             TestSupport::AddSpriteFile(Ui.Sprites(), "offers/" + name.substr(std::string("offer_").size()), entry.path().string(),
                                        name == "offer_card" ? vec4(32) : vec4(0));
         }
@@ -45,7 +50,7 @@ protected:
         Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
         Connection->NotifyServerReached();
         Connection->SetServerConnected();
-        Resolve<Tessaro::CLocalPurchasing>().Initialize();
+        Resolve<TestSupport::CInstantPurchasing>().Initialize();
         Offer = std::make_shared<CDynamicOffer>(
             "Bank", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd20),
             ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd40),

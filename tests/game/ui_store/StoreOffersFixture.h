@@ -25,6 +25,7 @@
 #include "game/ui/store/DynamicOffers.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
+#include "support/services/InstantPurchasing.h"
 
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(sprites))
         {
             const std::string name = entry.path().stem().string();
+            if (!name.starts_with("offer_"))
+            {
+                continue;
+            }
             const Platform::vec4 border = name == "offer_card"     ? Platform::vec4(32)
                                           : name == "offer_banner" ? Platform::vec4(24, 16, 24, 16)
                                                                    : Platform::vec4(0);
@@ -173,7 +178,7 @@ protected:
     }
     void ReadyPurchasing()
     {
-        auto& purchasing = Resolve<Tessaro::CLocalPurchasing>();
+        auto& purchasing = Resolve<TestSupport::CInstantPurchasing>();
         if (!purchasing.IsInitialized())
         {
             purchasing.Initialize();
