@@ -2,6 +2,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/events/ChildEventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/store/ESubscription.h"
@@ -62,6 +63,15 @@ TEST_F(CStoreOffersTest, EachListableOfferGetsOneCardAfterTheAnchorInTheOrderOfT
     section.ClearAll();
     EXPECT_TRUE(section.Cards().empty());
     EXPECT_FALSE(first.IsAlive());
+    // The cards' parts let go of what they listened to with them: a rebuild leaves as many listeners as before.
+    Frames(2);
+    auto& bus = dynamic_cast<OrvaneEngine::CEventBusBase&>(Resolve<OrvaneEngine::IEventBus>());
+    const std::size_t listeners = bus.SubscriberCount(typeid(CEntityChangedSignal));
+    section.Refresh();
+    ASSERT_EQ(section.Cards().size(), 5u);
+    section.ClearAll();
+    Frames(2);
+    EXPECT_EQ(bus.SubscriberCount(typeid(CEntityChangedSignal)), listeners);
 }
 
 TEST_F(CStoreOffersTest, NoCardIsMadeBeforeTheStoreIsReadyToSell)

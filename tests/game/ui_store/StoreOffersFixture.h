@@ -17,12 +17,16 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/store/DynamicOffers.h"
+#include "game/ui/store/StoreContent.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 #include "support/services/InstantPurchasing.h"
@@ -126,7 +130,7 @@ protected:
                          .Placement = EOfferPlacement::All});
     }
 
-    /// The main menu with its tab bar, the particles' layer and the section, with the store ready to sell.
+    /// The main menu on its store page, with the reward particles' layer above it and the store ready to sell.
     CDynamicOffers& LoadStore(bool purchasingReady = true)
     {
         AddLayout("mainmenu/main_menu_hud");
@@ -135,33 +139,27 @@ protected:
   - name: Markers
     components:
       - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-  - name: StoreCanvas
-    components: [{type: CRectTransform}, {type: CCanvas, fields: {overrideSorting: true, sortOrder: 60}}, {type: CCanvasScaler}, {type: CGraphicRaycaster}]
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+  - name: Particles
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
     children:
-      - include: store/dynamic_offers
-        set:
-          ".#CRectTransform": {anchoredPosition: [0, -160]}
       - include: topbar/reward_particles
 )");
         CompleteTutorialMission();
         LoadMode(std::make_shared<CMainMenuGameMode>());
-        Seconds(0.5f);
-        // Inside the HUD, as the store tab holds it: the HUD lets touches reach only its own objects.
-        auto& hud = Find<CMainMenuHud>();
-        for (auto* root : Scene->Roots())
-        {
-            if (root->Name() == "StoreCanvas")
-            {
-                root->SetParent(&hud.Object(), false);
-            }
-        }
         Connect();
         if (purchasingReady)
         {
             ReadyPurchasing();
         }
-        auto& section = Find<CDynamicOffers>();
+        Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Store));
+        Seconds(0.5f);
+        auto& hud = *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu);
+        auto& section = hud.GetTabContent<CStoreContent>(EMainMenuHudTabId::Store)
+                            ->Object()
+                            .FindPath("Scroll/Content/DynamicOffers")
+                            ->RequireComponent<CDynamicOffers>();
         section.Refresh();
         Frame();
         return section;
@@ -183,6 +181,7 @@ protected:
         {
             purchasing.Initialize();
         }
+        Frame();
     }
     /// A press as the button's own click runs it (the journeys play the same by touch).
     void Press(CUiBuyButton& button)

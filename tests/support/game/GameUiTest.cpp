@@ -10,7 +10,10 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
+#include "engine/logging/Logger.h"
+#include "engine/prices/PricesParser.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/services/TextResourceReader.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
@@ -217,6 +220,17 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CDoYouWantAdsAnalytics, IDoYouWantAdsAnalytics>().To<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     // The reward particles' layer, for the screens whose rewards fly.
     container.Bind<ServerData::CEntityConfigs>().FromInstance(Player.Tables.EntityConfigs);
+    // The shipped price tables, which an offer's extra-value badge reads.
+    container.Bind<IPricesParser>()
+        .FromFactory(
+            [](CContainer&)
+            {
+                // The parser keeps both for its lifetime.
+                static CLogger logger;
+                static CTextResourceReader reader(std::filesystem::path(ContentFolder()) / "prices");
+                return std::make_unique<CPricesParser>(reader, logger);
+            })
+        .AsSingle();
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
     container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
     // A linked account's picture comes through the download of the whole run and is kept with the save.

@@ -67,8 +67,15 @@ void CBankBundlePopUpMenu::Setup(CRef<CObject> trayIconTransform, std::shared_pt
     _flyingRewards = ShowConsumableRewards(_rewards, _offer->Rewards(), true, false);
     _buyButton->SetOffer(_offer, _flyingRewards, ServerData::EEntityModificationSource::BankBundleOffer, EGotoDataSource::None);
     _buyButton->SetSuccessAction([this] { CloseAfterPurchase(); });
-    // PENDING: the struck-through price and the extra-value ribbon come with the store's price widgets.
+    if (auto* fake = _fakePriceContent.Get())
+    {
+        fake->Setup(_offer->Price(), _offer->FakePrice());
+    }
     _remainingTimer->SetOffer(std::dynamic_pointer_cast<CDynamicOffer>(_offer));
+    if (auto* ribbon = _extraRibbon.Get())
+    {
+        ribbon->Refresh(_offer);
+    }
 }
 
 void CBankBundlePopUpMenu::OnMenuOpenStart()

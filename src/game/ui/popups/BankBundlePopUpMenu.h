@@ -8,6 +8,8 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/store/FakePriceOfferContent.h"
+#include "game/ui/store/OfferExtraRibbon.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
@@ -82,7 +84,9 @@ private:
     Platform::CTask<> PlayFlyToTrayClose();
     void SetTableTouchable(bool touchable);
 
+    Platform::COptionalRef<CFakePriceOfferContent> _fakePriceContent;
     Platform::CRef<COfferRemainingTimer> _remainingTimer;
+    Platform::COptionalRef<COfferExtraRibbon> _extraRibbon;
     Platform::CRef<CMonoPanel> _tableContent;
     Platform::COptionalRef<OrvaneEngine::CTextWaveAnim> _headerTextAnimator;
     std::vector<Platform::CRef<CEntityCurrencyReward>> _rewards;
@@ -98,8 +102,8 @@ private:
     Platform::vec2 _originalTablePosition{0, 0};
     bool _closing = false;
 
-    AUTHORED_FIELDS_EXTEND(CBankBundlePopUpMenu, CMorvikMenuCore, _remainingTimer, _tableContent, _headerTextAnimator, _rewards, _buyButton,
-                           _missOutButton, _closeButton)
+    AUTHORED_FIELDS_EXTEND(CBankBundlePopUpMenu, CMorvikMenuCore, _fakePriceContent, _remainingTimer, _extraRibbon, _tableContent,
+                           _headerTextAnimator, _rewards, _buyButton, _missOutButton, _closeButton)
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "data/values/IValueEntity.h"
 #include "services/purchasing/Purchasing.h"
@@ -20,11 +21,13 @@ using ServerData::EValueEntity;
 
 REGISTER_COMPONENT(CDynamicOffers);
 
-void CDynamicOffers::Inject(CUser& user, Tessaro::IPurchasing& purchasing, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator)
+void CDynamicOffers::Inject(CUser& user, Tessaro::IPurchasing& purchasing, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                            OrvaneEngine::OrvaneFramework::COrvaneDestroyer& destroyer)
 {
     _user = &user;
     _purchasing = &purchasing;
     _instantiator = &instantiator;
+    _destroyer = &destroyer;
 }
 
 void CDynamicOffers::Initialize()
@@ -52,7 +55,8 @@ void CDynamicOffers::ClearAll()
     {
         if (card)
         {
-            card->Object().Destroy();
+            // Through the framework, so that the card's parts let go of what they subscribed to.
+            _destroyer->Destroy(card->Object());
         }
     }
     _activeOffers.clear();

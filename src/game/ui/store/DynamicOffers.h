@@ -13,6 +13,7 @@
 
 namespace OrvaneEngine::OrvaneFramework
 {
+class COrvaneDestroyer;
 class COrvaneInstantiator;
 } // namespace OrvaneEngine::OrvaneFramework
 
@@ -39,7 +40,8 @@ class IOffer;
 class CDynamicOffers final : public Platform::CComponent, public IStoreCategory, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(CUser& user, Tessaro::IPurchasing& purchasing, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator);
+    void Inject(CUser& user, Tessaro::IPurchasing& purchasing, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                OrvaneEngine::OrvaneFramework::COrvaneDestroyer& destroyer);
     void Initialize() override;
 
     EStoreCategory Category() const override { return EStoreCategory::DynamicOffers; }
@@ -65,6 +67,7 @@ private:
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
     Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneDestroyer> _destroyer;
     std::vector<Platform::CRef<CStoreDynamicOffer>> _activeOffers;
 
     AUTHORED_FIELDS(CDynamicOffers, _templates, _weaponTemplate, _offersRoot, _setOffersUnderThisSibling)

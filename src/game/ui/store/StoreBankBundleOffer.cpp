@@ -59,9 +59,20 @@ void CStoreBankBundleOffer::SetOffer(std::shared_ptr<IOffer> offer)
     {
         return;
     }
+    if (auto* sender = _analyticsSender.Get())
+    {
+        sender->Setup(offer);
+    }
     RepaintRewards();
-    // PENDING: the struck-through price and the extra-value ribbon come with the store's price widgets.
+    if (auto* fake = _fakePrice.Get())
+    {
+        fake->Setup(offer->Price(), offer->FakePrice());
+    }
     _timer->SetOffer(std::dynamic_pointer_cast<CDynamicOffer>(offer));
+    if (auto* ribbon = _extraRibbon.Get())
+    {
+        ribbon->Refresh(offer);
+    }
     StartOrStopTimer();
 }
 

@@ -3,8 +3,11 @@
 #include "platform/content/Fields.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/store/FakePriceOfferContent.h"
+#include "game/ui/store/OfferExtraRibbon.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/store/StoreDynamicOffer.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 #include <vector>
@@ -48,15 +51,18 @@ private:
     void StartOrStopTimer();
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
 
+    Platform::COptionalRef<CFakePriceOfferContent> _fakePrice;
     Platform::CRef<COfferRemainingTimer> _timer;
+    Platform::COptionalRef<COfferExtraRibbon> _extraRibbon;
     std::vector<Platform::CRef<CEntityCurrencyReward>> _rewards;
     Platform::CRef<CUiBuyButton> _buyButton;
+    Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
 
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::vector<CRewardWithVisualSource> _flyingRewards;
 
-    AUTHORED_FIELDS(CStoreBankBundleOffer, _timer, _rewards, _buyButton)
+    AUTHORED_FIELDS(CStoreBankBundleOffer, _fakePrice, _timer, _extraRibbon, _rewards, _buyButton, _analyticsSender)
 };
 
 } // namespace Morvik

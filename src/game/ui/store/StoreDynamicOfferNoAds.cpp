@@ -60,6 +60,10 @@ void CStoreDynamicOfferNoAds::SetOffer(std::shared_ptr<IOffer> offer)
     auto pack = offer && !offer->HasTag(ServerData::EOfferTag::SubscriptionOffer) ? offer : CurrentNoAdsOffer();
     if (pack)
     {
+        if (auto* sender = _analyticsSender.Get())
+        {
+            sender->Setup(pack);
+        }
         RepaintReward(pack);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/store/StoreDynamicOffer.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 namespace OrvaneEngine
@@ -41,13 +42,14 @@ private:
     void RepaintReward(const std::shared_ptr<IOffer>& offer);
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
 
+    Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
     Platform::CRef<CEntityCurrencyReward> _bonusVisual;
     Platform::CRef<CUiBuyButton> _buyButton;
 
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CStoreDynamicOfferNoAds, _bonusVisual, _buyButton)
+    AUTHORED_FIELDS(CStoreDynamicOfferNoAds, _analyticsSender, _bonusVisual, _buyButton)
 };
 
 } // namespace Morvik

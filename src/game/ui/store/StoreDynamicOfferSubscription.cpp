@@ -37,6 +37,10 @@ void CStoreDynamicOfferSubscription::Initialize()
     _eventBus->Subscribe(this, &CStoreDynamicOfferSubscription::OnTabSwitched);
     _premiumButton->SetAction([this] { OpenSubscriptionOffer(); });
     SetOffer(GetOfferByTag(ServerData::EOfferTag::SubscriptionOffer));
+    if (auto* sender = _analyticsSender.Get())
+    {
+        sender->Setup(Offer());
+    }
     if (!ShouldBeVisible())
     {
         SetActive(false);

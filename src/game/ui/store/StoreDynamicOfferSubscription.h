@@ -4,6 +4,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/store/StoreDynamicOffer.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 namespace OrvaneEngine
@@ -48,11 +49,12 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _premiumButton;
     Platform::CRef<CEntityCurrencyReward> _bonusReward;
     Platform::CRef<OrvaneEngine::CUiComponentText> _bonusEnergyText;
+    Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
 
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusEnergyText)
+    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusEnergyText, _analyticsSender)
 };
 
 } // namespace Morvik

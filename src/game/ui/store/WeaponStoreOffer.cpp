@@ -47,12 +47,12 @@ using namespace Platform;
 REGISTER_COMPONENT(CWeaponStoreOffer);
 
 void CWeaponStoreOffer::Inject(CUser& user, CSoftCurrencyInflationHandler& inflationHandler, Tessaro::IPurchasing& purchasing,
-                               CUiParticlesManager& particlesManager, CNewGamePlusProvider& newGamePlus,
+                               CUiParticlesManager* particlesManager, CNewGamePlusProvider& newGamePlus,
                                const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
                                OrvaneEngine::IEventBus& eventBus)
 {
     CStoreDynamicOffer::Inject(user, inflationHandler, purchasing);
-    _particlesManager = &particlesManager;
+    _particlesManager = particlesManager ? CRef<CUiParticlesManager>(*particlesManager) : CRef<CUiParticlesManager>();
     _newGamePlus = &newGamePlus;
     _weaponsConfig = &weaponsConfig;
     _translation = &translation;
@@ -92,6 +92,10 @@ void CWeaponStoreOffer::SetOffer(std::shared_ptr<IOffer> offer)
     {
         return;
     }
+    if (auto* sender = _analyticsSender.Get())
+    {
+        sender->Setup(offer);
+    }
     if (auto* timer = _remainingTimer.Get())
     {
         timer->SetOffer(std::dynamic_pointer_cast<CDynamicOffer>(offer));
@@ -103,7 +107,14 @@ void CWeaponStoreOffer::SetOffer(std::shared_ptr<IOffer> offer)
             holder->SetActive(false);
         }
     }
-    // PENDING: the extra-value ribbon and the struck-through price come with the store's price widgets.
+    if (auto* ribbon = _extraRibbon.Get())
+    {
+        ribbon->Refresh(offer);
+    }
+    if (auto* fake = _fakePrice.Get())
+    {
+        fake->Setup(offer->Price(), offer->FakePrice());
+    }
     for (const auto& reward : offer->Rewards())
     {
         if (const auto* weapon = dynamic_cast<const ServerData::CTagValueEntity*>(reward.get()))
@@ -113,7 +124,10 @@ void CWeaponStoreOffer::SetOffer(std::shared_ptr<IOffer> offer)
     }
     RepaintTiers();
     // Drawn above the whole store, so that the flight crosses the tab bar.
-    _weaponParticle->Object().SetParent(&_particlesManager->Object(), true);
+    if (_particlesManager)
+    {
+        _weaponParticle->Object().SetParent(&_particlesManager->Object(), true);
+    }
     RepaintRewards(ConsumableRewards());
     BindBuyButton();
 }

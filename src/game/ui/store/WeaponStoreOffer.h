@@ -9,8 +9,11 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/particles/WeaponParticleElement.h"
+#include "game/ui/store/FakePriceOfferContent.h"
+#include "game/ui/store/OfferExtraRibbon.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/store/StoreDynamicOffer.h"
+#include "game/ui/store/StoreOfferAnalyticsSender.h"
 
 #include <functional>
 #include <string>
@@ -73,9 +76,10 @@ public:
     static constexpr float PulseScale = 1.2f;
     static constexpr float PulseDuration = 0.2f;
 
-    /// The card's own services after the ones every card takes.
+    /// The card's own services after the ones every card takes. Without the particles' layer (a scene that has
+    /// none) the flying picture stays in the card.
     void Inject(CUser& user, CSoftCurrencyInflationHandler& inflationHandler, Tessaro::IPurchasing& purchasing,
-                CUiParticlesManager& particlesManager, CNewGamePlusProvider& newGamePlus,
+                CUiParticlesManager* particlesManager, CNewGamePlusProvider& newGamePlus,
                 const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
                 OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
@@ -121,12 +125,15 @@ private:
     std::vector<SWeaponStoreVisual> _visuals;
     Platform::COptionalRef<Platform::CLayoutGroup> _currenciesLayoutGroup;
     std::vector<Platform::CRef<CEntityCurrencyReward>> _currencies;
+    Platform::COptionalRef<COfferExtraRibbon> _extraRibbon;
+    Platform::COptionalRef<CFakePriceOfferContent> _fakePrice;
     Platform::CRef<CUiBuyButton> _buyButton;
+    Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
     Platform::COptionalRef<CRectTransformRotator> _glowRotator;
     Platform::COptionalRef<COfferRemainingTimer> _remainingTimer;
     Platform::COptionalRef<Platform::CObject> _particleHolder;
 
-    Platform::CServiceRef<CUiParticlesManager> _particlesManager;
+    Platform::CRef<CUiParticlesManager> _particlesManager;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
@@ -142,7 +149,7 @@ private:
 
     AUTHORED_FIELDS(CWeaponStoreOffer, _tierText, _titleText, _titleTextBgResizer, _tierTextBgResizer, _titleImage, _solidBackground,
                     _specialBackground, _tierBackground, _weaponImage, _weaponParticle, _visuals, _currenciesLayoutGroup, _currencies,
-                    _buyButton, _glowRotator, _remainingTimer, _particleHolder)
+                    _extraRibbon, _fakePrice, _buyButton, _analyticsSender, _glowRotator, _remainingTimer, _particleHolder)
 };
 
 } // namespace Morvik
