@@ -56,6 +56,11 @@ void CGoldPackOffer::Initialize()
                                                  });
 }
 
+OrvaneEngine::CUiComponentText& CGoldPackOffer::ValueText() const
+{
+    return *_valueText;
+}
+
 void CGoldPackOffer::SetOffer(std::shared_ptr<IOffer> offer)
 {
     _offer = std::move(offer);

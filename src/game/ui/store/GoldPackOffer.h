@@ -66,7 +66,7 @@ public:
     /// for an offer without rewards.
     std::shared_ptr<ServerData::IValueEntity> ShownReward() const;
     CUiBuyButton& BuyButton() const { return *_buyButton; }
-    OrvaneEngine::CUiComponentText& ValueText() const { return *_valueText; }
+    OrvaneEngine::CUiComponentText& ValueText() const;
 
 protected:
     void ApplyOffer();

@@ -1,5 +1,6 @@
 #include "game/ui/store/UiRibbon.h"
 
+#include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
