@@ -1,7 +1,6 @@
 #include "game/sync/PurchaseGrants.h"
 
 #include "platform/core/Log.h"
-#include "platform/device/DataFolder.h"
 #include "engine/events/EventBus.h"
 #include "data/values/store/BaseInAppPrices.h"
 #include "services/purchasing/Purchasing.h"
@@ -10,7 +9,7 @@
 #include "game/player/UserProvider.h"
 #include "game/player/purchases/Purchase.h"
 #include "game/player/purchases/UserPurchases.h"
-#include "game/save/SaveGameHandler.h"
+#include "game/sync/PurchaseValidator.h"
 
 #include <exception>
 
@@ -64,15 +63,15 @@ void CPurchaseGrants::OnGranted(const CPurchaseGrantedSignal& signal)
         return;
     }
     record->MarkGranted();
-    _saveHandler.TrySave();
+    _save.Save();
     ConfirmOnceSaved(signal.ProductId).Forget();
 }
 
 Platform::CTask<> CPurchaseGrants::ConfirmOnceSaved(std::string productId)
 {
-    // The snapshot holding the mark was taken by TrySave; it is on disk once no write runs and the last one held.
-    co_await Platform::Until([this] { return !_saveHandler.SaveInProgress(); });
-    if (_saveHandler.WriteFailure() != Platform::EWriteFailure::None)
+    // The snapshot holding the mark was taken when the save was asked for; it is on disk once no write runs and the last one held.
+    co_await Platform::Until([this] { return !_save.SaveInProgress(); });
+    if (_save.SaveFailed())
     {
         Platform::LogWarning("The save of a granted purchase of {0} failed; the store keeps it for the next start", productId);
         co_return;

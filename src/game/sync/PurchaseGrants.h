@@ -25,7 +25,7 @@ namespace Morvik
 {
 
 class CPurchase;
-class CSaveGameHandler;
+class IPurchaseUpload;
 class CUserProvider;
 struct CPurchaseGrantedSignal;
 
@@ -36,9 +36,9 @@ struct CPurchaseGrantedSignal;
 class CPurchaseGrants final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    CPurchaseGrants(CSaveGameHandler& saveHandler, Tessaro::IPurchasing& purchasing, CUserProvider& userProvider,
+    CPurchaseGrants(IPurchaseUpload& save, Tessaro::IPurchasing& purchasing, CUserProvider& userProvider,
                     const ServerData::CBaseInAppPrices& inAppPrices, OrvaneEngine::IEventBus& eventBus)
-        : _saveHandler(saveHandler), _purchasing(purchasing), _userProvider(userProvider), _inAppPrices(inAppPrices), _eventBus(eventBus)
+        : _save(save), _purchasing(purchasing), _userProvider(userProvider), _inAppPrices(inAppPrices), _eventBus(eventBus)
     {
     }
 
@@ -49,7 +49,7 @@ private:
     std::shared_ptr<CPurchase> FindRecord(const CPurchaseGrantedSignal& signal) const;
     Platform::CTask<> ConfirmOnceSaved(std::string productId);
 
-    CSaveGameHandler& _saveHandler;
+    IPurchaseUpload& _save;
     Tessaro::IPurchasing& _purchasing;
     CUserProvider& _userProvider;
     const ServerData::CBaseInAppPrices& _inAppPrices;

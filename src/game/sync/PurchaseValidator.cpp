@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/device/DataFolder.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "data/values/store/BaseInAppPrices.h"
@@ -59,6 +60,16 @@ void CPurchaseUpload::Save()
 bool CPurchaseUpload::Upload()
 {
     return _dataSync.TrySyncDataWithServer();
+}
+
+bool CPurchaseUpload::SaveInProgress() const
+{
+    return _saveHandler.SaveInProgress();
+}
+
+bool CPurchaseUpload::SaveFailed() const
+{
+    return _saveHandler.WriteFailure() != Platform::EWriteFailure::None;
 }
 
 ServerData::EStoreId CPurchaseValidator::StoreId()

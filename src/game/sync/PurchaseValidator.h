@@ -36,6 +36,10 @@ public:
     virtual void Save() = 0;
     /// Sends the player's changes to the server now; false while it cannot be reached.
     virtual bool Upload() = 0;
+    /// Whether a save asked for is still being written.
+    virtual bool SaveInProgress() const = 0;
+    /// Whether the latest save failed to reach the disk.
+    virtual bool SaveFailed() const = 0;
 };
 
 class CPurchaseUpload final : public IPurchaseUpload
@@ -44,6 +48,8 @@ public:
     CPurchaseUpload(CSaveGameHandler& saveHandler, CDataSyncController& dataSync) : _saveHandler(saveHandler), _dataSync(dataSync) {}
     void Save() override;
     bool Upload() override;
+    bool SaveInProgress() const override;
+    bool SaveFailed() const override;
 
 private:
     CSaveGameHandler& _saveHandler;

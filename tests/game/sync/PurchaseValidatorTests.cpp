@@ -24,6 +24,8 @@ public:
         ++Uploads;
         return Connected;
     }
+    bool SaveInProgress() const override { return false; }
+    bool SaveFailed() const override { return false; }
 
     int Saves = 0;
     int Uploads = 0;
