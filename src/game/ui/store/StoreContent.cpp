@@ -15,6 +15,7 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/store/StaticPackOffers.h"
+#include "game/ui/store/StoreDynamicOffer.h"
 #include "game/ui/store/TreasureJourneyStoreContent.h"
 #include "game/ui/store/TreasureJourneyStoreNoticeMarker.h"
 #include "game/ui/widgets/scroll/ScrollAreaViewer.h"
@@ -265,7 +266,7 @@ Platform::CTask<> CStoreContent::ScrollToSpecialEntity(ServerData::EValueEntity 
         }
     }
     // Only a special offer's card has a place to be brought to.
-    auto* card = dynamic_cast<Platform::CComponent*>(dynamic_cast<IStoreDynamicOffer*>(offer));
+    auto* card = dynamic_cast<CStoreDynamicOffer*>(offer);
     if (!card)
     {
         co_return;
@@ -274,10 +275,7 @@ Platform::CTask<> CStoreContent::ScrollToSpecialEntity(ServerData::EValueEntity 
     const float centre = -PositionInContainer(card->Object()) + (rect.Pivot().y - 0.5f) * rect.Rect().Size.y;
     co_await ScrollContainerTo(SpecialEntityScrollTarget(centre, _containerOffers->Rect().Size.y, RectTransform().Rect().Size.y),
                                SpecialEntityScrollDuration, true);
-    if (auto* pulsing = dynamic_cast<IStorePulsingOffer*>(offer))
-    {
-        pulsing->PulseOfferReward();
-    }
+    card->PulseOfferReward();
 }
 
 void CStoreContent::PulseButtonsCategory(EStoreCategory category)

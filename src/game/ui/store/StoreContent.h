@@ -30,14 +30,6 @@ class CUiMarker;
 class CUserOffers;
 class CUserShopPerks;
 
-/// A special-offer card that pulses its reward once the go-to has brought it into view.
-class IStorePulsingOffer
-{
-public:
-    virtual ~IStorePulsingOffer() = default;
-    virtual void PulseOfferReward() = 0;
-};
-
 /// The main menu's store page: one vertical scroll of the treasure strip, the special offers, the gold, cash and
 /// skip-its packs and the shop perks. It finds its sections among its children, rebuilds their cards when the
 /// player's offers change, counts the badge on its tab button, reports the blocks scrolled into sight, and lets the
