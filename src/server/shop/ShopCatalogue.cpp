@@ -72,7 +72,9 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .AnalyticsId = "NoAdsPack",
                                       .Title = "No ads",
                                       .Price = EPrice::Usd5,
-                                      .Rewards = {{EEntity::NoAds, 0}, {EEntity::SoftCurrency, 3000}},
+                                      // No cash with it: the game grants a no-ads pack's cash only when a remote switch
+                                      // says so, and its card would show cash that never came.
+                                      .Rewards = {{EEntity::NoAds, 0}},
                                       .Tags = {EOfferTag::NoAdsPack},
                                       .Placement = EOfferPlacement::All,
                                       .TrayIcon = ETrayIcon::NoAds,
