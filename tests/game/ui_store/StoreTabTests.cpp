@@ -3,6 +3,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/time/UnixTime.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -178,6 +179,43 @@ TEST_F(CStoreTabTest, OnlyShopOffersOfOneRewardOfTheSectionsCurrencyInAGroupWith
     EXPECT_TRUE(Store().HasGoldOffers());
     EXPECT_TRUE(Store().GetSkipItsOffers().empty());
     ExpectTextsFit(Store().Object());
+}
+
+TEST_F(CStoreTabTest, AnABTestShowsOnlyThePacksOfItsVariantBesidesThoseOutsideTheTest)
+{
+    // A gold section of its own that runs the test on a remote key, beside the page's.
+    auto& original = AddTemplate("store/ab_section", R"(name: AbSection
+components:
+  - {type: CRectTransform, fields: {sizeDelta: [1000, 584]}}
+  - type: CStaticPackOffers
+    fields: {targetEntityOffers: HardCurrency, category: Gold, template: "Template#CGoldPackOffer", offersHolder: "Cards#CRectTransform",
+             hasAbTestVariants: true, abTestConfigKey: MissionRewardMultiplierVariant}
+children:
+  - name: Cards
+    components: [{type: CRectTransform}]
+  - name: Template
+    active: false
+    components:
+      - {type: CRectTransform, fields: {sizeDelta: [320, 460]}}
+      - type: CGoldPackOffer
+        fields: {buyButton: "Template/Card/Buy#CUiBuyButton", valueText: "Template/Card/Amount/Value#CUiComponentText",
+                 particleSource: "Template/Card/Picture#CRectTransform"}
+    children:
+      - {include: store/pack_card, name: Card}
+)");
+    auto& section = Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>()
+                        .Instantiate(original, &Part("Scroll/Content"))
+                        .RequireComponent<CStaticPackOffers>();
+    Player.Remote.Overrides[ERemoteConfigKey::MissionRewardMultiplierVariant] = "2";
+    Serve({{.Guid = "Plain"},
+           {.Guid = "Second", .Tags = {EOfferTag::AbTestVariant2}},
+           {.Guid = "Other", .Tags = {EOfferTag::AbTestVariant1}},
+           {.Guid = "TaggedLater", .Tags = {EOfferTag::StaticOffer, EOfferTag::AbTestVariant2}}});
+    section.Refresh();
+    // A pack in the test is judged by its first tag: one that puts its variant behind another tag is in no variant.
+    EXPECT_EQ(Guids(section), (std::vector<std::string>{"Plain", "Second"}));
+    EXPECT_EQ(Guids(Section("Scroll/Content/Gold")), (std::vector<std::string>{"Plain", "Second", "Other", "TaggedLater"}))
+        << "the page's own sections run no test";
 }
 
 TEST_F(CStoreTabTest, ANewSetOfOffersRebuildsTheCardsAndAnEmptyOneLeavesNone)
