@@ -68,9 +68,10 @@ const std::vector<std::string>& AdvanceButtons()
         "PlayButton",
         "Close",
         "Skip",
-        // Offers are missed out of: the premium rifle's try and the subscription.
+        // Offers are missed out of: the premium rifle's try, the subscription and the bank bundle.
         "/SubscriptionTryGunMenu/Table/MissOut",
         "/SubscriptionOfferMenu/Table/Cancel",
+        "/BankBundlePopUpMenu/Table/BankBundleMissOut",
     };
     return names;
 }

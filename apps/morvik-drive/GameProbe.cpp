@@ -373,6 +373,16 @@ void CGameProbe::FillState(CJson& state)
         // The rifle the player takes into the next mission, by its id.
         const auto& equipped = user->Weapons().EquippedWeapon();
         state.Set("weapon", Platform::EnumName(equipped ? equipped->Id() : ServerData::EWeaponId::None));
+        // Every rifle the player owns, by its id, with the highest tier held.
+        CJson weapons = CJson::MakeObject();
+        for (const auto& weapon : user->Weapons().Owned())
+        {
+            const std::string id(Platform::EnumName(weapon->Id()));
+            const CJson* known = weapons.Find(id);
+            const int held = known ? known->AsInt32() : 0;
+            weapons.Set(id, std::max(held, weapon->Tier()));
+        }
+        state.Set("weapons", weapons);
         // What the server keeps of the league, the play styles and the live events.
         if (const auto& own = user->Leagues().OwnPlayer())
         {

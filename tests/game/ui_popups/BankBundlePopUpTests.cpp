@@ -100,6 +100,21 @@ TEST_F(CBankBundlePopUpTest, ItShowsTheBundlesCurrenciesAndCountdownAndReportsTh
     Shot("bank_bundle_pop_up");
 }
 
+TEST_F(CBankBundlePopUpTest, OpenedByItsIdAloneItSellsThePlayersOwnBankBundleAndWithoutOneItCloses)
+{
+    Player.Bus.Send(COpenMenuSignal(EMenuId::BankBundlePopUpMenu));
+    Seconds(0.5f);
+    auto& menu = Find<CBankBundlePopUpMenu>();
+    EXPECT_EQ(menu.Offer(), Offer);
+    EXPECT_EQ(menu.FlyingRewards().size(), 3u);
+    menu.ProcessCloseMenu();
+    Seconds(0.5f);
+    User->Offers().ServerSetup({}, true);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::BankBundlePopUpMenu));
+    Seconds(0.5f);
+    EXPECT_TRUE(IsClosed());
+}
+
 TEST_F(CBankBundlePopUpTest, ClosingWithoutATrayIconClosesAtOnceAndWithOneShrinksTheTableIntoIt)
 {
     auto& menu = Open();

@@ -15,6 +15,7 @@
 #include "game/player/IOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferAnalytics.h"
+#include "game/player/offers/UserOffers.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/store/OfferRemainingTimer.h"
@@ -32,10 +33,11 @@ REGISTER_COMPONENT(CBankBundlePopUpMenu);
 void CBankBundlePopUpMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                   OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                   OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                                  COfferAnalytics& offerAnalytics)
+                                  COfferAnalytics& offerAnalytics, CUserOffers& userOffers)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _offerAnalytics = &offerAnalytics;
+    _userOffers = &userOffers;
 }
 
 EInputLockLayer CBankBundlePopUpMenu::InputLockLayer() const
@@ -59,6 +61,7 @@ void CBankBundlePopUpMenu::Setup(CRef<CObject> trayIconTransform, std::shared_pt
     _offer = std::move(offer);
     _trayIcon = trayIconTransform;
     _pulseTransform = overridePulseTransform;
+    _isSetUp = _offer != nullptr;
     if (!_offer)
     {
         return;
@@ -78,9 +81,33 @@ void CBankBundlePopUpMenu::Setup(CRef<CObject> trayIconTransform, std::shared_pt
     }
 }
 
+std::shared_ptr<IOffer> CBankBundlePopUpMenu::FindBankBundle() const
+{
+    for (auto& offer : _userOffers->GetOffers<CDynamicOffer>())
+    {
+        if (offer->TrayIcon() == ETrayIcon::BankBundle && offer->RemainingBuyCount().value_or(1) >= 1)
+        {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
 void CBankBundlePopUpMenu::OnMenuOpenStart()
 {
+    if (!_isSetUp)
+    {
+        Setup({}, FindBankBundle(), {});
+    }
+    // Each opening is set up again; one by the menu's id alone finds its own offer.
+    _isSetUp = false;
     CMorvikMenuCore::OnMenuOpenStart();
+    if (!_offer)
+    {
+        // Nothing to sell: the buy button has no offer to take.
+        CloseThisMenu();
+        return;
+    }
     _remainingTimer->StartCountdown();
     _closing = false;
     SetTableTouchable(true);

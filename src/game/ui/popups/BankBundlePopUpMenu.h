@@ -29,6 +29,7 @@ namespace Morvik
 class CEntityCurrencyReward;
 class CMonoPanel;
 class COfferAnalytics;
+class CUserOffers;
 class COfferRemainingTimer;
 class CUiBuyButton;
 class IOffer;
@@ -57,7 +58,7 @@ public:
 
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, COfferAnalytics& offerAnalytics);
+                CPlayerTopBar* playerTopBar, COfferAnalytics& offerAnalytics, CUserOffers& userOffers);
 
     EMenuId MenuId() const override { return EMenuId::BankBundlePopUpMenu; }
     EInputLockLayer InputLockLayer() const override;
@@ -65,7 +66,8 @@ public:
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
 
-    /// Called before each opening: the offer and where the table flies back to on a close (either may be empty).
+    /// Called before each opening: the offer and where the table flies back to on a close (either may be empty). An
+    /// opening without it (by the menu's id alone) shows the player's own bank bundle, and closes again when there is none.
     void Setup(Platform::CRef<Platform::CObject> trayIconTransform, std::shared_ptr<IOffer> offer,
                Platform::CRef<Platform::CObject> overridePulseTransform);
     /// The miss-out and the close buttons.
@@ -83,6 +85,7 @@ private:
     Platform::CTask<> PlayPurchasedClose();
     Platform::CTask<> PlayFlyToTrayClose();
     void SetTableTouchable(bool touchable);
+    std::shared_ptr<IOffer> FindBankBundle() const;
 
     Platform::COptionalRef<CFakePriceOfferContent> _fakePriceContent;
     Platform::CRef<COfferRemainingTimer> _remainingTimer;
@@ -95,12 +98,14 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiButton> _closeButton;
 
     Platform::CServiceRef<COfferAnalytics> _offerAnalytics;
+    Platform::CServiceRef<CUserOffers> _userOffers;
     Platform::CRef<Platform::CObject> _trayIcon;
     Platform::CRef<Platform::CObject> _pulseTransform;
     std::shared_ptr<IOffer> _offer;
     std::vector<CRewardWithVisualSource> _flyingRewards;
     Platform::vec2 _originalTablePosition{0, 0};
     bool _closing = false;
+    bool _isSetUp = false;
 
     AUTHORED_FIELDS_EXTEND(CBankBundlePopUpMenu, CMorvikMenuCore, _fakePriceContent, _remainingTimer, _extraRibbon, _tableContent,
                            _headerTextAnimator, _rewards, _buyButton, _missOutButton, _closeButton)
