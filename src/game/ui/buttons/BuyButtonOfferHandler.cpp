@@ -1,5 +1,6 @@
 #include "game/ui/buttons/BuyButtonOfferHandler.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/text/Format.h"
 #include "platform/crypto/SecureRandom.h"
@@ -195,7 +196,16 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
                 _eventBus.Unsubscribe(id);
             }
             _eventSystem.RemoveInputLocker(*_inputLock);
-            _eventBus.ProcessTask(CSetProcessingVisibleTask(false));
+            // The purchase ends with its button, and the game may be ending with it: the processing overlay may be
+            // gone already, and then there is nothing to hide.
+            try
+            {
+                _eventBus.ProcessTask(CSetProcessingVisibleTask(false));
+            }
+            catch (const std::exception& error)
+            {
+                LogInfo("The processing overlay was gone when a purchase ended: {0}", error.what());
+            }
         });
     _eventBus.ProcessTask(CSetProcessingVisibleTask(true));
     // Only the delivery of this product, and of this very purchase, pays for the offer: the store also hands over
