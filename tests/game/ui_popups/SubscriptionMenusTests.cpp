@@ -218,6 +218,24 @@ TEST_F(CSubscriptionMenusTest, ThePlayWithAdsTestLabelsTheCancelButtonSo)
     ExpectTextsFit(root);
 }
 
+TEST_F(CSubscriptionMenusTest, TheStoreCardsOwnOfferWhichNoSubscriptionPricesOpensWithoutAPrice)
+{
+    auto card = std::make_shared<CDynamicOffer>("PremiumCard", nullptr, nullptr, IOffer::CRewards{}, "PremiumCard", "", std::nullopt, 0,
+                                                std::nullopt, std::nullopt, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Shop,
+                                                std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SubscriptionOffer}, std::nullopt);
+    User->Offers().AddOffer(card);
+    auto& menu = OpenOfferMenu(card);
+    ASSERT_EQ(menu.State(), EMenuState::Opened);
+    auto& root = menu.Object();
+    EXPECT_FALSE(root.FindPath("Table/Price/TwoPrices")->ActiveInHierarchy());
+    EXPECT_EQ(root.FindPath("Table/Price/Centered")->GetComponent<OrvaneEngine::CUiComponentText>()->Color().a, 0.0f);
+    EXPECT_FALSE(root.FindPath("Table/Bonus/Pulse/Card")->GetComponent<CEntityCurrencyReward>()->IsActive());
+    EXPECT_FALSE(root.FindPath("Table/Buy")->ActiveInHierarchy());
+    // Its cancel still closes it.
+    Press(root, "Table/Cancel");
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+}
+
 TEST_F(CSubscriptionMenusTest, ABoughtSubscriptionClosesTheMenuWithTheActiveNote)
 {
     std::vector<std::string> tooltips;

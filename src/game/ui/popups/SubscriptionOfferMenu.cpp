@@ -15,6 +15,7 @@
 #include "data/campaign/PlayModesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "data/values/SubscriptionValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -123,6 +124,13 @@ std::shared_ptr<ServerData::IValueEntity> CSubscriptionOfferMenu::SetupBonus()
 
 void CSubscriptionOfferMenu::SetupBuyButton(std::shared_ptr<ServerData::IValueEntity> bonus)
 {
+    // An offer that no subscription prices (the store card's own) is sold by nothing.
+    const bool sellable = HasSubscriptionPrice();
+    _buyButton->Object().SetActive(sellable);
+    if (!sellable)
+    {
+        return;
+    }
     // The bonus flies from its panel; without one the rewards fly from the screen's centre.
     std::vector<CRewardWithVisualSource> particleSources;
     if (bonus)
@@ -131,6 +139,11 @@ void CSubscriptionOfferMenu::SetupBuyButton(std::shared_ptr<ServerData::IValueEn
     }
     _buyButton->SetOffer(_offer, std::move(particleSources), ServerData::EEntityModificationSource::Subscription, EGotoDataSource::Shop);
     _buyButton->SetSuccessAction([this] { SubscriptionBought(); });
+}
+
+bool CSubscriptionOfferMenu::HasSubscriptionPrice() const
+{
+    return _offer && dynamic_cast<const ServerData::CSubscriptionValueEntity*>(_offer->Price().get());
 }
 
 void CSubscriptionOfferMenu::EnablePulseNoAdsIcon(bool pulse)
@@ -225,6 +238,15 @@ SSubscriptionPriceLayout CSubscriptionOfferMenu::LayOutPrice(const CSubscription
 
 void CSubscriptionOfferMenu::ShowPrice()
 {
+    // Opened without the offer, or with one that no subscription prices (the store card's own), it has no price to show.
+    if (!HasSubscriptionPrice())
+    {
+        Platform::LogWarning("the subscription menu shows offer {} without a subscription price", _offer ? _offer->Guid() : "none");
+        _fakePriceWrapper->SetActive(false);
+        _centeredPriceText->SetAlpha(0);
+        _initialPriceDescriptionText->SetAlpha(0);
+        return;
+    }
     const auto layout = LayOutPrice(_subscriptionPrices->GetSubscriptionPrice(*_offer),
                                     _remoteConfig->GetValue(ERemoteConfigKey::SubscriptionPriceVisualVariant).IntValue,
                                     _remoteConfig->GetValue(ERemoteConfigKey::SubscriptionShowPriceDescription).BoolValue, *_translation);

@@ -92,6 +92,7 @@ private:
     void ShowDescription();
     void ShowWeapon();
     void ShowPrice();
+    bool HasSubscriptionPrice() const;
     void SubscriptionBought();
     std::string Translate(const std::string& key, std::vector<std::string> args = {}) const;
     static void OpenAddress(const std::string& url);
