@@ -68,10 +68,11 @@ const std::vector<std::string>& AdvanceButtons()
         "PlayButton",
         "Close",
         "Skip",
-        // Offers are missed out of: the premium rifle's try, the subscription and the bank bundle.
+        // Offers are missed out of: the premium rifle's try, the subscription, the bank bundle and a rifle's offer.
         "/SubscriptionTryGunMenu/Table/MissOut",
         "/SubscriptionOfferMenu/Table/Cancel",
         "/BankBundlePopUpMenu/Table/BankBundleMissOut",
+        "/WeaponPopUpOfferMenu/Table/WeaponOfferClose",
     };
     return names;
 }

@@ -6,6 +6,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/weapons/EWeaponId.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/account/UserRequests.h"
@@ -14,7 +15,9 @@
 #include "game/player/User.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/weapons/UserWeapons.h"
 #include "game/ui/popups/BankBundlePopUpMenu.h"
+#include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
 #include "support/SpriteFiles.h"
 #include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
@@ -46,7 +49,8 @@ protected:
                                        name == "offer_card" ? vec4(32) : vec4(0));
         }
         Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
-        LoadMenuScene({{EMenuId::BankBundlePopUpMenu, "popups/bank_bundle_pop_up_menu"}});
+        LoadMenuScene({{EMenuId::BankBundlePopUpMenu, "popups/bank_bundle_pop_up_menu"},
+                       {EMenuId::WeaponPopUpOfferMenu, "popups/weapon_pop_up_offer_menu"}});
         Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
         Connection->NotifyServerReached();
         Connection->SetServerConnected();
@@ -158,6 +162,50 @@ TEST_F(CBankBundlePopUpTest, APurchaseGrantsTheBundleAndFadesTheTableAwayBeforeT
     Seconds(0.3f);
     EXPECT_TRUE(IsClosed());
     EXPECT_EQ(Offer->RemainingBuyCount(), 2);
+}
+
+} // namespace BankBundlePopUpTests
+
+namespace BankBundlePopUpTests
+{
+
+class CWeaponPopUpOfferTest : public CBankBundlePopUpTest
+{
+protected:
+    CWeaponPopUpOfferTest()
+    {
+        Rifle = std::make_shared<CDynamicOffer>(
+            "Rifle", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd10),
+            ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd25),
+            IOffer::CRewards{ServerData::CTagValueEntity::CreateNew(
+                                 static_cast<EValueEntity>(4998 + static_cast<int>(ServerData::EWeaponId::DragunovGolden))),
+                             ServerData::CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 200)},
+            "WeaponOffer", "", std::nullopt, 0, 1, 1, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Shop,
+            std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::WeaponOffer}, 6 * MorvikTest::Hour);
+        User->Offers().AddOffer(Rifle);
+    }
+    std::shared_ptr<CDynamicOffer> Rifle;
+};
+
+TEST_F(CWeaponPopUpOfferTest, ItSellsTheRifleOnTheStoresCardAndClosesOnceBought)
+{
+    Player.Bus.Send(COpenWeaponPopUpOfferMenuSignal(Rifle));
+    Seconds(0.5f);
+    auto& menu = Find<CWeaponPopUpOfferUpMenu>();
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
+    EXPECT_EQ(menu.Card().WeaponId(), ServerData::EWeaponId::DragunovGolden);
+    EXPECT_EQ(menu.Card().FlyingRewards().size(), 1u);
+    ASSERT_NE(menu.Card().RemainingTimer(), nullptr);
+    EXPECT_TRUE(menu.Card().RemainingTimer()->IsShown());
+    EXPECT_EQ(Analytics.EventNames(), std::vector<std::string>{"ShowPopupOffer"});
+    ExpectTextsFit(menu.Object());
+    Shot("weapon_pop_up_offer");
+    const int gold = Player.Count(EValueEntity::HardCurrency);
+    menu.Card().BuyButton().OnClick();
+    Seconds(0.5f);
+    EXPECT_EQ(Player.Count(EValueEntity::HardCurrency), gold + 200);
+    EXPECT_FALSE(User->Weapons().CanOfferWeapon(ServerData::EWeaponId::DragunovGolden));
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
 }
 
 } // namespace BankBundlePopUpTests
