@@ -30,6 +30,7 @@
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/explanation/ExplanationMenu.h"
+#include "game/ui/goldenpack/GoldenPackPopUpMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
@@ -45,6 +46,7 @@
 #include "game/ui/popups/SurveyMenu.h"
 #include "game/ui/popups/TryOfferGunMenu.h"
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
+#include "game/ui/store/StoreContent.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 
@@ -124,16 +126,7 @@ void CMenuManager::Initialize()
                                                         menu.SetBuyCurrencyAction(signal.BuyCurrencyAction);
                                                     });
                                             });
-    // The golden-pack pop-up shows the store's gold offers, and the store sells no gold yet: a shortage of gold is
-    // told by the sender's fallback.
-    bus.Subscribe<CTryOpenGoldenPackMenuSignal>(*this,
-                                                [](const CTryOpenGoldenPackMenuSignal& signal)
-                                                {
-                                                    if (signal.Fallback)
-                                                    {
-                                                        signal.Fallback();
-                                                    }
-                                                });
+    bus.Subscribe(this, &CMenuManager::OnTryOpenGoldenPackMenu);
     bus.Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
     bus.Subscribe(this, &CMenuManager::OnOpenContractsMenu);
     bus.Subscribe<CChapterClearedSignal>(*this,
@@ -215,6 +208,21 @@ void CMenuManager::OpenEditorTriggerOverlay(const std::string& triggerName)
               GetMenu<CUiEditorTriggerOverlayMenu>(static_cast<std::int32_t>(id)).SetMenuText(triggerName);
               OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id));
           });
+}
+
+void CMenuManager::OnTryOpenGoldenPackMenu(const CTryOpenGoldenPackMenuSignal& signal)
+{
+    // Only a main-menu HUD already made is asked: the pop-up never makes one, least of all in a mission.
+    auto* store = _gameModeHudManager ? CGoldenPackPopUpMenu::FindStoreContent(*_gameModeHudManager) : nullptr;
+    if (store && store->HasGoldOffers())
+    {
+        OpenMenu(EMenuId::GoldenPackPopUpMenu);
+        return;
+    }
+    if (signal.Fallback)
+    {
+        signal.Fallback();
+    }
 }
 
 void CMenuManager::OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal)

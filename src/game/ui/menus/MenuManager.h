@@ -24,6 +24,7 @@ struct COpenMenuSignal;
 struct COpenClaimPrizeSignal;
 struct COpenPopUpOfferMenuSignal;
 struct COpenContractsMenuSignal;
+struct CTryOpenGoldenPackMenuSignal;
 struct CSetTutorialCommentatorSignal;
 struct CSetTutorialShootHelperSignal;
 enum class EMissionFailedType : int;
@@ -73,6 +74,7 @@ private:
     void OnOpenClaimPrize(const COpenClaimPrizeSignal& signal);
     void OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal);
     void OpenEditorTriggerOverlay(const std::string& triggerName);
+    void OnTryOpenGoldenPackMenu(const CTryOpenGoldenPackMenuSignal& signal);
     Platform::CTask<> CheckClaimPrizeOpened();
     void OnOpenMenu(const COpenMenuSignal& signal);
     void OnCloseMenu(const CCloseMenuSignal& signal);
