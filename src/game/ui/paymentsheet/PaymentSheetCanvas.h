@@ -4,6 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/bundles/BundleIds.h"
 
 namespace OrvaneEngine
 {
@@ -36,7 +37,7 @@ class CPaymentSheetCanvas final : public Platform::CLifetimeOwner, public Orvane
 {
 public:
     static constexpr const char* LayoutPath = "layouts/paymentsheet/payment_sheet.json";
-    static constexpr int LayoutBundleId = 2000;
+    static constexpr int LayoutBundleId = static_cast<int>(EBundleId::Scene_Base_Core);
 
     CPaymentSheetCanvas(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, Platform::CObject& parent,
                         OrvaneEngine::ILogger& logger, OrvaneEngine::IBundleManager& bundleManager, Tessaro::CLocalStore* store)
