@@ -14,6 +14,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/particles/WeaponParticleElement.h"
+#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/store/StoreBankBundleOffer.h"
 #include "game/ui/store/StoreDynamicOfferNoAds.h"
@@ -296,7 +297,8 @@ TEST_F(CStoreOffersTest, TheSubscriptionCardShowsItsBonusAndItsButtonOpensThePre
     auto& card = Card<CStoreDynamicOfferSubscription>(section);
     ASSERT_TRUE(card.IsActive());
     EXPECT_EQ(card.BonusReward().Entity()->Count(), 100);
-    EXPECT_EQ(card.Object().FindPath("BonusLine")->GetComponent<OrvaneEngine::CUiComponentText>()->Text(), "Max energy +30");
+    EXPECT_EQ(card.Object().FindPath("BonusLine")->GetComponent<OrvaneEngine::CUiComponentText>()->Text(),
+              Platform::Format("Max energy +{0}", CSubscriptionOfferMenu::MaxEnergy));
     ExpectTextsFit(card.Object());
     Shot("store_subscription_card");
     Press(card.PremiumButton());

@@ -42,7 +42,6 @@ namespace SubscriptionOfferDetail
 {
 /// What a subscriber gets besides the rifles, as the benefits list tells it.
 constexpr int BonusCashPercent = 20;
-constexpr int MaxEnergy = 30;
 /// The price layout that puts the whole price in one sentence; any other shows the prices apart, by the week.
 constexpr int SingleLinePriceLayout = 1;
 } // namespace SubscriptionOfferDetail

@@ -17,6 +17,7 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 namespace Morvik
@@ -47,6 +48,7 @@ void CStoreDynamicOfferSubscription::Initialize()
         return;
     }
     RepaintBonuses();
+    _subscriptionWeaponPreview->Repaint();
 }
 
 bool CStoreDynamicOfferSubscription::ShouldBeVisible() const
@@ -69,7 +71,7 @@ void CStoreDynamicOfferSubscription::RepaintBonuses()
         }
     }
     const std::string pattern = _translation->GetText("General.BonusMax").value_or("+{0}");
-    _bonusEnergyText->SetValue(Platform::Format(pattern, BonusMaxEnergy));
+    _bonusEnergyText->SetValue(Platform::Format(pattern, CSubscriptionOfferMenu::MaxEnergy));
 }
 
 void CStoreDynamicOfferSubscription::OpenSubscriptionOffer()
@@ -86,6 +88,7 @@ void CStoreDynamicOfferSubscription::OnTabSwitched(const CMainMenuHudTabSwitched
     if (signal.OpenedTab == EMainMenuHudTabId::Store && Offer())
     {
         RepaintBonuses();
+        _subscriptionWeaponPreview->Repaint();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/ui/store/StoreDynamicOffer.h"
 #include "game/ui/store/StoreOfferAnalyticsSender.h"
+#include "game/ui/subscription/SubscriptionWeaponPreview.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 namespace OrvaneEngine
@@ -21,15 +22,11 @@ namespace Morvik
 class CEntityCurrencyReward;
 struct CMainMenuHudTabSwitchedSignal;
 
-/// The premium subscription's card: the currency bonus it brings and its premium weapon. Nothing is bought here: its
-/// button opens the subscription's own offer menu.
+/// The premium subscription's card: the currency bonus it brings and the subscriber's rifle for the chapter played. Nothing is bought here:
+/// its button opens the subscription's own offer menu.
 class CStoreDynamicOfferSubscription final : public CStoreDynamicOffer
 {
 public:
-    /// How much more energy a subscriber holds at most, the figure on the card's bonus line and in the subscription's
-    /// benefits.
-    static constexpr int BonusMaxEnergy = 30;
-
     /// The card's own services after the ones every card takes.
     void Inject(CUser& user, CSoftCurrencyInflationHandler& inflationHandler, Tessaro::IPurchasing& purchasing,
                 OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus);
@@ -49,12 +46,14 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _premiumButton;
     Platform::CRef<CEntityCurrencyReward> _bonusReward;
     Platform::CRef<OrvaneEngine::CUiComponentText> _bonusEnergyText;
+    Platform::CRef<CSubscriptionWeaponPreview> _subscriptionWeaponPreview;
     Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
 
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusEnergyText, _analyticsSender)
+    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusEnergyText, _subscriptionWeaponPreview,
+                    _analyticsSender)
 };
 
 } // namespace Morvik
