@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "game/world/Layer.h"
+#include "game/world/paths/PathGraph.h"
 #include "support/ContentFolder.h"
 
 #include <algorithm>
@@ -98,6 +99,14 @@ bool CLevelWalkTest::PlayLevel()
 {
     const SLevelCase& level = GetParam();
     return CLevelContentTest::PlayLevel(level.BakedModel, level.LocationScene, level.MissionScene);
+}
+
+CPathGraph& CLevelWalkTest::ScanWalkableSurface()
+{
+    auto& graph = Mission().RequireComponent<CPathGraph>();
+    const std::filesystem::path baked = Baked(GetParam().MissionScene).replace_extension(CPathGraph::BakedSurfaceExtension);
+    graph.Scan({&Location(), &Scene}, baked);
+    return graph;
 }
 
 /// A level whose files follow the common layout: its model under models/<location>/<name>, and its location and

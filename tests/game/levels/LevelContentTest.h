@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+namespace Morvik
+{
+class CPathGraph;
+}
+
 namespace LevelTests
 {
 
@@ -82,6 +87,10 @@ class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterf
 protected:
     /// Plays the level of the case; false when it is not baked.
     bool PlayLevel();
+    /// Scans the played level's walkable surface, as authored, over its location and mission scenes. The bake has
+    /// built the mesh of these colliders already when the authored scenes are one of the sets its variants play; it is
+    /// then read from the bake's file, which holds the same mesh a build gives, and built otherwise.
+    CPathGraph& ScanWalkableSurface();
 };
 
 /// Whether the cross-hair can be turned onto a position: its yaw lies inside the player point's turn, with a little

@@ -22,9 +22,8 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     {
         GTEST_SKIP() << "the level is not baked";
     }
-    auto& graph = Mission().RequireComponent<CPathGraph>();
     // A closed gate or a point inside a building leaves agents where the player cannot reach them.
-    graph.Scan({&Location(), &Scene});
+    CPathGraph& graph = ScanWalkableSurface();
     ASSERT_TRUE(graph.IsScanned());
     auto& points = Mission().FindPath("Points")->RequireComponent<CPointsCollection>();
     auto& graphData = Mission().RequireComponent<CPathGraphData>();
