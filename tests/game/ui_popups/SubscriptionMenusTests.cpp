@@ -3,6 +3,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -170,6 +171,33 @@ TEST_F(CSubscriptionMenusTest, EitherChoiceStartsTheMissionTheMissOutWithTheRifl
         EXPECT_EQ(task.WeaponTier, tier) << button;
         EXPECT_EQ(task.IsWeaponPreview, preview) << button;
     }
+}
+
+TEST_F(CSubscriptionMenusTest, TheButtonLayoutTestHidesTheMissOutsFaceAndInOneLayoutHoldsItBackUntilItsLabelFadedIn)
+{
+    struct SCase
+    {
+        const char* Layout;
+        float ImageAlpha;
+        bool UsableAtOnce;
+    };
+    for (const auto& [layout, imageAlpha, usableAtOnce] : {SCase{"0", 1, true}, SCase{"1", 0, false}, SCase{"2", 0, true}})
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::UxButtonLayoutVariant] = layout;
+        Player.Bus.Send(COpenSubscriptionTryGunMenuSignal(SixthMission()));
+        // Open, and half of the label's delay gone.
+        Seconds(0.7f);
+        auto& menu = Find<CSubscriptionTryGunMenu>();
+        ASSERT_EQ(menu.State(), EMenuState::Opened) << layout;
+        auto& missOut = *menu.Object().FindPath("Table/MissOut");
+        EXPECT_EQ(missOut.GetComponent<CUiImage>()->Color().a, imageAlpha) << layout;
+        EXPECT_EQ(missOut.GetComponent<OrvaneEngine::CUiButton>()->IsInteractable(), usableAtOnce) << layout;
+        Seconds(1.5f);
+        EXPECT_TRUE(missOut.GetComponent<OrvaneEngine::CUiButton>()->IsInteractable()) << layout;
+        Press(menu.Object(), "Table/MissOut");
+        EXPECT_EQ(menu.State(), EMenuState::Closed) << layout;
+    }
+    EXPECT_EQ(Player.LoadedMissions.size(), 3u);
 }
 
 TEST_F(CSubscriptionMenusTest, WithTheTryForAnAdSwitchOnlyTheAdvertButtonOffersTheTry)
