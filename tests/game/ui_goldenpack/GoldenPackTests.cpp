@@ -10,13 +10,16 @@
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/goldenpack/GoldenPackPopUpMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/store/GoldPackOffer.h"
+#include "game/ui/topbar/PlayerTopBarCurrencyGoTo.h"
 #include "support/game/GameUiTest.h"
 
 namespace GoldenPackTests
@@ -165,6 +168,45 @@ TEST_F(CGoldenPackTest, BeforeTheMainMenuWasEverShownItOpensNothingAndMakesNoMai
     EXPECT_EQ(TryOpen(), 1);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(huds.TryGetCachedHud(EGameMode::MainMenu), nullptr);
+}
+
+/// The main menu with its store and a top-bar gold field beside it.
+class CTopBarGoldTest : public CGameUiTest
+{
+protected:
+    CTopBarGoldTest()
+    {
+        AddLayout("mainmenu/main_menu_hud");
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+  - name: Gold
+    components:
+      - {type: CRectTransform}
+      - {type: CUiImage}
+      - {type: CUiButton}
+      - {type: CPlayerTopBarCurrencyGoTo, fields: {currency: HardCurrency, button: "Gold#CUiButton"}}
+)");
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+    CPlayerTopBarCurrencyGoTo& Gold() { return Find<CPlayerTopBarCurrencyGoTo>(); }
+};
+
+TEST_F(CTopBarGoldTest, TheGoldFieldClicksItsSecondSoundOnlyWhileTheStoreIsOnScreen)
+{
+    EXPECT_EQ(Gold().SoundIndex(), 0);
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Store));
+    Seconds(1);
+    EXPECT_EQ(Gold().SoundIndex(), 1);
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Map));
+    Seconds(1);
+    EXPECT_EQ(Gold().SoundIndex(), 0);
 }
 
 } // namespace GoldenPackTests
