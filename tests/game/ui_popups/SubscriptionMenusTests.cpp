@@ -8,6 +8,7 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EAdPlacement.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/store/ESubscription.h"
@@ -17,6 +18,7 @@
 #include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/account/UserRequests.h"
+#include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingRequests.h"
 #include "game/player/campaign/Campaign.h"
@@ -101,6 +103,7 @@ protected:
         return root.FindPath(path)->GetComponent<OrvaneEngine::CUiComponentText>()->Text();
     }
     void Settle() { Seconds(1.0f); }
+    static CTask<CPlayAdResponse> Answer(bool watched) { co_return CPlayAdResponse(watched); }
     void Back()
     {
         Player.Bus.Send(CEscapePressedSignal{});
@@ -207,6 +210,26 @@ TEST_F(CSubscriptionMenusTest, WithTheTryForAnAdSwitchOnlyTheAdvertButtonOffersT
     EXPECT_FALSE(root.FindPath("Table/TryPulse/TryGun")->ActiveInHierarchy());
     EXPECT_TRUE(root.FindPath("Table/AdPulse/TryGunForAd")->ActiveInHierarchy());
     ExpectTextsFit(root);
+    // A watched advert starts the mission with the premium rifle; one not watched leaves the menu as it was.
+    bool watched = false;
+    int adverts = 0;
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+        [&watched, &adverts](const CPlayAdRequest& request, CCancellationToken)
+        {
+            EXPECT_EQ(request.Placement, ServerData::EAdPlacement::TryGunForAd);
+            ++adverts;
+            return Answer(watched);
+        });
+    Press(root, "Table/AdPulse/TryGunForAd");
+    EXPECT_EQ(adverts, 1);
+    EXPECT_EQ(Find<CSubscriptionTryGunMenu>().State(), EMenuState::Opened);
+    EXPECT_TRUE(Player.LoadedMissions.empty());
+    watched = true;
+    Press(root, "Table/AdPulse/TryGunForAd");
+    EXPECT_EQ(adverts, 2);
+    ASSERT_EQ(Player.LoadedMissions.size(), 1u);
+    EXPECT_EQ(Player.LoadedMissions[0].WeaponId, PremiumOfFirstTier().Id());
+    EXPECT_TRUE(Player.LoadedMissions[0].IsWeaponPreview);
 }
 
 TEST_F(CSubscriptionMenusTest, TheOfferMenuShowsTheBenefitsTheBonusAndThePriceAndItsCancelClosesIt)
