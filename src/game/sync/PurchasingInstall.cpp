@@ -43,18 +43,23 @@ void CPurchasingConnection::OnStatusChanged(const CConnectionStatusChangedSignal
 
 std::string RegionOfLocale(std::string_view locale)
 {
-    const auto start = locale.find_first_of("_-");
-    if (start == std::string_view::npos)
+    // "language[_Script][_REGION][.charset][@modifier]": the region is the part of two letters after the language.
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    bool language = true;
+    while (!locale.empty())
     {
-        return {};
+        const auto end = locale.find_first_of("_-");
+        const std::string_view part = locale.substr(0, end);
+        const bool letters =
+            part.size() == 2 && std::isalpha(static_cast<unsigned char>(part[0])) && std::isalpha(static_cast<unsigned char>(part[1]));
+        if (!language && letters)
+        {
+            return Platform::ToUpper(part);
+        }
+        language = false;
+        locale = end == std::string_view::npos ? std::string_view() : locale.substr(end + 1);
     }
-    const std::string_view rest = locale.substr(start + 1);
-    const std::string_view region = rest.substr(0, rest.find_first_of(".@"));
-    if (region.size() != 2 || !std::isalpha(static_cast<unsigned char>(region[0])) || !std::isalpha(static_cast<unsigned char>(region[1])))
-    {
-        return {};
-    }
-    return Platform::ToUpper(region);
+    return {};
 }
 
 namespace PurchasingInstallDetail
