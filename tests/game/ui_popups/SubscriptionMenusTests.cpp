@@ -21,6 +21,7 @@
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/DynamicOffer.h"
