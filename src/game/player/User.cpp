@@ -182,7 +182,9 @@ void CUser::ServerSetup(const SServerUserData& data)
     _identification->Setup(data.Identification ? &*data.Identification : nullptr);
     if (data.Offers)
     {
-        _offers->ServerSetup(*data.Offers, false);
+        // The answer carries the whole set: the first one joins the client's own offers, and on a reconnection it
+        // replaces the set taken before, whose counts may be a day old, rather than clashing with it offer by offer.
+        _offers->ServerSetup(*data.Offers, _offers->OffersAreSet());
     }
     _liveEvents->Sync(data.LiveEvents ? &*data.LiveEvents : nullptr);
     _purchases->Sync(data.ModifiedPurchases ? &*data.ModifiedPurchases : nullptr);

@@ -13,6 +13,7 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 
 namespace Morvik
 {

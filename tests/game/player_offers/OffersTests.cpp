@@ -607,7 +607,7 @@ TEST_F(COffersTest, CountdownsStartOnTheServerClockAndOffersDifferingInALeadingN
     EXPECT_EQ(SavedExpirations().Offers, (std::vector<CSaveExpirationOffer>{{"A", 1}, {"B", 3}})) << "the first of one key counts";
 }
 
-TEST(CUserOffersTest, AServersPlayerRebuildsTheOffersAndAConnectAnswerOnlyAddsToThem)
+TEST(CUserOffersTest, AServersPlayerRebuildsTheOffersAndAConnectAnswerJoinsTheClientsOrReplacesTheServersSet)
 {
     CPlayerWorld world;
     auto& user = world.Start();
@@ -615,16 +615,27 @@ TEST(CUserOffersTest, AServersPlayerRebuildsTheOffersAndAConnectAnswerOnlyAddsTo
     EXPECT_EQ(Guids(offers.GetOffers()), (std::vector<std::string>{"FreeOffer", "HcForAd"}));
     EXPECT_FALSE(offers.OffersAreSet());
 
+    SServerUserData first;
+    first.Offers = COffersDto(std::vector<std::shared_ptr<IClientOfferDto>>{DynamicDto({.Guid = "s0"})}, std::nullopt, std::nullopt);
+    user.ServerSetup(first);
+    EXPECT_EQ(Guids(offers.GetOffers()), (std::vector<std::string>{"FreeOffer", "HcForAd", "s0"})) << "the first answer joins";
+
     SUserData server;
     server.Source = SUserData::ESource::Server;
     server.Offers = COffersDto(std::vector<std::shared_ptr<IClientOfferDto>>{DynamicDto({.Guid = "s1"})}, std::nullopt, std::nullopt);
     user.Setup(&server);
     EXPECT_EQ(Guids(offers.GetOffers()), (std::vector<std::string>{"FreeOffer", "HcForAd", "s1"}));
 
+    // A reconnection's answer holds the set again, with its counts of now: it replaces the old set, without a
+    // clash for every offer held.
+    const int errors = Platform::CLog::ErrorCount();
     SServerUserData answer;
-    answer.Offers = COffersDto(std::vector<std::shared_ptr<IClientOfferDto>>{DynamicDto({.Guid = "s2"})}, std::nullopt, std::nullopt);
+    answer.Offers = COffersDto(std::vector<std::shared_ptr<IClientOfferDto>>{DynamicDto({.Guid = "s1"}), DynamicDto({.Guid = "s2"})},
+                               std::nullopt, std::nullopt);
+    user.ServerSetup(answer);
     user.ServerSetup(answer);
     EXPECT_EQ(Guids(offers.GetOffers()), (std::vector<std::string>{"FreeOffer", "HcForAd", "s1", "s2"}));
+    EXPECT_EQ(Platform::CLog::ErrorCount(), errors);
 
     world.Bus.Send(CServerHitsProcessedSignal({std::make_shared<CModifiedDataBatchResponse>(
         CModifiedUserDataDto(std::nullopt, false, std::vector<std::shared_ptr<IClientOfferDto>>{DynamicDto({.Guid = "s3"})}, std::nullopt,

@@ -1,4 +1,6 @@
 #include "platform/scene/SceneManager.h"
+#include "data/net/hits/ExceptionHits.h"
+#include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/ShopHits.h"
 #include "services/crash/FirebaseCrashlytics.h"
 #include "services/crash/LocalCrashlytics.h"
@@ -175,7 +177,8 @@ TEST_F(CMidnightTest, TheServerMidnightIsAskedForOnlyOnceTheServerTimeIsKnown)
 
 TEST_F(CMidnightTest, EachServerMidnightAsksTheServerForTheDaysOffers)
 {
-    CDailyResetHandler reset(Boot.Get<IHitDispatcher>(), Boot.Cts, Boot.Get<CHitBuilder>(), TimerBus, Boot.Get<CUser>());
+    CDailyResetHandler reset(Boot.Get<IHitDispatcher>(), Boot.Cts, Boot.Get<CHitBuilder>(), TimerBus, Boot.Get<CUser>(),
+                             Boot.Get<CServerErrorHandler>());
     reset.Initialize();
     Boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
     Boot.Tcp.SetAnswer([](const ServerData::IHit&) { return std::make_shared<ServerData::CDailyResetResponse>(); });
@@ -184,6 +187,43 @@ TEST_F(CMidnightTest, EachServerMidnightAsksTheServerForTheDaysOffers)
     AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000);
     AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000 + 86'400'000);
     EXPECT_TRUE(Boot.AwaitAnswer([&] { return Boot.Tcp.Count(ServerData::EHit::DailyResetRequest) == 2; }));
+}
+
+TEST_F(CMidnightTest, AResetRefusedForALapsedSessionIsAskedAgainOnceANewSessionIsEstablished)
+{
+    // The bus the connection status reports on is the one the reset listens to.
+    CDailyResetHandler reset(Boot.Get<IHitDispatcher>(), Boot.Cts, Boot.Get<CHitBuilder>(), Boot.World.Bus, Boot.Get<CUser>(),
+                             Boot.Get<CServerErrorHandler>());
+    reset.Initialize();
+    Boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    int asked = 0;
+    Boot.Tcp.SetAnswer(
+        [&](const ServerData::IHit& hit) -> std::shared_ptr<ServerData::IHit>
+        {
+            if (hit.HitId() != static_cast<std::int32_t>(ServerData::EHit::DailyResetRequest))
+            {
+                return std::make_shared<ServerData::CRefreshTokenResponse>();
+            }
+            if (++asked == 1)
+            {
+                return std::make_shared<ServerData::CInvalidCommunicationTokenResponse>();
+            }
+            return std::make_shared<ServerData::CDailyResetResponse>(ServerData::COffersDto());
+        });
+    ConnectServer(CPlayerWorld::StartUnixMs + 3'600'000);
+    reset.SendDailyResetRequest();
+    auto& status = Boot.Get<CConnectionStatus>();
+    ASSERT_TRUE(Boot.AwaitAnswer([&] { return !status.ServerConnected(); }))
+        << "the refused session is handed to the error handler, whose fall to a reachable server has the game connect again";
+    EXPECT_TRUE(reset.IsResetOwed());
+    EXPECT_EQ(Boot.Tcp.Count(ServerData::EHit::DailyResetRequest), 1);
+
+    // The connect flow's new session.
+    status.SetStatus(EConnectionStatus::ServerReachable);
+    status.SetServerConnected();
+    ASSERT_TRUE(Boot.AwaitAnswer([&] { return !reset.IsResetOwed(); }));
+    EXPECT_EQ(Boot.Tcp.Count(ServerData::EHit::DailyResetRequest), 2);
+    EXPECT_TRUE(Boot.Get<CUser>().Offers().OffersAreSet()) << "the second answer's offers are taken";
 }
 
 } // namespace

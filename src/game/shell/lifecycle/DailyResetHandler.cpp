@@ -2,13 +2,17 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/net/hits/BaseHit.h"
+#include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ShopHits.h"
+#include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/account/UserRequests.h"
 #include "game/player/User.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 
 namespace Morvik
 {
@@ -16,6 +20,15 @@ namespace Morvik
 void CDailyResetHandler::Initialize()
 {
     _eventBus.Subscribe(this, &CDailyResetHandler::OnServerMidnight);
+    _eventBus.Subscribe(this, &CDailyResetHandler::OnConnectionStatusChanged);
+}
+
+void CDailyResetHandler::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
+{
+    if (signal.Status == EConnectionStatus::ServerConnected && _resetOwed && !_resetInFlight)
+    {
+        SendDailyResetRequest();
+    }
 }
 
 void CDailyResetHandler::OnServerMidnight(const CServerTimeMidnightSignal&)
@@ -47,19 +60,34 @@ Platform::CTask<> CDailyResetHandler::ResetAsync(Platform::CCancellationToken to
 
 void CDailyResetHandler::SendDailyResetRequest()
 {
+    // Owed from the moment it is asked until the new offers are in: whatever else comes back asks again later.
+    _resetOwed = true;
+    _resetInFlight = true;
     _hitBuilder.GetBuilder(std::make_shared<ServerData::CDailyResetRequest>())
-        .SetOnSuccess<ServerData::CDailyResetResponse>(
-            [this](const std::shared_ptr<ServerData::CDailyResetResponse>& response)
-            {
-                if (response)
-                {
-                    RefreshOffers(*response);
-                }
-            })
+        .SetOnSuccess<ServerData::CResponseHit>([this](const std::shared_ptr<ServerData::CResponseHit>& answer) { OnAnswer(answer); })
+        .SetOnFail([this](EErrorCode) { _resetInFlight = false; })
         .BoundTo(*this)
         .SetSuppressAutomaticErrorHandling()
         .SetSendAsSingleHit()
         .BuildAndSend();
+}
+
+void CDailyResetHandler::OnAnswer(const std::shared_ptr<ServerData::CResponseHit>& answer)
+{
+    _resetInFlight = false;
+    if (auto offers = std::dynamic_pointer_cast<ServerData::CDailyResetResponse>(answer))
+    {
+        _resetOwed = false;
+        RefreshOffers(*offers);
+        return;
+    }
+    // A lapsed session is the usual refusal after a long sleep: the error handler drops back to a reachable server,
+    // the connect flow opens a new session, and its establishment asks for the reset again.
+    if (std::dynamic_pointer_cast<ServerData::CInvalidCommunicationTokenResponse>(answer) ||
+        std::dynamic_pointer_cast<ServerData::CSessionExpiredResponse>(answer))
+    {
+        _errorHandler.HandleErrorResponse(answer).Forget();
+    }
 }
 
 void CDailyResetHandler::RefreshOffers(const ServerData::CDailyResetResponse& response)
