@@ -13,6 +13,7 @@
 #include "game/ui/purchasing/UnclaimedPurchaseDialogContent.h"
 #include "DialogsTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,36 @@ TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHow
     EXPECT_FALSE(Claims().ContainsPurchase("purchase-7"));
     EXPECT_EQ(Player.Get<CUserOffers>().GetOffer("bundle")->RemainingBuyCount(), 0) << "the server counted the buy: nothing more is booked";
     Find<CEventSystem>().RemoveInputLocker(popUp);
+}
+
+TEST_F(CPurchaseDialogsTest, AClaimWhoseSaveFailedIsKeptUntilASaveHoldingTheGrantLands)
+{
+    // A folder stands where the save goes, as a full disk would refuse it: the grant cannot reach the disk.
+    const auto saveFile = CSaveGameHandler::GetSavePath(Player.SaveFolder.Path);
+    std::filesystem::remove_all(saveFile);
+    std::filesystem::create_directories(saveFile / "taken");
+    Claims().Add({"purchase-7", "com.morvik.usd5", "bundle"});
+    Player.Bus.Send(CUnclaimedPurchaseDialogSignal("purchase-7", Player.Get<CUserOffers>().GetOffer("bundle")));
+    Settle();
+    Content<CUnclaimedPurchaseDialogContent>().ClaimPurchase();
+    Player.Get<CSaveGameHandler>().WaitForWrite();
+    Settle();
+    EXPECT_EQ(Gained.size(), 2u);
+    EXPECT_TRUE(Claims().ContainsPurchase("purchase-7")) << "a stop now must bring the dialog back";
+    Seconds(static_cast<float>(CUnclaimedPurchaseDialogContent::SaveRetrySeconds) * 2);
+    Player.Get<CSaveGameHandler>().WaitForWrite();
+    EXPECT_TRUE(Claims().ContainsPurchase("purchase-7")) << "the save was tried again and failed again";
+    EXPECT_TRUE(Errors.Contains("Saving the game failed"));
+    Errors.Clear();
+
+    // Once the disk takes the save again, the write that lands holds the grant and the claim goes.
+    std::filesystem::remove_all(saveFile);
+    Seconds(static_cast<float>(CUnclaimedPurchaseDialogContent::SaveRetrySeconds) + 1);
+    Player.Get<CSaveGameHandler>().WaitForWrite();
+    Settle();
+    EXPECT_TRUE(std::filesystem::is_regular_file(saveFile));
+    EXPECT_FALSE(Claims().ContainsPurchase("purchase-7"));
+    EXPECT_EQ(Gained.size(), 2u);
 }
 
 TEST_F(CPurchaseDialogsTest, TheConfirmDialogShowsThePriceAndItsButtonsAnswerTheSenderOnceAndClose)

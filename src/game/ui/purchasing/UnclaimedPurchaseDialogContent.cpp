@@ -1,6 +1,7 @@
 #include "game/ui/purchasing/UnclaimedPurchaseDialogContent.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -91,10 +92,25 @@ void CUnclaimedPurchaseDialogContent::ClaimPurchase()
 
 Platform::CTask<> CUnclaimedPurchaseDialogContent::ForgetClaimOnceSaved(std::string purchaseId)
 {
-    // The snapshot is taken now, with the grant in it; the claim goes once that write is on disk.
-    _saveGameHandler->TrySave();
-    co_await Platform::Until([this] { return !_saveGameHandler->SaveInProgress(); });
-    _pendingClaims->Remove(purchaseId);
+    // The save and the claims outlive the dialog, which may be gone before a write lands.
+    CSaveGameHandler* save = &*_saveGameHandler;
+    CPendingOfferClaims* claims = &*_pendingClaims;
+    // The snapshot is taken now, with the grant in it; the claim goes once a write holding it is on disk. A write
+    // that failed (a full disk) holds nothing: the claim stays and the save is tried again, so that a stop meanwhile
+    // brings the dialog back instead of losing the purchase.
+    save->TrySave();
+    co_await Platform::Until([save] { return !save->SaveInProgress(); });
+    if (save->WriteFailure() != Platform::EWriteFailure::None)
+    {
+        Platform::LogWarning("The save holding the claimed purchase {0} failed; its claim is kept until a save lands", purchaseId);
+    }
+    while (save->WriteFailure() != Platform::EWriteFailure::None)
+    {
+        co_await Platform::DelayUnscaled(SaveRetrySeconds);
+        save->TrySave();
+        co_await Platform::Until([save] { return !save->SaveInProgress(); });
+    }
+    claims->Remove(purchaseId);
 }
 
 REGISTER_COMPONENT(CUnclaimedPurchaseDialogContent);

@@ -31,6 +31,9 @@ class CSaveGameHandler;
 class CUnclaimedPurchaseDialogContent final : public CBaseDialogContent<CUnclaimedPurchaseDialogSignal>
 {
 public:
+    /// How long a claim whose save failed waits before the save is tried again.
+    static constexpr double SaveRetrySeconds = 5;
+
     CUnclaimedPurchaseDialogContent();
     ~CUnclaimedPurchaseDialogContent() override;
 
