@@ -206,6 +206,20 @@ TEST_F(CWeaponPopUpOfferTest, ItSellsTheRifleOnTheStoresCardAndClosesOnceBought)
     EXPECT_EQ(Player.Count(EValueEntity::HardCurrency), gold + 200);
     EXPECT_FALSE(User->Weapons().CanOfferWeapon(ServerData::EWeaponId::DragunovGolden));
     EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    // Bought, nothing is left to open by the menu's id alone.
+    Player.Bus.Send(COpenMenuSignal(EMenuId::WeaponPopUpOfferMenu));
+    Seconds(0.5f);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+}
+
+TEST_F(CWeaponPopUpOfferTest, OpenedByItsIdAloneItSellsThePlayersOwnWeaponOffer)
+{
+    Player.Bus.Send(COpenMenuSignal(EMenuId::WeaponPopUpOfferMenu));
+    Seconds(0.5f);
+    auto& menu = Find<CWeaponPopUpOfferUpMenu>();
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
+    EXPECT_EQ(menu.Offer(), Rifle);
+    EXPECT_EQ(menu.Card().WeaponId(), ServerData::EWeaponId::DragunovGolden);
 }
 
 } // namespace BankBundlePopUpTests

@@ -8,6 +8,8 @@
 #include "game/player/IOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferAnalytics.h"
+#include "game/player/offers/OfferInfo.h"
+#include "game/player/offers/UserOffers.h"
 
 namespace Morvik
 {
@@ -17,10 +19,11 @@ REGISTER_COMPONENT(CWeaponPopUpOfferUpMenu);
 void CWeaponPopUpOfferUpMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                      OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                      OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                                     COfferAnalytics& offerAnalytics)
+                                     COfferAnalytics& offerAnalytics, CUserOffers& userOffers)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _offerAnalytics = &offerAnalytics;
+    _userOffers = &userOffers;
 }
 
 EInputLockLayer CWeaponPopUpOfferUpMenu::InputLockLayer() const
@@ -47,6 +50,7 @@ COfferRemainingTimer* CWeaponPopUpOfferUpMenu::Timer() const
 void CWeaponPopUpOfferUpMenu::Setup(std::shared_ptr<IOffer> offer)
 {
     _offer = std::move(offer);
+    _isSetUp = _offer != nullptr;
     if (!_offer)
     {
         return;
@@ -60,9 +64,34 @@ void CWeaponPopUpOfferUpMenu::Setup(std::shared_ptr<IOffer> offer)
     _storeOffer->SetPurchasedAction([this] { CloseThisMenu(); });
 }
 
+std::shared_ptr<IOffer> CWeaponPopUpOfferUpMenu::FindWeaponOffer() const
+{
+    const CUserOfferInfo info = CUserOfferInfoProvider::GetInfo();
+    for (auto& offer : _userOffers->GetOffersByTag(ServerData::EOfferTag::WeaponOffer))
+    {
+        if (offer->IsValidForShop(info))
+        {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
 void CWeaponPopUpOfferUpMenu::OnMenuOpenStart()
 {
+    if (!_isSetUp)
+    {
+        Setup(FindWeaponOffer());
+    }
+    // Each opening is set up again; one by the menu's id alone finds its own offer.
+    _isSetUp = false;
     CMorvikMenuCore::OnMenuOpenStart();
+    if (!_offer)
+    {
+        // Nothing to sell: the card's buy button has no offer to take.
+        CloseThisMenu();
+        return;
+    }
     if (auto* timer = Timer())
     {
         timer->StartCountdown();
