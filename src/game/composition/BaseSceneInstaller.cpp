@@ -83,6 +83,7 @@
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
 #include "game/save/AutoSaver.h"

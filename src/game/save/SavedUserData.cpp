@@ -78,9 +78,9 @@ CSavedPurchasesData SavedPurchasesOf(const SPurchasesRecord& record)
     std::vector<CSavedPurchaseData> purchases;
     for (const auto& purchase : record.Purchases.value_or(std::vector<SPurchaseRecord>{}))
     {
-        purchases.emplace_back(CSavedPurchaseData::SFields{purchase.InAppPrice, purchase.AnalyticsId, purchase.PurchaseToken, purchase.Tags,
-                                                           purchase.PurchaseTimeInMs, purchase.OfferId, purchase.PurchaseId,
-                                                           purchase.StoreId, purchase.Validated, purchase.IsValid, purchase.Granted});
+        purchases.emplace_back(CSavedPurchaseData::SFields{
+            purchase.InAppPrice, purchase.AnalyticsId, purchase.PurchaseToken, purchase.Tags, purchase.PurchaseTimeInMs, purchase.OfferId,
+            purchase.PurchaseId, purchase.StoreId, purchase.Validated, purchase.IsValid, purchase.Granted, purchase.Claimed});
     }
     const SDailyOfferClaimRecord& free = record.FreeOfferData;
     const SDailyOfferClaimRecord& adTray = record.AdTrayOfferData;

@@ -6,6 +6,8 @@
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/Purchase.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "support/FakeAnalytics.h"
 #include "support/TempFolder.h"
 #include "support/game/PlayerWorld.h"
@@ -29,7 +31,7 @@ TEST(OrphanedOfferClaims, EachClaimAsksForItsDialogOnceTheOffersAreKnownAndOnlyO
         world.Bus.Subscribe<CUnclaimedPurchaseDialogSignal>([&dialogs](const CUnclaimedPurchaseDialogSignal& signal)
                                                             { dialogs.push_back(signal.PurchaseId + " " + signal.Offer->Guid()); });
         auto& offers = world.Get<CUserOffers>();
-        COrphanedOfferClaimHandler handler(claims, crashlytics, offers, world.Bus);
+        COrphanedOfferClaimHandler handler(claims, crashlytics, offers, world.Get<CUserPurchases>(), world.Bus);
         handler.Initialize();
         for (int frame = 0; frame < 3; ++frame)
         {
@@ -54,6 +56,41 @@ TEST(OrphanedOfferClaims, EachClaimAsksForItsDialogOnceTheOffersAreKnownAndOnlyO
                                      "Pending offer claim could not be resolved. OfferId: an-offer-gone, PurchaseId: p-2, "
                                      "ProductId: com.morvik.cash_pack"),
                   2);
+    }
+    OrvaneEngine::CPlayerPrefs::Close();
+}
+
+TEST(OrphanedOfferClaims, AClaimTheSaveMarksClaimedIsForgottenWithoutADialog)
+{
+    // A kill after the save that held the claim's grant and its mark, before the claim left the preferences.
+    TestSupport::CTempFolder folder{"orphaned-claims-claimed"};
+    OrvaneEngine::CPlayerPrefs::Open(folder);
+    {
+        MorvikTest::CPlayerWorld world;
+        auto& user = world.Start();
+        SPurchasesRecord saved;
+        saved.Purchases = std::vector<SPurchaseRecord>{
+            {ServerData::EInAppPrice{}, "Pack", 0, "FreeOffer", "p-claimed", "t-1", {}, ServerData::EStoreId::Android},
+            {ServerData::EInAppPrice{}, "Pack", 0, "FreeOffer", "p-open", "t-2", {}, ServerData::EStoreId::Android}};
+        saved.Purchases->front().Claimed = true;
+        user.Purchases().Setup(&saved);
+        CPendingOfferClaims claims;
+        claims.Add({"p-claimed", "com.morvik.gold_pack", "FreeOffer"});
+        claims.Add({"p-open", "com.morvik.gold_pack", "FreeOffer"});
+        TestSupport::CFakeCrashlytics crashlytics;
+        std::vector<std::string> dialogs;
+        world.Bus.Subscribe<CUnclaimedPurchaseDialogSignal>([&dialogs](const CUnclaimedPurchaseDialogSignal& signal)
+                                                            { dialogs.push_back(signal.PurchaseId); });
+        auto& offers = world.Get<CUserOffers>();
+        COrphanedOfferClaimHandler handler(claims, crashlytics, offers, user.Purchases(), world.Bus);
+        handler.Initialize();
+        offers.ServerSetup(ServerData::COffersDto({}, {}, std::nullopt), true);
+        world.Bus.Send(CLoadingScreenHiddenSignal());
+        world.Scheduler.Step();
+        EXPECT_EQ(dialogs, std::vector<std::string>{"p-open"}) << "only the claim not yet granted asks again";
+        EXPECT_FALSE(claims.ContainsPurchase("p-claimed"));
+        EXPECT_FALSE(CPendingOfferClaims().ContainsPurchase("p-claimed")) << "and the preferences forget it too";
+        EXPECT_TRUE(claims.ContainsPurchase("p-open"));
     }
     OrvaneEngine::CPlayerPrefs::Close();
 }

@@ -108,16 +108,17 @@ std::vector<SCase> Cases()
 
         {"purchases", &Rewrite<CSavedPurchasesData>,
          R"({"_purchases":[{"_inAppPrice":3,"_analyticsId":"a1","_purchaseToken":"t1","_tags":[2,4],"_purchaseTimeInMs":1780304400123,)"
-         R"("_offerId":"o1","_purchaseId":"p1","_storeId":2,"_validated":true,"_isValid":true,"_granted":true}],)"
+         R"("_offerId":"o1","_purchaseId":"p1","_storeId":2,"_validated":true,"_isValid":true,"_granted":true,)"
+         R"("_claimed":true}],)"
          R"("_freeOffer":{"_lastClaimTime":5,"_claimedFree":true,"_claimedVideo":true},"_adTrayOffer":{"_lastClaimTime":6,"_claimedVideo":true}})",
          ""},
         {"purchases, odd members", &Rewrite<CSavedPurchasesData>,
          R"({"_purchases":[{"_tags":[1,"2"],"_purchaseTimeInMs":"1","_offerId":5,"_storeId":null},3],"_freeOffer":[],)"
          R"("_adTrayOffer":{"_lastClaimTime":1.5,"_claimedVideo":1}})",
          R"({"_purchases":[{"_inAppPrice":0,"_analyticsId":"","_purchaseToken":"","_tags":[1],"_purchaseTimeInMs":0,"_offerId":"",)"
-         R"("_purchaseId":"","_storeId":0,"_validated":false,"_isValid":false,"_granted":false},)"
+         R"("_purchaseId":"","_storeId":0,"_validated":false,"_isValid":false,"_granted":false,"_claimed":false},)"
          R"({"_inAppPrice":0,"_analyticsId":"","_purchaseToken":"","_tags":[],"_purchaseTimeInMs":0,"_offerId":"",)"
-         R"("_purchaseId":"","_storeId":0,"_validated":false,"_isValid":false,"_granted":false}],)"
+         R"("_purchaseId":"","_storeId":0,"_validated":false,"_isValid":false,"_granted":false,"_claimed":false}],)"
          R"("_freeOffer":{"_lastClaimTime":0,"_claimedFree":false,"_claimedVideo":false},"_adTrayOffer":{"_lastClaimTime":0,"_claimedVideo":false}})"},
 
         {"fake events", &Rewrite<CSavedFakeEventsData>,

@@ -163,6 +163,7 @@ protected:
         const std::vector<SPurchaseRecord> serverCopy{{ServerData::EInAppPrice{}, "Pack", 42, "offer-1", "bought-1", "token-1"}};
         user.Purchases().Sync(&serverCopy);
         user.Purchases().GetPurchaseOrDefault("bought-1")->MarkGranted();
+        user.Purchases().GetPurchaseOrDefault("bought-2")->MarkClaimed();
         user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 1, true, false});
         const CSaveExpirationOffers countdowns{{{"WeekendPack", CPlayerWorld::StartUnixMs + 7}, {"", 3}}};
         user.ExpirationOffers().Setup(&countdowns);

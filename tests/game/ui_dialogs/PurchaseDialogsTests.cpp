@@ -1,3 +1,5 @@
+#include "game/player/purchases/Purchase.h"
+
 #include "engine/services/PlayerPrefs.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/values/ValueEntityDto.h"
@@ -7,6 +9,7 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/purchasing/ConfirmPurchaseDialogContent.h"
@@ -69,6 +72,9 @@ TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHow
     // A pop-up of the start-up queue opened just before it, with its lock above the dialogs'.
     CInputLock popUp("PopUp", EInputLockLayer::MenuOverMenu, true);
     Find<CEventSystem>().AddInputLocker(popUp);
+    SPurchasesRecord bought;
+    bought.Purchases = std::vector<SPurchaseRecord>{{EInAppPrice::Usd5, "Bundle", 0, "bundle", "purchase-7", "t-7", {}, EStoreId::Android}};
+    Player.Get<CUserPurchases>().Setup(&bought);
     Claims().Add({"purchase-7", "com.morvik.usd5", "bundle"});
     Player.Bus.Send(CUnclaimedPurchaseDialogSignal("purchase-7", Player.Get<CUserOffers>().GetOffer("bundle")));
     Settle();
@@ -93,6 +99,8 @@ TEST_F(CPurchaseDialogsTest, AnUnclaimedPurchaseCanOnlyBeClaimedAndGrantsOnceHow
     EXPECT_EQ(Gained,
               (std::vector<std::string>{"PurchaseRecovery HardCurrency 50 from Claim", "PurchaseRecovery SoftCurrency 900 from Claim"}));
     EXPECT_FALSE(Claims().ContainsPurchase("purchase-7"));
+    EXPECT_TRUE(Player.Get<CUserPurchases>().GetPurchaseOrDefault("purchase-7")->Claimed())
+        << "the purchase is marked claimed in the player the grant's save holds";
     EXPECT_EQ(Player.Get<CUserOffers>().GetOffer("bundle")->RemainingBuyCount(), 0) << "the server counted the buy: nothing more is booked";
     Find<CEventSystem>().RemoveInputLocker(popUp);
 }

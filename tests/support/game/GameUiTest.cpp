@@ -49,6 +49,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/PendingOfferClaims.h"
 #include "game/player/purchases/SkipItsManager.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -178,6 +179,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<IGameModeManager>().FromInstance(Modes);
     container.Bind<CUser>().FromInstance(*User);
     container.Bind<CUserInfo>().FromInstance(User->Info());
+    container.Bind<CUserPurchases>().FromInstance(User->Purchases());
     container.Bind<IUnlockConditionManager>().FromInstance(Player.Get<IUnlockConditionManager>());
     container.Bind<IGameLoader>().FromInstance(Loader);
     container.Bind<ServerData::CScopeZoomConfig>().FromInstance(ScopeZoom);

@@ -7,6 +7,8 @@
 #include "game/player/IOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/Purchase.h"
+#include "game/player/purchases/UserPurchases.h"
 
 namespace Morvik
 {
@@ -39,6 +41,12 @@ CTask<> COrphanedOfferClaimHandler::ProcessClaims()
     {
         if (_requested.contains(claim.PurchaseId))
         {
+            continue;
+        }
+        if (const auto purchase = _purchases.GetPurchaseOrDefault(claim.PurchaseId); purchase && purchase->Claimed())
+        {
+            _crashlytics.Log("Pending offer claim was granted before. " + claim.ToString());
+            _claims.Remove(claim.PurchaseId);
             continue;
         }
         std::shared_ptr<IOffer> offer;

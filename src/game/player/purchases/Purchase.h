@@ -35,6 +35,10 @@ struct SPurchaseRecord
     /// Its contents reached the player and were saved: the store need only be told it is finished. Kept on this
     /// device alone.
     bool Granted = false;
+    /// Its pending claim, left when the game lost the purchase after the store charged it, was claimed from the
+    /// unclaimed-purchase dialog: the save that holds the claim's grant holds this mark, so a claim still listed at a
+    /// later start is only forgotten. Kept on this device alone.
+    bool Claimed = false;
 
     /// The same values as the server's record of a purchase.
     static SPurchaseRecord Of(const ServerData::IUserPurchaseData& dto);
@@ -66,6 +70,9 @@ public:
     bool Granted() const { return _record.Granted; }
     /// The contents are granted; the save that follows keeps the mark.
     void MarkGranted() { _record.Granted = true; }
+    bool Claimed() const { return _record.Claimed; }
+    /// The pending claim is granted; the save that follows keeps the mark with the grant.
+    void MarkClaimed() { _record.Claimed = true; }
     const SPurchaseRecord& Record() const { return _record; }
 
     /// Takes the server's token and purchase time. The server sends its copy back only for a purchase it has taken

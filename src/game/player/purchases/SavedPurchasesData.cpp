@@ -23,7 +23,8 @@ auto CSavedPurchaseData::SFields::SavedMembers()
                       SMember{"_storeId", &Self::StoreId},
                       SMember{"_validated", &Self::Validated},
                       SMember{"_isValid", &Self::IsValid},
-                      SMember{"_granted", &Self::Granted}};
+                      SMember{"_granted", &Self::Granted},
+                      SMember{"_claimed", &Self::Claimed}};
 }
 
 CJson CSavedPurchaseData::ToJson() const

@@ -33,6 +33,7 @@ public:
         bool Validated = false;
         bool IsValid = false;
         bool Granted = false;
+        bool Claimed = false;
 
         /// The members the save keeps, each under its key.
         static auto SavedMembers();
@@ -55,6 +56,8 @@ public:
     bool IsValid() const { return _fields.IsValid; }
     /// Whether the purchase's contents reached the player.
     bool Granted() const { return _fields.Granted; }
+    /// Whether the purchase's pending claim was granted from its dialog.
+    bool Claimed() const { return _fields.Claimed; }
 
     Platform::CJson ToJson() const;
     static CSavedPurchaseData FromJson(const Platform::CJson& json);

@@ -88,6 +88,7 @@ SPurchaseRecord SPurchaseRecord::Of(const ServerData::IUserPurchaseData& dto)
         record.Validated = saved->Validated();
         record.IsValid = saved->IsValid();
         record.Granted = saved->Granted();
+        record.Claimed = saved->Claimed();
     }
     return record;
 }

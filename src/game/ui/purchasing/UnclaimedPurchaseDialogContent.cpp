@@ -12,6 +12,8 @@
 #include "game/player/IOffer.h"
 #include "game/player/offers/OfferClaimHandler.h"
 #include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/Purchase.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
 
@@ -26,12 +28,13 @@ CUnclaimedPurchaseDialogContent::~CUnclaimedPurchaseDialogContent() = default;
 void CUnclaimedPurchaseDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
                                              OrvaneEngine::ITranslation& translation, OrvaneEngine::CEventSystem& eventSystem,
                                              CPendingOfferClaims& pendingClaims, COfferClaimHandler& claimHandler,
-                                             CSaveGameHandler& saveGameHandler)
+                                             CSaveGameHandler& saveGameHandler, CUserPurchases& purchases)
 {
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
     _eventSystem = eventSystem;
     _pendingClaims = &pendingClaims;
     _claimHandler = &claimHandler;
+    _purchases = &purchases;
     _saveGameHandler = &saveGameHandler;
 }
 
@@ -84,6 +87,12 @@ void CUnclaimedPurchaseDialogContent::ClaimPurchase()
     for (const auto& reward : signal.Offer->Rewards())
     {
         sources.push_back({reward, Platform::CRef<Platform::CObject>(_claimButtonRect->Object())});
+    }
+    // The mark goes into the same save as the grant, so a kill before the claim leaves the preferences cannot grant
+    // it twice: the next start finds the mark and only forgets the claim.
+    if (const auto purchase = _purchases->GetPurchaseOrDefault(signal.PurchaseId))
+    {
+        purchase->MarkClaimed();
     }
     _claimHandler->Claim(signal.Offer, sources, ServerData::EEntityModificationSource::PurchaseRecovery);
     ForgetClaimOnceSaved(signal.PurchaseId).Forget();

@@ -22,6 +22,7 @@ class COfferClaimHandler;
 class CPendingOfferClaims;
 class CRewardsPanel;
 class CSaveGameHandler;
+class CUserPurchases;
 
 /// Hands the player the contents of a store purchase that was paid for but never granted (the game died or lost
 /// its server in between). It has no close button and ignores the back key: Claim is the only way out. The rewards
@@ -39,7 +40,7 @@ public:
 
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::ITranslation& translation,
                 OrvaneEngine::CEventSystem& eventSystem, CPendingOfferClaims& pendingClaims, COfferClaimHandler& claimHandler,
-                CSaveGameHandler& saveGameHandler);
+                CSaveGameHandler& saveGameHandler, CUserPurchases& purchases);
     void Initialize() override;
     void Show(std::shared_ptr<const IDialogSignal> signal) override;
     void Hide() override;
@@ -60,6 +61,7 @@ private:
     Platform::CServiceRef<CPendingOfferClaims> _pendingClaims;
     Platform::CServiceRef<COfferClaimHandler> _claimHandler;
     Platform::CServiceRef<CSaveGameHandler> _saveGameHandler;
+    Platform::CServiceRef<CUserPurchases> _purchases;
     bool _isClaimed = false;
 
     AUTHORED_FIELDS_EXTEND(CUnclaimedPurchaseDialogContent, CBaseDialogContentCore, _claimButton, _claimButtonRect, _rewardsPanel)
