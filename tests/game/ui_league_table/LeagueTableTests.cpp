@@ -402,11 +402,17 @@ TEST_F(CLeagueTableTest, TheRewardsPanelFillsItsSlotsInOrderAndShowsItsTitleOnly
     EXPECT_TRUE(shown("Slots/Weapon"));
     EXPECT_FALSE(shown("Slots/Currency1"));
 
-    // A tag the weapons table does not know is told, and its slot stays off.
-    rewards.RepaintRewards({ServerData::CTagValueEntity::Weapon(ServerData::EValueEntity::SoftCurrency)});
+    // A weapon the weapons table does not know is told, and its slot stays off.
+    const auto unknownRifle = static_cast<ServerData::EValueEntity>(5999);
+    rewards.RepaintRewards({ServerData::CTagValueEntity::Weapon(unknownRifle)});
     EXPECT_FALSE(shown("Slots/Weapon"));
-    EXPECT_EQ(Errors.Count("Cannot find weapon config for SoftCurrency"), 1);
+    EXPECT_EQ(Errors.Count("Cannot find weapon config for"), 1);
     Errors.Clear();
+    // A tag that is no weapon, as a no-ads pack's, has no slot: it is passed over without an error.
+    rewards.RepaintRewards({ServerData::CTagValueEntity::NoAds(), CConsumableValueEntity::HardCurrency(3)});
+    EXPECT_FALSE(shown("Slots/Weapon"));
+    EXPECT_TRUE(shown("Slots/Currency1"));
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 
     rewards.RepaintRewards(
         {CConsumableValueEntity::SoftCurrency(100), CConsumableValueEntity::HardCurrency(3), CConsumableValueEntity::Energy(5)});

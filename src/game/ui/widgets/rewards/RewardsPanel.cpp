@@ -13,6 +13,18 @@ namespace Morvik
 
 REGISTER_COMPONENT(CRewardsPanel);
 
+namespace
+{
+
+// The value entities number the weapons from the first rifle on; a tag below them (no adverts, premium, an offer's
+// own tag) is no weapon and has no slot here.
+bool IsWeapon(ServerData::EValueEntity id)
+{
+    return static_cast<int>(id) >= static_cast<int>(ServerData::EValueEntity::Kar98);
+}
+
+} // namespace
+
 void CRewardsPanel::RepaintRewards(const std::vector<std::shared_ptr<ServerData::IValueEntity>>& rewards)
 {
     _weaponReward->SetActive(false);
@@ -41,7 +53,7 @@ void CRewardsPanel::RepaintRewards(const std::vector<std::shared_ptr<ServerData:
             _currencyRewards[index]->Setup(std::move(consumable));
             ++index;
         }
-        else if (auto tag = std::dynamic_pointer_cast<const ServerData::CTagValueEntity>(reward))
+        else if (auto tag = std::dynamic_pointer_cast<const ServerData::CTagValueEntity>(reward); tag && IsWeapon(tag->Id()))
         {
             _weaponReward->Setup(*tag);
         }
