@@ -27,7 +27,7 @@ CDynamicOffer::CDynamicOffer(std::string guid, std::shared_ptr<ServerData::IValu
 
 bool CDynamicOffer::IsPremiumSubscriptionPrice() const
 {
-    const auto* subscription = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(Price().get());
+    const auto subscription = std::dynamic_pointer_cast<const ServerData::CSubscriptionValueEntity>(Price());
     return subscription && subscription->Subscription() == ServerData::ESubscription::Premium;
 }
 
@@ -48,7 +48,7 @@ bool CDynamicOffer::IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeChe
     {
         return false;
     }
-    const auto* visual = dynamic_cast<const ServerData::CStandardOfferVisual*>(Visual().get());
+    const auto visual = std::dynamic_pointer_cast<const ServerData::CStandardOfferVisual>(Visual());
     if (!visual || !visual->PopUpIntervalInMs())
     {
         return false;

@@ -218,7 +218,7 @@ std::shared_ptr<IOffer> CUserOffers::GetOfferBySubscriptionPrice(ESubscription s
 {
     for (const auto& [guid, offer] : _offers)
     {
-        const auto* price = dynamic_cast<const CSubscriptionValueEntity*>(offer->Price().get());
+        const auto price = std::dynamic_pointer_cast<const CSubscriptionValueEntity>(offer->Price());
         if (price && price->Subscription() == subscription)
         {
             return offer;
@@ -284,7 +284,7 @@ int CUserOffers::CompareOffersOrder(const std::string& first, const std::string&
 std::pair<float, std::string> CUserOffers::GetPriceInfo(const std::string& offerId) const
 {
     const auto offer = GetOffer(offerId);
-    const auto* price = dynamic_cast<const CRealMoneyValueEntity*>(offer->Price().get());
+    const auto price = std::dynamic_pointer_cast<const CRealMoneyValueEntity>(offer->Price());
     if (!price || !_purchasing)
     {
         return {0.0f, std::string()};

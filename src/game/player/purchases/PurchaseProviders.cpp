@@ -54,7 +54,7 @@ CTask<CGetSubscriptionOfferResponse> CUserOfferProvider::GetSubscriptionOffer(co
     token.ThrowIfCancellationRequested();
     for (const auto& offer : _user->Offers().GetOffers())
     {
-        const auto* price = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(offer->Price().get());
+        const auto price = std::dynamic_pointer_cast<const ServerData::CSubscriptionValueEntity>(offer->Price());
         if (price && price->Subscription() == subscription)
         {
             co_return CGetSubscriptionOfferResponse{offer};

@@ -74,7 +74,7 @@ CSubscriptionPrice CSubscriptionPrices::GetApplePrice(const CIntroductoryPriceIn
 
 CSubscriptionPrice CSubscriptionPrices::GetSubscriptionPrice(const IOffer& offer) const
 {
-    const auto* price = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(offer.Price().get());
+    const auto price = std::dynamic_pointer_cast<const ServerData::CSubscriptionValueEntity>(offer.Price());
     if (!price)
     {
         throw std::bad_cast();

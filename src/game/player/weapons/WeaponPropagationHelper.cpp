@@ -18,7 +18,7 @@ const CWeaponConfig* CWeaponPropagationHelper::GetCurrentWeaponForChapter() cons
     const int chapterNumber = static_cast<int>(_user->PlayModes().GetCampaign().LastPlayedChapterId());
     for (const CWeaponConfig& config : _weaponsConfig->Weapons())
     {
-        const auto* price = dynamic_cast<const CConsumableValueEntity*>(config.Price().get());
+        const auto price = std::dynamic_pointer_cast<const CConsumableValueEntity>(config.Price());
         if (config.Tier() && *config.Tier() == chapterNumber && price && price->Id() == EValueEntity::HardCurrency)
         {
             return &config;

@@ -16,7 +16,7 @@ SModifiedWeaponPriceInfo CWeaponsModifierPriceManager::GetModifiedPrice(EWeaponI
 {
     const CWeaponConfig& config = _weaponsConfig.GetWeaponConfig(id);
     SModifiedWeaponPriceInfo info{config.Price(), config.Price(), 0.0f};
-    const auto* price = dynamic_cast<const CConsumableValueEntity*>(config.Price().get());
+    const auto price = std::dynamic_pointer_cast<const CConsumableValueEntity>(config.Price());
     if (!price || price->Id() != EValueEntity::HardCurrency || (!skipOwnedTest && _weapons.IsOwnedWeapon(id, -1)) ||
         _remoteConfig.GetValue(ERemoteConfigKey::WeaponHcPriceScalingVariant).IntValue == 0)
     {

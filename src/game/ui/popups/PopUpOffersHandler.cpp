@@ -160,7 +160,7 @@ bool CPopUpOffersHandler::IsGroupReadyForPopUp(const CDynamicOffer& offer, const
     {
         return false;
     }
-    const auto* visual = dynamic_cast<const ServerData::CStandardOfferVisual*>(payload.Visual().get());
+    const auto visual = std::dynamic_pointer_cast<const ServerData::CStandardOfferVisual>(payload.Visual());
     const std::int64_t now = CUserOfferInfoProvider::GetInfo().CurrentTimeInMs();
     if (!visual || (payload.ExpirationTime() && *payload.ExpirationTime() < now) || !visual->PopUpIntervalInMs() ||
         offer.RemainingBuyCount() == 0)

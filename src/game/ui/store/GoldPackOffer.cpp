@@ -108,7 +108,7 @@ void CGoldPackOffer::ApplyOffer()
         });
     if (_ribbon)
     {
-        const auto* visual = dynamic_cast<const ServerData::CStandardOfferVisual*>(_offer->Visual().get());
+        const auto visual = std::dynamic_pointer_cast<const ServerData::CStandardOfferVisual>(_offer->Visual());
         if (visual)
         {
             _ribbon->Repaint(visual->RibbonType());
