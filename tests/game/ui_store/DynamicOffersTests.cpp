@@ -88,6 +88,10 @@ TEST_F(CStoreOffersTest, NoCardIsMadeBeforeTheStoreIsReadyToSell)
 TEST_F(CStoreOffersTest, TheNoAdsCardShowsWhileTheSwitchOffersItAndThePlayerSeesAdvertsAndGoesOnceBought)
 {
     AddNoAds();
+    std::vector<CRewardWithVisualSource> flown;
+    Player.Bus.Subscribe<CEntitiesGainedSignal>(
+        [&flown](const CEntitiesGainedSignal& signal)
+        { flown.insert(flown.end(), signal.EntityParticles.begin(), signal.EntityParticles.end()); });
     auto& section = LoadStore();
     auto& card = Card<CStoreDynamicOfferNoAds>(section);
     ASSERT_TRUE(card.IsActive());
@@ -108,8 +112,26 @@ TEST_F(CStoreOffersTest, TheNoAdsCardShowsWhileTheSwitchOffersItAndThePlayerSees
     Seconds(1);
     EXPECT_TRUE(User->OwnedValueEntities().HaveEntity(*ServerData::CTagValueEntity::NoAds()));
     EXPECT_FALSE(card.IsActive());
+    // The cash beside it flies only under its own switch, which is off.
+    EXPECT_TRUE(flown.empty());
     section.Refresh();
     EXPECT_FALSE(card.IsActive());
+}
+
+TEST_F(CStoreOffersTest, UnderItsSwitchTheNoAdsPacksCashFliesFromItsView)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::OfferNoAdsWithScIsOn] = "true";
+    AddNoAds();
+    std::vector<CRewardWithVisualSource> flown;
+    Player.Bus.Subscribe<CEntitiesGainedSignal>(
+        [&flown](const CEntitiesGainedSignal& signal)
+        { flown.insert(flown.end(), signal.EntityParticles.begin(), signal.EntityParticles.end()); });
+    auto& card = Card<CStoreDynamicOfferNoAds>(LoadStore());
+    Press(card.BuyButton());
+    Seconds(1);
+    ASSERT_EQ(flown.size(), 1u);
+    EXPECT_EQ(flown[0].Entity->Id(), EValueEntity::SoftCurrency);
+    EXPECT_EQ(flown[0].Source.Get(), &card.BonusVisual().Object());
 }
 
 TEST_F(CStoreOffersTest, TheBankBundleCardHidesWithTheSwitchOffItsBuysUsedOrTheBundleHeld)
