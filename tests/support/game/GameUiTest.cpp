@@ -121,12 +121,12 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    // The store's folder feeds two atlases: the packs' pictures and the ribbon are the store's, the rest the treasure
-    // strip's.
+    // The store's folder feeds two atlases: the packs' pictures, the ribbon and the page's backdrop are the store's,
+    // the rest the treasure strip's.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/store/sprites"))
     {
         const std::string name = entry.path().stem().string();
-        const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon";
+        const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon" || name == "store_backdrop";
         TestSupport::AddSpriteFile(atlas, (store ? "store/" : "treasure/") + name, entry.path().string(), vec4(0));
     }
     for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks"})
