@@ -88,26 +88,50 @@ CLocalStore::CLocalStore(SSettings settings, const OrvaneEngine::IPricesParser& 
 
 std::string CLocalStore::FormatPrice(double amount, std::string_view currency)
 {
-    static const std::array<std::string_view, 6> wholeUnits = {"JPY", "KRW", "IDR", "CLP", "PYG", "VND"};
-    const bool whole = std::ranges::find(wholeUnits, currency) != wholeUnits.end();
-    const std::string number = Platform::FormatNumber(amount, whole ? "F0" : "F2");
-    if (currency == "USD")
+    // How a phone's store writes a price in the currency its region pays in: the sign and where it stands, the
+    // decimal and grouping marks, and whether the currency has cents at all.
+    struct SStyle
     {
-        return "$" + number;
-    }
-    if (currency == "EUR")
+        std::string_view Currency;
+        std::string_view Before;
+        std::string_view After;
+        char Decimal;
+        char Group;
+        bool Whole;
+    };
+    static constexpr std::array<SStyle, 24> styles{{
+        {"USD", "$", "", '.', ',', false},     {"CAD", "$", "", '.', ',', false},    {"AUD", "$", "", '.', ',', false},
+        {"MXN", "$", "", '.', ',', false},     {"GBP", "£", "", '.', ',', false},    {"EUR", "", " €", ',', '.', false},
+        {"JPY", "¥", "", '.', ',', true},      {"KRW", "₩", "", '.', ',', true},     {"BRL", "R$ ", "", ',', '.', false},
+        {"INR", "₹", "", '.', ',', false},     {"PLN", "", " zł", ',', ' ', false},  {"TRY", "₺", "", ',', '.', false},
+        {"CHF", "CHF ", "", '.', '\'', false}, {"SEK", "", " kr", ',', ' ', false},  {"NOK", "kr ", "", ',', ' ', false},
+        {"DKK", "", " kr.", ',', '.', false},  {"IDR", "Rp ", "", ',', '.', true},   {"THB", "฿", "", '.', ',', false},
+        {"ZAR", "R", "", '.', ' ', false},     {"SAR", "SAR ", "", '.', ',', false}, {"AED", "AED ", "", '.', ',', false},
+        {"CLP", "$", "", ',', '.', true},      {"VND", "", " ₫", ',', '.', true},    {"PYG", "₲ ", "", ',', '.', true},
+    }};
+    const auto style = std::ranges::find(styles, currency, &SStyle::Currency);
+    const bool known = style != styles.end();
+    const bool whole = known && style->Whole;
+    // Whole units from the cents the price is rounded to, so the grouping below never meets a float's tail.
+    const auto cents = static_cast<long long>(std::llround(std::max(0.0, amount) * (whole ? 1.0 : 100.0)));
+    std::string digits = std::to_string(whole ? cents : cents / 100);
+    const char group = known ? style->Group : ',';
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     {
-        return "€" + number;
+        digits.insert(static_cast<std::size_t>(at), 1, group);
     }
-    if (currency == "GBP")
+    if (!whole)
     {
-        return "£" + number;
+        const long long fraction = cents % 100;
+        digits += known ? style->Decimal : '.';
+        digits += static_cast<char>('0' + fraction / 10);
+        digits += static_cast<char>('0' + fraction % 10);
     }
-    if (currency == "JPY")
+    if (!known)
     {
-        return "¥" + number;
+        return digits + " " + std::string(currency);
     }
-    return number + " " + std::string(currency);
+    return std::string(style->Before) + digits + std::string(style->After);
 }
 
 void CLocalStore::SetSheet(ILocalPaymentSheet* sheet)

@@ -113,7 +113,8 @@ public:
     /// The open orders as stored. Throws std::runtime_error on a text that is not such a list.
     static SLocalStoreOrders ParseOrders(std::string_view text);
     static std::string WriteOrders(const SLocalStoreOrders& orders);
-    /// A price as the device's store writes it: "$0.99", "€1.99", "¥150", "3.99 PLN".
+    /// A price as the device's store writes it for the currency its region pays in: "$0.99", "1,99 €", "¥150",
+    /// "R$ 4,99", "Rp 16.000"; a currency without a style of its own is "3.99 XYZ".
     static std::string FormatPrice(double amount, std::string_view currency);
 
 private:

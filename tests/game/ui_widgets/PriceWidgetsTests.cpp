@@ -114,7 +114,7 @@ TEST_F(CPriceWidgetsTest, TheFakePriceShowsOnlyForAnotherTierInTheStoresTextAndK
     // The same panel then set up for an offer with a fake price shows it.
     fake.Setup(Money(EInAppPrice::Usd5), Money(EInAppPrice::Usd10));
     EXPECT_TRUE(fake.IsVisible());
-    EXPECT_EQ(TextOf(fake).Text(), "4.99 EUR");
+    EXPECT_EQ(TextOf(fake).Text(), "4,99 €") << "the store's text as it stands, its currency in it";
 
     TextOf(fake).SetValue("earlier");
     Store.Running = true;

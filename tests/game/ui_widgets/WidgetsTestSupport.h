@@ -71,7 +71,7 @@ public:
         Purchases.emplace_back(productId, metadata.OfferId);
         PurchaseIds.push_back(metadata.PurchaseId);
     }
-    Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"4.99", "EUR"}; }
+    Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"4,99 €", "EUR"}; }
     std::string GetIntroductoryPrice(const std::string&) const override { return "{}"; }
     void ConfirmGranted(const std::string&) override {}
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 using namespace Tessaro;
 using ServerData::CStoreKey;
@@ -141,6 +142,19 @@ protected:
     TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
 };
 
+TEST(CLocalStorePrices, APriceReadsAsAPhonesStoreWritesItInItsCurrency)
+{
+    const std::vector<std::tuple<double, std::string, std::string>> cases = {
+        {0.99, "USD", "$0.99"},       {1.09, "EUR", "1,09 €"},        {1.99, "GBP", "£1.99"},      {150, "JPY", "¥150"},
+        {1400, "KRW", "₩1,400"},      {4.99, "BRL", "R$ 4,99"},       {16000, "IDR", "Rp 16.000"}, {3.99, "PLN", "3,99 zł"},
+        {1234.5, "USD", "$1,234.50"}, {0.1 + 0.2, "CHF", "CHF 0.30"}, {7.99, "XYZ", "7.99 XYZ"},   {0, "USD", "$0.00"},
+    };
+    for (const auto& [amount, currency, text] : cases)
+    {
+        EXPECT_EQ(CLocalStore::FormatPrice(amount, currency), text) << currency;
+    }
+}
+
 TEST_F(CLocalStoreTest, StartsAMomentAfterAskedWithEachProductPricedForTheRegion)
 {
     struct SCase
@@ -149,7 +163,7 @@ TEST_F(CLocalStoreTest, StartsAMomentAfterAskedWithEachProductPricedForTheRegion
         std::string GoldPrice;
         std::string Currency;
     };
-    for (const auto& c : std::vector<SCase>{{"DE", "€1.09", "EUR"}, {"US", "$0.99", "USD"}, {"", "$0.99", "USD"}, {"ZZ", "$0.99", "USD"}})
+    for (const auto& c : std::vector<SCase>{{"DE", "1,09 €", "EUR"}, {"US", "$0.99", "USD"}, {"", "$0.99", "USD"}, {"ZZ", "$0.99", "USD"}})
     {
         SRun run(Folder / c.Region, c.Region);
         run.Start();

@@ -23,10 +23,15 @@ float ParseLocalizedPrice(std::string_view text)
     std::string number(text.substr(start, end - start));
     const auto comma = number.rfind(',');
     const bool commaIsDecimal = comma != std::string::npos && number.find('.', comma) == std::string::npos && number.size() - comma <= 3;
+    // Without a comma, a dot is a grouping mark when there are several, or when three digits follow it: no store
+    // writes three decimals, and whole-unit currencies group by dots ("Rp 16.000").
+    const auto dot = number.find('.');
+    const bool dotsGroup = commaIsDecimal || (comma == std::string::npos && dot != std::string::npos &&
+                                              (number.find('.', dot + 1) != std::string::npos || number.size() - dot == 4));
     std::string plain;
     for (std::size_t i = 0; i < number.size(); ++i)
     {
-        if (commaIsDecimal && number[i] == '.')
+        if (dotsGroup && number[i] == '.')
         {
             continue;
         }

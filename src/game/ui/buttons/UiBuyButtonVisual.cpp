@@ -2,7 +2,6 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -250,7 +249,8 @@ void CUiBuyButtonVisual::SetOfferPrice(const std::string& offerGuid)
         }
         const std::string& productId = _inAppPrices->GetStoreId(realMoney->Price());
         const auto metadata = _purchasing->GetProductMetadata(productId);
-        _centeredText->SetValue(Format("{0} {1}", metadata.LocalizedPriceString, metadata.IsoCurrencyCode));
+        // The store's own text already names the currency as the player's region writes it ("$1.99", "1,99 €").
+        _centeredText->SetValue(metadata.LocalizedPriceString);
         return;
     }
     LogError("Price for offer {} is not {}", offerGuid, TypeName<CRealMoneyValueEntity>());

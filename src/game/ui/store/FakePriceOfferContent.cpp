@@ -2,7 +2,6 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/lifetime/Errors.h"
-#include "platform/core/text/Format.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/store/BaseInAppPrices.h"
@@ -40,7 +39,8 @@ void CFakePriceOfferContent::SetFakePrice(ServerData::EInAppPrice price)
         return;
     }
     const auto metadata = _purchasing->GetProductMetadata(_inAppPrices->GetStoreId(price));
-    _fakePriceText->SetValue(Platform::Format("{0} {1}", metadata.LocalizedPriceString, metadata.IsoCurrencyCode));
+    // Written as the buy button writes the real price: the store's text, which names the currency itself.
+    _fakePriceText->SetValue(metadata.LocalizedPriceString);
 }
 
 } // namespace Morvik
