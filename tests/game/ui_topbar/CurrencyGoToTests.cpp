@@ -39,7 +39,7 @@ protected:
         Player.Bus.Subscribe<CTryOpenGoldenPackMenuSignal>(
             [this](const CTryOpenGoldenPackMenuSignal& signal)
             {
-                EXPECT_FALSE(signal.Fallback);
+                EXPECT_FALSE(signal.FallbackAction);
                 Led.push_back("gold pack");
             });
     }

@@ -259,7 +259,7 @@ TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
     EXPECT_EQ(shortages->size(), 1u);
     click(CConsumableValueEntity::HardCurrency(100));
     ASSERT_EQ(goldPacks->size(), 1u);
-    goldPacks->front().Fallback();
+    goldPacks->front().FallbackAction();
     ASSERT_EQ(tooltips->size(), 1u);
     EXPECT_EQ(tooltips->front().Content, "Tooltip.NotEnoughGold");
     EXPECT_EQ(failures, 3);

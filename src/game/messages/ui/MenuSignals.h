@@ -342,9 +342,9 @@ struct CCloseFullscreenMenuRequest
 /// Offer the golden pack when the store has gold offers; otherwise run the fallback.
 struct CTryOpenGoldenPackMenuSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CTryOpenGoldenPackMenuSignal(std::function<void()> fallback) : Fallback(std::move(fallback)) {}
+    explicit CTryOpenGoldenPackMenuSignal(std::function<void()> fallback) : FallbackAction(std::move(fallback)) {}
 
-    std::function<void()> Fallback;
+    std::function<void()> FallbackAction;
 };
 
 } // namespace Morvik

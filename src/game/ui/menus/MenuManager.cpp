@@ -219,9 +219,9 @@ void CMenuManager::OnTryOpenGoldenPackMenu(const CTryOpenGoldenPackMenuSignal& s
         OpenMenu(EMenuId::GoldenPackPopUpMenu);
         return;
     }
-    if (signal.Fallback)
+    if (signal.FallbackAction)
     {
-        signal.Fallback();
+        signal.FallbackAction();
     }
 }
 
