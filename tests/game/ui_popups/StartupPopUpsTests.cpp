@@ -19,12 +19,14 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferInfo.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PendingOfferClaims.h"
 #include "game/ui/account/LoginPopUpHandler.h"
 #include "game/ui/blacklist/BlacklistEventMenuHandler.h"
 #include "game/ui/league/LeaguePopUpMenuHandler.h"
@@ -355,7 +357,7 @@ protected:
         OrvaneEngine::CPlayerPrefs::Open(Prefs);
         Purchasing.Inject(World.Bus);
         Purchasing.Initialize();
-        Handler.Inject(Subscription, User, Queue, &Downloader, Modes, Tutorials, World.Remote, Purchasing, World.Bus, &Debug);
+        Handler.Inject(Subscription, User, Queue, &Downloader, Modes, Tutorials, World.Remote, Purchasing, World.Bus, &Debug, nullptr);
         Handler.Initialize();
         World.Bus.Subscribe<COpenPopUpOfferMenuSignal>(Scope, [this](const COpenPopUpOfferMenuSignal& signal)
                                                        { Shown.push_back(signal.Offer->Guid()); });
@@ -390,6 +392,47 @@ protected:
     CPopUpOffersHandler& Handler;
     std::vector<std::string> Shown;
 };
+
+TEST_F(CPopUpOffersHandlerTest, TheAdvertsQuestionWaitsForAPaidPurchasesDialog)
+{
+    World.Remote.Overrides[ERemoteConfigKey::DoYouWantAdsVariant] = "1";
+    World.Remote.Overrides[ERemoteConfigKey::MinLevelToShowInterstitialAd] = "1";
+    CPendingOfferClaims claims;
+    Handler.Inject(Subscription, User, Queue, &Downloader, Modes, Tutorials, World.Remote, Purchasing, World.Bus, &Debug, &claims);
+    Handler.Initialize();
+    int asked = 0;
+    World.Bus.Subscribe<COpenDoYouWantAdsMenuSignal>(Scope, [&asked](const COpenDoYouWantAdsMenuSignal&) { ++asked; });
+    claims.Add({"paid-1", "com.morvik.usd5", "Bundle"});
+    claims.Add({"paid-2", "com.morvik.usd5", "an-offer-gone"});
+    Frame();
+    EXPECT_EQ(asked, 0) << "before the server's offers are in, either claim may show its dialog";
+
+    User.Offers().ServerSetup(ServerData::COffersDto({}, {}, std::nullopt), true);
+    AddOffer("Bundle", std::nullopt, {}, EOfferPlacement::Shop);
+    Frame();
+    EXPECT_EQ(asked, 0) << "the claim's dialog shows first";
+
+    claims.Remove("paid-1");
+    Frame();
+    EXPECT_EQ(asked, 1) << "then the question, once; a claim whose offer is gone shows no dialog and holds nothing back";
+    Frame();
+    EXPECT_EQ(asked, 1);
+
+    // A purchase delivered again while the question is open: it steps aside and comes back after the dialog.
+    std::vector<EMenuId> closed;
+    World.Bus.Subscribe<CCloseMenuSignal>(Scope, [&closed](const CCloseMenuSignal& signal) { closed.push_back(signal.MenuId); });
+    claims.Add({"paid-3", "com.morvik.usd5", "Bundle"});
+    World.Bus.Send(CUnclaimedPurchaseDialogSignal("paid-3", User.Offers().GetOffer("Bundle")));
+    EXPECT_EQ(closed, std::vector<EMenuId>{EMenuId::DoYouWantAdsPopUpMenu});
+    Frame();
+    EXPECT_EQ(asked, 1);
+    claims.Remove("paid-3");
+    Frame();
+    EXPECT_EQ(asked, 2);
+    World.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::DoYouWantAdsPopUpMenu)));
+    World.Bus.Send(CUnclaimedPurchaseDialogSignal("paid-4", User.Offers().GetOffer("Bundle")));
+    EXPECT_EQ(closed.size(), 1u) << "an answered question stays answered";
+}
 
 TEST_F(CPopUpOffersHandlerTest, AReadyOfferPopsUpOnceAndAgainOnlyAfterItsIntervalSinceItClosed)
 {

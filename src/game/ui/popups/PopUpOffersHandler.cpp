@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/images/ImageDownloader.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/offers/EOfferTag.h"
@@ -17,6 +18,7 @@
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/tutorial/ITutorialManager.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/modes/GameModeManager.h"
@@ -27,6 +29,7 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferInfo.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PendingOfferClaims.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
@@ -57,7 +60,8 @@ std::int64_t LastPopUpTime(const std::string& key)
 void CPopUpOffersHandler::Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTrigger, CUser& user,
                                  ILazyStartupQueue& lazyStartupQueue, OrvaneEngine::CImageDownloader* imageDownloader,
                                  IGameModeManager& gameModeManager, ITutorialManager& tutorialManager, IRemoteConfig& remoteConfig,
-                                 Tessaro::IPurchasing& purchasing, OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig)
+                                 Tessaro::IPurchasing& purchasing, OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig,
+                                 CPendingOfferClaims* pendingClaims)
 {
     _subscriptionTrigger = &subscriptionTrigger;
     _user = &user;
@@ -69,6 +73,7 @@ void CPopUpOffersHandler::Inject(CSubscriptionTryGunMenuTriggerController& subsc
     _purchasing = &purchasing;
     _eventBus = &eventBus;
     _debugConfig = debugConfig;
+    _pendingClaims = pendingClaims;
 }
 
 void CPopUpOffersHandler::Initialize()
@@ -81,6 +86,29 @@ void CPopUpOffersHandler::Initialize()
     _eventBus->Subscribe(this, &CPopUpOffersHandler::OnAdSucceeded);
     _eventBus->Subscribe(this, &CPopUpOffersHandler::OnPopUpOfferMenuClosed);
     _eventBus->Subscribe(this, &CPopUpOffersHandler::OnOpenNoAdsMenu);
+    _eventBus->Subscribe(this, &CPopUpOffersHandler::OnUnclaimedPurchaseDialog);
+    _eventBus->Subscribe<OrvaneEngine::CMenuCloseEndSignal>(*this,
+                                                            [this](const OrvaneEngine::CMenuCloseEndSignal& signal)
+                                                            {
+                                                                if (signal.MenuId ==
+                                                                    static_cast<std::int32_t>(EMenuId::DoYouWantAdsPopUpMenu))
+                                                                {
+                                                                    _doYouWantAdsOpen = false;
+                                                                }
+                                                            });
+}
+
+void CPopUpOffersHandler::OnUnclaimedPurchaseDialog(const CUnclaimedPurchaseDialogSignal&)
+{
+    // A purchase delivered again after the question opened: the question steps aside, unanswered, and is asked again
+    // once the purchase's dialog is done.
+    if (!_doYouWantAdsOpen)
+    {
+        return;
+    }
+    _doYouWantAdsOpen = false;
+    --_doYouWantAdsShowsCount;
+    _eventBus->Send(CCloseMenuSignal(EMenuId::DoYouWantAdsPopUpMenu));
 }
 
 void CPopUpOffersHandler::Update()
@@ -227,9 +255,27 @@ void CPopUpOffersHandler::ShowPopUp(const std::shared_ptr<CDynamicOffer>& offer,
         PopUpPriority));
 }
 
+bool CPopUpOffersHandler::HasClaimToShow() const
+{
+    if (!_pendingClaims)
+    {
+        return false;
+    }
+    const auto& offers = _user->Offers();
+    // Until the server's offers are in, any claim may yet find its offer.
+    return std::ranges::any_of(_pendingClaims->GetPendingClaims(),
+                               [&offers](const auto& claim)
+                               {
+                                   std::shared_ptr<IOffer> offer;
+                                   return !offers.OffersAreSet() || offers.TryGetOffer(claim.OfferId, offer);
+                               });
+}
+
 void CPopUpOffersHandler::TryShowDoYouWantAdsPopup()
 {
-    if (!CanShowNow())
+    // A paid purchase's dialog comes first: the question would stand behind it otherwise, as it opens at once while
+    // the dialog waits for the start's loading screen to go.
+    if (!CanShowNow() || HasClaimToShow())
     {
         return;
     }
@@ -239,6 +285,7 @@ void CPopUpOffersHandler::TryShowDoYouWantAdsPopup()
     if (completed && completed->CompletedNormalMissions == minLevel - (_doYouWantAdsVariant == 1 ? 1 : 0))
     {
         ++_doYouWantAdsShowsCount;
+        _doYouWantAdsOpen = true;
         _eventBus->Send(COpenDoYouWantAdsMenuSignal());
     }
 }

@@ -30,6 +30,7 @@ namespace Morvik
 
 class CDynamicOffer;
 class COfferGroupPayload;
+class CPendingOfferClaims;
 class CSubscriptionTryGunMenuTriggerController;
 class CUser;
 class IGameModeManager;
@@ -38,22 +39,24 @@ class IRemoteConfig;
 class ITutorialManager;
 struct CDebugConfig;
 struct COpenNoAdsMenuSignal;
+struct CUnclaimedPurchaseDialogSignal;
 struct CPopUpOfferMenuClosedSignal;
 
 /// Pops the server's dynamic offers up on the main menu, each when it is ready and its cooldown since it last closed
 /// has passed, through the main menu's start-up queue; and asks once whether the player wants ads, and offers the
-/// no-ads pack after interstitial ads.
+/// no-ads pack after interstitial ads. The question waits while a paid purchase still waits for its unclaimed-purchase
+/// dialog, and steps aside for one that comes while it is open, so the player meets one of them at a time.
 class CPopUpOffersHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr int PopUpPriority = 10;
 
     /// Without a debug configuration the start-up pop-ups are on; without an image downloader offers with a picture
-    /// background never pop up.
+    /// background never pop up; without the pending claims no claim holds the adverts question back.
     void Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTrigger, CUser& user, ILazyStartupQueue& lazyStartupQueue,
                 OrvaneEngine::CImageDownloader* imageDownloader, IGameModeManager& gameModeManager, ITutorialManager& tutorialManager,
-                IRemoteConfig& remoteConfig, Tessaro::IPurchasing& purchasing, OrvaneEngine::IEventBus& eventBus,
-                CDebugConfig* debugConfig);
+                IRemoteConfig& remoteConfig, Tessaro::IPurchasing& purchasing, OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig,
+                CPendingOfferClaims* pendingClaims);
     void Initialize() override;
     void Update() override;
 
@@ -73,6 +76,10 @@ private:
     void TryShowNoAdsPopup();
     bool CanShowNow() const;
     bool IsMainMenuCurrent() const;
+    /// A pending claim whose offer the player holds, or may hold once the server's offers are in: its dialog is about
+    /// to show, or shows.
+    void OnUnclaimedPurchaseDialog(const CUnclaimedPurchaseDialogSignal& signal);
+    bool HasClaimToShow() const;
     static std::string QueueKey(const CDynamicOffer& offer);
 
     void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
@@ -87,6 +94,8 @@ private:
     int _doYouWantAdsShowsCount = 0;
     int _doYouWantAdsVariant = 0;
     bool _fromDoYouWantAdsFlag = false;
+    /// The question is on screen, unanswered.
+    bool _doYouWantAdsOpen = false;
 
     Platform::CServiceRef<CSubscriptionTryGunMenuTriggerController> _subscriptionTrigger;
     Platform::CServiceRef<CUser> _user;
@@ -98,6 +107,7 @@ private:
     Platform::CServiceRef<Tessaro::IPurchasing> _purchasing;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CDebugConfig> _debugConfig;
+    CPendingOfferClaims* _pendingClaims = nullptr;
 };
 
 } // namespace Morvik
