@@ -1,6 +1,7 @@
 #include "game/player/purchases/Purchase.h"
 
 #include "engine/services/PlayerPrefs.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -42,7 +43,12 @@ protected:
         std::vector<std::shared_ptr<IClientOfferDto>> offers{
             std::make_shared<CDynamicOfferDto>("bundle", std::make_shared<CRealMoneyValueEntityDto>(EInAppPrice::Usd5), nullptr, rewards,
                                                "Bundle", "Ends in", EOfferPlacement::All, ETrayIcon::None, 0, std::nullopt, 0, std::nullopt,
-                                               false, std::nullopt, visual, std::vector<EOfferTag>{}, std::nullopt)};
+                                               false, std::nullopt, visual, std::vector<EOfferTag>{}, std::nullopt),
+            std::make_shared<CDynamicOfferDto>(
+                "noads", std::make_shared<CRealMoneyValueEntityDto>(EInAppPrice::Usd5), nullptr,
+                std::vector<std::shared_ptr<IValueEntityDto>>{std::make_shared<CTagValueEntityDto>(EValueEntity::NoAds)}, "NoAds",
+                "Ends in", EOfferPlacement::All, ETrayIcon::None, 1, std::nullopt, 0, std::nullopt, false, std::nullopt, visual,
+                std::vector<EOfferTag>{EOfferTag::NoAdsPack}, std::nullopt)};
         Player.Get<CUserOffers>().ServerSetup(COffersDto(std::move(offers), {}, std::nullopt), true);
         Player.Bus.Subscribe<CEntitiesGainedSignal>(
             [this](const CEntitiesGainedSignal& signal)
@@ -159,6 +165,26 @@ TEST_F(CPurchaseDialogsTest, TheConfirmDialogShowsThePriceAndItsButtonsAnswerThe
     ask();
     Back();
     EXPECT_EQ(answers, (std::vector<std::string>{"confirm", "cancel", "cancel"}));
+}
+
+} // namespace DialogsTests
+
+namespace DialogsTests
+{
+
+TEST_F(CPurchaseDialogsTest, TheUnclaimedNoAdsPackShowsItsRewardsIconAndName)
+{
+    Claims().Add({"purchase-9", "com.morvik.usd5", "noads"});
+    Player.Bus.Send(CUnclaimedPurchaseDialogSignal("purchase-9", Player.Get<CUserOffers>().GetOffer("noads")));
+    Seconds(1.2f);
+    ASSERT_EQ(Shown(), EVisualDialogType::UnclaimedPurchase);
+    auto& rewards = *Dialog().Object().FindPath("UnclaimedPurchaseDialog/Panel/Rewards");
+    EXPECT_TRUE(rewards.FindPath("Slots/NoAds")->ActiveInHierarchy()) << "a pack of nothing but the no-ads tag still shows what it gives";
+    EXPECT_FALSE(rewards.FindPath("Slots/Currency1")->ActiveSelf());
+    EXPECT_FALSE(rewards.FindPath("NoConnection")->ActiveSelf());
+    EXPECT_EQ(rewards.FindPath("Slots/NoAds/Plate/Name")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "NO ADS");
+    ExpectTextsFit(Dialog().Object());
+    Shot("dialog_unclaimed_no_ads_" + ToText(WindowWidth) + "x" + ToText(WindowHeight));
 }
 
 } // namespace DialogsTests

@@ -28,6 +28,10 @@ bool IsWeapon(ServerData::EValueEntity id)
 void CRewardsPanel::RepaintRewards(const std::vector<std::shared_ptr<ServerData::IValueEntity>>& rewards)
 {
     _weaponReward->SetActive(false);
+    if (auto* noAds = _noAdsReward.Get())
+    {
+        noAds->SetActive(false);
+    }
     for (const auto& slot : _currencyRewards)
     {
         slot->SetActive(false);
@@ -56,6 +60,13 @@ void CRewardsPanel::RepaintRewards(const std::vector<std::shared_ptr<ServerData:
         else if (auto tag = std::dynamic_pointer_cast<const ServerData::CTagValueEntity>(reward); tag && IsWeapon(tag->Id()))
         {
             _weaponReward->Setup(*tag);
+        }
+        else if (tag && tag->Id() == ServerData::EValueEntity::NoAds)
+        {
+            if (auto* noAds = _noAdsReward.Get())
+            {
+                noAds->SetActive(true);
+            }
         }
     }
 }
