@@ -297,10 +297,10 @@ void CPurchasing::OnDeferred(const std::string& productId)
         _runningPurchases.MarkReported(productId);
     }
     const bool startedByUser = _userPurchase && _userPurchase->ProductId == productId;
-    ReportFailure(productId, EPurchaseFailureReason::Cancelled, startedByUser);
+    ReportFailure(productId, EPurchaseFailureReason::Cancelled, startedByUser, true);
 }
 
-void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser)
+void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser, bool deferred)
 {
     if (reason != EPurchaseFailureReason::Cancelled)
     {
@@ -318,7 +318,7 @@ void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureRe
     }
     _userPurchase.reset();
     _purchaseIsRunning = false;
-    _eventBus.Send(CPurchaseFailedSignal(productId, reason));
+    _eventBus.Send(CPurchaseFailedSignal(productId, reason, deferred));
 }
 
 void CPurchasing::RestorePurchases()

@@ -100,7 +100,7 @@ private:
     void Confirm(const std::string& productId);
     void OnStoreFailure(const SStoreFailure& failure);
     void OnDeferred(const std::string& productId);
-    void ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser);
+    void ReportFailure(const std::string& productId, EPurchaseFailureReason reason, bool startedByUser, bool deferred = false);
     void LogIap(const CStoreController::SPurchaseCallbackData& data);
 
     CStoreController& _store;

@@ -106,13 +106,15 @@ struct CFailedPurchaseResolvedSignal final : OrvaneEngine::IEventBusSignal
 /// A purchase did not go through. The product tells whether it is the one the player waits for.
 struct CPurchaseFailedSignal final : OrvaneEngine::IEventBusSignal
 {
-    CPurchaseFailedSignal(std::string productId, EPurchaseFailureReason failureReason)
-        : ProductId(std::move(productId)), FailureReason(failureReason)
+    CPurchaseFailedSignal(std::string productId, EPurchaseFailureReason failureReason, bool deferred = false)
+        : ProductId(std::move(productId)), FailureReason(failureReason), Deferred(deferred)
     {
     }
 
     std::string ProductId;
     EPurchaseFailureReason FailureReason;
+    /// The payment waits for approval: the wait ends as a cancel, but the purchase arrives once it is approved.
+    bool Deferred;
 };
 
 /// The store answered a restore of earlier purchases.

@@ -46,7 +46,7 @@ TEST(PurchasingOverlay, CoversTheGameFromTheStoreHandoverUntilTheStoreChargedOrF
     EXPECT_EQ(screen.Log, "hide show hide show hide ");
 }
 
-TEST(PurchasingTooltips, ACancelIsAcknowledgedAndAnyOtherFailureSaysThePurchaseFailed)
+TEST(PurchasingTooltips, ACancelIsAcknowledgedADeferralSaysItAwaitsApprovalAndAnyOtherFailureSaysThePurchaseFailed)
 {
     OrvaneEngine::CRootEventBus bus;
     TestSupport::CRecordingTooltip tooltip;
@@ -57,6 +57,8 @@ TEST(PurchasingTooltips, ACancelIsAcknowledgedAndAnyOtherFailureSaysThePurchaseF
     {
         bus.Send(CPurchaseFailedSignal("com.morvik.gold_pack", reason));
     }
-    EXPECT_EQ(tooltip.Shown,
-              (std::vector<std::string>{"Purchasing.Cancel", "Purchasing.Failed", "Purchasing.Failed", "Purchasing.Failed"}));
+    // A deferral ends the wait as a cancel, yet it will be charged once approved: it says so, not "No charge".
+    bus.Send(CPurchaseFailedSignal("com.morvik.gold_pack", EPurchaseFailureReason::Cancelled, true));
+    EXPECT_EQ(tooltip.Shown, (std::vector<std::string>{"Purchasing.Cancel", "Purchasing.Failed", "Purchasing.Failed", "Purchasing.Failed",
+                                                       "Purchasing.Deferred"}));
 }

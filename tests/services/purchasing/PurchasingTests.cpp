@@ -140,8 +140,9 @@ struct SRun
                                                 { Signals.push_back("validated " + Describe(s.ProductId, s.MetaData)); });
         Bus.Subscribe<CFailedPurchaseResolvedSignal>([this](const auto& s)
                                                      { Signals.push_back("resolved " + Describe(s.ProductId, s.MetaData)); });
-        Bus.Subscribe<CPurchaseFailedSignal>([this](const auto& s)
-                                             { Signals.push_back("failed " + s.ProductId + " " + Platform::EnumName(s.FailureReason)); });
+        Bus.Subscribe<CPurchaseFailedSignal>(
+            [this](const auto& s)
+            { Signals.push_back("failed " + s.ProductId + " " + Platform::EnumName(s.FailureReason) + (s.Deferred ? " deferred" : "")); });
         Purchasing.Initialize();
     }
 
@@ -280,7 +281,7 @@ TEST_F(CPurchasingTest, ADeferredPaymentEndsTheWaitAsACancelAndArrivesLater)
         SRun run;
         run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
         run.Store.Listener->OnPurchaseDeferred(Gold);
-        EXPECT_EQ(run.Signals, (std::vector<std::string>{"failed " + Gold + " Cancelled"}));
+        EXPECT_EQ(run.Signals, (std::vector<std::string>{"failed " + Gold + " Cancelled deferred"}));
         EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
         EXPECT_TRUE(errors.Lines().empty());
     }

@@ -14,15 +14,21 @@ void CUiPurchasingTooltips::Initialize()
     _eventBus.Subscribe(this, &CUiPurchasingTooltips::OnPurchaseFailed);
 }
 
-std::string_view CUiPurchasingTooltips::KeyFor(Tessaro::EPurchaseFailureReason reason)
+std::string_view CUiPurchasingTooltips::KeyFor(const Tessaro::CPurchaseFailedSignal& signal)
 {
+    // A deferral ends the wait like a cancel, but telling the player nothing is charged would be untrue: the
+    // payment goes through once approved.
+    if (signal.Deferred)
+    {
+        return DeferredKey;
+    }
     // A cancel is the player's own choice: it is acknowledged, not reported as a fault.
-    return reason == Tessaro::EPurchaseFailureReason::Cancelled ? CancelKey : FailedKey;
+    return signal.FailureReason == Tessaro::EPurchaseFailureReason::Cancelled ? CancelKey : FailedKey;
 }
 
 void CUiPurchasingTooltips::OnPurchaseFailed(const Tessaro::CPurchaseFailedSignal& signal)
 {
-    _tooltip.ShowTooltipLocalized(std::string(KeyFor(signal.FailureReason)), {});
+    _tooltip.ShowTooltipLocalized(std::string(KeyFor(signal)), {});
 }
 
 } // namespace Morvik
