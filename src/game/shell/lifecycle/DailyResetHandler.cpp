@@ -25,7 +25,9 @@ void CDailyResetHandler::Initialize()
 
 void CDailyResetHandler::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
 {
-    if (signal.Status == EConnectionStatus::ServerConnected && _resetOwed && !_resetInFlight)
+    // Asked again even if an earlier ask may still be under way: a second answer of the same day only sets the same
+    // offers again, while waiting on an answer that a dropped reply never brings would leave the reset owed for good.
+    if (signal.Status == EConnectionStatus::ServerConnected && _resetOwed)
     {
         SendDailyResetRequest();
     }
@@ -62,10 +64,8 @@ void CDailyResetHandler::SendDailyResetRequest()
 {
     // Owed from the moment it is asked until the new offers are in: whatever else comes back asks again later.
     _resetOwed = true;
-    _resetInFlight = true;
     _hitBuilder.GetBuilder(std::make_shared<ServerData::CDailyResetRequest>())
         .SetOnSuccess<ServerData::CResponseHit>([this](const std::shared_ptr<ServerData::CResponseHit>& answer) { OnAnswer(answer); })
-        .SetOnFail([this](EErrorCode) { _resetInFlight = false; })
         .BoundTo(*this)
         .SetSuppressAutomaticErrorHandling()
         .SetSendAsSingleHit()
@@ -74,7 +74,6 @@ void CDailyResetHandler::SendDailyResetRequest()
 
 void CDailyResetHandler::OnAnswer(const std::shared_ptr<ServerData::CResponseHit>& answer)
 {
-    _resetInFlight = false;
     if (auto offers = std::dynamic_pointer_cast<ServerData::CDailyResetResponse>(answer))
     {
         _resetOwed = false;

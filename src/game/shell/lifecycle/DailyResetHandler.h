@@ -65,7 +65,6 @@ private:
     CUser& _user;
     CServerErrorHandler& _errorHandler;
     bool _resetOwed = false;
-    bool _resetInFlight = false;
 };
 
 } // namespace Morvik
