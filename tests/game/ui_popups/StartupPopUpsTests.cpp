@@ -9,8 +9,10 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/records/user/AuthDataDto.h"
+#include "data/records/values/EEntityModificationSource.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
+#include "data/values/TagValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "services/ads/AdSignals.h"
@@ -21,6 +23,7 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/DynamicOffer.h"
@@ -432,6 +435,19 @@ TEST_F(CPopUpOffersHandlerTest, TheAdvertsQuestionWaitsForAPaidPurchasesDialog)
     World.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::DoYouWantAdsPopUpMenu)));
     World.Bus.Send(CUnclaimedPurchaseDialogSignal("paid-4", User.Offers().GetOffer("Bundle")));
     EXPECT_EQ(closed.size(), 1u) << "an answered question stays answered";
+}
+
+TEST_F(CPopUpOffersHandlerTest, APlayerWhoRemovedTheAdvertsIsNotAskedAboutThem)
+{
+    World.Remote.Overrides[ERemoteConfigKey::DoYouWantAdsVariant] = "1";
+    World.Remote.Overrides[ERemoteConfigKey::MinLevelToShowInterstitialAd] = "1";
+    Handler.Initialize();
+    int asked = 0;
+    World.Bus.Subscribe<COpenDoYouWantAdsMenuSignal>(Scope, [&asked](const COpenDoYouWantAdsMenuSignal&) { ++asked; });
+    User.OwnedValueEntities().Add(ServerData::CTagValueEntity::NoAds(), ServerData::EEntityModificationSource::Shop, "");
+    Frame();
+    Frame();
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(CPopUpOffersHandlerTest, AReadyOfferPopsUpOnceAndAgainOnlyAfterItsIntervalSinceItClosed)

@@ -6,6 +6,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/campaign/CampaignIds.h"
+#include "data/values/TagValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/ImageOfferBackground.h"
 #include "data/values/offers/StandardOfferVisual.h"
@@ -25,6 +26,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/info/UserSpendInfo.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferInfo.h"
@@ -276,6 +278,11 @@ void CPopUpOffersHandler::TryShowDoYouWantAdsPopup()
     // A paid purchase's dialog comes first: the question would stand behind it otherwise, as it opens at once while
     // the dialog waits for the start's loading screen to go.
     if (!CanShowNow() || HasClaimToShow())
+    {
+        return;
+    }
+    // A player who has removed the adverts is not asked whether to keep them.
+    if (_user->OwnedValueEntities().HaveEntity(*ServerData::CTagValueEntity::NoAds()))
     {
         return;
     }
