@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBusSignal.h"
 #include "data/values/EValueEntity.h"
 #include "data/weapons/EWeaponId.h"
@@ -29,9 +30,27 @@ namespace Morvik
 class CLiveEvent;
 class CWeapon;
 class IMission;
-enum class EClaimPrizeContext : int;
 enum class EHeadshotManiaEventState : int;
-enum class ELuckyWheelSpinType : int;
+
+/// Which feature a prize on the claim-prize menu comes from.
+enum class EClaimPrizeContext : int
+{
+    None = 0,
+    HeadshotMania = 1,
+    LiveEvent = 2,
+    ChestRoom = 3,
+    SideJob = 4,
+};
+ENUM_NAMES(EClaimPrizeContext, None, HeadshotMania, LiveEvent, ChestRoom, SideJob)
+
+/// Which of the lucky wheel's two wheels a spin turns.
+enum class ELuckyWheelSpinType : int
+{
+    None = 0,
+    Normal = 1,
+    Boosted = 2,
+};
+ENUM_NAMES(ELuckyWheelSpinType, None, Normal, Boosted)
 
 /// How a mission's reward was multiplied on the result screen.
 enum class EMissionRewardMultiplyMethod : int
@@ -117,6 +136,11 @@ struct CLiveEventProgressRewardClaimedSignal final : OrvaneEngine::IEventBusSign
     int Tier;
 };
 
+/// The blacklist event's contract or reward track changed: its screens repaint.
+struct CBlacklistEventContractUpdateSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// Open the claim-prize menu for a prize of this context.
 struct COpenClaimPrizeSignal final : OrvaneEngine::IEventBusSignal
 {
@@ -129,7 +153,7 @@ struct COpenClaimPrizeSignal final : OrvaneEngine::IEventBusSignal
 
     std::optional<std::string> EventInstanceId;
     std::shared_ptr<ServerData::IValueEntity> Reward;
-    EClaimPrizeContext Context;
+    EClaimPrizeContext Context = EClaimPrizeContext::None;
     int RewardIndex = 0;
 };
 
