@@ -94,10 +94,7 @@
 #include "game/sync/account/UserAuth.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
-#include "game/ui/claimprize/BlacklistClaimPrizeFlow.h"
-#include "game/ui/claimprize/ChestRoomClaimPrizeFlow.h"
-#include "game/ui/claimprize/HeadshotClaimPrizeFlow.h"
-#include "game/ui/claimprize/SideJobClaimPrizeFlow.h"
+#include "game/ui/claimprize/ClaimPrizeInstaller.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/league/LeagueInstaller.h"
@@ -154,11 +151,7 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<CBlacklistContractRealtimeTracker>().AsSingle().NonLazy();
     container.Bind<CCrossPromoWeaponGranter>().AsSingle().NonLazy();
     container.Bind<CSideJobMissionReturnHandler>().AsSingle().NonLazy();
-    // The claim screen asks every flow in turn.
-    container.Bind<IClaimPrizeFlow>().To<CHeadshotClaimPrizeFlow>().AsSingle();
-    container.Bind<IClaimPrizeFlow>().To<CBlacklistClaimPrizeFlow>().AsSingle();
-    container.Bind<IClaimPrizeFlow>().To<CChestRoomClaimPrizeFlow>().AsSingle();
-    container.Bind<IClaimPrizeFlow>().To<CSideJobClaimPrizeFlow>().AsSingle();
+    InstallClaimPrize(container);
     container.Bind<CChestRoomRewardIconProvider>().AsSingle();
     container.Bind<CNewGamePlusWelcomeHandler>().AsSingle().NonLazy();
     container.Bind<COrphanedOfferClaimHandler>().AsSingle().NonLazy();

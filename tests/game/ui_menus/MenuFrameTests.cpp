@@ -216,7 +216,7 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     Player.Bus.Send(COpenClaimPrizeSignal(std::string("event-7"), nullptr, EClaimPrizeContext{}, 3));
     Settle();
     ASSERT_EQ(prize.State(), EMenuState::Opened);
-    EXPECT_EQ(prize.PendingRequest->RewardIndex, 3);
+    EXPECT_EQ(prize.PendingRequest()->RewardIndex, 3);
     EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     Player.Bus.Send(CCloseAllMenusSignal{});
     Settle();

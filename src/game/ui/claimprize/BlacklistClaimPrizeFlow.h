@@ -1,14 +1,34 @@
 #pragma once
 
+#include "platform/core/lifetime/ServiceRef.h"
 #include "game/ui/claimprize/ClaimPrizeFlow.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
-/// Claims the blacklist event's prize once the event has ended.
-// PENDING: claiming the prize is to come with the event screens.
+class CUser;
+
+/// A progress reward of the blacklist event's reward track: the request's reward, recorded as claimed under the
+/// event it belongs to.
 class CBlacklistClaimPrizeFlow final : public IClaimPrizeFlow
 {
+public:
+    CBlacklistClaimPrizeFlow(OrvaneEngine::IEventBus& eventBus, CUser& user) : _eventBus(&eventBus), _user(&user) {}
+
+    EClaimPrizeContext Context() const override;
+    ServerData::EEntityModificationSource GainSource() const override;
+    Rewards ResolveRewards(const std::shared_ptr<ServerData::IValueEntity>& requestReward) override;
+    void OnRewardsClaimed(const Rewards& claimedRewards, int rewardIndex, const std::optional<std::string>& eventInstanceId) override;
+    Platform::CTask<> RunPostClaimAsync(Platform::CRef<IClaimPrizeMenuView> view, Platform::CCancellationToken token) override;
+
+private:
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
 };
 
 } // namespace Morvik

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/ui/menus/MorvikMenu.h"
 
-#include <memory>
+#include <optional>
 
 namespace Morvik
 {
 
-struct COpenClaimPrizeSignal;
-
 /// Hands the player a prize: an event reward, a chest, a briefcase.
-// PENDING: the prize's reveal and its claim come with the claim-prize menu; until then it keeps the request.
+// PENDING: the prize's reveal and its claim; until then it keeps the request.
 class CClaimPrizeMenu final : public CMorvikMenu<CClaimPrizeMenu>
 {
 public:
     EMenuId MenuId() const override { return EMenuId::ClaimPrizeMenu; }
-    /// Set right before the menu opens.
-    std::shared_ptr<const COpenClaimPrizeSignal> PendingRequest;
+    /// Takes the request the menu will show; the menu manager calls it right before the menu opens.
+    void Setup(const COpenClaimPrizeSignal& request) { _pendingRequest = request; }
+    const std::optional<COpenClaimPrizeSignal>& PendingRequest() const { return _pendingRequest; }
+
+private:
+    std::optional<COpenClaimPrizeSignal> _pendingRequest;
 };
 
 } // namespace Morvik

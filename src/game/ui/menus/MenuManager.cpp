@@ -302,8 +302,7 @@ void CMenuManager::OnOpenContractsMenu(const COpenContractsMenuSignal& signal)
 
 void CMenuManager::OnOpenClaimPrize(const COpenClaimPrizeSignal& signal)
 {
-    auto request = std::make_shared<const COpenClaimPrizeSignal>(signal);
-    OpenMenuWith<CClaimPrizeMenu>(EMenuId::ClaimPrizeMenu, [request](CClaimPrizeMenu& menu) { menu.PendingRequest = request; });
+    OpenMenuWith<CClaimPrizeMenu>(EMenuId::ClaimPrizeMenu, [request = signal](CClaimPrizeMenu& menu) { menu.Setup(request); });
     CheckClaimPrizeOpened().Forget();
 }
 
