@@ -94,9 +94,9 @@ const CUiMask* EnabledMaskOn(const CObject& object)
     return mask && mask->IsEnabled() ? mask : nullptr;
 }
 
-void ApplyMask(const CRectTransform& rect, SCanvasInherited& state)
+void ApplyMask(const CUiMask& mask, const CRectTransform& rect, SCanvasInherited& state)
 {
-    SRect area = rect.WorldRect();
+    SRect area = mask.ClipArea(rect);
     state.Clip = state.Clipped ? state.Clip.Intersect(area) : area;
     state.Clipped = true;
 }
@@ -212,7 +212,7 @@ void ApplyParts(const SCanvasWalk& walk, const SWalkNode& node, SCanvasInherited
     }
     if (node.Mask && node.Rect)
     {
-        ApplyMask(*node.Rect, state);
+        ApplyMask(*node.Mask, *node.Rect, state);
     }
 }
 
@@ -244,7 +244,7 @@ std::size_t Replay(const SCanvasWalk& walk, std::size_t index, SCanvasInherited 
     }
     if (node.Mask && node.Rect)
     {
-        ApplyMask(*node.Rect, state);
+        ApplyMask(*node.Mask, *node.Rect, state);
     }
     for (std::size_t child = index + 1; child < node.End;)
     {

@@ -338,6 +338,59 @@ TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)
     EXPECT_TRUE(clippedBatch);
 }
 
+// A ribbon slides out from under its mask's left edge as the padding there tweens to 0; a fill bar keeps its fill
+// inside the frame's border. The padding clips pointers as it clips drawing, and it scales with the mask.
+TEST(UiDrawing, MaskPaddingMovesTheClippingEdgesForDrawingAndHits)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    auto& window = Rect(root, "Window", {100, 1000}, {400, 400}, "#202020");
+    auto& mask = window.Object().AddComponent<CUiMask>();
+    Rect(window.Object(), "Inside", {0, 0}, {400, 400}, "#FFFFFF");
+    mask.SetPadding({.Left = 100, .Top = 50, .Right = 20, .Bottom = 10});
+    SImage image = app.Capture();
+    std::printf("shot: %s\n", app.Shot("mask-padding").c_str());
+    struct SProbe
+    {
+        vec2 Point;
+        bool Shown;
+    };
+    const std::vector<SProbe> probes = {
+        {{150, 1200}, false}, {{210, 1200}, true}, {{470, 1200}, true}, {{490, 1200}, false},
+        {{300, 1005}, false}, {{300, 1015}, true}, {{300, 1345}, true}, {{300, 1360}, false},
+    };
+    for (const auto& probe : probes)
+    {
+        EXPECT_EQ(Near(PixelAt(image, probe.Point), "#FFFFFF"), probe.Shown) << probe.Point.x << ", " << probe.Point.y;
+        auto hits = app.Ui.Events().RaycastAll(probe.Point / 2.0f);
+        bool insideHit = !hits.empty() && hits.front().Object->Name() == "Inside";
+        EXPECT_EQ(insideHit, probe.Shown) << "hit at " << probe.Point.x << ", " << probe.Point.y;
+    }
+
+    // A change of padding alone redraws: the edge follows it frame by frame.
+    mask.SetPaddingLeft(0);
+    image = app.Capture();
+    EXPECT_TRUE(Near(PixelAt(image, {150, 1200}), "#FFFFFF"));
+
+    // Padding is in the mask's own units, so it shrinks with the mask's scale.
+    window.Object().Transform().SetLocalScale(vec3(0.5f, 0.5f, 1));
+    mask.SetPadding({.Left = 200});
+    image = app.Capture();
+    EXPECT_FALSE(Near(PixelAt(image, {180, 1050}), "#FFFFFF")) << "within 100 canvas units of the scaled left edge";
+    EXPECT_TRUE(Near(PixelAt(image, {220, 1050}), "#FFFFFF"));
+
+    // Edges padded past each other let nothing through, rather than an area turned inside out.
+    window.Object().Transform().SetLocalScale(vec3(1));
+    mask.SetPadding({.Left = 300, .Right = 300});
+    image = app.Capture();
+    for (float x : {150.0f, 300.0f, 450.0f})
+    {
+        EXPECT_FALSE(Near(PixelAt(image, {x, 1200}), "#FFFFFF")) << x;
+    }
+    auto hits = app.Ui.Events().RaycastAll(vec2(300, 1200) / 2.0f);
+    EXPECT_TRUE(hits.empty() || hits.front().Object->Name() != "Inside");
+}
+
 TEST(UiDrawing, ParticlesDrawBetweenTheirSiblingsAndRawMeshesDrawAsGiven)
 {
     CUiTestApp app;

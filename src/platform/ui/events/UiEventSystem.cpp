@@ -19,6 +19,12 @@ void CollectRaycastCandidates(CCanvas& canvas, std::vector<std::pair<CUiGraphic*
                          [&](CCanvas& nested) { CollectRaycastCandidates(nested, out); });
 }
 
+/// A clip of no area (masks that do not meet, or a mask padded shut) lets no pointer through, not even on its line.
+bool ClipLetsThrough(const SRect& clip, vec2 point)
+{
+    return clip.Size.x > 0 && clip.Size.y > 0 && clip.Contains(point);
+}
+
 } // namespace
 
 CUiEventSystem::~CUiEventSystem()
@@ -63,7 +69,7 @@ std::vector<SUiRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition
         for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
         {
             auto& [graphic, inherited] = *it;
-            if (!graphic->RaycastTarget() || !inherited.BlocksRaycasts || (inherited.Clipped && !inherited.Clip.Contains(point)))
+            if (!graphic->RaycastTarget() || !inherited.BlocksRaycasts || (inherited.Clipped && !ClipLetsThrough(inherited.Clip, point)))
             {
                 continue;
             }
