@@ -12,6 +12,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/mapping/UserDtoMapping.h"
 #include "game/save/SavedGameData.h"
+#include "support/LogCapture.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
@@ -194,4 +195,31 @@ TEST_F(CChestRoomTest, TheKeysSurviveTheSaveFileAndTheServersRecord)
     CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     restored.Start(std::make_shared<SUserData>(*read.UserData));
     EXPECT_EQ(restored.Get<CUserChestRoom>().CollectedKeysCount(), 2);
+}
+
+TEST_F(CChestRoomTest, ARecordWithMoreKeysThanTheRoomTakesKeepsAFullRoomAndSaysSo)
+{
+    World.Start();
+    struct SCase
+    {
+        int Stored;
+        int Kept;
+        bool Logged;
+    };
+    for (const SCase& c : {SCase{7, 3, true}, SCase{-2, 0, true}, SCase{3, 3, false}, SCase{1, 1, false}})
+    {
+        SCOPED_TRACE(c.Stored);
+        TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+        auto data = std::make_shared<SUserData>(World.Snapshot());
+        data->ChestRoomData = CSavedChestRoomData(c.Stored);
+        CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+        restored.Start(data);
+        auto& room = restored.Get<CUserChestRoom>();
+        EXPECT_EQ(room.CollectedKeysCount(), c.Kept);
+        EXPECT_EQ(warnings.Lines().size(), c.Logged ? 1u : 0u);
+        // A full room opens, and a drone on top of it adds nothing.
+        EXPECT_EQ(room.HasAllRequiredKeys(), c.Kept == 3);
+        restored.Bus.Send(CChestRoomKeyDroneDownedSignal());
+        EXPECT_EQ(room.CollectedKeysCount(), std::min(c.Kept + 1, 3));
+    }
 }

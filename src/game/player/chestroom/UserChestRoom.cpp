@@ -19,6 +19,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/weapons/UserWeapons.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Morvik
@@ -46,9 +47,19 @@ void CUserChestRoom::Initialize()
 
 void CUserChestRoom::Setup(const IChestRoomData* data)
 {
-    if (data)
+    if (!data)
     {
-        _collectedKeysCount = data->CollectedKeysCount();
+        return;
+    }
+    // A save or a server record from another build may hold more keys than the room asks for now, or a broken
+    // count: the player keeps every key the room can take, and the room still opens.
+    const int stored = data->CollectedKeysCount();
+    const int required = RequiredKeys();
+    _collectedKeysCount = std::clamp(stored, 0, std::max(required, 0));
+    if (_collectedKeysCount != stored)
+    {
+        Platform::LogWarning("Chest room: {} collected keys read where the room takes 0 to {}, kept {}", stored, required,
+                             _collectedKeysCount);
     }
 }
 
