@@ -34,6 +34,7 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/ChestRoomRewardIconProvider.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -211,6 +212,8 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<IAssignedServerInstanceProvider>().FromInstance(ServerInstance);
     // The pause menu's replay is the common buy button: it pays through the player and shows the price's icon.
     container.Bind<CResourceConfigs>().FromInstance(Player.Resources);
+    // What the chest room's chests and best-prize panel show.
+    container.Bind<CChestRoomRewardIconProvider>().AsSingle();
     container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Player.Tables.InAppPrices);
     container.Bind<IServerTime>().FromInstance(Player.Get<IServerTime>());
     container.Bind<CUserProvider>().FromInstance(Player.Get<CUserProvider>());

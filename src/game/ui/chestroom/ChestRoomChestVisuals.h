@@ -96,6 +96,7 @@ private:
     };
 
     void RecordInitialPose();
+    bool PartsAlive() const;
     const SInitialPose& Initial();
     void ResetShakeTarget();
     Platform::CUiImage& IconImage(EChestRoomRewardIcon icon) const;
