@@ -151,6 +151,20 @@ TEST_F(CChestRoomChestTest, ANewerMultiplierCutsARunningChangeShortAndAResetPuts
     EXPECT_EQ(Label(), "x10 VALUE");
     EXPECT_FLOAT_EQ(RibbonScale(), 1.0f);
 
+    // One chest changed again while the row shows its ribbons together leaves the others sliding to the end.
+    Manager().ResetChests(1);
+    auto row = Manager().SetMultiplierAsync(3, CCancellationToken::None());
+    Seconds(0.1f);
+    const float sliding = Padding(1);
+    Chest(0).SetMultiplier(1);
+    EXPECT_EQ(Padding(1), sliding);
+    Seconds(0.4f);
+    EXPECT_TRUE(row.IsDone());
+    EXPECT_FALSE(row.IsCancelled());
+    EXPECT_EQ(Padding(0), 300.0f);
+    EXPECT_EQ(Padding(1), 0.0f);
+    EXPECT_EQ(Label(1), "x3 VALUE");
+
     Manager().SetMultiplier(1);
     Seconds(0.1f);
     Manager().ResetChests(3);

@@ -127,23 +127,41 @@ CTask<> CChestRoomChest::SetMultiplierAsync(int multiplier, CCancellationToken t
     int previous = _displayedMultiplier;
     _displayedMultiplier = multiplier;
     CCancellationToken animation = RenewMultiplierAnimation(token);
-    if ((previous < 2) != (multiplier < 2))
+    try
     {
-        SetMultiplierValue(multiplier);
-        co_await _visuals->PlayRibbonRevealAsync(multiplier > 1, animation);
+        if ((previous < 2) != (multiplier < 2))
+        {
+            SetMultiplierValue(multiplier);
+            co_await _visuals->PlayRibbonRevealAsync(multiplier > 1, animation);
+            co_return;
+        }
+        CRef<CChestRoomChest> self(*this);
+        co_await _visuals->PlayMultiplierCountUpAsync(
+            previous, multiplier,
+            [self](int value)
+            {
+                if (self)
+                {
+                    self->SetMultiplierValue(value);
+                }
+            },
+            animation);
+    }
+    catch (const CTaskCancelled&)
+    {
+        // A newer change of this chest took over and goes on from here; only the caller's own cancellation reaches
+        // the caller, so the other chests changing with this one are left to finish.
+        if (token.IsCancellationRequested())
+        {
+            throw;
+        }
         co_return;
     }
-    CRef<CChestRoomChest> self(*this);
-    co_await _visuals->PlayMultiplierCountUpAsync(
-        previous, multiplier,
-        [self](int value)
-        {
-            if (self)
-            {
-                self->SetMultiplierValue(value);
-            }
-        },
-        animation);
+    // A count cut short still leaves the label on the multiplier the chest stands at.
+    if (_displayedMultiplier == multiplier)
+    {
+        SetMultiplierValue(multiplier);
+    }
 }
 
 void CChestRoomChest::PlaySound(const std::shared_ptr<OrvaneEngine::CAudioClip>& clip)
