@@ -9,6 +9,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/chestroom/ChestRoomSession.h"
+#include "game/player/chestroom/SavedChestRoomData.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/mapping/UserDtoMapping.h"
 #include "game/save/SavedGameData.h"
@@ -222,4 +223,47 @@ TEST_F(CChestRoomTest, ARecordWithMoreKeysThanTheRoomTakesKeepsAFullRoomAndSaysS
         restored.Bus.Send(CChestRoomKeyDroneDownedSignal());
         EXPECT_EQ(room.CollectedKeysCount(), std::min(c.Kept + 1, 3));
     }
+}
+
+TEST_F(CChestRoomTest, AnOpenedBestPrizeStaysOwedThroughASaveUntilTheClaimBooksIt)
+{
+    World.Start();
+    DownDrones(3);
+    Room().ConsumeKeys();
+    CChestRoomSession visit(Room());
+    while (!visit.IsNextChestBestPrize())
+    {
+        if (!visit.HasKeys())
+        {
+            visit.AddKeysForWatchedAd(visit.NextAdKeysCount());
+        }
+        visit.ClaimCurrencyReward(visit.OpenCurrencyChest(), {});
+    }
+    visit.AddKeysForWatchedAd(visit.NextAdKeysCount());
+    EXPECT_FALSE(Room().HasUnclaimedBestPrize());
+    const auto prize = visit.OpenBestPrizeChest();
+    EXPECT_TRUE(Room().HasUnclaimedBestPrize());
+    // A chest's own booking that lands after the best chest opened is not the prize's claim.
+    visit.ClaimCurrencyReward(CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 5), {});
+    EXPECT_TRUE(Room().HasUnclaimedBestPrize());
+
+    // A stop before the claim: the save and the server's record both keep the prize owed, and no key.
+    CSavedGameData saved;
+    saved.UserData = World.Snapshot();
+    const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
+    const SUserData fromServer = UserDataOf(UserDtoOf(*read.UserData));
+    for (const auto& data : {*read.UserData, fromServer})
+    {
+        CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+        restored.Start(std::make_shared<SUserData>(data));
+        auto& room = restored.Get<CUserChestRoom>();
+        EXPECT_TRUE(room.HasUnclaimedBestPrize());
+        EXPECT_EQ(room.CollectedKeysCount(), 0);
+        EXPECT_EQ(room.GetBestReward()->Id(), prize->Id());
+    }
+
+    // The claim-prize screen books it under the room's source: owed no more.
+    World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::ChestRoom, "", std::vector<CRewardWithVisualSource>{},
+                                         std::vector<std::shared_ptr<IValueEntity>>{}));
+    EXPECT_FALSE(Room().HasUnclaimedBestPrize());
 }

@@ -55,7 +55,9 @@ std::shared_ptr<ServerData::IValueEntity> CChestRoomSession::OpenCurrencyChest()
 std::shared_ptr<ServerData::IValueEntity> CChestRoomSession::OpenBestPrizeChest()
 {
     ConsumeKeyForNextChest();
-    return _chestRoom.GetBestReward();
+    auto prize = _chestRoom.GetBestReward();
+    _chestRoom.HoldBestPrize();
+    return prize;
 }
 
 void CChestRoomSession::ClaimCurrencyReward(const std::shared_ptr<ServerData::IValueEntity>& reward,

@@ -41,7 +41,8 @@ public:
     /// Spends a key on the next chest and rolls its currency; the reward is granted later by ClaimCurrencyReward.
     /// Throws std::logic_error without a key, after the last chest, and for the best-prize chest (its key is spent).
     std::shared_ptr<ServerData::IValueEntity> OpenCurrencyChest();
-    /// Spends a key on the next chest and returns the best prize, which the prize-claim screen grants.
+    /// Spends a key on the next chest and returns the best prize, which the prize-claim screen grants; the room holds it
+    /// as owed until then.
     std::shared_ptr<ServerData::IValueEntity> OpenBestPrizeChest();
     void ClaimCurrencyReward(const std::shared_ptr<ServerData::IValueEntity>& reward,
                              const Platform::CRef<Platform::CObject>& particleSource);

@@ -7,7 +7,8 @@ namespace Morvik
 
 auto CSavedChestRoomData::SavedMembers()
 {
-    return std::tuple{SaveJson::SMember{"_collectedKeysCount", &CSavedChestRoomData::_collectedKeysCount}};
+    return std::tuple{SaveJson::SMember{"_collectedKeysCount", &CSavedChestRoomData::_collectedKeysCount},
+                      SaveJson::SMember{"_hasUnclaimedBestPrize", &CSavedChestRoomData::_hasUnclaimedBestPrize}};
 }
 
 Platform::CJson CSavedChestRoomData::ToJson() const

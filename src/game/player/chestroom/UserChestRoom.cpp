@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
@@ -43,6 +44,7 @@ CUserChestRoom::CUserChestRoom(OrvaneEngine::IEventBus& eventBus, const CChestRo
 void CUserChestRoom::Initialize()
 {
     _eventBus.Subscribe(this, &CUserChestRoom::OnKeyDroneDowned);
+    _eventBus.Subscribe(this, &CUserChestRoom::OnEntitiesGained);
 }
 
 void CUserChestRoom::Setup(const IChestRoomData* data)
@@ -61,6 +63,25 @@ void CUserChestRoom::Setup(const IChestRoomData* data)
         Platform::LogWarning("Chest room: {} collected keys read where the room takes 0 to {}, kept {}", stored, required,
                              _collectedKeysCount);
     }
+    _hasUnclaimedBestPrize = data->HasUnclaimedBestPrize();
+}
+
+void CUserChestRoom::HoldBestPrize()
+{
+    _hasUnclaimedBestPrize = true;
+    _eventBus.Send(CChestRoomKeysChangedSignal());
+}
+
+void CUserChestRoom::OnEntitiesGained(const CEntitiesGainedSignal& signal)
+{
+    // The claim-prize screen books the best prize with the room's source; the room's own chest bookings are not it.
+    // Both land in the same save as the booking, so a stop can neither lose the prize nor give it twice.
+    if (!_hasUnclaimedBestPrize || _isBookingChestReward || signal.Source != EEntityModificationSource::ChestRoom)
+    {
+        return;
+    }
+    _hasUnclaimedBestPrize = false;
+    _eventBus.Send(CChestRoomKeysChangedSignal());
 }
 
 int CUserChestRoom::RequiredKeys() const
@@ -185,6 +206,8 @@ std::shared_ptr<IValueEntity> CUserChestRoom::ResolveBestPrize() const
 
 void CUserChestRoom::ClaimReward(const std::shared_ptr<IValueEntity>& reward, const Platform::CRef<Platform::CObject>& particleSource)
 {
+    _isBookingChestReward = true;
+    Platform::CScopeGuard booked([this] { _isBookingChestReward = false; });
     _eventBus.Send(
         CEntitiesGainedSignal(EEntityModificationSource::ChestRoom, "", CRewardWithVisualSource{reward, particleSource}, reward));
 }

@@ -34,6 +34,7 @@ class CUserOwnedValueEntities;
 class CUserPlayModes;
 class CUserWeapons;
 struct CChestRoomKeyDroneDownedSignal;
+struct CEntitiesGainedSignal;
 
 /// The chest room: the keys that key drones drop, and what the room's chests hold. A visit hands all the keys in
 /// and opens the chests in order (see CChestRoomSession); every chest but the last holds a random currency, the last
@@ -46,7 +47,7 @@ public:
                    const ServerData::CWeaponsConfigBase& weaponsConfig, CUserPlayModes& playModes);
 
     void Initialize() override;
-    /// Takes the collected keys; nothing leaves the count as it is.
+    /// Takes the collected keys and an unbooked best prize; nothing leaves the room as it is.
     void Setup(const ServerData::IChestRoomData* data);
 
     int CollectedKeysCount() const { return _collectedKeysCount; }
@@ -56,6 +57,11 @@ public:
     void AddKey();
     /// Hands every collected key in, as a visit starts.
     void ConsumeKeys();
+
+    /// The best-prize chest of a visit was opened; the prize stays owed, and saved, until the claim-prize screen books
+    /// it, so a stop before the claim does not lose it.
+    void HoldBestPrize();
+    bool HasUnclaimedBestPrize() const { return _hasUnclaimedBestPrize; }
 
     int GetCountChestSlots() const;
     bool IsBestPrizeSlot(int openOrder) const;
@@ -79,6 +85,7 @@ public:
 
 private:
     void OnKeyDroneDowned(const CChestRoomKeyDroneDownedSignal&) { AddKey(); }
+    void OnEntitiesGained(const CEntitiesGainedSignal& signal);
     bool IsCyclingPrizeDue(const std::shared_ptr<ServerData::IValueEntity>& prize) const;
     std::shared_ptr<ServerData::IValueEntity> ResolveBestPrize() const;
 
@@ -90,6 +97,9 @@ private:
     const ServerData::CWeaponsConfigBase& _weaponsConfig;
     CUserPlayModes& _playModes;
     int _collectedKeysCount = 0;
+    bool _hasUnclaimedBestPrize = false;
+    /// Set while the room books a chest's currency itself, so that booking is not taken for the best prize's.
+    bool _isBookingChestReward = false;
 };
 
 } // namespace Morvik

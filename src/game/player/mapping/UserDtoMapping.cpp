@@ -269,7 +269,7 @@ std::vector<SPlayStyleCounterRecord> PlayStyleRecordsOf(const IPlayStylesData& d
 
 CChestRoomDto ChestRoomDtoOf(const IChestRoomData& data)
 {
-    return CChestRoomDto(data.CollectedKeysCount());
+    return CChestRoomDto(data.CollectedKeysCount(), data.HasUnclaimedBestPrize());
 }
 
 CDailyRewardsDto DailyRewardsDtoOf(const IDailyRewardsData& data)
@@ -446,7 +446,7 @@ SUserData UserDataOf(const IUserData& dto)
     data.ShopPerksData = PartOf(dto.ShopPerksData(), SavedPerksOf);
     if (const auto* chestRoom = dto.ChestRoomData())
     {
-        data.ChestRoomData = CSavedChestRoomData(chestRoom->CollectedKeysCount());
+        data.ChestRoomData = CSavedChestRoomData(chestRoom->CollectedKeysCount(), chestRoom->HasUnclaimedBestPrize());
     }
     if (const auto* dailyRewards = dto.DailyRewardsData())
     {

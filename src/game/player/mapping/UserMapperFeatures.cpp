@@ -75,8 +75,9 @@ void CUserMapper::AddContractsMappings()
 void CUserMapper::AddChestRoomMappings()
 {
     using UserMapperDetail::Add;
-    Add<CUserChestRoom, CSavedChestRoomData>(_mapper, [](const CUserChestRoom& chestRoom)
-                                             { return CSavedChestRoomData(chestRoom.CollectedKeysCount()); });
+    Add<CUserChestRoom, CSavedChestRoomData>(
+        _mapper, [](const CUserChestRoom& chestRoom)
+        { return CSavedChestRoomData(chestRoom.CollectedKeysCount(), chestRoom.HasUnclaimedBestPrize()); });
     Add<CUserChestRoom, CChestRoomDto>(_mapper, [&mapper = _mapper](const CUserChestRoom& chestRoom)
                                        { return ChestRoomDtoOf(mapper.Map<CUserChestRoom, CSavedChestRoomData>(chestRoom)); });
 }
