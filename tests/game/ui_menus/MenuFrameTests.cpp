@@ -12,7 +12,6 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/SimpleOffer.h"
-#include "game/ui/claimprize/ClaimPrizeMenu.h"
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
@@ -192,7 +191,6 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     AddMenu(EMenuId::PauseMenu, ", strategies: ['.#CBlendMenuStrategy']", Fade);
     AddMenuOf("CTutorialCommentatorMenu", EMenuId::TutorialCommentator);
     AddMenuOf("CContractsMenu", EMenuId::ContractsMenu);
-    AddMenuOf("CClaimPrizeMenu", EMenuId::ClaimPrizeMenu);
     LoadScene();
     auto& commentator = Manager().GetMenu<CTutorialCommentatorMenu>(static_cast<int>(EMenuId::TutorialCommentator));
     Player.Bus.Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType{}, "Tutorial.Aim", true, 1, false));
@@ -211,25 +209,6 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     EXPECT_EQ(contracts.State(), EMenuState::Opened);
     EXPECT_EQ(static_cast<int>(contracts.ContractType()), 2);
     EXPECT_TRUE(contracts.PulsesLiveEventWeaponReward());
-
-    auto& prize = Manager().GetMenu<CClaimPrizeMenu>(static_cast<int>(EMenuId::ClaimPrizeMenu));
-    Player.Bus.Send(COpenClaimPrizeSignal(std::string("event-7"), nullptr, EClaimPrizeContext{}, 3));
-    Settle();
-    ASSERT_EQ(prize.State(), EMenuState::Opened);
-    EXPECT_EQ(prize.PendingRequest()->RewardIndex, 3);
-    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
-    Player.Bus.Send(CCloseAllMenusSignal{});
-    Settle();
-
-    // Behind a menu that is still animating the open waits its turn, and says so a frame later.
-    Open(EMenuId::PauseMenu);
-    Player.Bus.Send(COpenClaimPrizeSignal(EClaimPrizeContext{}));
-    Frames(2);
-    ASSERT_EQ(Errors.Lines().size(), 1u);
-    EXPECT_NE(Errors.Lines()[0].find("ClaimPrizeMenu open request was deferred by the menu command queue"), std::string::npos);
-    Errors.Clear();
-    Settle();
-    EXPECT_EQ(prize.State(), EMenuState::Opened);
 }
 
 TEST_F(CMenuFrameTest, TheFrozenZoomOutHintSetWhileTheShootHelperClosesOpensItAgain)

@@ -60,6 +60,7 @@
 #include "game/shell/translation/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
+#include "game/ui/claimprize/ClaimPrizeInstaller.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
@@ -272,6 +273,7 @@ void CGameUiTest::BindScene(CContainer& container, CScene& scene)
     InstallArmoryWeapons(container);
     InstallDialogs(container);
     InstallPerksUi(container);
+    InstallClaimPrize(container);
     // The top bar's services: the avatar handler the profile screens paint through, and the tooltip when the scene
     // has one.
     InstallTopBar(container, scene);

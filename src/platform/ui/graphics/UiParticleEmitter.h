@@ -27,6 +27,8 @@ public:
     /// Emits a number of particles now.
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
+    /// Whether the particles live on the unscaled clock, which runs on while the game is frozen.
+    void SetUnscaled(bool unscaled) { _unscaledTime = unscaled; }
     bool IsRunning() const { return _playing || !_particles.empty(); }
     std::size_t ParticleCount() const { return _particles.size(); }
 
