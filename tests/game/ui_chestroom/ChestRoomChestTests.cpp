@@ -88,6 +88,9 @@ protected:
     }
 
     std::vector<CChestRoomChest*> Clicks;
+
+    /// Ribbons at x3 and x10 and a reveal, drawn half-way and at the end.
+    void ShowRibbonsAndAReveal();
 };
 
 TEST_F(CChestRoomChestTest, TheRibbonShowsFromX3CountsUpBetweenHigherMultipliersAndOpenedChestsKeepTheirLabel)
@@ -331,19 +334,48 @@ TEST_F(CChestRoomChestTest, ChestsAppearInTurnAndACancelledEntranceShowsThemWhol
     EXPECT_EQ(wrapper(1), 1.0f);
 }
 
-// The chests as a player sees them: the ribbons at x3 and x10, a reveal half-way and at its end, every text inside
-// its box.
+/// The same chests in a larger window, where texts are drawn at other pixel sizes.
+class CChestRoomChestLargeWindowTest : public CChestRoomChestTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowWidth = 720;
+        WindowHeight = 1280;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowWidth = 540;
+        WindowHeight = 960;
+    }
+};
+
+// The chests as a player sees them: the ribbons at x3 and x10, the key turning, a reveal half-way and at its end, every text inside
+// its box, in both windows.
 TEST_F(CChestRoomChestTest, RibbonsAndARevealFitTheirTextsOnScreen)
 {
+    ShowRibbonsAndAReveal();
+}
+
+TEST_F(CChestRoomChestLargeWindowTest, RibbonsAndARevealFitTheirTextsOnScreen)
+{
+    ShowRibbonsAndAReveal();
+}
+
+void CChestRoomChestTest::ShowRibbonsAndAReveal()
+{
+    const std::string size = std::to_string(WindowWidth);
     Manager().SetMultiplier(3);
     Seconds(0.4f);
     Manager().UnlockChestAsync(Manager().Chests()[2], CConsumableValueEntity::SoftCurrency(12500), CCancellationToken::None()).Forget();
-    Seconds(1.1f);
-    std::printf("shot: %s\n", Shot("chests-x3-mid-reveal").c_str());
+    Seconds(0.32f);
+    std::printf("shot: %s\n", Shot("chests-x3-key-turning-" + size).c_str());
+    Seconds(0.78f);
+    std::printf("shot: %s\n", Shot("chests-x3-mid-reveal-" + size).c_str());
     Seconds(0.8f);
     Manager().Chests()[1]->SetMultiplier(10);
     Seconds(0.6f);
-    std::printf("shot: %s\n", Shot("chests-x10-revealed").c_str());
+    std::printf("shot: %s\n", Shot("chests-x10-revealed-" + size).c_str());
     EXPECT_EQ(Label(0), "x3 VALUE");
     EXPECT_EQ(Label(1), "x10 VALUE");
     ExpectTextsFit(Find<CChestRoomChestsManager>().Object());
