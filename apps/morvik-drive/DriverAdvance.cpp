@@ -189,6 +189,11 @@ std::optional<std::string> CDriver::PressNextButton()
             if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && named && TouchReaches(element))
             {
                 const Platform::vec2 at(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
+                if (element.Path.find("ClaimPrizeMenu/") != std::string::npos)
+                {
+                    // A prize shown is always free to take.
+                    Platform::LogInfo("advance: claims the prize on the claim-prize menu");
+                }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
                 RunFrames(2);
                 Pointer(Platform::SWindowEvent::EKind::PointerUp, at);

@@ -17,7 +17,9 @@
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/WeaponsConfig.h"
+#include "game/composition/GameResourceConfigs.h"
 #include "game/config/ValueEntityResourceConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
@@ -33,6 +35,7 @@
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/topbar/PlayerTopBar.h"
@@ -57,6 +60,8 @@ class CClaimPrizeMenuTest : public CGameUiTest
 protected:
     CClaimPrizeMenuTest()
     {
+        // The rifles' names and icons, as the game's resources carry them.
+        FillWeaponResourceConfigs(Player.Resources);
         for (const char* sprite : {"backdrop", "clouds", "ribbon", "burst"})
         {
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("claimprize/") + sprite,
@@ -199,6 +204,33 @@ TEST_F(CHeadshotPrizeTest, ARifleIsOwnedUnequippedBesideTwoCurrenciesAndTheNextH
     Seconds(0.2f);
     EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::HeadshotEventMenu});
     Errors.Clear();
+}
+
+/// The same reveal in a larger 9:16 window.
+class CLargeHeadshotPrizeTest : public CHeadshotPrizeTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowWidth = 720;
+        WindowHeight = 1280;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowWidth = 540;
+        WindowHeight = 960;
+    }
+};
+
+TEST_F(CLargeHeadshotPrizeTest, ThreeCurrenciesAndARifleFitALargerWindow)
+{
+    Event().SetPrizePoolRewards({Amount(EValueEntity::HardCurrency, 4000), Amount(EValueEntity::SoftCurrency, 2000000),
+                                 Amount(EValueEntity::SkipIts, 1000), Tag(EValueEntity::AWM)});
+    auto& menu = Open(COpenClaimPrizeSignal(EClaimPrizeContext::HeadshotMania), 1.5f);
+    EXPECT_EQ(menu.ActiveCurrencyRewards().size(), 3u);
+    EXPECT_NE(menu.WeaponCard().WeaponConfig(), nullptr);
+    ExpectTextsFit(menu.Object());
+    Shot("claim_prize_headshot_720");
 }
 
 TEST_F(CHeadshotPrizeTest, AfterTheClaimTheEventsRefreshPicksTheNextScreenAndWithoutOneTheMenuClosesAfterThreeSeconds)
@@ -371,6 +403,36 @@ TEST_F(CClaimPrizeMenuTest, ABlacklistRewardIsRecordedUnderItsEventAndAnotherCon
     }
     EXPECT_FALSE(data->IsProgressRewardClaimed(3));
     EXPECT_EQ(Gains.size(), 2u);
+}
+
+TEST_F(CClaimPrizeMenuTest, ABriefcaseShowsTheCareersNextRewardAndItsClaimMovesTheCareerOn)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::SideJobUnlockLevel] = "1";
+    MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
+    auto& sideJob = User->SideJob();
+    ASSERT_TRUE(sideJob.IsActive());
+    // Climbed to the first briefcase of the career, its XP earned.
+    Player.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::SideJob, "", Amount(EValueEntity::CareerXp, 1000000)));
+    while (sideJob.GetNextCareerReward().Type() != ServerData::ECareerRewardType::Briefcase)
+    {
+        ASSERT_TRUE(sideJob.TryClaimNextCareerReward());
+    }
+    const int index = sideJob.NextCareerRewardIndex();
+    const auto briefcase = sideJob.GetNextCareerReward().Rewards();
+    Gains.clear();
+
+    // The request carries nothing: the career says what the briefcase holds.
+    auto& menu = Open(COpenClaimPrizeSignal(EClaimPrizeContext::SideJob), 1.5f);
+    const auto shown =
+        std::ranges::count_if(briefcase, [](const auto& reward) { return dynamic_cast<const CConsumableValueEntity*>(reward.get()); });
+    EXPECT_EQ(menu.ActiveCurrencyRewards().size(), static_cast<std::size_t>(shown));
+    PressClaim(menu);
+    Frame();
+    ASSERT_EQ(Gains.size(), 1u);
+    EXPECT_EQ(Gains[0].Source, EEntityModificationSource::SideJob);
+    EXPECT_EQ(sideJob.NextCareerRewardIndex(), index + 1);
+    Seconds(2);
+    EXPECT_TRUE(IsClosed());
 }
 
 /// The shipped prizes that reach this menu: each must fit its cards, or part of it would be shown on none.
