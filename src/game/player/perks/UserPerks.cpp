@@ -158,15 +158,19 @@ void CUserPerks::OnMissionEnd(const CMissionEndSignal& signal)
     }
 }
 
+float CUserPerks::LuckyWheelExtendMinutes(EPerkId perkId) const
+{
+    if (const int remote = RemoteDurationMinutes(); remote != 0)
+    {
+        return static_cast<float>(remote);
+    }
+    const auto* duration = _perksConfig.GetConfig().PerkMap().Find(perkId);
+    return duration ? duration->LuckyWheelExtendDurationInMinutes : 0.0f;
+}
+
 void CUserPerks::LuckyWheelExtendPerkDuration(EPerkId perkId)
 {
-    float minutes = static_cast<float>(RemoteDurationMinutes());
-    if (minutes == 0.0f)
-    {
-        const auto* duration = _perksConfig.GetConfig().PerkMap().Find(perkId);
-        minutes = duration ? duration->LuckyWheelExtendDurationInMinutes : 0.0f;
-    }
-    ExtendPerkInMinutes(perkId, minutes);
+    ExtendPerkInMinutes(perkId, LuckyWheelExtendMinutes(perkId));
 }
 
 void CUserPerks::LuckyWheelBonusPerk(EPerkId perkId)

@@ -42,6 +42,8 @@ public:
     CBonusValues GetGameplayData();
     void ResetGameplayData() { _gameplaySnapshot.reset(); }
     void LuckyWheelExtendPerkDuration(ServerData::EPerkId perkId);
+    /// What a lucky-wheel prize adds to a running perk: the remote duration, else the perk's own extension.
+    float LuckyWheelExtendMinutes(ServerData::EPerkId perkId) const;
     void LuckyWheelBonusPerk(ServerData::EPerkId perkId);
 
     std::vector<ServerData::EPerkId> GetConfiguredPerkIds() const override;

@@ -32,7 +32,7 @@ class CUiGraphic;
 
 namespace ServerData
 {
-class CLuckyWheelsBaseConfig;
+class CLuckyWheelsConfig;
 }
 
 namespace Morvik
@@ -45,7 +45,9 @@ class IRemoteConfig;
 
 /// The lucky wheel's buttons: the free spin, the paid or advertised boosted spin and its claim, and the miss button
 /// that goes on to the mission. It chooses which of them the player sees for the normal and the boosted wheel under
-/// the remote variants, and hands each press to the menu.
+/// the remote variants, and hands each press to the menu. The premium group holds three rows of buy buttons: the
+/// advert alone, the advert beside gold (while paying with gold is switched on), and the pair of the layout whose
+/// miss button fades in late; the remote variants pick one row at each opening.
 class CLuckyWheelFooter final : public CMonoPanel,
                                 public IMenuInitializePart,
                                 public OrvaneEngine::IMenuOpenStart,
@@ -54,7 +56,7 @@ class CLuckyWheelFooter final : public CMonoPanel,
 public:
     static constexpr float HiddenY = -130;
 
-    void Inject(const ServerData::CLuckyWheelsBaseConfig& config, IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation,
+    void Inject(const ServerData::CLuckyWheelsConfig& config, IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation,
                 CUser& user);
 
     /// Binds the buttons; the menu is the wheel's.
@@ -67,8 +69,8 @@ public:
     /// Repaints for the footer's own count of spins.
     void Repaint() { RepaintButtons(_countSpins == 0); }
 
-    std::vector<Platform::CTask<>> PlayShowAnimationTasks(Platform::CCancellationSource& cts);
-    std::vector<Platform::CTask<>> PlayHideAnimationTasks(Platform::CCancellationSource& cts);
+    std::vector<Platform::CTask<>> PlayShowAnimationTasks(Platform::CCancellationToken token);
+    std::vector<Platform::CTask<>> PlayHideAnimationTasks(Platform::CCancellationToken token);
     void OnShowAnimationInterrupted();
     void OnHideAnimationInterrupted();
 
@@ -87,14 +89,20 @@ public:
 
 private:
     void BindBuyButtons();
+    void BindPayment(CUiBuyButton& button, bool byAdvert);
+    bool TryStartPayment();
     void OnPremiumPaid(bool byAdvert);
     void SetupMissButton();
+    void ShowPremiumRow();
     void ShowFreeSpinButton(const std::string& key);
-    void SetGroup(Platform::CCanvasGroup& group, bool shown);
+    static void SetGroup(Platform::CCanvasGroup& group, bool shown);
     void StopAttentionTweens();
-    Platform::CTask<> RevealMissButton();
+    void StartMissButtonReveal();
+    void CancelMissButtonReveal();
+    Platform::CTask<> RevealMissButton(Platform::CCancellationToken token);
     int LuckyWheelsVariant() const;
     bool IsClaimWithHcVariant() const;
+    std::string Translate(const std::string& key) const;
 
     Platform::CRef<Platform::CCanvasGroup> _freeSpinGroup;
     Platform::CRef<Platform::CCanvasGroup> _premiumSpinGroup;
@@ -110,27 +118,32 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _freeWheelButtonText;
     Platform::COptionalRef<OrvaneEngine::CUiTextBgResizer> _freeWheelButtonResizer;
     Platform::CRef<OrvaneEngine::CUiButton> _missButton;
-    Platform::CRef<Platform::CUiGraphic> _missButtonImage;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _missButtonImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _missButtonText;
     Platform::CRef<OrvaneEngine::CTextWaveAnim> _claimRewardAnim;
     Platform::CRef<Platform::CObject> _claimRewardHolder;
+    Platform::CRef<Platform::CObject> _videoOnlyRow;
+    Platform::CRef<Platform::CObject> _videoWithHcRow;
+    Platform::CRef<Platform::CObject> _variantRow;
     float _missButtonRevealDelay = 1;
     float _missButtonFadeDuration = 0.5f;
 
-    Platform::CServiceRef<const ServerData::CLuckyWheelsBaseConfig> _config;
+    Platform::CServiceRef<const ServerData::CLuckyWheelsConfig> _config;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<CUser> _user;
 
     Platform::CRef<CLuckyWheelMenu> _parentMenu;
     int _countSpins = 0;
+    bool _isPaymentRunning = false;
+    bool _isPaymentTaken = false;
     std::unique_ptr<Platform::CCancellationSource> _missButtonCts;
 
     AUTHORED_FIELDS_EXTEND(CLuckyWheelFooter, CMonoPanel, _freeSpinGroup, _premiumSpinGroup, _videoWheelButton, _videoWheelButtonWithHc,
                            _hcWheelButton, _videoWheelButtonWithHcVariant, _hcWheelButtonVariant, _videoWheelButtonTweener,
                            _videoWheelButtonWithHcVariantTweener, _freeWheelButtonTweener, _freeWheelButton, _freeWheelButtonText,
                            _freeWheelButtonResizer, _missButton, _missButtonImage, _missButtonText, _claimRewardAnim, _claimRewardHolder,
-                           _missButtonRevealDelay, _missButtonFadeDuration)
+                           _videoOnlyRow, _videoWithHcRow, _variantRow, _missButtonRevealDelay, _missButtonFadeDuration)
 };
 
 } // namespace Morvik

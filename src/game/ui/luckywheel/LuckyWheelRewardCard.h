@@ -6,7 +6,6 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/features/luckywheels/LuckyWheelConfig.h"
 
 #include <memory>
@@ -19,7 +18,6 @@ namespace OrvaneEngine
 class CTweener;
 class CUiComponentImage;
 class CUiComponentText;
-class IBundleManager;
 class IEventBus;
 class ITranslation;
 } // namespace OrvaneEngine
@@ -28,11 +26,11 @@ namespace Platform
 {
 class CObject;
 class CSprite;
+class CUiParticleEmitter;
 } // namespace Platform
 
 namespace ServerData
 {
-class CPerksBaseConfig;
 enum class EPerkId : int;
 enum class EValueEntity : int;
 enum class EWeaponStatId : int;
@@ -74,15 +72,13 @@ struct SLuckyWheelCustomBonusIcon
 
 /// One segment's prize beside the lucky wheel: a currency amount, or up to three weapon and perk bonuses with their
 /// icons and texts. It glows while the pointer is on it, pulses when it has won, and books its prize when claimed.
-class CLuckyWheelRewardCard final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+class CLuckyWheelRewardCard final : public Platform::CComponent
 {
 public:
     static constexpr int MaxBonuses = 3;
 
-    void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::IBundleManager& bundleManager,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, IRemoteConfig& remoteConfig,
-                IUnlockConditionManager& unlockConditionManager, const ServerData::CPerksBaseConfig& perksConfig);
-    void Construct() override;
+    void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus,
+                CUser& user, IRemoteConfig& remoteConfig, IUnlockConditionManager& unlockConditionManager);
 
     /// Paints the prize of segment index.
     void Repaint(const ServerData::CLuckyWheelPrize& rewards, int index);
@@ -137,16 +133,14 @@ private:
     Platform::CRef<Platform::CObject> _selectedGlow;
     std::vector<SLuckyWheelCustomBonusIcon> _customBonusIcons;
     Platform::COptionalRef<OrvaneEngine::CTweener> _tweener;
-    Platform::COptionalRef<Platform::CObject> _rewardParticle;
+    Platform::COptionalRef<Platform::CUiParticleEmitter> _rewardParticle;
 
     Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
-    Platform::CServiceRef<OrvaneEngine::IBundleManager> _bundleManager;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
-    Platform::CServiceRef<const ServerData::CPerksBaseConfig> _perksConfig;
 
     ServerData::CLuckyWheelPrize _rewards;
     int _index = 0;
