@@ -24,9 +24,6 @@
 #include "services/auth/GoogleSignIn.h"
 #include "services/local/LocalServicesInstaller.h"
 #include "services/platform/DeviceIdentifier.h"
-#include "services/purchasing/PurchaseDebugger.h"
-#include "services/purchasing/PurchasingAnalytics.h"
-#include "services/purchasing/PurchasingProductsProvider.h"
 #include "game/account/AuthService.h"
 #include "game/ads/AppLovinEventTracker.h"
 #include "game/analytics/EntityAnalytics.h"
@@ -161,13 +158,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
                      { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser()); })
         .AsSingle();
     container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
-    container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
-    container.Bind<Tessaro::CPurchasingAnalytics>().AsSingle();
     InstallPurchasing(container, _settings.DataFolder);
-    container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
-        .To<Tessaro::CPurchasingProductsProvider>()
-        .AsSingle();
-    container.Bind<Tessaro::IProductSubscriptionVerifier>().To<Tessaro::CProductSubscriptionVerifier>().AsSingle();
     container.Bind<OrvaneEngine::IPricesParser>().To<OrvaneEngine::CPricesParser>().AsSingle();
 }
 

@@ -12,9 +12,8 @@
 #include "services/purchasing/LocalStore.h"
 #include "services/purchasing/PurchaseDebugger.h"
 #include "services/purchasing/Purchasing.h"
-#include "services/purchasing/PurchasingAnalytics.h"
-#include "services/purchasing/RunningPurchaseHandler.h"
-#include "services/purchasing/StoreController.h"
+#include "services/purchasing/PurchasingInstaller.h"
+#include "services/purchasing/PurchasingProductsProvider.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
@@ -99,12 +98,13 @@ void InstallPurchasing(Platform::CContainer& container, const std::filesystem::p
                                                               ServerData::CStoreKey::LoadOrCreate(dataFolder));
             })
         .AsSingle();
-    container.Bind<Tessaro::CStoreController>()
-        .FromFactory(
-            [](Platform::CContainer& c)
-            { return std::make_unique<Tessaro::CStoreController>(c.Resolve<Tessaro::IStore>(), c.Resolve<Tessaro::CPurchaseDebugger>()); })
+    // The game's debugger never forces a failure, and holds nothing: one serves every container.
+    static Tessaro::CPurchaseDebugger debugger;
+    Tessaro::CPurchasingInstaller::InstallSimplePurchasing(container, debugger);
+    container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
+        .To<Tessaro::CPurchasingProductsProvider>()
         .AsSingle();
-    container.Bind<Tessaro::CRunningPurchaseHandler>().AsSingle();
+    container.Bind<Tessaro::IProductSubscriptionVerifier>().To<Tessaro::CProductSubscriptionVerifier>().AsSingle();
     container.Bind<IPurchaseUpload>().To<CPurchaseUpload>().AsSingle();
     container.Bind<Tessaro::IPurchaseValidator>()
         .FromFactory(
@@ -116,7 +116,6 @@ void InstallPurchasing(Platform::CContainer& container, const std::filesystem::p
                                                             c.Resolve<OrvaneEngine::IEventBus>());
             })
         .AsSingle();
-    container.Bind<Tessaro::CPurchasing, Tessaro::IPurchasing>().To<Tessaro::CPurchasing>().AsSingle();
     container.Bind<CPurchasingConnection>().AsSingle().NonLazy();
     container.Bind<CPurchaseGrants>().AsSingle().NonLazy();
 }

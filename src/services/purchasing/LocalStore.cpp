@@ -321,8 +321,9 @@ void CLocalStore::OnChosen(const std::string& productId, EPaymentSheetChoice cho
             .Forget();
         break;
     case EPaymentSheetChoice::Decline:
+        // A phone's store takes the order first and fails it once the payment is refused.
         Answer([this, productId]
-               { _listener->OnPurchaseFailed({productId, EStoreFailureReason::PaymentDeclined, "The payment was declined"}); })
+               { _listener->OnOrderFailed({{productId}, EStoreFailureReason::PaymentDeclined, "The payment was declined"}); })
             .Forget();
         break;
     }

@@ -2,11 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
-#include "engine/time/UnixTime.h"
 #include "services/attribution/Singular.h"
+#include "services/purchasing/LinkedPurchaseHandler.h"
 #include "services/purchasing/PurchaseValidator.h"
 #include "services/purchasing/PurchasingAnalytics.h"
-#include "services/purchasing/RunningPurchaseHandler.h"
+#include "services/purchasing/SimplePurchaseHandler.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,13 +14,13 @@
 namespace Tessaro
 {
 
-CPurchasing::CPurchasing(CStoreController& store, CRunningPurchaseHandler& runningPurchases, const IPurchasingProductsProvider& products,
-                         const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
+CPurchasing::CPurchasing(CStoreController& store, CLinkedPurchaseHandler& linkedPurchases, CSimplePurchaseHandler& simplePurchases,
+                         const IPurchasingProductsProvider& products, const IProductSubscriptionVerifier& subscriptions,
                          IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular)
     : _store(store),
-      _runningPurchases(runningPurchases),
+      _linkedPurchases(linkedPurchases),
+      _simplePurchases(simplePurchases),
       _products(products),
-      _simpleProducts(simpleProducts),
       _subscriptions(subscriptions),
       _validator(validator),
       _eventBus(eventBus),
@@ -57,7 +57,16 @@ void CPurchasing::Initialize()
 
 bool CPurchasing::IsSimple(const std::string& productId) const
 {
-    return std::ranges::find(_simpleProducts.SimpleProductIds(), productId) != _simpleProducts.SimpleProductIds().end();
+    return _simplePurchases.IsSimplePurchase(productId);
+}
+
+IPurchaseHandler& CPurchasing::GetPurchaseHandler(const std::string& productId) const
+{
+    if (IsSimple(productId))
+    {
+        return _simplePurchases;
+    }
+    return _linkedPurchases;
 }
 
 bool CPurchasing::CanPurchaseProduct(const std::string& productId) const
@@ -73,7 +82,7 @@ SProductMetadata CPurchasing::GetProductMetadata(const std::string& productId) c
                    : SProductMetadata{};
 }
 
-void CPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata)
+void CPurchasing::PurchaseProduct(const std::string& productId, const IPurchaseMetaData& metadata)
 {
     // A caller waits for a completion or a failure, so a purchase that cannot start says so.
     if (_purchaseIsRunning)
@@ -87,20 +96,15 @@ void CPurchasing::PurchaseProduct(const std::string& productId, const CPurchaseM
         ReportFailure(productId, EPurchaseFailureReason::InternalError, true);
         return;
     }
-    std::optional<CPurchaseMetadata> metaData;
-    if (!IsSimple(productId))
+    IPurchaseHandler& handler = GetPurchaseHandler(productId);
+    // The store still holds an earlier purchase of this product: its record must stay until it is granted.
+    if (!handler.InitiatePurchase(*_store.GetProduct(productId), metadata))
     {
-        metaData = metadata;
-        // The store still holds an earlier purchase of this product: its record must stay until it is granted.
-        if (!_runningPurchases.Set({OrvaneEngine::CUnixTime::TimestampInSecs(), productId, metadata}))
-        {
-            ReportFailure(productId, EPurchaseFailureReason::InternalError, true);
-            return;
-        }
+        ReportFailure(productId, EPurchaseFailureReason::InternalError, true);
+        return;
     }
-    _userPurchase = SUserPurchase{productId, metaData};
+    _userPurchase = SUserPurchase{productId, handler.GetCurrentPurchaseMetaData(productId)};
     _purchaseIsRunning = true;
-    _eventBus.Send(CPurchaseInitiatedSignal(metaData, productId));
     _store.InitiatePurchase(productId);
 }
 
@@ -114,8 +118,8 @@ bool CPurchasing::IsUsersPurchase(const std::string& productId)
     {
         return true;
     }
-    const auto running = _runningPurchases.Get(productId);
-    return running && running->MetaData.PurchaseId == _userPurchase->MetaData->PurchaseId;
+    const auto running = GetPurchaseHandler(productId).GetCurrentPurchaseMetaData(productId);
+    return running && running->PurchaseId == _userPurchase->MetaData->PurchaseId;
 }
 
 void CPurchasing::OnPurchaseProcessed(const CStoreController::SPurchaseCallbackData& data)
@@ -124,7 +128,7 @@ void CPurchasing::OnPurchaseProcessed(const CStoreController::SPurchaseCallbackD
     const bool startedByUser = IsUsersPurchase(productId);
     if (!IsSimple(productId))
     {
-        _runningPurchases.MarkReported(productId);
+        _linkedPurchases.MarkReported(productId);
     }
     if (!startedByUser && !_serverConnected)
     {
@@ -152,19 +156,13 @@ void CPurchasing::OnServerConnected()
 void CPurchasing::Process(const CStoreController::SPurchaseCallbackData& data, bool startedByUser)
 {
     const std::string productId = data.Product.ProductId;
-    std::optional<CPurchaseMetadata> metaData;
-    if (!IsSimple(productId))
+    const std::optional<CPurchaseMetadata> metaData = GetPurchaseHandler(productId).GetCurrentPurchaseMetaData(productId);
+    if (!metaData && !IsSimple(productId))
     {
-        const auto running = _runningPurchases.Get(productId);
-        if (!running)
-        {
-            // Nothing says which offer this paid for: the store is told to forget it rather than deliver it for ever.
-            _store.ConfirmPendingPurchase(productId);
-            _runningPurchases.Clear(productId, "Purchase confirmed");
-            ReportFailure(productId, EPurchaseFailureReason::InternalPurchaseIsEmpty, startedByUser);
-            return;
-        }
-        metaData = running->MetaData;
+        // Nothing says which offer this paid for: the store is told to forget it rather than deliver it for ever.
+        Confirm(productId);
+        ReportFailure(productId, EPurchaseFailureReason::InternalPurchaseIsEmpty, startedByUser);
+        return;
     }
     _validator.Validate(
         data.PurchaseToken, metaData, data.Product,
@@ -245,10 +243,7 @@ void CPurchasing::ConfirmGranted(const std::string& productId)
 void CPurchasing::Confirm(const std::string& productId)
 {
     _store.ConfirmPendingPurchase(productId);
-    if (!IsSimple(productId))
-    {
-        _runningPurchases.Clear(productId, "Purchase confirmed");
-    }
+    GetPurchaseHandler(productId).ConfirmPurchase(productId);
 }
 
 void CPurchasing::LogIap(const CStoreController::SPurchaseCallbackData& data)
@@ -277,9 +272,9 @@ void CPurchasing::OnStoreFailure(const SStoreFailure& failure)
         _analytics->PurchasingFailed(failure);
     }
     // A purchase the store has reported stays recorded until it is granted, whatever else fails meanwhile.
-    if (!IsSimple(productId) && !_runningPurchases.IsReported(productId))
+    if (!IsSimple(productId))
     {
-        _runningPurchases.Clear(productId, cancelled ? "UserCancelled" : "StoreFailure");
+        _linkedPurchases.Abandon(productId, cancelled ? "UserCancelled" : "StoreFailure");
     }
     ReportFailure(productId, cancelled ? EPurchaseFailureReason::Cancelled : EPurchaseFailureReason::InternalError, startedByUser);
     if (!cancelled)
@@ -294,7 +289,7 @@ void CPurchasing::OnDeferred(const std::string& productId)
     // Nothing is charged yet: the wait ends as a cancel, and the record stays for the approval at a later start.
     if (!IsSimple(productId))
     {
-        _runningPurchases.MarkReported(productId);
+        _linkedPurchases.MarkReported(productId);
     }
     const bool startedByUser = _userPurchase && _userPurchase->ProductId == productId;
     ReportFailure(productId, EPurchaseFailureReason::Cancelled, startedByUser, true);
@@ -306,8 +301,7 @@ void CPurchasing::ReportFailure(const std::string& productId, EPurchaseFailureRe
     {
         if (_analytics)
         {
-            const auto running = IsSimple(productId) ? std::nullopt : _runningPurchases.Get(productId);
-            _analytics->PurchaseFailed(productId, reason, running ? std::optional(running->MetaData) : std::nullopt);
+            _analytics->PurchaseFailed(productId, reason, GetPurchaseHandler(productId).GetCurrentPurchaseMetaData(productId));
         }
         Platform::LogError("Purchase failed. ProductId: {0}, FailureReason: {1}", productId, Platform::EnumName(reason));
     }

@@ -18,12 +18,13 @@ class IEventBus;
 namespace Tessaro
 {
 
+class CLinkedPurchaseHandler;
 class CPurchasingAnalytics;
-class CRunningPurchaseHandler;
+class CSimplePurchaseHandler;
+class IPurchaseHandler;
 class IPurchaseValidator;
 class IPurchasingProductsProvider;
 class IProductSubscriptionVerifier;
-class ISimpleProductsProvider;
 class ISingular;
 
 /// A product's price as the store shows it.
@@ -45,7 +46,7 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual bool PurchaseIsRunning() const = 0;
     /// Starts buying a product; the outcome comes as CPurchaseCompletedSignal or CPurchaseFailedSignal.
-    virtual void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) = 0;
+    virtual void PurchaseProduct(const std::string& productId, const IPurchaseMetaData& metadata) = 0;
     virtual SProductMetadata GetProductMetadata(const std::string& productId) const = 0;
     /// The Apple store's JSON description of a product's introductory offer.
     virtual std::string GetIntroductoryPrice(const std::string& productId) const = 0;
@@ -62,8 +63,8 @@ public:
 class CPurchasing final : public IPurchasing
 {
 public:
-    CPurchasing(CStoreController& store, CRunningPurchaseHandler& runningPurchases, const IPurchasingProductsProvider& products,
-                const ISimpleProductsProvider& simpleProducts, const IProductSubscriptionVerifier& subscriptions,
+    CPurchasing(CStoreController& store, CLinkedPurchaseHandler& linkedPurchases, CSimplePurchaseHandler& simplePurchases,
+                const IPurchasingProductsProvider& products, const IProductSubscriptionVerifier& subscriptions,
                 IPurchaseValidator& validator, OrvaneEngine::IEventBus& eventBus, ISingular& singular);
 
     /// Where the failures are reported; none leaves them to the logs alone.
@@ -71,7 +72,7 @@ public:
     void Initialize() override;
     bool IsInitialized() const override { return _store.IsInitialized(); }
     bool PurchaseIsRunning() const override { return _purchaseIsRunning; }
-    void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) override;
+    void PurchaseProduct(const std::string& productId, const IPurchaseMetaData& metadata) override;
     SProductMetadata GetProductMetadata(const std::string& productId) const override;
     std::string GetIntroductoryPrice(const std::string& productId) const override { return _store.GetIntroductoryPrice(productId); }
     void ConfirmGranted(const std::string& productId) override;
@@ -90,6 +91,8 @@ private:
     };
 
     bool IsSimple(const std::string& productId) const;
+    /// The simple handler for a simple product, else the linked one.
+    IPurchaseHandler& GetPurchaseHandler(const std::string& productId) const;
     bool CanPurchaseProduct(const std::string& productId) const;
     bool IsUsersPurchase(const std::string& productId);
     void OnPurchaseProcessed(const CStoreController::SPurchaseCallbackData& data);
@@ -104,9 +107,9 @@ private:
     void LogIap(const CStoreController::SPurchaseCallbackData& data);
 
     CStoreController& _store;
-    CRunningPurchaseHandler& _runningPurchases;
+    CLinkedPurchaseHandler& _linkedPurchases;
+    CSimplePurchaseHandler& _simplePurchases;
     const IPurchasingProductsProvider& _products;
-    const ISimpleProductsProvider& _simpleProducts;
     const IProductSubscriptionVerifier& _subscriptions;
     IPurchaseValidator& _validator;
     OrvaneEngine::IEventBus& _eventBus;

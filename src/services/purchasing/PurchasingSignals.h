@@ -2,23 +2,13 @@
 
 #include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBusSignal.h"
+#include "services/purchasing/PurchaseMetaData.h"
 
 #include <optional>
 #include <string>
 
 namespace Tessaro
 {
-
-/// What the game hands the store with a purchase of an offer, so that its completion can be told apart.
-struct CPurchaseMetadata
-{
-    CPurchaseMetadata(std::string offerId, std::string purchaseId) : OfferId(std::move(offerId)), PurchaseId(std::move(purchaseId)) {}
-
-    std::string OfferId;
-    std::string PurchaseId;
-
-    bool operator==(const CPurchaseMetadata&) const = default;
-};
 
 /// Why a purchase did not go through.
 enum class EPurchaseFailureReason : int

@@ -17,7 +17,7 @@ using Platform::CJson;
 namespace
 {
 
-SRunningPurchase ReadRecord(const CJson& json)
+CRunningPurchase ReadRecord(const CJson& json)
 {
     if (!json.IsObject())
     {
@@ -30,10 +30,10 @@ SRunningPurchase ReadRecord(const CJson& json)
 
 } // namespace
 
-std::vector<SRunningPurchase> CRunningPurchaseHandler::Parse(std::string_view json)
+std::vector<CRunningPurchase> CRunningPurchaseHandler::Parse(std::string_view json)
 {
     const CJson root = CJson::Parse(json);
-    std::vector<SRunningPurchase> purchases;
+    std::vector<CRunningPurchase> purchases;
     if (root.IsObject())
     {
         purchases.push_back(ReadRecord(root));
@@ -41,7 +41,7 @@ std::vector<SRunningPurchase> CRunningPurchaseHandler::Parse(std::string_view js
     }
     for (const CJson& item : root.AsArray())
     {
-        SRunningPurchase purchase = ReadRecord(item);
+        CRunningPurchase purchase = ReadRecord(item);
         // One record a product: a later duplicate is the damage of a hand edit, the first one stands.
         if (std::ranges::none_of(purchases, [&](const auto& kept) { return kept.ProductId == purchase.ProductId; }))
         {
@@ -51,7 +51,7 @@ std::vector<SRunningPurchase> CRunningPurchaseHandler::Parse(std::string_view js
     return purchases;
 }
 
-std::string CRunningPurchaseHandler::Write(const std::vector<SRunningPurchase>& purchases)
+std::string CRunningPurchaseHandler::Write(const std::vector<CRunningPurchase>& purchases)
 {
     CJson list = CJson::MakeArray();
     for (const auto& purchase : purchases)
@@ -90,16 +90,16 @@ void CRunningPurchaseHandler::TryReload()
     }
 }
 
-const std::vector<SRunningPurchase>& CRunningPurchaseHandler::All()
+const std::vector<CRunningPurchase>& CRunningPurchaseHandler::All()
 {
     TryReload();
     return _purchases;
 }
 
-bool CRunningPurchaseHandler::Set(SRunningPurchase purchase)
+bool CRunningPurchaseHandler::Set(CRunningPurchase purchase)
 {
     TryReload();
-    auto found = std::ranges::find(_purchases, purchase.ProductId, &SRunningPurchase::ProductId);
+    auto found = std::ranges::find(_purchases, purchase.ProductId, &CRunningPurchase::ProductId);
     if (found != _purchases.end() && IsReported(purchase.ProductId))
     {
         return false;
@@ -117,10 +117,10 @@ bool CRunningPurchaseHandler::Set(SRunningPurchase purchase)
     return true;
 }
 
-std::optional<SRunningPurchase> CRunningPurchaseHandler::Get(std::string_view productId)
+std::optional<CRunningPurchase> CRunningPurchaseHandler::Get(std::string_view productId)
 {
     TryReload();
-    auto found = std::ranges::find(_purchases, productId, &SRunningPurchase::ProductId);
+    auto found = std::ranges::find(_purchases, productId, &CRunningPurchase::ProductId);
     if (found == _purchases.end())
     {
         return std::nullopt;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/core/lifetime/ServiceRef.h"
-#include "services/purchasing/PurchasingSignals.h"
+#include "services/purchasing/RunningPurchase.h"
 
-#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,17 +17,6 @@ class ICrashlytics;
 namespace Tessaro
 {
 
-/// An offer's purchase handed to the store and not yet confirmed.
-struct SRunningPurchase
-{
-    /// Unix seconds when the purchase started.
-    std::int64_t CreationTime = 0;
-    std::string ProductId;
-    CPurchaseMetadata MetaData{{}, {}};
-
-    bool operator==(const SRunningPurchase&) const = default;
-};
-
 /// Keeps, for each product bought for an offer, the purchase the store is handling, in the device preferences, so
 /// that a purchase the store delivers again after the game died still knows its offer and purchase id.
 /// One record a product: a purchase of another product never touches it, and once the store has reported a purchase
@@ -41,25 +29,25 @@ public:
     explicit CRunningPurchaseHandler(OrvaneEngine::ICrashlytics& crashlytics) : _crashlytics(crashlytics) {}
 
     /// Stores a new purchase of a product; false, changing nothing, while the store still holds a reported one of it.
-    bool Set(SRunningPurchase purchase);
+    bool Set(CRunningPurchase purchase);
     /// The product's running purchase, read back from the preferences when this run has not seen them yet.
-    std::optional<SRunningPurchase> Get(std::string_view productId);
+    std::optional<CRunningPurchase> Get(std::string_view productId);
     void Clear(std::string_view productId, std::string_view reason);
     /// The store has reported the product's purchase: its record is kept until it is confirmed.
     void MarkReported(std::string_view productId) { _reported.emplace(productId); }
     bool IsReported(std::string_view productId) const { return _reported.contains(std::string(productId)); }
-    const std::vector<SRunningPurchase>& All();
+    const std::vector<CRunningPurchase>& All();
 
     /// The stored text as records: a list of them, or the single record of earlier builds. Throws on damaged text.
-    static std::vector<SRunningPurchase> Parse(std::string_view json);
-    static std::string Write(const std::vector<SRunningPurchase>& purchases);
+    static std::vector<CRunningPurchase> Parse(std::string_view json);
+    static std::string Write(const std::vector<CRunningPurchase>& purchases);
 
 private:
     void TryReload();
     void Persist();
 
     OrvaneEngine::ICrashlytics& _crashlytics;
-    std::vector<SRunningPurchase> _purchases;
+    std::vector<CRunningPurchase> _purchases;
     std::set<std::string, std::less<>> _reported;
     bool _loaded = false;
 };

@@ -56,6 +56,15 @@ struct SStoreFailure
     std::string Message;
 };
 
+/// An order the store gave up on after it took it: its cart, the store's reason and its own account of what happened.
+struct SStoreFailedOrder
+{
+    /// The products of the order, as the store's cart lists them; a store may report an order with an empty cart.
+    std::vector<std::string> CartProductIds;
+    EStoreFailureReason Reason = EStoreFailureReason::Unknown;
+    std::string Details;
+};
+
 /// What the store tells the game, always on the main thread.
 class IStoreListener
 {
@@ -66,6 +75,8 @@ public:
     /// A purchase to grant: a new one or one delivered again. The store keeps it until `ConfirmPendingPurchase`.
     virtual void OnPurchaseProcessed(const SStoreProduct& product) = 0;
     virtual void OnPurchaseFailed(const SStoreFailure& failure) = 0;
+    /// An order that failed once it was taken, such as a payment the bank declined.
+    virtual void OnOrderFailed(const SStoreFailedOrder& order) = 0;
     /// The payment waits for someone's approval; nothing is charged until the store delivers it later.
     virtual void OnPurchaseDeferred(const std::string& productId) = 0;
 };

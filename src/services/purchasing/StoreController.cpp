@@ -1,5 +1,6 @@
 #include "services/purchasing/StoreController.h"
 
+#include "platform/core/Log.h"
 #include "engine/build/Platform.h"
 
 namespace Tessaro
@@ -81,6 +82,16 @@ void CStoreController::OnPurchaseFailed(const SStoreFailure& failure)
     {
         PurchaseFailed(failure);
     }
+}
+
+void CStoreController::OnOrderFailed(const SStoreFailedOrder& order)
+{
+    if (order.CartProductIds.empty())
+    {
+        Platform::LogError("Purchase failed without cart item. Reason: {0}, Details: {1}", static_cast<int>(order.Reason), order.Details);
+        return;
+    }
+    OnPurchaseFailed({order.CartProductIds.front(), order.Reason, order.Details});
 }
 
 void CStoreController::OnPurchaseDeferred(const std::string& productId)

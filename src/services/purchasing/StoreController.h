@@ -53,6 +53,8 @@ public:
     void OnInitializeFailed(const std::optional<std::string>& message) override;
     void OnPurchaseProcessed(const SStoreProduct& product) override;
     void OnPurchaseFailed(const SStoreFailure& failure) override;
+    /// Reported as a failure of the order's first product; an order with no product is only logged.
+    void OnOrderFailed(const SStoreFailedOrder& order) override;
     void OnPurchaseDeferred(const std::string& productId) override;
 
 private:

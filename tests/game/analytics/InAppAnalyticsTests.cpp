@@ -32,7 +32,7 @@ public:
     void Initialize() override {}
     bool IsInitialized() const override { return true; }
     bool PurchaseIsRunning() const override { return false; }
-    void PurchaseProduct(const std::string&, const CPurchaseMetadata&) override {}
+    void PurchaseProduct(const std::string&, const Tessaro::IPurchaseMetaData&) override {}
     Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"$4.99", "USD"}; }
     std::string GetIntroductoryPrice(const std::string&) const override { return {}; }
     void ConfirmGranted(const std::string&) override {}

@@ -46,7 +46,7 @@ public:
     void Initialize() override {}
     bool IsInitialized() const override { return true; }
     bool PurchaseIsRunning() const override { return false; }
-    void PurchaseProduct(const std::string&, const Tessaro::CPurchaseMetadata&) override {}
+    void PurchaseProduct(const std::string&, const Tessaro::IPurchaseMetaData&) override {}
     Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {}; }
     std::string GetIntroductoryPrice(const std::string&) const override { return {}; }
     void ConfirmGranted(const std::string& productId) override { Confirmed.push_back(productId); }

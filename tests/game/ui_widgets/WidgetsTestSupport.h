@@ -66,8 +66,9 @@ public:
     void Initialize() override { Initialized = true; }
     bool IsInitialized() const override { return Initialized; }
     bool PurchaseIsRunning() const override { return Running; }
-    void PurchaseProduct(const std::string& productId, const Tessaro::CPurchaseMetadata& metadata) override
+    void PurchaseProduct(const std::string& productId, const Tessaro::IPurchaseMetaData& metaData) override
     {
+        const auto& metadata = dynamic_cast<const Tessaro::CPurchaseMetadata&>(metaData);
         Purchases.emplace_back(productId, metadata.OfferId);
         PurchaseIds.push_back(metadata.PurchaseId);
     }

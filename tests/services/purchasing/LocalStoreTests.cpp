@@ -67,6 +67,10 @@ public:
     {
         Heard.push_back("failed " + failure.ProductId + " " + std::to_string(static_cast<int>(failure.Reason)));
     }
+    void OnOrderFailed(const SStoreFailedOrder& order) override
+    {
+        Heard.push_back("order failed " + order.CartProductIds.at(0) + " " + std::to_string(static_cast<int>(order.Reason)));
+    }
     void OnPurchaseDeferred(const std::string& productId) override { Heard.push_back("deferred " + productId); }
 
     std::vector<std::string> Heard;
@@ -235,7 +239,7 @@ TEST_F(CLocalStoreTest, CancelDeclineAndUnsellableProductsFailWithTheirReasons)
     const std::vector<std::string> expected{
         "initialized",
         "failed " + Gold + " " + std::to_string(static_cast<int>(EStoreFailureReason::UserCancelled)),
-        "failed " + Cash + " " + std::to_string(static_cast<int>(EStoreFailureReason::PaymentDeclined)),
+        "order failed " + Cash + " " + std::to_string(static_cast<int>(EStoreFailureReason::PaymentDeclined)),
         "failed " + Unpriced + " " + std::to_string(static_cast<int>(EStoreFailureReason::ProductUnavailable)),
         "failed unknown " + std::to_string(static_cast<int>(EStoreFailureReason::ProductUnavailable)),
     };

@@ -3,10 +3,12 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/services/PlayerPrefs.h"
 #include "services/attribution/Singular.h"
+#include "services/purchasing/LinkedPurchaseHandler.h"
 #include "services/purchasing/PurchaseDebugger.h"
 #include "services/purchasing/PurchaseValidator.h"
 #include "services/purchasing/Purchasing.h"
 #include "services/purchasing/RunningPurchaseHandler.h"
+#include "services/purchasing/SimplePurchaseHandler.h"
 #include "support/FakeAnalytics.h"
 #include "support/TempFolder.h"
 
@@ -115,7 +117,9 @@ struct SReportingRun
     CSilentSingular Singular;
     TestSupport::CFakeAnalytics Analytics;
     CPurchasingAnalytics Reporter{Analytics};
-    CPurchasing Purchasing{Controller, Running, Products, Products, Products, Validator, Bus, Singular};
+    CLinkedPurchaseHandler Linked{Running, Bus};
+    CSimplePurchaseHandler Simple{Products, Bus};
+    CPurchasing Purchasing{Controller, Linked, Simple, Products, Products, Validator, Bus, Singular};
 };
 
 class CPurchasingAnalyticsTest : public ::testing::Test

@@ -1,11 +1,15 @@
 #include "services/purchasing/Purchasing.h"
 
+#include "platform/di/Container.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/services/PlayerPrefs.h"
 #include "services/attribution/Singular.h"
+#include "services/purchasing/LinkedPurchaseHandler.h"
 #include "services/purchasing/PurchaseDebugger.h"
 #include "services/purchasing/PurchaseValidator.h"
+#include "services/purchasing/PurchasingInstaller.h"
 #include "services/purchasing/RunningPurchaseHandler.h"
+#include "services/purchasing/SimplePurchaseHandler.h"
 #include "support/FakeAnalytics.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -129,7 +133,9 @@ struct SRun
     CFakeValidator Validator;
     OrvaneEngine::CRootEventBus Bus;
     CListingSingular Singular;
-    CPurchasing Purchasing{Controller, Running, Products, Products, Products, Validator, Bus, Singular};
+    CLinkedPurchaseHandler Linked{Running, Bus};
+    CSimplePurchaseHandler Simple{Products, Bus};
+    CPurchasing Purchasing{Controller, Linked, Simple, Products, Products, Validator, Bus, Singular};
     std::vector<std::string> Signals;
 
     SRun()
@@ -172,8 +178,8 @@ protected:
 
 TEST_F(CPurchasingTest, StoredRunningPurchasesReadAsTheyWereWrittenAndDamagedOnesAsNone)
 {
-    const SRunningPurchase gold{100, Gold, {"offer-gold", "p-1"}};
-    const SRunningPurchase cash{200, Cash, {"offer-cash", "p-2"}};
+    const CRunningPurchase gold{100, Gold, {"offer-gold", "p-1"}};
+    const CRunningPurchase cash{200, Cash, {"offer-cash", "p-2"}};
     EXPECT_EQ(CRunningPurchaseHandler::Parse(CRunningPurchaseHandler::Write({gold, cash})), (std::vector{gold, cash}));
     // The single record earlier builds stored is still read.
     EXPECT_EQ(CRunningPurchaseHandler::Parse(
@@ -196,16 +202,16 @@ TEST_F(CPurchasingTest, EachOfferProductKeepsItsOwnRunningPurchaseUntilConfirmed
 {
     {
         SRun run;
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-gold"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-gold"});
         run.Store.Deliver(Gold);
         // The registration fails: the gold purchase stays open at the store, and the player buys cash.
         run.Validator.Calls.at(0).Failure(EPurchaseFailureReason::InternalError, std::nullopt);
-        run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-cash"});
+        run.Purchasing.PurchaseProduct(Cash, CPurchaseMetadata{"offer-cash", "p-cash"});
         run.Store.Deliver(Cash, "t2");
         run.Validator.Calls.at(1).Success(false, std::nullopt);
         run.Purchasing.ConfirmGranted(Cash);
         // Buying gold again while the store still holds the first gold purchase would lose its offer: refused.
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-gold-2"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-gold-2"});
         EXPECT_EQ(run.Store.Initiated, (std::vector{Gold, Cash}));
         EXPECT_EQ(run.Signals.back(), "failed " + Gold + " InternalError");
     }
@@ -221,13 +227,13 @@ TEST_F(CPurchasingTest, OnlyTheProductAndPurchaseTheUserStartedCountAsTheUsers)
 {
     {
         SRun run;
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-old"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-old"});
         // Killed after the charge, before the store reported it.
     }
     Restart();
     SRun run;
     run.Purchasing.OnServerConnected();
-    run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-cash"});
+    run.Purchasing.PurchaseProduct(Cash, CPurchaseMetadata{"offer-cash", "p-cash"});
     // The old gold purchase arrives first: it is not the player's, and its failure leaves the player waiting.
     run.Store.Deliver(Gold);
     run.Validator.Calls.at(0).Failure(EPurchaseFailureReason::InternalError, std::nullopt);
@@ -247,8 +253,8 @@ TEST_F(CPurchasingTest, AProductThatCannotBeBoughtFailsAtOnce)
 {
     SRun run;
     run.Store.Products[Gold].AvailableToPurchase = false;
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
-    run.Purchasing.PurchaseProduct("com.morvik.unknown", {"offer-x", "p-2"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
+    run.Purchasing.PurchaseProduct("com.morvik.unknown", CPurchaseMetadata{"offer-x", "p-2"});
     EXPECT_EQ(run.Signals, (std::vector<std::string>{"failed " + Gold + " InternalError", "failed com.morvik.unknown InternalError"}));
     EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
     EXPECT_TRUE(run.Store.Initiated.empty());
@@ -259,7 +265,7 @@ TEST_F(CPurchasingTest, ADeliveryTheUserDidNotStartWaitsForTheFirstConnection)
 {
     {
         SRun run;
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-old"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-old"});
     }
     Restart();
     SRun run;
@@ -269,7 +275,7 @@ TEST_F(CPurchasingTest, ADeliveryTheUserDidNotStartWaitsForTheFirstConnection)
     ASSERT_EQ(run.Validator.Calls.size(), 1u);
     EXPECT_EQ(run.Validator.Calls[0].Token, "token-t1");
     // The player's own purchase needs no wait: its buy button was pressed while connected.
-    run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-cash"});
+    run.Purchasing.PurchaseProduct(Cash, CPurchaseMetadata{"offer-cash", "p-cash"});
     run.Store.Deliver(Cash, "t2");
     EXPECT_EQ(run.Validator.Calls.size(), 2u);
 }
@@ -279,7 +285,7 @@ TEST_F(CPurchasingTest, ADeferredPaymentEndsTheWaitAsACancelAndArrivesLater)
     {
         TestSupport::CLogCapture errors;
         SRun run;
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
         run.Store.Listener->OnPurchaseDeferred(Gold);
         EXPECT_EQ(run.Signals, (std::vector<std::string>{"failed " + Gold + " Cancelled deferred"}));
         EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
@@ -297,7 +303,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
 {
     {
         SRun run;
-        run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+        run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
         run.Store.Deliver(Gold);
         run.Validator.Calls.at(0).Success(false, std::nullopt);
         EXPECT_EQ(run.Signals.back(), "validated " + Gold + " p-1");
@@ -319,7 +325,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
     {
         SRun run;
         run.Purchasing.OnServerConnected();
-        run.Purchasing.PurchaseProduct(Cash, {"offer-cash", "p-2"});
+        run.Purchasing.PurchaseProduct(Cash, CPurchaseMetadata{"offer-cash", "p-2"});
         run.Store.Deliver(Cash, "t2");
         // Killed after the grant was saved, before the store was told.
     }
@@ -335,7 +341,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
     // The player's own new purchase registered under a record granted before (its purchase id used twice) is
     // confirmed too, and ends the buy button's wait as a failure rather than leaving it waiting for ever.
     TestSupport::CLogCapture errors;
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-3"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-3"});
     run.Store.Deliver(Gold, "t3");
     run.Validator.Calls.at(1).Success(true, std::nullopt);
     EXPECT_EQ(run.Store.Confirmed, (std::vector{Cash, Gold}));
@@ -347,7 +353,7 @@ TEST_F(CPurchasingTest, TheStoreIsToldOnlyOnceTheGrantIsSaved)
 TEST_F(CPurchasingTest, AnOfferPurchaseWithNoRecordIsConfirmedAndReportedEmpty)
 {
     SRun run;
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
     CPlayerPrefs::DeleteKey(CRunningPurchaseHandler::PrefsKey);
     SRun other;
     other.Purchasing.OnServerConnected();
@@ -359,7 +365,7 @@ TEST_F(CPurchasingTest, AnOfferPurchaseWithNoRecordIsConfirmedAndReportedEmpty)
 TEST_F(CPurchasingTest, ASubscriptionKeepsNoRecordAndCarriesNoMetadata)
 {
     SRun run;
-    run.Purchasing.PurchaseProduct(Premium, {"offer-premium", "p-1"});
+    run.Purchasing.PurchaseProduct(Premium, CPurchaseMetadata{"offer-premium", "p-1"});
     EXPECT_TRUE(run.Running.All().empty());
     run.Store.Deliver(Premium);
     ASSERT_EQ(run.Validator.Calls.size(), 1u);
@@ -383,11 +389,11 @@ TEST_F(CPurchasingTest, AStoreFailureOfTheUsersPurchaseClearsItsRecord)
 {
     TestSupport::CLogCapture errors;
     SRun run;
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
     run.Store.Listener->OnPurchaseFailed({Gold, EStoreFailureReason::UserCancelled, "cancelled"});
     EXPECT_EQ(run.Signals, (std::vector<std::string>{"failed " + Gold + " Cancelled"}));
     EXPECT_TRUE(errors.Lines().empty());
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-2"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-2"});
     run.Store.Listener->OnPurchaseFailed({Gold, EStoreFailureReason::PaymentDeclined, "declined"});
     EXPECT_EQ(run.Signals.back(), "failed " + Gold + " InternalError");
     EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
@@ -400,7 +406,7 @@ TEST_F(CPurchasingTest, ARegistrationCutOffByAResetIsNoFailureAndRunsAgainAfterT
     TestSupport::CLogCapture errors;
     SRun run;
     run.Purchasing.OnServerConnected();
-    run.Purchasing.PurchaseProduct(Gold, {"offer-gold", "p-1"});
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
     run.Store.Deliver(Gold);
     ASSERT_EQ(run.Validator.Calls.size(), 1u);
     run.Validator.Calls[0].Failure(EPurchaseFailureReason::Cancelled, std::nullopt);
@@ -415,4 +421,57 @@ TEST_F(CPurchasingTest, ARegistrationCutOffByAResetIsNoFailureAndRunsAgainAfterT
     EXPECT_EQ(run.Validator.Calls[1].MetaData->PurchaseId, "p-1");
     run.Validator.Calls[1].Success(false, std::nullopt);
     EXPECT_EQ(run.Signals.back(), "resolved " + Gold + " p-1");
+}
+
+TEST_F(CPurchasingTest, AFailedOrderFailsItsFirstProductAndOneWithoutProductsIsOnlyLogged)
+{
+    TestSupport::CLogCapture errors;
+    SRun run;
+    run.Purchasing.PurchaseProduct(Gold, CPurchaseMetadata{"offer-gold", "p-1"});
+    run.Store.Listener->OnOrderFailed({{}, EStoreFailureReason::PaymentDeclined, "no cart"});
+    EXPECT_TRUE(run.Signals.empty());
+    EXPECT_TRUE(run.Purchasing.PurchaseIsRunning());
+    EXPECT_TRUE(errors.Contains("Purchase failed without cart item. Reason: 1, Details: no cart"));
+
+    run.Store.Listener->OnOrderFailed({{Gold, Cash}, EStoreFailureReason::PaymentDeclined, "declined"});
+    EXPECT_EQ(run.Signals, std::vector<std::string>{"failed " + Gold + " InternalError"});
+    EXPECT_FALSE(run.Purchasing.PurchaseIsRunning());
+    EXPECT_TRUE(run.Running.All().empty());
+    EXPECT_TRUE(errors.Contains("Purchase failed. ProductId: " + Gold + ", Reason: 1, Message: declined"));
+}
+
+TEST_F(CPurchasingTest, TheInstallerWithoutSubscriptionsSellsEveryProductForAnOffer)
+{
+    CFakeStore store;
+    CProducts products;
+    CFakeValidator validator;
+    OrvaneEngine::CRootEventBus bus;
+    CListingSingular singular;
+    TestSupport::CFakeAnalytics analytics;
+    TestSupport::CFakeCrashlytics crashlytics;
+    CPurchaseDebugger debugger;
+    Platform::CContainer container;
+    container.Bind<IStore>().FromInstance(static_cast<IStore&>(store));
+    container.Bind<IPurchasingProductsProvider>().FromInstance(static_cast<IPurchasingProductsProvider&>(products));
+    container.Bind<IPurchaseValidator>().FromInstance(static_cast<IPurchaseValidator&>(validator));
+    container.Bind<OrvaneEngine::IEventBus>().FromInstance(static_cast<OrvaneEngine::IEventBus&>(bus));
+    container.Bind<ISingular>().FromInstance(static_cast<ISingular&>(singular));
+    container.Bind<OrvaneEngine::IAnalytics>().FromInstance(static_cast<OrvaneEngine::IAnalytics&>(analytics));
+    container.Bind<OrvaneEngine::ICrashlytics>().FromInstance(static_cast<OrvaneEngine::ICrashlytics&>(crashlytics));
+    CPurchasingInstaller::InstallPurchasing(container, debugger);
+
+    auto& purchasing = container.Resolve<IPurchasing>();
+    purchasing.Initialize();
+    EXPECT_EQ(store.Catalogue,
+              (std::vector<std::pair<std::string, EStoreProductType>>{
+                  {Gold, EStoreProductType::Consumable}, {Cash, EStoreProductType::Consumable}, {Premium, EStoreProductType::Consumable}}));
+    // Even the product the game sells as a subscription keeps an offer's record and is reported to attribution.
+    purchasing.PurchaseProduct(Premium, CPurchaseMetadata{"offer-premium", "p-1"});
+    EXPECT_EQ(container.Resolve<CRunningPurchaseHandler>().Get(Premium)->MetaData, CPurchaseMetadata("offer-premium", "p-1"));
+    container.Resolve<CPurchasing>().OnServerConnected();
+    store.Deliver(Premium);
+    ASSERT_EQ(validator.Calls.size(), 1u);
+    EXPECT_EQ(validator.Calls[0].MetaData, CPurchaseMetadata("offer-premium", "p-1"));
+    validator.Calls[0].Success(false, std::nullopt);
+    EXPECT_EQ(singular.Orders, std::vector<std::string>{Premium + " t1"});
 }

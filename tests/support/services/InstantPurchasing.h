@@ -25,11 +25,11 @@ public:
     }
     bool IsInitialized() const override { return _initialized; }
     bool PurchaseIsRunning() const override { return false; }
-    void PurchaseProduct(const std::string& productId, const Tessaro::CPurchaseMetadata& metadata) override
+    void PurchaseProduct(const std::string& productId, const Tessaro::IPurchaseMetaData& metadata) override
     {
         if (_eventBus)
         {
-            _eventBus->Send(Tessaro::CPurchaseCompletedSignal(productId, metadata));
+            _eventBus->Send(Tessaro::CPurchaseCompletedSignal(productId, dynamic_cast<const Tessaro::CPurchaseMetadata&>(metadata)));
         }
     }
     Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"0.99", "USD"}; }
