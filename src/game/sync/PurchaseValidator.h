@@ -24,7 +24,7 @@ namespace Morvik
 {
 
 class CDataSyncController;
-class CPurchase;
+class CPurchaseValidationRequest;
 class CSaveGameHandler;
 
 /// What a registration asks of the save and the server connection.
@@ -56,13 +56,11 @@ private:
     CDataSyncController& _dataSync;
 };
 
-/// Registers a purchase the store charged with the game server: puts its record in the player, saves, uploads, and
-/// waits for the server's copy, then answers the purchasing pipeline once.
+/// Registers each purchase the store charged with the game server, by a request of its own
+/// (`CPurchaseValidationRequest`) that answers the purchasing pipeline once.
 class CPurchaseValidator final : public Platform::CLifetimeOwner, public Tessaro::IPurchaseValidator
 {
 public:
-    static constexpr double ServerValidationTimeoutInSeconds = 60;
-
     CPurchaseValidator(IPurchaseUpload& upload, const ServerData::CBaseSubscriptions& subscriptions,
                        const ServerData::CBaseInAppPrices& inAppPrices, OrvaneEngine::IEventBus& eventBus)
         : _upload(upload), _subscriptions(subscriptions), _inAppPrices(inAppPrices), _eventBus(eventBus)
@@ -76,11 +74,7 @@ public:
     static ServerData::EStoreId StoreId();
 
 private:
-    struct SRequest;
-
-    Platform::CTask<> Register(std::shared_ptr<SRequest> request);
-    Platform::CTask<> RegisterCore(std::shared_ptr<SRequest> request, std::string offerId, std::string purchaseId);
-    Platform::CTask<std::shared_ptr<CPurchase>> WaitForServerRecord(std::string purchaseId);
+    Platform::CTask<> Run(std::shared_ptr<CPurchaseValidationRequest> request, Platform::CTask<> registration);
 
     IPurchaseUpload& _upload;
     const ServerData::CBaseSubscriptions& _subscriptions;
