@@ -1,47 +1,33 @@
 #include "game/ads/AdsCanvas.h"
 
 #include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "engine/bundles/BundleLink.h"
-#include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/logging/LoggerExtensions.h"
 #include "services/ads/network/LocalMediationSdk.h"
 #include "game/ads/UiAdPlaceholderScreen.h"
-
-#include <exception>
 
 namespace Morvik
 {
 
-void CAdsCanvas::Initialize()
+void CAdsCanvas::HandOver(Platform::CObject& root)
 {
-    try
+    auto* screen = root.GetComponentInChildren<CUiAdPlaceholderScreen>(true);
+    if (!screen)
     {
-        auto& root = _instantiator
-                         .Instantiate<Platform::CRectTransform>(OrvaneEngine::CBundleLink(LayoutBundleId, LayoutPath), &_parent,
-                                                                OrvaneEngine::EBundleCacheType::Persistent)
-                         .Object();
-        if (auto* screen = root.GetComponentInChildren<CUiAdPlaceholderScreen>(true))
-        {
-            _screen = *screen;
-            screen->SetNetwork(_network.Get());
-            if (_network)
-            {
-                _network->SetScreen(screen);
-            }
-        }
+        return;
     }
-    catch (const std::exception& error)
+    _screen = *screen;
+    screen->SetNetwork(_network.Get());
+    if (_network)
     {
-        // Without its screen the local network fails every show, which the ads manager reports as a failed ad.
-        if (!_bundleManager.IsBundleLoaded(LayoutBundleId))
-        {
-            // Its bundle failed to open, which the loader logged and the missing-files screen tells the player.
-            OrvaneEngine::Logger::LogWarning(_logger, error.what());
-            return;
-        }
-        OrvaneEngine::Logger::LogError(_logger, error);
+        _network->SetScreen(screen);
+    }
+}
+
+void CAdsCanvas::TakeBack()
+{
+    // A show asked for afterwards fails rather than reaching a freed screen.
+    if (_network)
+    {
+        _network->SetScreen(nullptr);
     }
 }
 

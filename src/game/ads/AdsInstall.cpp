@@ -51,9 +51,10 @@ void InstallAdsBaseScene(Platform::CContainer& container, Platform::CScene& scen
         .FromFactory(
             [&parent](Platform::CContainer& c)
             {
-                return std::make_unique<CAdsCanvas>(c.Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>(), parent,
-                                                    c.Resolve<OrvaneEngine::ILogger>(), c.Resolve<OrvaneEngine::IBundleManager>(),
-                                                    c.TryResolve<Tessaro::CLocalMediationSdk>());
+                return std::make_unique<CAdsCanvas>(
+                    c.Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>(), parent, c.Resolve<OrvaneEngine::ILogger>(),
+                    c.Resolve<OrvaneEngine::IBundleManager>(),
+                    Platform::CServiceRef<Tessaro::CLocalMediationSdk>(c.TryResolve<Tessaro::CLocalMediationSdk>()));
             })
         .AsSingle()
         .NonLazy();

@@ -19,9 +19,10 @@ void InstallPaymentSheet(Platform::CContainer& container, Platform::CScene& scen
         .FromFactory(
             [&parent](Platform::CContainer& c)
             {
-                return std::make_unique<CPaymentSheetCanvas>(c.Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>(), parent,
-                                                             c.Resolve<OrvaneEngine::ILogger>(), c.Resolve<OrvaneEngine::IBundleManager>(),
-                                                             c.TryResolve<Tessaro::CLocalStore>());
+                return std::make_unique<CPaymentSheetCanvas>(
+                    c.Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>(), parent, c.Resolve<OrvaneEngine::ILogger>(),
+                    c.Resolve<OrvaneEngine::IBundleManager>(),
+                    Platform::CServiceRef<Tessaro::CLocalStore>(c.TryResolve<Tessaro::CLocalStore>()));
             })
         .AsSingle()
         .NonLazy();
