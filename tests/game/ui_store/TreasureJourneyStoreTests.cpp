@@ -17,6 +17,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/ui/buttons/UiGlobalsConfig.h"
 #include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/store/TreasureJourneyStoreContent.h"
 #include "game/ui/store/TreasureJourneyStoreNoticeMarker.h"
@@ -131,7 +132,10 @@ protected:
         }
         return Card(number).Object().FindPath(part)->ActiveSelf();
     }
-    bool Grey(int number) const { return Card(number).Object().FindPath("Card")->RequireComponent<CUiImage>().Greyscale(); }
+    bool Grey(int number) const
+    {
+        return Card(number).Object().FindPath("Card")->RequireComponent<CUiImage>().MaterialName() == CUiGlobalsConfig().GrayscaleMaterial;
+    }
     std::string Text(int number, const std::string& part) const
     {
         return Card(number).Object().FindPath(part)->RequireComponent<OrvaneEngine::CUiComponentText>().Text();

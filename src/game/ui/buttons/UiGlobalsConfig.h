@@ -7,7 +7,7 @@
 namespace Morvik
 {
 
-/// The UI-wide looks that code applies: the greyed button's and the scrolling wave's materials and the red of an
+/// The UI-wide looks that code applies: the material that greys an image, the scrolling wave's material and the red of an
 /// unaffordable price.
 struct CUiGlobalsConfig
 {

@@ -119,7 +119,7 @@ void CTreasureJourneyStoreOfferCard::RepaintVisual()
     _glowEffect->SetActive(active);
     for (const auto& image : _graphics)
     {
-        image->SetGreyscale(purchased);
+        image->SetMaterialName(purchased ? _grayScaleMaterial : std::string());
     }
     const int color = active ? Active : (purchased ? Purchased : Locked);
     _cardColorSwapper->SetColor(color);

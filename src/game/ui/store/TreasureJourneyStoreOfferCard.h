@@ -14,6 +14,7 @@
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Morvik
@@ -69,6 +70,8 @@ private:
     Platform::CRef<OrvaneEngine::CTweener> _noticeMarkerTweener;
     Platform::CRef<Platform::CObject> _claimPreviousHolder;
     Platform::CRef<Platform::CObject> _claimedHolder;
+    /// The material a bought step's images take; the others draw with the default.
+    std::string _grayScaleMaterial;
     /// The images that turn grey once the step is bought.
     std::vector<Platform::CRef<Platform::CUiImage>> _graphics;
     /// Reports the step's offer once the card comes into sight.
@@ -81,7 +84,7 @@ private:
 
     AUTHORED_FIELDS(CTreasureJourneyStoreOfferCard, _cardColorSwapper, _tierColorSwapper, _counterText, _glowEffect, _arrowSwapper,
                     _rewardAmountText, _rewardVisual, _buyButton, _importantMarkerTweener, _noticeMarkerTweener, _claimPreviousHolder,
-                    _claimedHolder, _graphics, _analyticsSender)
+                    _claimedHolder, _grayScaleMaterial, _graphics, _analyticsSender)
 };
 
 } // namespace Morvik

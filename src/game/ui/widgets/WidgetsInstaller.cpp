@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/scene/SceneQueries.h"
+#include "platform/ui/graphics/UiMaterial.h"
 #include "engine/events/EventBus.h"
 #include "data/values/store/BaseInAppPrices.h"
 #include "services/purchasing/Purchasing.h"
@@ -24,6 +25,21 @@ namespace Morvik
 
 using namespace Platform;
 
+namespace WidgetsInstallerDetail
+{
+
+// The greyed look a screen gives an image by naming this material: the texture's colour as its brightness alone,
+// under the image's own colour.
+constexpr const char* GreyscaleShade = R"(
+vec4 Shade(vec4 texel, vec4 color, vec2 uv, vec2 uv1)
+{
+    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(vec3(grey), texel.a) * color;
+}
+)";
+
+} // namespace WidgetsInstallerDetail
+
 void InstallWidgets(CContainer& container, CScene& scene)
 {
     container.Bind<CBuyButtonHandlerFactory>().AsSingle();
@@ -31,6 +47,7 @@ void InstallWidgets(CContainer& container, CScene& scene)
     container.Bind<COfferClaimHandler>().AsSingle();
     container.Bind<CSubscriptionPrices>().AsSingle();
     container.Bind<CUiGlobalsConfig>().AsSingle();
+    CUiMaterial::Register(CUiGlobalsConfig().GrayscaleMaterial, WidgetsInstallerDetail::GreyscaleShade);
     container.Bind<IValueEntityPriceColorProvider, CDefaultValueEntityPriceColorProvider>()
         .To<CDefaultValueEntityPriceColorProvider>()
         .AsSingle();
