@@ -21,13 +21,8 @@ REGISTER_COMPONENT(CUiAdPlaceholderScreen);
 
 CUiAdPlaceholderScreen::CUiAdPlaceholderScreen() = default;
 
-CUiAdPlaceholderScreen::~CUiAdPlaceholderScreen()
-{
-    if (_network)
-    {
-        _network->SetScreen(nullptr);
-    }
-}
+// The ad layer takes the screen back from the network when it ends (`CAdsCanvas`).
+CUiAdPlaceholderScreen::~CUiAdPlaceholderScreen() = default;
 
 void CUiAdPlaceholderScreen::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ITranslation& translation)
 {

@@ -356,6 +356,19 @@ TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
     EXPECT_FALSE(Screen().ActiveSelf());
 }
 
+TEST_F(CAdsGameTest, TheNetworkLetsGoOfItsScreenWhenTheBaseSceneEnds)
+{
+    auto& network = Project().Resolve<Tessaro::CLocalMediationSdk>();
+    ASSERT_TRUE(network.IsAdReady(Tessaro::EMediationAdFormat::Rewarded, "r"));
+    TestSupport::UnloadEveryScene(App.Scenes());
+    Frames(2);
+    ASSERT_TRUE(network.IsAdReady(Tessaro::EMediationAdFormat::Rewarded, "r"));
+    // The layer went with its scene: a show asked for now fails instead of reaching the freed screen.
+    network.ShowAd(Tessaro::EMediationAdFormat::Rewarded, "r");
+    EXPECT_FALSE(network.IsShowing());
+    Frames(2);
+}
+
 TEST(AdsPolicy, OnlyTheLuckyWheelAndRewardedFallbacksMayShowAnInterstitial)
 {
     using ServerData::EAdPlacement;
