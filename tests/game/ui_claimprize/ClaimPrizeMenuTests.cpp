@@ -316,6 +316,42 @@ TEST_F(CClaimPrizeMenuTest, AnAvatarPrizeIsShownBookedAndFlownToTheTopBarEvenOve
     Player.Scheduler.SetTimeScale(1);
 }
 
+TEST_F(CClaimPrizeMenuTest, TheRevealBringsTheHeaderThenTheCardsCountingUpThenClaimAfterASecond)
+{
+    auto& menu = Open(Request(EClaimPrizeContext::ChestRoom, Amount(EValueEntity::HardCurrency, 80)), 0.1f);
+    auto& card = *menu.ActiveCurrencyRewards().at(0);
+    auto& header = *menu.Object().FindPath("Header");
+    EXPECT_LT(header.RequireComponent<CCanvasGroup>().Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(card.CanvasGroup().Alpha(), 0);
+    EXPECT_FLOAT_EQ(menu.ButtonPanel().CanvasGroup().Alpha(), 0);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(header.RequireComponent<CCanvasGroup>().Alpha(), 1);
+    EXPECT_GT(card.CanvasGroup().Alpha(), 0);
+    EXPECT_FLOAT_EQ(menu.ButtonPanel().CanvasGroup().Alpha(), 0) << "Claim waits a second";
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(card.CanvasGroup().Alpha(), 1);
+    EXPECT_EQ(card.CountText().Text(), "80");
+    EXPECT_EQ(card.Object().Transform().LocalScale(), vec3(1));
+    EXPECT_FLOAT_EQ(menu.ButtonPanel().CanvasGroup().Alpha(), 1);
+    EXPECT_TRUE(menu.ButtonPanel().CanvasGroup().Interactable());
+}
+
+TEST_F(CClaimPrizeMenuTest, ARewardTheGameDoesNotKnowIsLoggedAndLeftOutAndClaimStillClosesTheMenu)
+{
+    const auto unknown = static_cast<EValueEntity>(5999);
+    auto& menu = Open(Request(EClaimPrizeContext::ChestRoom, Tag(unknown)), 1.5f);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("no entity this game knows"), std::string::npos);
+    Errors.Clear();
+    EXPECT_FALSE(menu.AvatarCard()->Object().ActiveSelf());
+    PressClaim(menu);
+    Frame();
+    ASSERT_EQ(Gains.size(), 1u);
+    EXPECT_TRUE(Gains[0].Entities.empty());
+    Seconds(2);
+    EXPECT_TRUE(IsClosed());
+}
+
 TEST_F(CClaimPrizeMenuTest, AMenuWithoutARequestOrWithoutAFlowForItLogsAndClosesAndTheNextRequestStillOpensIt)
 {
     struct SCase

@@ -18,6 +18,7 @@
 #include "engine/widgets/UiButton.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/values/entities/EntityConfigs.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/messages/economy/EconomySignals.h"
@@ -53,12 +54,13 @@ void CClaimPrizeMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngi
                              OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                              OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
                              const CSoftCurrencyInflationHandler& inflationHandler, std::vector<IClaimPrizeFlow*> flows,
-                             const ServerData::CWeaponsConfig& weaponsConfig, CUser& user)
+                             const ServerData::CWeaponsConfig& weaponsConfig, const ServerData::CEntityConfigs& entityConfigs, CUser& user)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _inflationHandler = &inflationHandler;
     _flows = std::move(flows);
     _weaponsConfig = &weaponsConfig;
+    _entityConfigs = &entityConfigs;
     _user = &user;
 }
 
@@ -196,6 +198,12 @@ void CClaimPrizeMenu::LayOutRewards(const IClaimPrizeFlow::Rewards& rewards)
     std::size_t consumables = 0;
     for (const auto& reward : rewards)
     {
+        // The player model could not book an entity the game does not know, and the claim would fail halfway.
+        if (reward && !_weaponsConfig->TryGetWeaponConfig(reward->Id()) && !_entityConfigs->GetOrDefault(reward->Id()))
+        {
+            LogError("ClaimPrizeMenu: {} is no entity this game knows; it is neither shown nor booked", EnumName(reward->Id()));
+            continue;
+        }
         if (auto consumable = std::dynamic_pointer_cast<ServerData::CConsumableValueEntity>(reward))
         {
             _prizeRewards.push_back(consumable);
@@ -225,12 +233,19 @@ void CClaimPrizeMenu::LayOutRewards(const IClaimPrizeFlow::Rewards& rewards)
             }
             else if (_avatarRewardCard)
             {
-                _avatarTag = tag->Id();
                 _avatarRewardCard->Object().SetActive(true);
-                _avatarRewardCard->Setup(_avatarTag);
+                _avatarRewardCard->Setup(tag->Id());
+                _prizeRewards.push_back(tag);
+                if (!_avatarRewardCard->AvatarConfig())
+                {
+                    // Neither a rifle nor an avatar: still the player's, but there is nothing to show or fly.
+                    LogError("ClaimPrizeMenu: {} is neither a rifle nor an avatar; it is booked without a card", EnumName(tag->Id()));
+                    _avatarRewardCard->Object().SetActive(false);
+                    continue;
+                }
+                _avatarTag = tag->Id();
                 _avatarRewardCard->CanvasGroup().SetAlpha(0);
                 _avatarRewardCard->Object().Transform().SetLocalScale(vec3(ClaimPrizeDetail::CardStartScale));
-                _prizeRewards.push_back(tag);
             }
             else
             {
@@ -399,7 +414,17 @@ void CClaimPrizeMenu::BookClaim()
         _user->Weapons().AddDynamicWeapon(weapon->Id(), _weaponsConfig->GetNextTiers(weapon->Id()), false);
     }
     IClaimPrizeFlow::Rewards booked = _inflationHandler->GetModifiedRewards(_prizeRewards);
-    Bus().Send(CEntitiesGainedSignal(_activeFlow->GainSource(), std::string(), std::move(particles), booked));
+    try
+    {
+        Bus().Send(CEntitiesGainedSignal(_activeFlow->GainSource(), std::string(), std::move(particles), booked));
+    }
+    catch (...)
+    {
+        // The feature records no claim, so its prize stays claimable; the menu must not be left with a dead Claim.
+        LogCurrentException(Format("{0}: booking the prize", LogContext()));
+        CloseSelf();
+        return;
+    }
     IClaimPrizeFlow::Rewards claimed = std::move(booked);
     if (_weaponRewardEntity)
     {

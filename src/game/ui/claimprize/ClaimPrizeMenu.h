@@ -32,6 +32,7 @@ class CCanvasGroup;
 
 namespace ServerData
 {
+class CEntityConfigs;
 class CTagValueEntity;
 class CWeaponsConfig;
 } // namespace ServerData
@@ -56,7 +57,7 @@ public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
                 CPlayerTopBar* playerTopBar, const CSoftCurrencyInflationHandler& inflationHandler, std::vector<IClaimPrizeFlow*> flows,
-                const ServerData::CWeaponsConfig& weaponsConfig, CUser& user);
+                const ServerData::CWeaponsConfig& weaponsConfig, const ServerData::CEntityConfigs& entityConfigs, CUser& user);
 
     EMenuId MenuId() const override { return EMenuId::ClaimPrizeMenu; }
     EInputLockLayer InputLockLayer() const override { return _inputLockLayer; }
@@ -125,6 +126,7 @@ private:
     Platform::CServiceRef<const CSoftCurrencyInflationHandler> _inflationHandler;
     std::vector<IClaimPrizeFlow*> _flows;
     Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
+    Platform::CServiceRef<const ServerData::CEntityConfigs> _entityConfigs;
     Platform::CServiceRef<CUser> _user;
 
     std::vector<Platform::CRef<CEntityCurrencyReward>> _activeCurrencyRewards;
