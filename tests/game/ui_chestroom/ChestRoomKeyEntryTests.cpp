@@ -4,7 +4,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "support/game/GameUiTest.h"
-#include "ChestRoomKeyTestSupport.h"
 
 namespace ChestRoomTests
 {
@@ -19,7 +18,6 @@ class CChestRoomKeyEntryTest : public CGameUiTest
 protected:
     CChestRoomKeyEntryTest()
     {
-        AddKeySprites(Ui.Sprites());
         LoadScene("[]", R"(
   - name: Slots
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]

@@ -131,7 +131,7 @@ void AddSprites(CSpriteAtlas& atlas)
         const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon" || name == "store_backdrop";
         TestSupport::AddSpriteFile(atlas, (store ? "store/" : "treasure/") + name, entry.path().string(), vec4(0));
     }
-    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks"})
+    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks", "chestroom"})
     {
         for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
         {
