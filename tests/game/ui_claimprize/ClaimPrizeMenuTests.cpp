@@ -320,7 +320,7 @@ TEST_F(CClaimPrizeMenuTest, TheRevealBringsTheHeaderThenTheCardsCountingUpThenCl
 {
     auto& menu = Open(Request(EClaimPrizeContext::ChestRoom, Amount(EValueEntity::HardCurrency, 80)), 0.1f);
     auto& card = *menu.ActiveCurrencyRewards().at(0);
-    auto& header = *menu.Object().FindPath("Header");
+    auto& header = *menu.Object().FindPath("Content/Header");
     EXPECT_LT(header.RequireComponent<CCanvasGroup>().Alpha(), 0.5f);
     EXPECT_FLOAT_EQ(card.CanvasGroup().Alpha(), 0);
     EXPECT_FLOAT_EQ(menu.ButtonPanel().CanvasGroup().Alpha(), 0);
