@@ -2,10 +2,12 @@
 
 #include "platform/core/tasks/Scheduler.h"
 #include "engine/events/RootEventBus.h"
+#include "data/values/SubscriptionValueEntity.h"
 #include "data/values/store/InAppPrices.h"
 #include "data/values/store/Subscriptions.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/PurchaseRequests.h"
+#include "game/player/offers/DynamicOffer.h"
 #include "game/player/purchases/Purchase.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +178,51 @@ TEST_F(CPurchaseValidatorTest, ARegistrationCutOffByAResetEndsAsCancelledNotFail
     Validate("p-1");
     Frames(3);
     EXPECT_EQ(Outcomes, std::vector<std::string>{"Cancelled p-1"});
+}
+
+TEST_F(CPurchaseValidatorTest, ASubscriptionRegistersUnderThePlayersOfferOfItWithANewPurchaseId)
+{
+    std::vector<ServerData::ESubscription> asked;
+    std::shared_ptr<IOffer> offer;
+    Bus.AddAsyncTaskHandler<CGetSubscriptionOfferRequest, CGetSubscriptionOfferResponse>(
+        [&](const CGetSubscriptionOfferRequest& request, Platform::CCancellationToken) -> Platform::CTask<CGetSubscriptionOfferResponse>
+        {
+            asked.push_back(request.Subscription);
+            co_return CGetSubscriptionOfferResponse{offer};
+        });
+    std::vector<std::optional<Tessaro::CPurchaseMetadata>> registered;
+    const auto subscribe = [&]
+    {
+        Tessaro::SStoreProduct product;
+        product.ProductId = Prices.GetStoreId(
+            Subscriptions.GetSubscriptionPrice(ServerData::ESubscription::Premium, ServerData::ESubscripionVariant::VariantA));
+        Validator.Validate(
+            "token-1", std::nullopt, product,
+            [&](bool, const std::optional<Tessaro::CPurchaseMetadata>& metaData) { registered.push_back(metaData); },
+            [this](Tessaro::EPurchaseFailureReason reason, const std::optional<Tessaro::CPurchaseMetadata>& metaData)
+            { Outcomes.push_back(Platform::EnumName(reason) + (metaData ? " with metadata" : "")); });
+        Frames(2);
+    };
+
+    // The player has no offer of that subscription: nothing is registered.
+    subscribe();
+    EXPECT_EQ(asked, std::vector{ServerData::ESubscription::Premium});
+    EXPECT_EQ(Outcomes, std::vector<std::string>{"InternalError"});
+    EXPECT_TRUE(Requests.empty());
+
+    // Delivered again, it asks under a new purchase id, and the record its token finds, already handled by the
+    // server, completes it at once under that record's ids.
+    offer = std::make_shared<CDynamicOffer>(
+        "premium-offer", std::make_shared<ServerData::CSubscriptionValueEntity>(ServerData::ESubscription::Premium), nullptr,
+        IOffer::CRewards{}, "Premium", "", std::nullopt, 0, std::nullopt, std::nullopt, false, nullptr, nullptr, ETrayIcon::Subscription,
+        EOfferPlacement::All, std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SubscriptionOffer}, std::nullopt);
+    Record = MakeRecord("p-first", true);
+    subscribe();
+    subscribe();
+    ASSERT_EQ(Requests.size(), 2u);
+    EXPECT_EQ(Requests[0].OfferId, "premium-offer");
+    EXPECT_EQ(Requests[0].PurchaseId.size(), 36u);
+    EXPECT_NE(Requests[0].PurchaseId, Requests[1].PurchaseId);
+    EXPECT_EQ(registered, (std::vector<std::optional<Tessaro::CPurchaseMetadata>>(2, Tessaro::CPurchaseMetadata("offer-gold", "p-first"))));
+    EXPECT_EQ(Upload.Saves + Upload.Uploads, 0);
 }
