@@ -273,6 +273,19 @@ TEST_F(CHeadshotPrizeTest, AfterTheClaimTheEventsRefreshPicksTheNextScreenAndWit
     }
 }
 
+TEST_F(CHeadshotPrizeTest, APrizeThatCannotBeWorkedOutClosesTheMenuWithNothingBookedAndTheEventUnclaimed)
+{
+    // The pool's tags are taken for rifles: an avatar there is a content error the prize manager throws on.
+    Event().SetPrizePoolRewards({Tag(EValueEntity::Avatar_KeyChest)});
+    Open(COpenClaimPrizeSignal(EClaimPrizeContext::HeadshotMania), 1.5f);
+    EXPECT_TRUE(IsClosed());
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("resolving the HeadshotMania prize"), std::string::npos);
+    Errors.Clear();
+    EXPECT_TRUE(Gains.empty());
+    EXPECT_EQ(EventClaims, 0);
+}
+
 TEST_F(CHeadshotPrizeTest, ConsumablesBeyondTheCardsAreLoggedAndStillBooked)
 {
     Event().SetPrizePoolRewards({Amount(EValueEntity::HardCurrency, 4000), Amount(EValueEntity::SoftCurrency, 200000),

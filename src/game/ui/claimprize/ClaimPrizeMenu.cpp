@@ -120,7 +120,20 @@ void CClaimPrizeMenu::OnMenuOpenStart()
     _pendingReward = request.Reward;
     _pendingRewardIndex = request.RewardIndex;
     _pendingEventInstanceId = request.EventInstanceId;
-    Reveal();
+    IClaimPrizeFlow::Rewards rewards;
+    try
+    {
+        rewards = _activeFlow->ResolveRewards(_pendingReward);
+    }
+    catch (...)
+    {
+        // Nothing can be shown, and the feature keeps its prize claimable.
+        LogCurrentException(Format("{0}: resolving the {1} prize", LogContext(), EnumName(request.Context)));
+        _activeFlow = nullptr;
+        CloseSelf();
+        return;
+    }
+    Reveal(rewards);
 }
 
 void CClaimPrizeMenu::OnMenuCloseStart()
@@ -147,7 +160,7 @@ void CClaimPrizeMenu::SetTopBarVisible(bool visible, float delay, float duration
     }
 }
 
-void CClaimPrizeMenu::Reveal()
+void CClaimPrizeMenu::Reveal(const IClaimPrizeFlow::Rewards& rewards)
 {
     _reveal.Cancel();
     CTweenRunner::Current().KillTweensOf(this);
@@ -156,11 +169,11 @@ void CClaimPrizeMenu::Reveal()
         _menuFadeGroup->SetAlpha(1);
     }
     _isClaimed = false;
-    // The chest room keeps no claim of its own: its best prize leaves this menu only through Claim.
+    // A chest-room best prize is handed over once a visit: it leaves this menu only through Claim.
     SetCloseMenuOnBackgroundClick(_activeFlow->Context() != EClaimPrizeContext::ChestRoom);
     _topBarWasLocked = PlayerTopBar() && PlayerTopBar()->IsLocked();
     SetTopBarVisible(false, 0, 0.12f);
-    LayOutRewards(_activeFlow->ResolveRewards(_pendingReward));
+    LayOutRewards(rewards);
     ShowRowsInUse();
     _reveal = [](CClaimPrizeMenu* menu, CCancellationToken token) -> CTask<>
     {

@@ -64,7 +64,7 @@ public:
     void Initialize() override;
     void OnMenuOpenStart() override;
     void OnMenuCloseStart() override;
-    /// A chest-room prize that is not yet claimed can only be claimed: the room keeps no claim of its own.
+    /// A chest-room best prize not yet claimed can only be claimed: the room's visit goes on without it.
     bool CanBeClosedByEscape() override;
 
     /// Takes the request the menu will show; the menu manager calls it right before the menu opens.
@@ -89,7 +89,7 @@ public:
     bool IsClaimed() const { return _isClaimed; }
 
 private:
-    void Reveal();
+    void Reveal(const IClaimPrizeFlow::Rewards& rewards);
     void LayOutRewards(const IClaimPrizeFlow::Rewards& rewards);
     void ResetCards();
     void ShowRowsInUse();
