@@ -8,6 +8,7 @@
 #include "game/player/mapping/UserDtoMapping.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
+#include "support/LogCapture.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
@@ -194,4 +195,23 @@ TEST_F(CDailyRewardsTest, ARestoredPlayersCalendarPaysTheAmountOfItsOwnCycle)
     EXPECT_GT(restoredSoft, firstCycleSoft) << "no chapter signal comes after a restart";
     restored.Bus.Send(CPlaymodeChapterChangedSignal(EChapterId::Chapter2));
     EXPECT_EQ(day3Soft(calendar), restoredSoft) << "what the card shows is what the claim pays";
+}
+
+TEST_F(CDailyRewardsTest, AClaimedDayBeyondTheCalendarKeepsEveryDayClaimedAndIsSaidInTheLog)
+{
+    StartActive(Hour);
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+    for (const auto& [claimed, allClaimed] : {std::pair{9, true}, std::pair{-3, false}})
+    {
+        const CSavedDailyRewardsData data(static_cast<EDailyRewardId>(claimed), Calendar().Today() - 1);
+        Calendar().Setup(World.Get<CUser>(), &data);
+        EXPECT_EQ(Calendar().IsAllRewardsClaimed(), allClaimed) << claimed;
+        EXPECT_EQ(Calendar().IsActive(), !allClaimed) << claimed;
+        EXPECT_EQ(Calendar().LastClaimedDayId(), allClaimed ? EDailyRewardId::Day7 : EDailyRewardId::None) << claimed;
+        // Written back as the calendar's own last day, so the next read is sound.
+        const auto saved = World.Snapshot();
+        ASSERT_TRUE(saved.DailyRewardsData);
+        EXPECT_EQ(saved.DailyRewardsData->ClaimedDayId(), Calendar().LastClaimedDayId()) << claimed;
+    }
+    EXPECT_EQ(warnings.Lines().size(), 2u);
 }

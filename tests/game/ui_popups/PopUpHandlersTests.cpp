@@ -28,6 +28,7 @@
 #include "game/ui/perks/PerksPopUpMenuHandler.h"
 #include "game/ui/popups/SurveyPopUpHandler.h"
 #include "game/ui/rateus/RateUsHandler.h"
+#include "support/game/FakeMenus.h"
 #include "PopUpHandlerFixture.h"
 
 #include <gtest/gtest.h>
@@ -306,7 +307,7 @@ class CDailyRewardsPopUpHandlerTest : public CPopUpHandlerTest
 protected:
     CDailyRewardsPopUpHandlerTest() : Handler(AddHandler<CDailyRewardsPopUpHandler>())
     {
-        Handler.Inject(World.Get<CConnectionStatusProvider>(), User.DailyRewards(), Queue, Modes, World.Bus, &Debug);
+        Handler.Inject(World.Get<CConnectionStatusProvider>(), User.DailyRewards(), Queue, Modes, Menus, World.Bus, &Debug);
         Handler.Initialize();
         World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
         CompleteMissions(15);
@@ -318,6 +319,7 @@ protected:
     }
 
     CFakeGameModes Modes{nullptr};
+    MorvikTest::CFakeMenus Menus;
     CDailyRewardsPopUpHandler& Handler;
 };
 
@@ -336,6 +338,28 @@ TEST_F(CDailyRewardsPopUpHandlerTest, AWaitingRewardOpensTheCalendarOnTheMainMen
     User.DailyRewards().ClaimReward(User.DailyRewards().GetNextUnclaimedReward()->Day());
     EnterMainMenu();
     EXPECT_EQ(Queue.ActionsToExecute(), 0);
+}
+
+TEST_F(CDailyRewardsPopUpHandlerTest, OneOpeningWaitsAtATimeAndLooksAgainWhenItsTurnComes)
+{
+    EnterMainMenu();
+    // The server comes after the main menu: its connection, then its clock, each ask again.
+    World.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+    World.Bus.Send(CServerTimeInitializedSignal());
+    EnterMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    // Its turn comes while the calendar is open: the open signal, a toggle, would close it.
+    Menus.ActiveIds = {static_cast<std::int32_t>(EMenuId::DailyRewardsMenu)};
+    Queue.RunAll();
+    EXPECT_TRUE(Opened.empty());
+    // Queued again, and today's gift claimed before its turn: nothing opens.
+    Menus.ActiveIds.clear();
+    EnterMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    User.DailyRewards().ClaimReward(User.DailyRewards().GetNextUnclaimedReward()->Day());
+    Queue.RunAll();
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_FALSE(Handler.IsShowActionQueued());
 }
 
 TEST_F(CDailyRewardsPopUpHandlerTest, NothingOutsideTheMainMenuOrWithPopUpsOff)

@@ -69,7 +69,15 @@ void CUserDailyRewards::Setup(CUser& user, const IDailyRewardsData* data)
     }
     _lastClaimedDay = data->ClaimedDay();
     // Every mark follows the data: a server's copy that replaces the player must not inherit its claimed days.
-    const int claimedUpTo = static_cast<int>(data->ClaimedDayId());
+    int claimedUpTo = static_cast<int>(data->ClaimedDayId());
+    const int lastDay = _dailyRewards.empty() ? 0 : static_cast<int>(_dailyRewards.back()->Day());
+    if (claimedUpTo > lastDay || claimedUpTo < 0)
+    {
+        // Nothing the calendar holds: every day up to its last stays claimed rather than being offered again.
+        Platform::LogWarning("Daily rewards: claimed day {} lies outside the calendar of {} days; taken as {}", claimedUpTo, lastDay,
+                             claimedUpTo < 0 ? 0 : lastDay);
+        claimedUpTo = claimedUpTo < 0 ? 0 : lastDay;
+    }
     for (const auto& reward : _dailyRewards)
     {
         reward->SetClaimed(static_cast<int>(reward->Day()) <= claimedUpTo);
