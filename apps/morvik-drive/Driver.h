@@ -176,6 +176,8 @@ private:
     std::string UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const;
     /// On that parts panel, picks the card of a part the mission still needs when another part is chosen.
     bool ChooseRequiredPart();
+    /// On the daily-rewards calendar, claims the gift that waits, once an opening, then closes the calendar.
+    bool PassDailyRewards(const Platform::CJson& state);
     /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
     /// server would; a negative count takes it away.
     Platform::CJson Grant(const std::string& entity, int count);
@@ -201,6 +203,8 @@ private:
     int _lastShotFrame = -1000;
     /// The adverts refused before the running `advance` began: once one is refused, it stops asking for them.
     int _adsRefusedAtStart = 0;
+    /// Whether Claim was pressed on the daily-rewards calendar now open: offline it stays, and is not pressed again.
+    bool _dailyClaimPressed = false;
 
     // The run's parts and figures.
     SDriverOptions _options;

@@ -23,6 +23,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
@@ -122,6 +123,48 @@ bool CDriver::ChooseRequiredPart()
     }
     auto* card = panel->PartsList().FindCard(remaining.front());
     return card && ClickControlAt(ObjectPath(card->Object()));
+}
+
+bool CDriver::PassDailyRewards(const CJson& state)
+{
+    if (!MenuOpen(state, "DailyRewardsMenu"))
+    {
+        _dailyClaimPressed = false;
+        return false;
+    }
+    const auto press = [this](std::string_view tail)
+    {
+        for (const auto& element : _app->Ui().VisibleElements())
+        {
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(tail) &&
+                TouchReaches(element))
+            {
+                Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+                RunFrames(60);
+                return true;
+            }
+        }
+        return false;
+    };
+    // A player takes the gift that waits, once (offline the game only says that it needs the server), and closes the
+    // calendar; the cards and the button appear in turn, so the button may not take a touch yet.
+    auto* user = _probe->Find<Morvik::CUser>();
+    const auto waiting = user ? user->DailyRewards().GetNextUnclaimedReward() : nullptr;
+    if (!_dailyClaimPressed && waiting && press("/DailyRewardsMenu/Table/Footer/Claim"))
+    {
+        _dailyClaimPressed = true;
+        Platform::LogInfo("advance: claimed the daily gift of {}{}", Platform::EnumName(waiting->Day()),
+                          waiting->IsClaimed() ? "" : ", which the game did not book (offline)");
+        // The rifle of a day flies to the armory tab before the calendar is closed.
+        RunFrames(90);
+        return true;
+    }
+    if (press("/DailyRewardsMenu/Table/Close"))
+    {
+        Platform::LogInfo("advance: closed the daily-rewards calendar");
+        return true;
+    }
+    return false;
 }
 
 std::string CDriver::UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const
@@ -278,6 +321,10 @@ CJson CDriver::Advance(int count)
         {
             // The missions are won: the map waits for the next pop-up, which is closed once it opens.
             RunFrames(30);
+        }
+        else if (PassDailyRewards(state))
+        {
+            // Today's gift was claimed, or the calendar closed.
         }
         else if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
         {

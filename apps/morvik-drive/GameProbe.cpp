@@ -54,6 +54,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/Purchase.h"
 #include "game/player/purchases/UserPurchases.h"
+#include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
@@ -429,6 +430,8 @@ void CGameProbe::FillState(CJson& state)
     if (user)
     {
         state.Set("keys", user->ChestRoom().CollectedKeysCount());
+        // The last day of the daily-rewards calendar claimed, 0 before the first.
+        state.Set("dailyDay", static_cast<int>(user->DailyRewards().LastClaimedDayId()));
         // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
         // own schedule; a device that lost its save starts it again.
         state.Set("headshotEvent", Platform::EnumName(user->FakeEvents().HeadshotMania().GetEventState()));
