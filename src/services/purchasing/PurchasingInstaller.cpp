@@ -1,9 +1,13 @@
 #include "services/purchasing/PurchasingInstaller.h"
 
 #include "platform/di/Container.h"
+#include "engine/events/EventBus.h"
+#include "engine/services/Crashlytics.h"
+#include "services/attribution/Singular.h"
 #include "services/purchasing/EmptyProductSubscriptionVerifier.h"
 #include "services/purchasing/EmptySimpleProductsProvider.h"
 #include "services/purchasing/LinkedPurchaseHandler.h"
+#include "services/purchasing/PurchaseValidator.h"
 #include "services/purchasing/Purchasing.h"
 #include "services/purchasing/PurchasingAnalytics.h"
 #include "services/purchasing/RunningPurchaseHandler.h"
