@@ -33,7 +33,7 @@ void CSaveCenter::Initialize()
     RegisterSignal<CContractRewardClaimedSignal>(LocalSave);
     RegisterSignal<CContractsGeneratedSignal>(Both);
     RegisterSignal<CChestRoomKeysChangedSignal>(Both);
-    RegisterSignal<CDailyRewardClaimedSignal>(RemoteSave);
+    RegisterSignal<CDailyRewardClaimedSignal>(Both);
     RegisterSignal<CAddBonusValueSignal>(LocalSave);
     RegisterSignal<CLiveEventProgressRewardClaimedSignal>(Both);
     RegisterSignal<CGlobalVariableChangedSignal>(Both);

@@ -1,4 +1,5 @@
 #include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
@@ -73,15 +74,20 @@ TEST_F(CAutoSaverTest, SignalsGoOnlyWhereTheirTargetSays)
     World.Start();
     Frame();
     remote = 0;
-    World.Bus.Send(CDailyRewardClaimedSignal(ServerData::EDailyRewardId{}));
+    World.Bus.Send(CFreeOfferClaimedSignal());
     EXPECT_FALSE(Saver().IsPending());
     EXPECT_EQ(remote, 1);
     World.Bus.Send(CUserNickNameChangedSignal("Hawk"));
     EXPECT_TRUE(Saver().IsPending());
     EXPECT_EQ(remote, 1);
+    Frame();
+    // A daily claim is kept on the device too: a day that books nothing (an empty reward) is saved by nothing else.
+    World.Bus.Send(CDailyRewardClaimedSignal(ServerData::EDailyRewardId::Day2));
+    EXPECT_TRUE(Saver().IsPending());
+    EXPECT_EQ(remote, 2);
     // A target of both reaches the server too (the weapons answer the chapter change with a signal of their own).
     World.Bus.Send(CPlaymodeChapterChangedSignal(ServerData::EChapterId::Chapter1));
-    EXPECT_GE(remote, 2);
+    EXPECT_GE(remote, 3);
     EXPECT_THROW(World.Get<CSaveCenter>().Subscribe(ESaveTarget::LocalSave, [](const OrvaneEngine::IEventBusSignal&) {}),
                  std::invalid_argument);
 }
