@@ -113,6 +113,12 @@ TEST_F(CDailyRewardsMenuTest, TheWaitingDayGlowsTheNextIsTomorrowsAndOneClaimBoo
 {
     auto& menu = Open();
     ASSERT_EQ(menu.Cards().size(), 7u);
+    // Every shipped day has a reward its card shows: a currency's amount or a rifle's picture.
+    for (const auto& card : menu.Cards())
+    {
+        EXPECT_NE(card->CurrencyReward().Object().ActiveSelf(), card->WeaponImage().Object().ActiveSelf())
+            << Platform::EnumName(card->Data()->Day());
+    }
     auto& first = Card(menu, EDailyRewardId::Day1);
     EXPECT_EQ(menu.TargetCard(), &first);
     EXPECT_TRUE(first.IsGlowing());
