@@ -1,6 +1,8 @@
 #include "game/ui/dailyrewards/DailyRewardsTrayIcon.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
@@ -8,6 +10,8 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/ui/hud/TweenExtensions.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace Morvik
 {
@@ -20,22 +24,61 @@ void CDailyRewardsTrayIcon::Inject(CUserDailyRewards& dailyRewards, OrvaneEngine
 
 void CDailyRewardsTrayIcon::Initialize()
 {
-    // Missions won, the server's day, a claim and the connection each change what the icon shows; a claim is made
-    // in a menu, and the connection is checked again whenever one closes.
-    _eventBus->Subscribe<CGameModeLoadedSignal>(*this, [this](const CGameModeLoadedSignal&) { Refresh(); });
-    _eventBus->Subscribe<CServerTimeInitializedSignal>(*this, [this](const CServerTimeInitializedSignal&) { Refresh(); });
-    _eventBus->Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&) { Refresh(); });
+    // Missions won and the server's day decide whether the feature runs and whether a reward waits; a claim is made
+    // in the calendar, so the icon looks again as it starts closing.
+    _eventBus->Subscribe<CGameModeLoadedSignal>(*this,
+                                                [this](const CGameModeLoadedSignal&)
+                                                {
+                                                    RefreshVisibility();
+                                                    RefreshMarker();
+                                                });
+    _eventBus->Subscribe<CServerTimeInitializedSignal>(*this,
+                                                       [this](const CServerTimeInitializedSignal&)
+                                                       {
+                                                           RefreshVisibility();
+                                                           RefreshMarker();
+                                                       });
+    _eventBus->Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this,
+                                                              [this](const OrvaneEngine::CMenuCloseStartSignal& signal)
+                                                              {
+                                                                  if (signal.MenuId == static_cast<std::int32_t>(EMenuId::DailyRewardsMenu))
+                                                                  {
+                                                                      RefreshMarker();
+                                                                      RefreshVisibility();
+                                                                  }
+                                                              });
     _button->SetAction([this] { OnClick(); });
-    Refresh();
+    RefreshVisibility();
+    if (auto* hud = Object().GetComponentInParent<CMainMenuHud>())
+    {
+        _marker = &hud->CreateMarker([this] { return _dailyRewards->HasUnclaimedReward() ? 1 : 0; }, EMenuMarkerType::Important,
+                                     *_markerPoint, EMenuMarkerInfoType::Auto);
+    }
+    else
+    {
+        Platform::LogWarning("DailyRewardsTrayIcon: no main menu HUD above the icon, so it shows no badge");
+    }
+    RefreshMarker();
 }
 
-void CDailyRewardsTrayIcon::Refresh()
+bool CDailyRewardsTrayIcon::IsShown() const
+{
+    return _visual->Alpha() > 0;
+}
+
+void CDailyRewardsTrayIcon::RefreshVisibility()
 {
     const bool shown = _dailyRewards->IsActive();
-    _visual->SetAlpha(shown ? 1.0f : 0.0f);
-    _visual->SetInteractable(shown);
-    _visual->SetBlocksRaycasts(shown);
-    _marker->SetActive(shown && _dailyRewards->HasUnclaimedReward());
+    CCanvasGroupExtensions::SetEnableCanvasGroup(*_visual, shown);
+    _layoutElement->SetIgnoreLayout(!shown);
+}
+
+void CDailyRewardsTrayIcon::RefreshMarker()
+{
+    if (_marker)
+    {
+        _marker->Refresh();
+    }
 }
 
 void CDailyRewardsTrayIcon::OnClick()

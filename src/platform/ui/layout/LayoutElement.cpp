@@ -81,6 +81,15 @@ void CLayoutElement::SetMinSize(vec2 size)
     SetDirty();
 }
 
+void CLayoutElement::SetIgnoreLayout(bool ignore)
+{
+    if (_ignoreLayout != ignore)
+    {
+        _ignoreLayout = ignore;
+        SetDirty();
+    }
+}
+
 void CLayoutElement::SetPreferredSize(vec2 size)
 {
     _preferredWidth = size.x;

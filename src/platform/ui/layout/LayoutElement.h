@@ -71,6 +71,8 @@ public:
     int LayoutPriority() const override { return _layoutPriority; }
     bool IgnoreLayout() const { return _ignoreLayout; }
 
+    /// Leaves the object out of its layout group (a hidden entry that should take no room).
+    void SetIgnoreLayout(bool ignore);
     void SetMinSize(vec2 size);
     void SetPreferredSize(vec2 size);
     void SetFlexibleSize(vec2 size);
