@@ -62,7 +62,7 @@ protected:
     {
         // The rifles' names and icons, as the game's resources carry them.
         FillWeaponResourceConfigs(Player.Resources);
-        for (const char* sprite : {"backdrop", "clouds", "ribbon", "burst"})
+        for (const char* sprite : {"backdrop", "clouds", "ribbon", "burst", "spark"})
         {
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("claimprize/") + sprite,
                                        ContentPath(std::string("layouts/claimprize/sprites/") + sprite + ".svg"), vec4(0));
