@@ -204,7 +204,7 @@ TEST_F(CChestRoomChestTest, TheRevealOpensAfterKeyAndWobbleAndCountsACurrencyUpF
     EXPECT_EQ(Count(), "250");
     EXPECT_EQ(Alpha("Appear/Shake/Opened/RewardIcon"), 1.0f);
     EXPECT_EQ(Alpha("Appear/Shake/Opened/WeaponIcon"), 0.0f);
-    EXPECT_EQ(Alpha("Appear/Shake/Glow"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha("Appear/Shake/Glow"), 0.8f) << "the glow rises to the layout's own strength";
     EXPECT_TRUE(Part("Appear/Shake/Glow").RequireComponent<OrvaneEngine::CTweener>().IsRunning()) << "the glow pulses on";
 }
 
