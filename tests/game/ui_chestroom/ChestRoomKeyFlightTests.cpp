@@ -68,7 +68,9 @@ protected:
         {
             const bool wasHidden = TrayHidden();
             const int displayed = Presenter().DisplayedKeysCount();
+            const bool keyWasOut = KeyAlpha() == 0.0f;
             Frame();
+            KeyReveals += keyWasOut && KeyAlpha() > 0.0f ? 1 : 0;
             SlideIns += wasHidden && !TrayHidden() ? 1 : 0;
             SlideOuts += !wasHidden && TrayHidden() ? 1 : 0;
             if (Presenter().DisplayedKeysCount() != displayed)
@@ -80,6 +82,7 @@ protected:
 
     int SlideIns = 0;
     int SlideOuts = 0;
+    int KeyReveals = 0;
     std::vector<std::string> Landings;
 };
 
@@ -106,6 +109,7 @@ TEST_F(CKeyFlightTest, ThreeDronesInASecondFlyThreeKeysIntoConsecutiveSlotsUnder
     EXPECT_EQ(SlideIns, 1);
     EXPECT_EQ(SlideOuts, 1);
     EXPECT_EQ(Landings, (std::vector<std::string>{"o--", "oo-", "ooo"}));
+    EXPECT_EQ(KeyReveals, 3);
     EXPECT_EQ(Room().CollectedKeysCount(), 3);
     EXPECT_EQ(KeyAlpha(), 0.0f);
 }
@@ -129,6 +133,24 @@ TEST_F(CKeyFlightTest, ADroneFindingEverySlotOwnedOrQueuedShowsNothing)
     EXPECT_EQ(SlideIns, 1);
     EXPECT_EQ(KeyAlpha(), 0.0f);
     EXPECT_EQ(Room().CollectedKeysCount(), 3);
+}
+
+TEST_F(CKeyFlightTest, AKeyInFlightStillHoldsItsSlotAgainstLaterDrones)
+{
+    StartMission(1);
+    DownDrone();
+    // Into the first key's flight: it has left the queue's place but not yet landed.
+    Watch(1.6f);
+    ASSERT_TRUE(Landings.empty());
+    DownDrone();
+    DownDrone();
+    EXPECT_EQ(Room().CollectedKeysCount(), 3);
+    Watch(6);
+    // Two keys shown and flown: the third drone found no slot left.
+    EXPECT_EQ(KeyReveals, 2);
+    EXPECT_EQ(Landings, (std::vector<std::string>{"oo-", "ooo"}));
+    EXPECT_EQ(Presenter().DisplayedKeysCount(), 3);
+    EXPECT_EQ(SlideIns, 1);
 }
 
 TEST_F(CKeyFlightTest, ADroneDuringTheLastWaitIsFlownBeforeTheTrayLeaves)
