@@ -1,0 +1,315 @@
+#include "game/ui/chestroom/ChestRoomMenu.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "engine/widgets/UiButton.h"
+#include "data/values/EAdPlacement.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/values/IValueEntity.h"
+#include "data/weapons/EWeaponId.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/IGameModeManager.h"
+#include "game/messages/ui/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/chestroom/ChestRoomSession.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/ui/chestroom/ChestRoomChest.h"
+#include "game/ui/chestroom/ChestRoomKeyEntry.h"
+#include "game/ui/claimprize/ClaimPrizeMenu.h"
+#include "game/ui/menus/MenuManager.h"
+#include "support/ContentFolder.h"
+#include "support/LogCapture.h"
+#include "support/SpriteFiles.h"
+#include "support/game/GameUiTest.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ChestRoomTests
+{
+namespace
+{
+
+using namespace GameUiTests;
+using OrvaneEngine::EMenuState;
+using ServerData::EEntityModificationSource;
+
+CTask<CPlayAdResponse> AnswerAdvert(std::shared_ptr<CCompletionSource<CPlayAdResponse>> response)
+{
+    if (!response)
+    {
+        co_return CPlayAdResponse(true);
+    }
+    co_return co_await response->Wait();
+}
+
+/// The shipped chest room and claim-prize screen over a main menu, with the player holding a full set of keys and
+/// time stopped as under the mission result: the room runs on real time.
+class CChestRoomMenuTest : public CGameUiTest
+{
+protected:
+    CChestRoomMenuTest()
+    {
+        for (const char* folder : {"chestroom", "claimprize"})
+        {
+            for (const auto& file : std::filesystem::directory_iterator(ContentPath(std::string("layouts/") + folder + "/sprites")))
+            {
+                TestSupport::AddSpriteFile(Ui.Sprites(), std::string(folder) + "/" + file.path().stem().string(), file.path().string());
+            }
+        }
+        TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
+        LoadMenuScene({{EMenuId::ChestRoomMenu, "chestroom/chest_room_menu"}, {EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"}});
+        Player.Bus.Subscribe<CEntitiesGainedSignal>(
+            [this](const CEntitiesGainedSignal& signal)
+            {
+                if (signal.Source == EEntityModificationSource::ChestRoom)
+                {
+                    ++ChestRoomGains;
+                }
+            });
+        // The main menu: rewards follow the campaign's current chapter.
+        Player.Bus.AddTaskHandler<CGetCurrentGameModeDataRequest, CGetCurrentGameModeDataResponse>(
+            [](const CGetCurrentGameModeDataRequest&) { return CGetCurrentGameModeDataResponse(nullptr); });
+        Player.Bus.Subscribe<COpenClaimPrizeSignal>([this](const COpenClaimPrizeSignal& signal) { ClaimRequests.push_back(signal); });
+        // Adverts are watched to the end at once, unless a test holds them.
+        Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+            [this](const CPlayAdRequest& request, CCancellationToken)
+            {
+                Placements.push_back(request.Placement);
+                return AnswerAdvert(HeldAdvert);
+            });
+        Player.Scheduler.SetTimeScale(0);
+    }
+    ~CChestRoomMenuTest() override { Player.Scheduler.SetTimeScale(1); }
+
+    CUserChestRoom& Room() { return User->ChestRoom(); }
+    CChestRoomMenu& Menu() { return Find<CChestRoomMenu>(); }
+    const CChestRoomSession& Visit() { return *Menu().Session(); }
+    CChestRoomChest& Chest(int index) { return *Menu().ChestsManager().Chests()[static_cast<std::size_t>(index)]; }
+    CChestRoomFooterManager& Footer() { return Menu().FooterManager(); }
+
+    /// Collects the keys from three drones and opens the room; the entrance has played when it returns.
+    void Enter()
+    {
+        for (int i = 0; i < Room().RequiredKeys(); ++i)
+        {
+            Player.Bus.Send(CChestRoomKeyDroneDownedSignal());
+        }
+        Player.Bus.Send(COpenMenuSignal(EMenuId::ChestRoomMenu, false));
+        Seconds(1.5f);
+        ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    }
+    void TapChest(int index) { Tap(WindowCentre(Chest(index).Object())); }
+    void TapNamed(const std::string& path) { Tap(WindowCentre(*Menu().Object().FindPath(path))); }
+    /// Opens chests in scene order from the first locked one while keys are left, letting each reveal play.
+    void OpenWhileKeys()
+    {
+        for (int i = 0; i < 9 && Visit().HasKeys(); ++i)
+        {
+            if (!Chest(i).IsUnlocked())
+            {
+                TapChest(i);
+                Seconds(0.3f);
+            }
+        }
+        Seconds(3);
+    }
+    bool Back()
+    {
+        const bool escaped = Resolve<Morvik::CMenuManager>().TryEscapeCurrentMenu();
+        Seconds(0.5f);
+        return escaped;
+    }
+    /// The next adverts wait for the test's answer.
+    std::shared_ptr<CCompletionSource<CPlayAdResponse>> HoldAdverts()
+    {
+        HeldAdvert = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+        return HeldAdvert;
+    }
+    static CPlayAdResponse Watched(bool success) { return CPlayAdResponse(success); }
+    std::vector<bool> KeySlots()
+    {
+        std::vector<bool> owned;
+        for (const auto& entry : Footer().KeysPanel().KeyEntries())
+        {
+            if (entry->Object().ActiveInHierarchy())
+            {
+                owned.push_back(entry->IsOwned().value_or(false));
+            }
+        }
+        return owned;
+    }
+
+    int ChestRoomGains = 0;
+    std::vector<COpenClaimPrizeSignal> ClaimRequests;
+    std::vector<ServerData::EAdPlacement> Placements;
+    std::shared_ptr<CCompletionSource<CPlayAdResponse>> HeldAdvert;
+    TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
+};
+
+TEST_F(CChestRoomMenuTest, TwoQuickTapsBookBothChestsAndTheTopBarStaysUntilTheLaterClaimsWaitEnds)
+{
+    Enter();
+    EXPECT_EQ(Room().CollectedKeysCount(), 0);
+    EXPECT_EQ(Visit().AvailableKeys(), 3);
+    EXPECT_EQ(KeySlots(), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(Menu().IsTopBarShown());
+
+    TapChest(4);
+    Seconds(0.5f);
+    TapChest(0);
+    // The spent keys empty the row from its left end.
+    EXPECT_EQ(KeySlots(), (std::vector<bool>{false, false, true}));
+    Seconds(1.2f);
+    // The first reward is booked with its reveal, the second still reveals.
+    EXPECT_EQ(ChestRoomGains, 1);
+    EXPECT_TRUE(Menu().IsTopBarShown());
+    Seconds(0.8f);
+    EXPECT_EQ(ChestRoomGains, 2);
+    EXPECT_EQ(Menu().RunningTopBarClaimCount(), 2);
+    // The first claim's wait ends; the second keeps the bar up.
+    Seconds(1.2f);
+    EXPECT_EQ(Menu().RunningTopBarClaimCount(), 1);
+    EXPECT_TRUE(Menu().IsTopBarShown());
+    Seconds(0.6f);
+    EXPECT_EQ(Menu().RunningTopBarClaimCount(), 0);
+    EXPECT_FALSE(Menu().IsTopBarShown());
+    // A tap on an opened chest spends nothing.
+    TapChest(4);
+    Seconds(0.3f);
+    EXPECT_EQ(Visit().AvailableKeys(), 1);
+}
+
+TEST_F(CChestRoomMenuTest, TheLastKeyTurnsTheFooterToTheAdvertOfferAndAKeylessTapOnlyShakesAndPulses)
+{
+    Enter();
+    OpenWhileKeys();
+    EXPECT_EQ(ChestRoomGains, 3);
+    EXPECT_EQ(Footer().CurrentPhase(), EChestRoomFooterPhase::AdOffer);
+    EXPECT_EQ(Footer().KeysAdButton().KeysToGrant(), 3);
+    EXPECT_EQ(Footer().KeysAdButton().ShownKeyIcons(), 3);
+    // The locked chests rose to the next chest's multiplier while the footer was down.
+    for (int i = 3; i < 9; ++i)
+    {
+        EXPECT_EQ(Chest(i).DisplayedMultiplier(), 3) << i;
+    }
+    EXPECT_FALSE(Menu().IsIdlePulseRunning());
+
+    TapChest(5);
+    Seconds(0.05f);
+    EXPECT_FALSE(Chest(5).IsUnlocked());
+    EXPECT_TRUE(Footer().KeysAdButton().IsAttentionPulseRunning());
+    Seconds(2);
+    EXPECT_EQ(ChestRoomGains, 3);
+    EXPECT_EQ(Visit().NextOpenOrder(), 4);
+}
+
+TEST_F(CChestRoomMenuTest, AnAdvertGrantsItsKeysOnlyWhenWatchedAndOnceForADoubleTap)
+{
+    Enter();
+    OpenWhileKeys();
+    auto answer = HoldAdverts();
+    TapNamed("Footer/AdOffer/Pulse/Watch");
+    TapNamed("Footer/AdOffer/Pulse/Watch");
+    Seconds(0.2f);
+    EXPECT_EQ(Placements, std::vector<ServerData::EAdPlacement>{ServerData::EAdPlacement::ChestRoomKeys});
+    answer->SetResult(Watched(false));
+    Seconds(0.5f);
+    EXPECT_FALSE(Visit().HasKeys());
+    EXPECT_EQ(Footer().CurrentPhase(), EChestRoomFooterPhase::AdOffer);
+
+    answer = HoldAdverts();
+    TapNamed("Footer/AdOffer/Pulse/Watch");
+    Seconds(0.2f);
+    answer->SetResult(Watched(true));
+    Seconds(1);
+    EXPECT_EQ(Visit().AvailableKeys(), 3);
+    EXPECT_EQ(Footer().CurrentPhase(), EChestRoomFooterPhase::Keys);
+    EXPECT_EQ(KeySlots(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Visit().NextAdKeysCount(), 1);
+}
+
+TEST_F(CChestRoomMenuTest, AdvertKeysThatArriveAfterMissingOutFindNoVisitAndAreDropped)
+{
+    Enter();
+    OpenWhileKeys();
+    auto answer = HoldAdverts();
+    TapNamed("Footer/AdOffer/Pulse/Watch");
+    Seconds(0.2f);
+    TapNamed("Footer/AdOffer/MissOut");
+    Seconds(1);
+    ASSERT_EQ(Menu().State(), EMenuState::Closed);
+    EXPECT_EQ(Menu().Session(), nullptr);
+    answer->SetResult(Watched(true));
+    Seconds(0.5f);
+    ASSERT_EQ(Warnings.Lines().size(), 1u);
+    EXPECT_NE(Warnings.Lines()[0].find("after the visit ended"), std::string::npos) << Warnings.Lines()[0];
+    EXPECT_EQ(Room().CollectedKeysCount(), 0);
+}
+
+TEST_F(CChestRoomMenuTest, TheBackKeyWaitsWhileKeysRemainAndLeavesFromTheAdvertOffer)
+{
+    Enter();
+    TapChest(2);
+    Seconds(0.3f);
+    Back();
+    EXPECT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_EQ(Visit().AvailableKeys(), 2);
+    OpenWhileKeys();
+    Back();
+    EXPECT_EQ(Menu().State(), EMenuState::Closed);
+    // The visit ended where it stood: no key came back.
+    EXPECT_EQ(Room().CollectedKeysCount(), 0);
+}
+
+TEST_F(CChestRoomMenuTest, TheNinthChestHandsTheBestPrizeToTheClaimScreenWhichBooksItBeforeTheFinalStep)
+{
+    Enter();
+    for (int wave = 0; wave < 5 && !Visit().IsNextChestBestPrize(); ++wave)
+    {
+        OpenWhileKeys();
+        if (!Visit().HasKeys())
+        {
+            TapNamed("Footer/AdOffer/Pulse/Watch");
+            Seconds(1);
+        }
+    }
+    EXPECT_EQ(ChestRoomGains, 8);
+    EXPECT_EQ(Visit().AvailableKeys(), 1);
+    OpenWhileKeys();
+    ASSERT_EQ(ClaimRequests.size(), 1u);
+    EXPECT_EQ(ClaimRequests[0].Context, EClaimPrizeContext::ChestRoom);
+    EXPECT_EQ(ClaimRequests[0].Reward->Id(), ServerData::EValueEntity::DetonatorX33);
+    EXPECT_EQ(ClaimRequests[0].RewardIndex, 0);
+    EXPECT_FALSE(ClaimRequests[0].EventInstanceId.has_value());
+    EXPECT_TRUE(Menu().IsBestPrizeClaimPending());
+    EXPECT_TRUE(Room().HasUnclaimedBestPrize());
+    // Neither the room nor the claim screen lets the back key drop the prize.
+    Back();
+    EXPECT_EQ(Menu().State(), EMenuState::Opened);
+    auto& claim = Find<CClaimPrizeMenu>();
+    ASSERT_EQ(claim.State(), EMenuState::Opened);
+
+    Seconds(1.5f);
+    Tap(WindowCentre(claim.ClaimButton().Object()));
+    Seconds(3);
+    EXPECT_EQ(claim.State(), EMenuState::Closed);
+    EXPECT_TRUE(User->Weapons().IsOwnedAtCurrentTier(ServerData::EWeaponId::DetonatorX33));
+    EXPECT_FALSE(Room().HasUnclaimedBestPrize());
+    EXPECT_FALSE(Menu().IsBestPrizeClaimPending());
+    Seconds(1);
+    EXPECT_EQ(Footer().CurrentPhase(), EChestRoomFooterPhase::Final);
+    TapNamed("Footer/Final/Continue");
+    Seconds(1);
+    EXPECT_EQ(Menu().State(), EMenuState::Closed);
+}
+
+} // namespace
+} // namespace ChestRoomTests
