@@ -171,6 +171,28 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
     }
 }
 
+TEST_F(CLeaguesTest, APlayerPastTheFirstChapterWhoLostTheSaveGetsTheTablesBackAtTheNextLoad)
+{
+    // Locked, so the daily rebuild does not make them: only the opening of the second chapter did.
+    World.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "40";
+    World.Start();
+    MorvikTest::WinCampaignMissions(World.Get<CUserPlayModes>().GetCampaign(), 15);
+    ASSERT_EQ(Leagues().GetRealCountPlayersForRank(ELeagueRankId::Bronze), 50);
+    const int position = Leagues().GetCurrentPlayerPosition();
+
+    // The server keeps the player's rank alone: a device without the save starts with the player on its own.
+    auto data = std::make_shared<SUserData>(World.Snapshot());
+    data->LeaguesData.reset();
+    CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+    restored.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "40";
+    restored.Start(data);
+    auto& leagues = restored.Get<CUserLeagues>();
+    ASSERT_EQ(leagues.GetRealCountPlayersForRank(ELeagueRankId::Bronze), 1);
+    restored.Bus.Send(CGameModeLoadedSignal());
+    EXPECT_EQ(leagues.GetRealCountPlayersForRank(ELeagueRankId::Bronze), 50);
+    EXPECT_EQ(leagues.GetCurrentPlayerPosition(), position);
+}
+
 TEST(CLeagueFactoryTest, TheStarRuleRejectsSmallCountsThatBreakIt)
 {
     Platform::CRandomSource::Global().Reseed(11);

@@ -17,6 +17,8 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -318,6 +320,15 @@ void CUserLeagues::OnMidnight(const CLocalTimeMidnightSignal&)
 
 void CUserLeagues::OnGameModeLoaded(const CGameModeLoadedSignal&)
 {
+    // Each chapter that opens makes the tables afresh, and only the device keeps them: a player past the first chapter
+    // who stands alone in the own league lost them with the save, and gets them again now rather than at the next
+    // chapter.
+    const auto chapter = _playModes->GetCampaign().GetLastUnlockedChapter();
+    if (_ownPlayer && chapter && chapter->Id() != EChapterId::Chapter1 && GetRealCountPlayersForRank(_ownPlayer->LeagueId()) <= 1)
+    {
+        GenerateLeaguePlayers(_ownPlayer->LeagueId());
+        GenerateFakeCountPlayer();
+    }
     TryGenerateLeague();
 }
 
