@@ -18,6 +18,8 @@
 #include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
+#include "data/features/luckywheels/LuckyWheelsConfig.h"
+#include "data/features/perks/PerksConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/entities/EntityConfigs.h"
 #include "data/weapons/WeaponsConfig.h"
@@ -193,6 +195,8 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<ServerData::CPlayModesConfig>().FromInstance(Player.Tables.PlayModes);
     container.Bind<ServerData::CWeaponsConfig>().FromInstance(Player.Tables.Weapons);
     container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Player.Tables.Weapons);
+    container.Bind<ServerData::CLuckyWheelsConfig, ServerData::CLuckyWheelsBaseConfig>().To<ServerData::CLuckyWheelsConfig>().AsSingle();
+    container.Bind<ServerData::CPerksBaseConfig>().FromInstance(Player.Tables.Perks);
     container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Player.Tables.DailyRewards);
     container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Player.Tables.Leagues);
     container.Bind<CChapterVariantProvider>().FromInstance(Player.Get<CChapterVariantProvider>());
