@@ -178,6 +178,10 @@ private:
     bool ChooseRequiredPart();
     /// On the daily-rewards calendar, claims the gift that waits, once an opening, then closes the calendar.
     bool PassDailyRewards(const Platform::CJson& state);
+    /// Spins the lucky wheel's free spins and misses out of what costs; whether the wheel was up.
+    bool PassLuckyWheel();
+    /// Clicks the first shown, enabled button whose path ends so and that a touch reaches; whether there was one.
+    bool PressOnScreen(std::string_view pathEnd);
     /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
     /// server would; a negative count takes it away.
     Platform::CJson Grant(const std::string& entity, int count);

@@ -27,6 +27,8 @@
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
+#include "game/ui/luckywheel/LuckyWheelMenu.h"
+#include "game/ui/luckywheel/LuckyWheelRotator.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
 #include "DriverParts.h"
@@ -221,6 +223,49 @@ bool CDriver::BuyRequiredUpgrade()
     return false;
 }
 
+bool CDriver::PressOnScreen(std::string_view pathEnd)
+{
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(pathEnd) &&
+            TouchReaches(element))
+        {
+            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDriver::PassLuckyWheel()
+{
+    auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
+    if (!menus || !menus->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::LuckyWheelMenu)))
+    {
+        return false;
+    }
+    // The wheel takes what is free: every free spin, hurried along by its skip button; a boosted spin or a claim
+    // that costs an advert or gold is missed out of, which starts the mission. Meanwhile it turns, books and switches
+    // wheels by itself.
+    const auto* wheel = _probe->FindInScenes<Morvik::CLuckyWheelMenu>();
+    const bool waiting = wheel && wheel->State() == OrvaneEngine::EMenuState::Opened && !wheel->IsWheelSpinning();
+    const int spins = wheel ? wheel->CountSpins() : 0;
+    if (waiting && PressOnScreen("/LuckyWheelMenu/Content/Footer/Free/Pulse/Spin"))
+    {
+        Platform::LogInfo("advance: the lucky wheel's {} spin is free, spun it", spins == 0 ? "normal" : "boosted");
+    }
+    else if (wheel && wheel->Rotator().IsProcessing() && PressOnScreen("/LuckyWheelMenu/Content/Skip"))
+    {
+        Platform::LogInfo("advance: hurried the lucky wheel with its skip button");
+    }
+    else if (PressOnScreen("/LuckyWheelMenu/Content/Footer/Premium/Miss"))
+    {
+        Platform::LogInfo("advance: the lucky wheel's boosted prize costs an advert or gold, missed out");
+    }
+    RunFrames(30);
+    return true;
+}
+
 std::optional<std::string> CDriver::PressNextButton()
 {
     const auto elements = _app->Ui().VisibleElements();
@@ -329,6 +374,10 @@ CJson CDriver::Advance(int count)
         else if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
         {
             // Clicked on through a tutorial's line or hint, or pressed what its hand points at.
+        }
+        else if (PassLuckyWheel())
+        {
+            // The lucky wheel stood between the player and the mission.
         }
         else if (BuyRequiredUpgrade())
         {

@@ -44,7 +44,7 @@ void CProjectInstaller::InstallConfigs(Platform::CContainer& container)
     container.Bind<ServerData::CCharactersConfig>().FromInstance(services.Characters);
     container.Bind<ServerData::CShopSpecialOffersConfig>().AsSingle();
     container.Bind<ServerData::CBubbleOfferConfig>().AsSingle();
-    container.Bind<ServerData::CLuckyWheelsConfig>().AsSingle();
+    container.Bind<ServerData::CLuckyWheelsConfig, ServerData::CLuckyWheelsBaseConfig>().To<ServerData::CLuckyWheelsConfig>().AsSingle();
     container.Bind<ServerData::CSurveyConfig>().AsSingle();
 }
 

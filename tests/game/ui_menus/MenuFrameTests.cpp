@@ -15,7 +15,6 @@
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/popups/PopUpOfferMenu.h"
@@ -296,10 +295,10 @@ std::shared_ptr<IOffer> TestOffer(std::vector<ServerData::EOfferTag> tags)
 
 } // namespace
 
-TEST_F(CMenuFrameTest, AnOfferPopUpOpensTheDynamicOfferMenuAndTheWheelKeepsItsRifle)
+// The lucky wheel, which needs its whole layout, is handed its rifle in its own tests.
+TEST_F(CMenuFrameTest, AnOfferPopUpOpensTheDynamicOfferMenu)
 {
     AddMenuOf("CPopUpOfferMenu", EMenuId::PopUpOfferMenu);
-    AddMenuOf("CLuckyWheelMenu", EMenuId::LuckyWheelMenu);
     LoadScene();
     auto& popUp = Manager().GetMenu<CPopUpOfferMenu>(static_cast<int>(EMenuId::PopUpOfferMenu));
     // The subscription's own menu, with its layout, is tested with the subscription's screens.
@@ -308,12 +307,6 @@ TEST_F(CMenuFrameTest, AnOfferPopUpOpensTheDynamicOfferMenuAndTheWheelKeepsItsRi
     Settle();
     EXPECT_EQ(popUp.State(), EMenuState::Opened);
     EXPECT_EQ(popUp.Offer(), packOffer);
-
-    auto& wheel = Manager().GetMenu<CLuckyWheelMenu>(static_cast<int>(EMenuId::LuckyWheelMenu));
-    Player.Bus.Send(COpenLuckyWheelMenuSignal(SMissionPlayData{}, static_cast<ServerData::EWeaponId>(2), 3, true));
-    Settle();
-    EXPECT_EQ(wheel.State(), EMenuState::Opened);
-    EXPECT_TRUE(wheel.HasWeaponOverride());
 }
 
 class CMissionEndTest : public CMenuFrameTest
