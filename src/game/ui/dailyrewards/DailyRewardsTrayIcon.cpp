@@ -61,11 +61,6 @@ void CDailyRewardsTrayIcon::Initialize()
     RefreshMarker();
 }
 
-bool CDailyRewardsTrayIcon::IsShown() const
-{
-    return _visual->Alpha() > 0;
-}
-
 void CDailyRewardsTrayIcon::RefreshVisibility()
 {
     const bool shown = _dailyRewards->IsActive();

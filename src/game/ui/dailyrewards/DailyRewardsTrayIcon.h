@@ -30,7 +30,6 @@ public:
     void Inject(CUserDailyRewards& dailyRewards, OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
-    bool IsShown() const;
     /// The badge the main menu's HUD made for the icon; none outside that HUD.
     CUiMarker* Marker() const { return _marker ? _marker.Get() : nullptr; }
 
