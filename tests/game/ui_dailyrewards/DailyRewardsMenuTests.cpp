@@ -198,6 +198,21 @@ TEST_F(CDailyRewardsMenuTest, WithoutTheArmoryTabTheRifleFliesNowhereAndIsOwnedA
     ClaimRifle(false);
 }
 
+TEST_F(CDailyRewardsMenuTest, ARifleHeldAlreadyIsNotBookedAgainAndItsDayIsClaimed)
+{
+    const auto* awm = Player.Tables.Weapons.TryGetWeaponConfig(EValueEntity::AWM);
+    ASSERT_NE(awm, nullptr);
+    User->Weapons().AddNewBoughtWeapon(awm->Id(), false, true);
+    ClaimedUpTo(EDailyRewardId::Day1);
+    auto& menu = Open();
+    Tap(WindowCentre(menu.ClaimButton().Object()));
+    Seconds(1);
+    // No second grant, whose refusal would be an error in the log.
+    EXPECT_TRUE(Gains.empty());
+    EXPECT_FALSE(menu.WeaponParticle().IsFlying());
+    EXPECT_EQ(Claimed, std::vector<EDailyRewardId>{EDailyRewardId::Day2});
+}
+
 TEST_F(CDailyRewardsMenuTest, ARifleTagNamingNoWeaponIsAnEmptyDayThatIsStillRecordedAsClaimed)
 {
     ClaimedUpTo(EDailyRewardId::Day1);

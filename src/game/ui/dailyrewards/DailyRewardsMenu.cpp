@@ -23,6 +23,7 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/weapons/UserWeapons.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
 namespace Morvik
@@ -44,7 +45,8 @@ void CDailyRewardsMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEn
                                OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
                                CUserDailyRewards& dailyRewards, IServerTime& serverTime, OrvaneEngine::ITranslation& translation,
-                               ITutorialRectsProvider& tutorialRects, const ServerData::CWeaponsConfigBase& weaponsConfig)
+                               ITutorialRectsProvider& tutorialRects, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                               const CUserWeapons& userWeapons)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _audio = &audioManager;
@@ -53,6 +55,7 @@ void CDailyRewardsMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEn
     _translation = &translation;
     _tutorialRects = &tutorialRects;
     _weaponsConfig = &weaponsConfig;
+    _userWeapons = &userWeapons;
 }
 
 EInputLockLayer CDailyRewardsMenu::InputLockLayer() const
@@ -319,6 +322,12 @@ void CDailyRewardsMenu::BookReward(CDailyRewardCard& card)
     }
     if (const auto* weapon = CDailyRewardCard::RewardWeapon(*_weaponsConfig, reward))
     {
+        if (!_userWeapons->CanOfferWeapon(weapon->Id()))
+        {
+            // Held already (from an offer or a prize): the day is claimed, and nothing is booked twice.
+            LogWarning("Daily reward of {} books nothing: {} is owned already", EnumName(card.Data()->Day()), EnumName(weapon->Id()));
+            return;
+        }
         _weaponParticleElement->Run(CRectTransform::Of(card.WeaponImage().Object()), weapon->Id(), CtsProvider().Token());
         Bus().Send(CEntitiesGainedSignal(EEntityModificationSource::DailyReward, std::string(), reward));
         return;

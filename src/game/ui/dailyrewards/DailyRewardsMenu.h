@@ -32,6 +32,7 @@ namespace Morvik
 {
 
 class CUserDailyRewards;
+class CUserWeapons;
 class IServerTime;
 class ITutorialRectsProvider;
 
@@ -58,7 +59,7 @@ public:
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
                 CPlayerTopBar* playerTopBar, CUserDailyRewards& dailyRewards, IServerTime& serverTime,
                 OrvaneEngine::ITranslation& translation, ITutorialRectsProvider& tutorialRects,
-                const ServerData::CWeaponsConfigBase& weaponsConfig);
+                const ServerData::CWeaponsConfigBase& weaponsConfig, const CUserWeapons& userWeapons);
 
     EMenuId MenuId() const override { return EMenuId::DailyRewardsMenu; }
     EInputLockLayer InputLockLayer() const override;
@@ -115,6 +116,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<ITutorialRectsProvider> _tutorialRects;
     Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
+    Platform::CServiceRef<const CUserWeapons> _userWeapons;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormat;
     Platform::CRef<CDailyRewardCard> _targetDailyRewardCard;
     Platform::vec3 _tablePosition{0};
