@@ -182,6 +182,8 @@ private:
     bool PassLuckyWheel();
     /// Clicks the first shown, enabled button whose path ends so and that a touch reaches; whether there was one.
     bool PressOnScreen(std::string_view pathEnd);
+    /// In the chest room, opens a chest while keys are held, then misses out on the advert's keys or leaves.
+    bool PassChestRoom(const Platform::CJson& state);
     /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
     /// server would; a negative count takes it away.
     Platform::CJson Grant(const std::string& entity, int count);

@@ -20,6 +20,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/ChestRoomSession.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
@@ -27,6 +28,8 @@
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
+#include "game/ui/chestroom/ChestRoomChest.h"
+#include "game/ui/chestroom/ChestRoomMenu.h"
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/luckywheel/LuckyWheelRotator.h"
 #include "game/ui/map/PlayMissionHandler.h"
@@ -164,6 +167,48 @@ bool CDriver::PassDailyRewards(const CJson& state)
     if (press("/DailyRewardsMenu/Table/Close"))
     {
         Platform::LogInfo("advance: closed the daily-rewards calendar");
+        return true;
+    }
+    return false;
+}
+
+bool CDriver::PassChestRoom(const CJson& state)
+{
+    // Over the room, the claim-prize screen is taken by the button list: its prize is free.
+    if (!MenuOpen(state, "ChestRoomMenu") || MenuOpen(state, "ClaimPrizeMenu"))
+    {
+        return false;
+    }
+    auto* room = _probe->FindInScenes<Morvik::CChestRoomMenu>();
+    const auto* visit = room ? room->Session() : nullptr;
+    if (!visit || room->State() != OrvaneEngine::EMenuState::Opened)
+    {
+        return false;
+    }
+    // A player opens a chest with every key held and, once they run out, misses out on the advert's keys.
+    if (visit->HasKeys() && !visit->IsAllChestsOpened())
+    {
+        const auto& chests = room->ChestsManager().Chests();
+        for (std::size_t i = 0; i < chests.size(); ++i)
+        {
+            if (chests[i] && !chests[i]->IsUnlocked() && ClickControlAt(ObjectPath(chests[i]->Object())))
+            {
+                Platform::LogInfo("advance: opened chest {} of the chest room, {} keys left", i + 1, visit->AvailableKeys());
+                return true;
+            }
+        }
+        return false;
+    }
+    if (room->FooterManager().CurrentPhase() == Morvik::EChestRoomFooterPhase::AdOffer &&
+        ClickControlAt(ObjectPath(room->Object()) + "/Footer/AdOffer/MissOut"))
+    {
+        Platform::LogInfo("advance: out of keys, missed out on the chest room's advert keys");
+        return true;
+    }
+    if (room->FooterManager().CurrentPhase() == Morvik::EChestRoomFooterPhase::Final &&
+        ClickControlAt(ObjectPath(room->Object()) + "/Footer/Final/Continue"))
+    {
+        Platform::LogInfo("advance: every chest open, left the chest room");
         return true;
     }
     return false;
@@ -370,6 +415,10 @@ CJson CDriver::Advance(int count)
         else if (PassDailyRewards(state))
         {
             // Today's gift was claimed, or the calendar closed.
+        }
+        else if (PassChestRoom(state))
+        {
+            // A chest was opened with a key, or the room was left.
         }
         else if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
         {
