@@ -1,5 +1,6 @@
 #include "game/ui/luckywheel/LuckyWheelFooter.h"
 
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
@@ -7,11 +8,26 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EAdPlacement.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/values/EGlobalVariable.h"
+#include "data/values/EValueEntity.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/luckywheel/LuckyWheelMenu.h"
+#include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
+#include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace LuckyWheelTests
@@ -55,6 +71,7 @@ protected:
     std::string Text(const std::string& path) { return Part(path).RequireComponent<CUiComponentText>().Text(); }
     /// A key's English text, as the footer writes it.
     std::string En(const char* key) { return Resolve<ITranslation>().GetText(key).value_or(key); }
+    std::string Caps(const char* key) { return ToUpper(En(key)); }
     std::string ActiveRow()
     {
         for (const char* row : {"VideoOnly", "VideoWithGold", "Variant"})
@@ -98,18 +115,18 @@ TEST_F(CLuckyWheelFooterTest, EachVariantShowsItsButtonsForTheNormalAndTheBooste
         Open(c.WheelVariant, c.ClaimWithHc, c.BoostedSpins, c.GoldEnabled);
         EXPECT_EQ(Footer().CountSpins(), c.FirstCount);
         EXPECT_EQ(ActiveRow(), c.Row);
-        EXPECT_EQ(Text("Premium/Miss/Label"), En(c.MissText));
+        EXPECT_EQ(Text("Premium/Miss/Label"), Caps(c.MissText));
         Footer().RepaintButtons(true);
         EXPECT_TRUE(GroupShown("Free"));
         EXPECT_FALSE(GroupShown("Premium"));
-        EXPECT_EQ(Text("Free/Pulse/Spin/Label"), En("Button.Spin"));
+        EXPECT_EQ(Text("Free/Pulse/Spin/Label"), Caps("Button.Spin"));
 
         Footer().RepaintButtons(false);
         EXPECT_EQ(GroupShown("Free"), c.FreeText != nullptr);
         EXPECT_EQ(GroupShown("Premium"), c.FreeText == nullptr);
         if (c.FreeText)
         {
-            EXPECT_EQ(Text("Free/Pulse/Spin/Label"), En(c.FreeText));
+            EXPECT_EQ(Text("Free/Pulse/Spin/Label"), Caps(c.FreeText));
         }
         Footer().OnMenuCloseEnd();
     }
@@ -158,12 +175,16 @@ TEST_F(CLuckyWheelFooterTest, ThePreviewsClaimChoiceCanAlwaysBeLeftByTheMissButt
             Open(wheelVariant, claimWithHc, 5);
             Footer().RepaintButtons(false);
             EXPECT_TRUE(GroupShown("Free"));
+            Footer().OnHideAnimationInterrupted();
             Footer().ShowPremiumContentAfterSpin();
             EXPECT_TRUE(Part("Claim").ActiveSelf());
             EXPECT_FALSE(GroupShown("Free"));
             EXPECT_TRUE(Part("Premium").RequireComponent<CCanvasGroup>().Interactable());
             EXPECT_TRUE(Text("Premium/VideoOnly/Video/Price").ends_with(En("Button.Claim"))) << Text("Premium/VideoOnly/Video/Price");
             Seconds(1.6f);
+            // Back at its place, whatever the spin's hiding left.
+            EXPECT_EQ(Footer().RectTransform().AnchoredPosition().y, 0.0f);
+            EXPECT_EQ(Text("Premium/VideoWithGold/Gold/Action"), Caps("Kit.Claim"));
             EXPECT_EQ(GroupAlpha("Premium"), 1.0f);
             EXPECT_EQ(Footer().CanvasGroup().Alpha(), 1.0f);
             EXPECT_EQ(MissAlpha(), 1.0f);
@@ -196,6 +217,99 @@ TEST_F(CLuckyWheelFooterTest, TheShowAndHideTasksSlideTheFooterAndAnInterruption
     Footer().OnShowAnimationInterrupted();
     EXPECT_EQ(rect.AnchoredPosition().y, 0.0f);
     EXPECT_EQ(Footer().CanvasGroup().Alpha(), 1.0f);
+}
+
+/// The shipped wheel before the first chapter's seventh mission, on a player past their two free boosted spins.
+class CLuckyWheelFooterInMenuTest : public CGameUiTest
+{
+protected:
+    CLuckyWheelFooterInMenuTest()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/luckywheel/sprites")))
+        {
+            TestSupport::AddSpriteFile(Ui.Sprites(), "luckywheel/" + entry.path().stem().string(), entry.path().string());
+        }
+        LoadMenuScene({{EMenuId::LuckyWheelMenu, "luckywheel/lucky_wheel_menu"}});
+        User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::LuckyWheelCountBoostedSpins, 5);
+        // Past the wheel's scripted prizes, so every spin is drawn.
+        User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::LuckyWheelCountFreeSpins, 10);
+        Player.Bus.Send(
+            CEntitiesGainedSignal(EEntityModificationSource::None, "test", ServerData::CConsumableValueEntity::HardCurrency(200)));
+        Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+            [this](const CPlayAdRequest& request, CCancellationToken)
+            {
+                Adverts.push_back(request.Placement);
+                return AnswerAdvert(AdvertSucceeds);
+            });
+    }
+
+    static CTask<CPlayAdResponse> AnswerAdvert(bool success)
+    {
+        co_await DelayUnscaled(0.5);
+        co_return CPlayAdResponse(success);
+    }
+
+    /// Opens the wheel, spins the normal wheel by its button and waits for the boosted wheel's offer.
+    CLuckyWheelMenu& SpinTheNormalWheel()
+    {
+        const auto* chapter = Campaign.GetChapter(ServerData::EChapterId::Chapter1);
+        const auto& missions = chapter->GetCampaignMissions(0);
+        const auto* seventh = *std::ranges::find_if(missions, [](const auto* mission) { return mission->Index() == 6; });
+        EXPECT_TRUE(Resolve<CLuckyWheelMenuTrigger>().TryOpenMenu(*chapter, *seventh));
+        Seconds(1);
+        auto& menu = Find<CLuckyWheelMenu>();
+        Tap(WindowCentre(*Footer().Object().FindPath("Free/Pulse/Spin")));
+        for (int i = 0; i < 60 * 12 && menu.CountSpins() < 1; ++i)
+        {
+            Frame();
+        }
+        Seconds(8);
+        EXPECT_EQ(menu.CountSpins(), 1);
+        EXPECT_TRUE(Footer().Object().FindPath("Premium")->RequireComponent<CCanvasGroup>().Interactable());
+        return menu;
+    }
+
+    CLuckyWheelFooter& Footer() { return Find<CLuckyWheelFooter>(); }
+    CUiBuyButton& Buy(const std::string& path) { return Footer().Object().FindPath(path)->RequireComponent<CUiBuyButton>(); }
+
+    const ServerData::CCampaignConfig Campaign;
+    std::vector<ServerData::EAdPlacement> Adverts;
+    bool AdvertSucceeds = true;
+};
+
+TEST_F(CLuckyWheelFooterInMenuTest, ADoubleTapOnGoldPaysOnceForOneBoostedSpin)
+{
+    auto& menu = SpinTheNormalWheel();
+    const int gold = Player.Count(ServerData::EValueEntity::HardCurrency);
+    Buy("Premium/VideoWithGold/Gold").OnClick();
+    Buy("Premium/VideoWithGold/Gold").OnClick();
+    Frame();
+    Buy("Premium/VideoWithGold/Video").OnClick();
+    Seconds(1);
+    EXPECT_EQ(Player.Count(ServerData::EValueEntity::HardCurrency), gold - 50);
+    EXPECT_TRUE(Adverts.empty());
+    EXPECT_EQ(menu.CountSpins(), 2);
+}
+
+TEST_F(CLuckyWheelFooterInMenuTest, AnAdvertThatFailsSpinsNothingAndOneThatPlaysSpinsOnce)
+{
+    auto& menu = SpinTheNormalWheel();
+    AdvertSucceeds = false;
+    Buy("Premium/VideoWithGold/Video").OnClick();
+    Seconds(1);
+    EXPECT_EQ(Adverts, std::vector{ServerData::EAdPlacement::LuckyWheel});
+    EXPECT_EQ(menu.CountSpins(), 1);
+
+    AdvertSucceeds = true;
+    const int gold = Player.Count(ServerData::EValueEntity::HardCurrency);
+    Buy("Premium/VideoWithGold/Video").OnClick();
+    Buy("Premium/VideoWithGold/Video").OnClick();
+    Seconds(0.2f);
+    Buy("Premium/VideoWithGold/Gold").OnClick();
+    Seconds(1);
+    EXPECT_EQ(Adverts.size(), 2u);
+    EXPECT_EQ(menu.CountSpins(), 2);
+    EXPECT_EQ(Player.Count(ServerData::EValueEntity::HardCurrency), gold);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -141,8 +142,19 @@ void CLuckyWheelFooter::OnMenuOpenStart()
     _isPaymentRunning = false;
     _isPaymentTaken = false;
     _videoWheelButton->SetAdText(Translate("Button.Spin"));
+    SetPremiumActionText("LuckyWheel.BoostedSpin");
     ShowPremiumRow();
     SetupMissButton();
+}
+
+void CLuckyWheelFooter::SetPremiumActionText(const char* key)
+{
+    const std::string text = ToUpper(Translate(key));
+    for (CUiBuyButton* button :
+         {&*_videoWheelButton, &*_videoWheelButtonWithHc, &*_hcWheelButton, &*_videoWheelButtonWithHcVariant, &*_hcWheelButtonVariant})
+    {
+        button->SetActionText(text);
+    }
 }
 
 void CLuckyWheelFooter::ShowPremiumRow()
@@ -160,7 +172,7 @@ void CLuckyWheelFooter::SetupMissButton()
     if (IsClaimWithHcVariant())
     {
         _missButtonImage->SetAlpha(0);
-        _missButtonText->SetValue(Translate("Button.MissOut"));
+        _missButtonText->SetValue(ToUpper(Translate("Button.MissOut")));
         _missButtonText->SetAlpha(0);
         _missButton->SetInteractable(false);
         return;
@@ -168,7 +180,8 @@ void CLuckyWheelFooter::SetupMissButton()
     _missButtonImage->SetAlpha(1);
     _missButtonText->SetAlpha(1);
     _missButton->SetInteractable(true);
-    _missButtonText->SetValue(Translate(LuckyWheelsVariant() == 2 || LuckyWheelsVariant() == 3 ? "Button.LoseIt" : "Button.Skip"));
+    // The kit writes its buttons in capitals.
+    _missButtonText->SetValue(ToUpper(Translate(LuckyWheelsVariant() == 2 || LuckyWheelsVariant() == 3 ? "Button.LoseIt" : "Button.Skip")));
 }
 
 void CLuckyWheelFooter::OnMenuCloseEnd()
@@ -235,7 +248,7 @@ void CLuckyWheelFooter::ShowFreeSpinButton(const std::string& key)
     {
         _freeWheelButtonTweener->Enable();
     }
-    _freeWheelButtonText->SetValue(Translate(key));
+    _freeWheelButtonText->SetValue(ToUpper(Translate(key)));
     if (_freeWheelButtonResizer)
     {
         _freeWheelButtonResizer->Resize();
@@ -295,8 +308,12 @@ void CLuckyWheelFooter::ShowPremiumContentAfterSpin()
     SetGroup(*_freeSpinGroup, false);
     SetGroup(*_premiumSpinGroup, true);
     auto& group = CanvasGroup();
+    auto& rect = RectTransform();
     TweenFloat(*this, group.Alpha(), 1, 0.2f, [&group](float alpha) { group.SetAlpha(alpha); });
+    // The spin slid the footer down out of reach; the claim choice brings it back up with the fade.
+    TweenFloat(*this, rect.AnchoredPosition().y, 0, 0.2f, [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); });
     _videoWheelButton->SetAdText(Translate("Button.Claim"));
+    SetPremiumActionText("Kit.Claim");
     // Where the miss button starts hidden, the claim choice reveals it as the boosted spin's offer does; without it
     // a menu that refuses the back key would hold the player until an advert or a payment.
     if (IsClaimWithHcVariant())

@@ -94,6 +94,8 @@ private:
     void OnPremiumPaid(bool byAdvert);
     void SetupMissButton();
     void ShowPremiumRow();
+    /// The label over every price: the boosted spin while it is offered, the claim once it has turned.
+    void SetPremiumActionText(const char* key);
     void ShowFreeSpinButton(const std::string& key);
     static void SetGroup(Platform::CCanvasGroup& group, bool shown);
     void StopAttentionTweens();
