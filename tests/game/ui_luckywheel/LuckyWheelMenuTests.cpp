@@ -302,4 +302,71 @@ TEST_F(CLuckyWheelTest, ACardThatNoLongerShowsTheDrawnPrizeStillGivesTheSpinItsS
     EXPECT_EQ(menu.Rotator().RewardIndex(), 1);
 }
 
+TEST_F(CLuckyWheelTest, UnderTheRemoteGoldTestAGoldSegmentShowsAndGrantsOneOnTheNormalWheelAndTenOnTheBoosted)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::LuckyWheelHcRewardsVariant] = "1";
+    LoadWheelScene();
+    auto& menu = OpenWheel();
+    const auto goldOnCard = [&menu]
+    {
+        for (const auto& card : menu.RewardCards())
+        {
+            const auto& rewards = card->Rewards();
+            if (rewards.size() == 1 && rewards.front()->Id() == ServerData::EBonusValueId::Gold)
+            {
+                return std::dynamic_pointer_cast<ServerData::CCountBonusValue>(rewards.front())->Count();
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(goldOnCard(), 1);
+    menu.StartSpin(false);
+    SpinToStop(menu.Rotator(), 20.0f, true);
+    Seconds(2.0f);
+    ASSERT_EQ(menu.CountSpins(), 1);
+    EXPECT_EQ(goldOnCard(), 10);
+}
+
+TEST_F(CLuckyWheelTest, TheThirdWheelVariantOpensOnTheBoostedWheelAndEndsTheVisitAfterItsOneSpin)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::LuckyWheelsVariant] = "3";
+    LoadWheelScene();
+    std::vector<ELuckyWheelSpinType> spins;
+    Player.Bus.Subscribe<CLuckyWheelSpinStartSignal>([&spins](const CLuckyWheelSpinStartSignal& signal) { spins.push_back(signal.Type); });
+    auto& menu = OpenWheel();
+    EXPECT_EQ(menu.CountSpins(), 1);
+    menu.StartSpin(false);
+    SpinToStop(menu.Rotator(), 20.0f, true);
+    Seconds(3.0f);
+    EXPECT_EQ(spins, std::vector<ELuckyWheelSpinType>{ELuckyWheelSpinType::Boosted});
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+    EXPECT_EQ(Player.LoadedMissions.size(), 1u);
+}
+
+TEST_F(CLuckyWheelTest, InThePreviewVariantALaterBoostedSpinWaitsForItsClaimAndThenLoadsTheMission)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::LuckyWheelsVariant] = "2";
+    LoadWheelScene();
+    User->GlobalVariables().SetVariable(EGlobalVariable::LuckyWheelCountBoostedSpins, 5);
+    bool premiumClaimed = false;
+    Player.Bus.Subscribe<CLuckyWheelFinishedSignal>([&premiumClaimed](const CLuckyWheelFinishedSignal& signal)
+                                                    { premiumClaimed = signal.IsPremiumRewardClaimed; });
+    auto& menu = OpenWheel();
+    menu.StartSpin(false);
+    SpinToStop(menu.Rotator(), 20.0f, true);
+    Seconds(2.0f);
+    menu.StartSpin(false);
+    SpinToStop(menu.Rotator(), 20.0f, true);
+    // The spin is previewed: its prize waits for the paid claim, or the miss button.
+    Seconds(3.0f);
+    ASSERT_EQ(menu.State(), EMenuState::Opened);
+    EXPECT_TRUE(Player.LoadedMissions.empty());
+    menu.ClaimSpinReward();
+    // The claim's short wait, then the menu's close.
+    Seconds(1.5f);
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+    EXPECT_EQ(Player.LoadedMissions.size(), 1u);
+    EXPECT_TRUE(premiumClaimed);
+}
+
 } // namespace LuckyWheelMenuTests
