@@ -122,6 +122,8 @@ TEST_F(CLuckyWheelFooterTest, EachVariantShowsItsButtonsForTheNormalAndTheBooste
         EXPECT_EQ(Text("Free/Pulse/Spin/Label"), Caps("Button.Spin"));
 
         Footer().RepaintButtons(false);
+        Frame();
+        ExpectTextsFit(Footer().Object());
         EXPECT_EQ(GroupShown("Free"), c.FreeText != nullptr);
         EXPECT_EQ(GroupShown("Premium"), c.FreeText == nullptr);
         if (c.FreeText)
@@ -266,6 +268,7 @@ protected:
         Seconds(8);
         EXPECT_EQ(menu.CountSpins(), 1);
         EXPECT_TRUE(Footer().Object().FindPath("Premium")->RequireComponent<CCanvasGroup>().Interactable());
+        ExpectTextsFit(Footer().Object());
         return menu;
     }
 

@@ -178,6 +178,8 @@ TEST_F(CLuckyWheelRewardCardTest, EveryShippedWheelEntryFitsTheCardWithItsIconsA
                 ASSERT_GE(prize.size(), 1u);
                 ASSERT_LE(prize.size(), static_cast<std::size_t>(CLuckyWheelRewardCard::MaxBonuses));
                 Card().Repaint(prize, static_cast<int>(i));
+                Frame();
+                ExpectTextsFit(Card().Object());
                 EXPECT_EQ(Card().Index(), static_cast<int>(i));
                 EXPECT_TRUE(Card().HasBonuses(prize));
                 if (CLuckyWheelRewardCard::IsCurrencyBonus(prize.front()->Id()))
