@@ -7,6 +7,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
@@ -125,6 +126,12 @@ TEST_F(CLuckyWheelFooterTest, EachVariantShowsItsButtonsForTheNormalAndTheBooste
         Frame();
         ExpectTextsFit(Footer().Object());
         EXPECT_EQ(GroupShown("Free"), c.FreeText != nullptr);
+        // The offer's advert pulses for attention in the row that shows it.
+        if (!c.FreeText)
+        {
+            const std::string video = std::string("Premium/") + c.Row + "/Video";
+            EXPECT_TRUE(Part(video).RequireComponent<CTweener>().IsRunning()) << video;
+        }
         EXPECT_EQ(GroupShown("Premium"), c.FreeText == nullptr);
         if (c.FreeText)
         {

@@ -202,6 +202,7 @@ void CLuckyWheelFooter::StopAttentionTweens()
             tweener->Disable();
         }
     }
+    _videoWheelButtonWithHc->ToggleTween(false);
 }
 
 void CLuckyWheelFooter::RepaintButtons(bool isFree)
@@ -231,6 +232,8 @@ void CLuckyWheelFooter::RepaintButtons(bool isFree)
     {
         _videoWheelButtonTweener->Enable();
     }
+    // The advert beside gold calls for attention as the advert alone does.
+    _videoWheelButtonWithHc->ToggleTween(true);
     if (IsClaimWithHcVariant())
     {
         if (_videoWheelButtonWithHcVariantTweener)
