@@ -349,6 +349,17 @@ TEST_F(CClaimPrizeMenuTest, TheRevealBringsTheHeaderThenTheCardsCountingUpThenCl
     EXPECT_TRUE(menu.ButtonPanel().CanvasGroup().Interactable());
 }
 
+TEST_F(CClaimPrizeMenuTest, OnceClaimedTheBackKeyMayCutTheClosingShortWithoutBookingAgain)
+{
+    auto& menu = Open(Request(EClaimPrizeContext::ChestRoom, Amount(EValueEntity::HardCurrency, 5)), 1.5f);
+    PressClaim(menu);
+    Frame();
+    Back();
+    Seconds(2);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(Gains.size(), 1u);
+}
+
 TEST_F(CClaimPrizeMenuTest, ARewardTheGameDoesNotKnowIsLoggedAndLeftOutAndClaimStillClosesTheMenu)
 {
     const auto unknown = static_cast<EValueEntity>(5999);
