@@ -236,6 +236,23 @@ TEST_F(CLuckyWheelTest, TheShippedCurvesStopTheWheelOnTheWinningCardUnderThePoin
     }
 }
 
+TEST_F(CLuckyWheelTest, SkipInTheRunUpGoesStraightToTheSlowDownAtSkipSpeedAndLaterOnlyHurriesIt)
+{
+    LoadWheelScene();
+    auto& rotator = OpenWheel().Rotator();
+    rotator.StartSpin(*Find<CLuckyWheelMenu>().RewardCards()[3], false);
+    Frame();
+    ASSERT_EQ(rotator.CurrentState(), ELuckyWheelState::Starting);
+    rotator.TryStopSpin();
+    EXPECT_EQ(rotator.CurrentState(), ELuckyWheelState::Spinning);
+    EXPECT_EQ(rotator.WheelSpeed(), CLuckyWheelRotator::SkipWheelSpeed);
+    const float required = rotator.RequiredRotation();
+    Frame();
+    rotator.TryStopSpin();
+    EXPECT_EQ(rotator.RequiredRotation(), required);
+    EXPECT_EQ(rotator.WheelSpeed(), CLuckyWheelRotator::SkipWheelSpeed);
+}
+
 TEST_F(CLuckyWheelTest, TheFreeSpinThenTheBoostedSpinBookTheirBonusesAndLoadTheMissionWithTheRifleItWasOpenedFor)
 {
     LoadWheelScene();
