@@ -265,6 +265,7 @@ TEST_F(CLuckyWheelTest, TheFreeSpinThenTheBoostedSpinBookTheirBonusesAndLoadTheM
     auto& menu = Find<CLuckyWheelMenu>();
     ASSERT_EQ(menu.State(), EMenuState::Opened);
     EXPECT_TRUE(User->GlobalVariables().GetOrCreate(EGlobalVariable::LuckyWheelShowed).BoolValue());
+    ExpectTextsFit(menu.Object());
     Shot("lucky_wheel_normal");
     // The mission's energy is spent: neither the back key nor a tap beside the wheel closes it.
     Player.Bus.Send(CEscapePressedSignal{});
@@ -281,6 +282,7 @@ TEST_F(CLuckyWheelTest, TheFreeSpinThenTheBoostedSpinBookTheirBonusesAndLoadTheM
     // The claim, its wait and the switch to the boosted wheel.
     Seconds(2.0f);
     ASSERT_EQ(menu.Rotator().CurrentState(), ELuckyWheelState::Waiting);
+    ExpectTextsFit(menu.Object());
     Shot("lucky_wheel_boosted");
 
     menu.StartSpin(false);
