@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "game/modes/bundles/BundleIds.h"
 #include "game/shell/TopLayerCanvas.h"
 
 namespace Tessaro
@@ -19,7 +20,7 @@ class CAdsCanvas final : public CTopLayerCanvas
 {
 public:
     static constexpr const char* LayoutPath = "layouts/ads/ads_canvas.json";
-    static constexpr int LayoutBundleId = 2000;
+    static constexpr int LayoutBundleId = static_cast<int>(EBundleId::Scene_Base_Core);
 
     CAdsCanvas(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, Platform::CObject& parent, OrvaneEngine::ILogger& logger,
                OrvaneEngine::IBundleManager& bundleManager, Platform::CServiceRef<Tessaro::CLocalMediationSdk> network)

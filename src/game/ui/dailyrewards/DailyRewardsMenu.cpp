@@ -32,13 +32,6 @@ namespace Morvik
 using namespace Platform;
 using ServerData::EEntityModificationSource;
 
-namespace DailyRewardsMenuDetail
-{
-
-constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
-
-} // namespace DailyRewardsMenuDetail
-
 REGISTER_COMPONENT(CDailyRewardsMenu);
 
 void CDailyRewardsMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
@@ -206,7 +199,7 @@ std::string CDailyRewardsMenu::TimeText() const
 {
     const std::string label = _translation->GetText("DailyRewardsMenu.NextGiftIn").value_or("DailyRewardsMenu.NextGiftIn");
     const std::int64_t seconds = std::max<std::int64_t>(0, OrvaneEngine::CMath::CeilToLong(_countdown->SecondsLeft()));
-    return Format("{0} <color={1}>{2}</color> {3}", DailyRewardsMenuDetail::InlineTimeIcon, NextGiftColor, label,
+    return Format("{0} <color={1}>{2}</color> {3}", InlineTimeIcon, NextGiftColor, label,
                   OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormat));
 }
 

@@ -41,7 +41,6 @@ REGISTER_COMPONENT(CTreasureJourneyStoreContent);
 namespace TreasureJourneyStoreDetail
 {
 
-constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
 constexpr const char* EndsInKey = "Generic.EndsIn";
 
 /// Waits until the server's answer is in.

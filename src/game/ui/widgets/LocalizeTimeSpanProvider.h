@@ -13,6 +13,9 @@ class ITranslation;
 namespace Morvik
 {
 
+/// The clock drawn in a text before a time left ("<clock> 3h 20m").
+inline constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
+
 /// Two parts of a time, always ("1d 04h", "3m 09s"), with the unit letters of the player's language; the letters
 /// follow a change of language.
 class CLocalizeTimeSpanProviderAlwaysTwoParts final : public OrvaneEngine::COrvaneTimeSpanProviderAlwaysTwoParts,

@@ -18,7 +18,6 @@ REGISTER_COMPONENT(CArmoryBlacklistEventTimer);
 
 namespace Detail
 {
-constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
 constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
 } // namespace Detail
 
@@ -68,7 +67,7 @@ void CArmoryBlacklistEventTimer::OnConnectionStatusChanged(const CConnectionStat
 std::string CArmoryBlacklistEventTimer::TimeText() const
 {
     const std::int64_t seconds = OrvaneEngine::CMath::CeilToLong(_countdown->SecondsLeft());
-    return std::string(Detail::InlineTimeIcon) + "  " + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormatProvider);
+    return std::string(InlineTimeIcon) + "  " + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormatProvider);
 }
 
 std::string CArmoryBlacklistEventTimer::NoInternetText() const
