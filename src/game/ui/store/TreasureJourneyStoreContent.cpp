@@ -26,6 +26,7 @@
 #include "game/player/offers/OfferClaimHandler.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/sync/hits/HitBuilder.h"
+#include "game/ui/purchasing/UiPurchasingTooltips.h"
 #include "game/ui/store/TreasureJourneyStoreOfferCard.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
@@ -261,7 +262,7 @@ void CTreasureJourneyStoreContent::ShowTooltipOnFailedPurchase()
     {
         return;
     }
-    _eventBus->Send(OrvaneEngine::CSignalTooltip(FailedTooltipKey, true));
+    _eventBus->Send(OrvaneEngine::CSignalTooltip(std::string(CUiPurchasingTooltips::FailedKey), true));
 }
 
 void CTreasureJourneyStoreContent::PlayClaimRewardAnimation(CTreasureJourneyStoreOfferCard& card)

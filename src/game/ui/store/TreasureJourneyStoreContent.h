@@ -51,7 +51,6 @@ public:
     /// How long the strip waits for the server's answer before it takes silence as a refusal: longer than a
     /// healthy server takes, short enough that a dropped request does not hold the processing screen for long.
     static constexpr double AnswerTimeoutSeconds = 20;
-    static constexpr const char* FailedTooltipKey = "Purchasing.Failed";
 
     CTreasureJourneyStoreContent();
     ~CTreasureJourneyStoreContent() override;
