@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/widgets/UiButton.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/EEntityModificationSource.h"
@@ -309,6 +310,58 @@ TEST_F(CChestRoomMenuTest, TheNinthChestHandsTheBestPrizeToTheClaimScreenWhichBo
     TapNamed("Footer/Final/Continue");
     Seconds(1);
     EXPECT_EQ(Menu().State(), EMenuState::Closed);
+}
+
+TEST_F(CChestRoomMenuTest, TheFooterFillsKeysFromTheRightAndANewerPhaseCutsAnOlderSlideShort)
+{
+    Enter();
+    const struct
+    {
+        int Owned, Slots;
+        std::vector<bool> Row;
+    } steps[] = {{2, 3, {false, true, true}},
+                 {2, 3, {false, true, true}},
+                 {0, 3, {false, false, false}},
+                 {1, 1, {true}},
+                 {3, 3, {true, true, true}}};
+    for (const auto& step : steps)
+    {
+        Footer().SetKeys(step.Owned, step.Slots);
+        EXPECT_EQ(KeySlots(), step.Row) << step.Owned << " of " << step.Slots;
+    }
+    EXPECT_EQ(Footer().KeysPanel().KeyEntries().size(), 3u);
+    Footer().SetKeys(2, 3);
+    EXPECT_TRUE(Footer().KeysPanel().KeyEntries()[0]->IsSpending());
+    Seconds(0.5f);
+    // Setting the row it already shows replays nothing.
+    Footer().SetKeys(2, 3);
+    EXPECT_FALSE(Footer().KeysPanel().KeyEntries()[0]->IsSpending());
+
+    // Outside the advert offer the button's attention pulse does nothing.
+    Footer().PlayAdButtonAttentionPulse();
+    EXPECT_FALSE(Footer().KeysAdButton().IsAttentionPulseRunning());
+    auto& rect = Footer().Object().RequireComponent<CRectTransform>();
+    const float shown = Footer().ShownPositionY();
+    Footer().ShowAdOfferPhase(3);
+    Seconds(0.1f);
+    EXPECT_LT(rect.AnchoredPosition().y, shown);
+    Footer().ShowFinalPhase();
+    Seconds(1);
+    EXPECT_EQ(Footer().CurrentPhase(), EChestRoomFooterPhase::Final);
+    EXPECT_EQ(rect.AnchoredPosition().y, shown);
+    const auto alpha = [this](const char* group) { return Menu().Object().FindPath(group)->RequireComponent<CCanvasGroup>().Alpha(); };
+    EXPECT_EQ(alpha("Footer/Final"), 1.0f);
+    EXPECT_EQ(alpha("Footer/AdOffer"), 0.0f);
+    EXPECT_EQ(alpha("Footer/Keys"), 0.0f);
+
+    // The offer shows a key for each key it grants, set up anew when shown again.
+    Footer().ShowAdOfferPhase(3);
+    Seconds(1);
+    EXPECT_EQ(Footer().KeysAdButton().ShownKeyIcons(), 3);
+    Footer().ShowAdOfferPhase(1);
+    EXPECT_EQ(Footer().KeysAdButton().ShownKeyIcons(), 1);
+    Footer().PlayAdButtonAttentionPulse();
+    EXPECT_TRUE(Footer().KeysAdButton().IsAttentionPulseRunning());
 }
 
 } // namespace
