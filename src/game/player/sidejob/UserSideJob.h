@@ -92,7 +92,7 @@ public:
     int GetXpTargetForPreviousCareerReward() const;
     bool CanClaimNextCareerReward() const;
     bool TryClaimNextCareerReward();
-    // PENDING: called by the side jobs' claim-prize flow once it grants a briefcase itself, which is to come with it.
+    /// Moves the career past a briefcase whose rewards the claim-prize screen has booked itself.
     bool TryClaimNextCareerRewardGrantedExternally();
     bool AreBoostsEnabled() const;
     float GetBoostValuesSum(ServerData::ECareerBoostId boostId) const;

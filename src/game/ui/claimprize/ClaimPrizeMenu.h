@@ -76,8 +76,6 @@ public:
     /// The claim button's action: books the prize once a reveal.
     void TryClaimPrize();
 
-    const std::optional<COpenClaimPrizeSignal>& PendingRequest() const { return _pendingRequest; }
-    const IClaimPrizeFlow* ActiveFlow() const { return _activeFlow; }
     const std::vector<Platform::CRef<CEntityCurrencyReward>>& ActiveCurrencyRewards() const { return _activeCurrencyRewards; }
     const std::vector<Platform::CRef<CEntityCurrencyReward>>& CurrencyCards() const { return _currencyCardRewards; }
     CWeaponRewardCard& WeaponCard() const;
