@@ -148,6 +148,10 @@ TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTh
 
     auto second = handler->OnClick({}, {}, Cts.Token());
     Cts.Cancel();
+    // The game's end cancels the token and runs no frame after it: the screen is released at once, while the bus
+    // and the input still stand.
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(ProcessingHidden, 2);
     Frames(3);
     EXPECT_TRUE(claims->empty());
     EXPECT_FALSE(Events->IsInputLocked());

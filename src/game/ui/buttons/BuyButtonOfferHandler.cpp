@@ -54,6 +54,12 @@ enum class EPurchaseOutcome
     Failure,
 };
 
+/// Waits, once a frame, for the store's answer.
+CTask<> AwaitOutcome(const EPurchaseOutcome& outcome)
+{
+    co_await Until([&outcome] { return outcome != EPurchaseOutcome::Unknown; });
+}
+
 } // namespace OfferHandlerDetail
 
 CBuyButtonOfferHandler::CBuyButtonOfferHandler(CSubscriptionPrices& subscriptionPrices, COfferClaimHandler& offerClaimHandler,
@@ -228,8 +234,10 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
             }
         }));
     _purchasing.PurchaseProduct(productId, Tessaro::CPurchaseMetadata(offerId, purchaseId));
-    co_await Until([&outcome, token] { return outcome != EPurchaseOutcome::Unknown || token.IsCancellationRequested(); });
-    if (!token.IsCancellationRequested() && outcome == EPurchaseOutcome::Success)
+    // Cut off at once by the game's end, which runs no frame after it: the clean-up above must run while the bus and
+    // the input it releases still stand.
+    co_await OfferHandlerDetail::AwaitOutcome(outcome).CancelledBy(token);
+    if (outcome == EPurchaseOutcome::Success)
     {
         Claim(success);
         // The store forgets the purchase only once the save holding this grant is on disk.
