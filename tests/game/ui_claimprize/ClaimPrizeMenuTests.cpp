@@ -528,6 +528,8 @@ TEST_F(CClaimPrizeMenuTest, EveryShippedPrizeFitsTheMenusCards)
         expectFits({prize}, "the chest room's one-time best prize");
     }
     expectFits({bestPrize.CyclingPrize}, "the chest room's cycling best prize");
+    // Once the rifle and every one-time prize are the player's, the ninth chest gives this.
+    expectFits({bestPrize.Fallback}, "the chest room's fallback best prize");
 
     // The headshot pool: every rule but the rifle's pays a consumable share.
     const auto& pool = Player.Get<CUserFakeEvents>().HeadshotMania().Config().Leaderboard().PrizePoolRewards();
