@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "engine/infoviews/SimpleTooltip.h"
@@ -140,6 +141,11 @@ TEST_F(CDailyRewardsMenuTest, TheWaitingDayGlowsTheNextIsTomorrowsAndOneClaimBoo
     ASSERT_EQ(Gains.size(), 1u);
     ASSERT_EQ(Gains[0].EntityParticles.size(), 1u);
     EXPECT_EQ(Gains[0].EntityParticles[0].Source.Get(), &first.CurrencyReward().Object());
+    // The particles are seen leaving the card: they are drawn over the calendar, which covers the top bar they fly to.
+    const auto drawOrder = [this](const char* layout) { return AddLayout(layout).RequireComponent<Platform::CCanvas>().SortOrder(); };
+    const int calendar = menu.Object().RequireComponent<Platform::CCanvas>().EffectiveSortOrder();
+    EXPECT_GT(drawOrder("topbar/reward_particles"), calendar);
+    EXPECT_LT(drawOrder("topbar/player_top_bar"), calendar);
     EXPECT_TRUE(Calendar().GetReward(EDailyRewardId::Day1)->IsClaimed());
     EXPECT_FALSE(first.IsGlowing());
     EXPECT_FALSE(menu.ClaimButton().Object().ActiveInHierarchy());
