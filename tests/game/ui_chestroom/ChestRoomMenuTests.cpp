@@ -284,7 +284,20 @@ TEST_F(CChestRoomMenuTest, TheNinthChestHandsTheBestPrizeToTheClaimScreenWhichBo
     }
     EXPECT_EQ(ChestRoomGains, 8);
     EXPECT_EQ(Visit().AvailableKeys(), 1);
-    OpenWhileKeys();
+    // The last key is spent as the ninth chest starts to open: while it reveals, before the claim screen is up, the
+    // owed prize alone keeps the room from the back key.
+    int ninth = 0;
+    while (Chest(ninth).IsUnlocked())
+    {
+        ++ninth;
+    }
+    TapChest(ninth);
+    Seconds(0.1f);
+    ASSERT_FALSE(Visit().HasKeys());
+    ASSERT_TRUE(ClaimRequests.empty());
+    EXPECT_FALSE(Back());
+    EXPECT_EQ(Menu().State(), EMenuState::Opened);
+    Seconds(3);
     ASSERT_EQ(ClaimRequests.size(), 1u);
     EXPECT_EQ(ClaimRequests[0].Context, EClaimPrizeContext::ChestRoom);
     EXPECT_EQ(ClaimRequests[0].Reward->Id(), ServerData::EValueEntity::DetonatorX33);
