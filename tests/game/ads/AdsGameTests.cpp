@@ -360,7 +360,8 @@ TEST_F(CAdsGameTest, TheNetworkLetsGoOfItsScreenWhenTheBaseSceneEnds)
 {
     auto& network = Project().Resolve<Tessaro::CLocalMediationSdk>();
     ASSERT_TRUE(network.IsAdReady(Tessaro::EMediationAdFormat::Rewarded, "r"));
-    TestSupport::UnloadEveryScene(App.Scenes());
+    // Only the base scene ends, as at a restart: the project, and the network with it, stay.
+    App.Scenes().Unload(*Scene);
     Frames(2);
     ASSERT_TRUE(network.IsAdReady(Tessaro::EMediationAdFormat::Rewarded, "r"));
     // The layer went with its scene: a show asked for now fails instead of reaching the freed screen.
