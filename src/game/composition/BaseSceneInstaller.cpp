@@ -157,7 +157,6 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<COrphanedOfferClaimHandler>().AsSingle().NonLazy();
     container.Bind<CNativeRateUsInvoker>().AsSingle().NonLazy();
     container.Bind<CRateUsAvailabilityProvider>().AsSingle();
-    container.Bind<CWeaponsOfferPopUpMenuHandler>().AsSingle();
     container.Bind<CNativeRateUsHandler>().AsSingle().NonLazy();
     container.Bind<INativeRateUs>().To<CGoogleNativeRateUs>().AsSingle();
     container.Bind<COfferAnalytics>().AsSingle().NonLazy();
@@ -218,6 +217,11 @@ void CBaseSceneInstaller::InstallBindings()
     InstallArmoryWeapons(container);
     InstallLeagueUi(container);
     InstallPendingFeatures(container);
+    // The try-offer-gun menu asks the scene's weapon offer schedule which rifle is due.
+    if (auto* weaponsOffer = Platform::FindInScene<CWeaponsOfferPopUpMenuHandler>(Scene()))
+    {
+        container.Bind<CWeaponsOfferPopUpMenuHandler>().FromInstance(*weaponsOffer);
+    }
 }
 
 void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)
