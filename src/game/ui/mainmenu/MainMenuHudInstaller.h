@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "engine/lifecycle/contexts/BaseDiInstaller.h"
-#include "game/ui/mainmenu/TrayIconFactory.h"
+#include "game/ui/tray/TrayIconFactory.h"
 
 namespace Morvik
 {
@@ -14,6 +15,8 @@ public:
 
 private:
     CTrayIconFactory _trayIconFactory;
+
+    AUTHORED_FIELDS(CMainMenuHudInstaller, _trayIconFactory)
 };
 
 } // namespace Morvik

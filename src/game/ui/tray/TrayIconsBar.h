@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/ServiceRef.h"
+#include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/tray/IDynamicTrayIcon.h"
+#include "game/ui/tray/TrayIconCandidateData.h"
+
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CInterstitialAdsHandler;
+class CMainMenuHud;
+class CTrayIconFactory;
+class CUser;
+class CWeaponOfferTrayIconsManager;
+class CWeaponPropagationHelper;
+class IDynamicOffer;
+class IRemoteConfig;
+class IServerTime;
+class ITrayIconTargetsProvider;
+struct CGameModeLoadedSignal;
+struct CMainMenuHudTabSwitchedSignal;
+
+/// The map's column of offer icons: a fixed set of cells emptied and filled again from the player's offers whenever
+/// they, the server clock or the main menu change. Icons are made once and then move between the cells and a pool
+/// kept per kind; the bar never destroys one.
+class CTrayIconsBar final : public Platform::CComponent,
+                            public OrvaneEngine::OrvaneFramework::IConstructable,
+                            public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CTrayIconFactory& trayIconFactory, IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                CWeaponPropagationHelper& weaponPropagationHelper, CInterstitialAdsHandler& interstitialAdsHandler,
+                IRemoteConfig& remoteConfig, CMainMenuHud& mainMenuHud);
+    void Construct() override;
+    void Initialize() override;
+
+    /// The icons shown, in cell order.
+    const std::vector<Platform::CRef<IDynamicTrayIcon>>& TrayIcons() const { return _icons; }
+    /// What the last refresh wanted to show, in display order, also past the last cell.
+    const std::vector<CTrayIconCandidateData>& Candidates() const { return _iconCandidates; }
+
+    /// Builds the candidates again and fills the cells; a candidate whose icon cannot be made is logged and left out.
+    void Refresh();
+    /// Parks every shown icon in the pool.
+    void HideAllIcons();
+
+private:
+    struct SPoolEntry
+    {
+        CTrayIconKind Kind;
+        std::vector<Platform::CRef<IDynamicTrayIcon>> Icons;
+    };
+
+    void OnServerTimeInitialized();
+    void OnModifiedDataSynced();
+    void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    bool IsMapShown() const;
+
+    void RebuildCandidates();
+    void Repaint();
+    IDynamicTrayIcon& TakeIcon(const CTrayIconKind& kind);
+    void ParkIcon(const Platform::CRef<IDynamicTrayIcon>& icon, const CTrayIconKind& kind);
+    std::vector<std::shared_ptr<IDynamicOffer>> SourceOffers() const;
+    bool IsNoAdsPackAllowed() const;
+    bool IsBankBundleAllowed() const;
+    bool OwnsTag(int tagEntity) const;
+
+    // PENDING: the weapon-offer icons below the bar, once their manager is on the map tab.
+    Platform::CRef<CWeaponOfferTrayIconsManager> _weaponIconsManager;
+
+    Platform::CServiceRef<CTrayIconFactory> _trayIconFactory;
+    Platform::CServiceRef<IServerTime> _serverTime;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<CWeaponPropagationHelper> _weaponPropagationHelper;
+    Platform::CServiceRef<CInterstitialAdsHandler> _interstitialAdsHandler;
+    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
+    Platform::CServiceRef<CMainMenuHud> _mainMenuHud;
+
+    Platform::CRef<ITrayIconTargetsProvider> _targetsProvider;
+    std::vector<CTrayIconCandidateData> _iconCandidates;
+    std::vector<Platform::CRef<IDynamicTrayIcon>> _icons;
+    std::vector<SPoolEntry> _trayIconsPool;
+};
+
+} // namespace Morvik
