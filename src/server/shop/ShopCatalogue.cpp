@@ -116,6 +116,19 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Ribbon = ERibbon::OneTimeOnly,
                                       .BackgroundHex = "#6B4A12",
                                       .FakeDurationInMs = 6 * HourInMs});
+    // The second offer-only rifle, right after the first so that the weapon offers take turns before the bank bundle.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c04-7a3b-4c2d-9e10-000000000002",
+                                      .AnalyticsId = "WeaponOfferM83A1Bones",
+                                      .Title = "Albatross Bones",
+                                      .Price = EPrice::Usd5,
+                                      .FakePrice = EPrice::Usd15,
+                                      .Rewards = {{EEntity::M83A1Bones, 0}, {EEntity::HardCurrency, 100}},
+                                      .Tags = {EOfferTag::WeaponOffer},
+                                      .MaxBuyCount = 1,
+                                      .OrderPriority = 13,
+                                      .Ribbon = ERibbon::OneTimeOnly,
+                                      .BackgroundHex = "#3B2430",
+                                      .FakeDurationInMs = 6 * HourInMs});
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c05-7a3b-4c2d-9e10-000000000001",
                                       .AnalyticsId = "BankBundle",
                                       .Title = "Bank bundle",

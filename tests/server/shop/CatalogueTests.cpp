@@ -106,14 +106,19 @@ TEST_F(CatalogueTest, ConnectServesEveryCardKindInTheShapeItsSectionTakes)
     EXPECT_EQ(noAds[0]->Placement(), EOfferPlacement::All);
     EXPECT_TRUE(dynamic_cast<const CStandardOfferVisualDto&>(*noAds[0]->Visual()).PopUpIntervalInMs());
 
+    // One offer for each rifle that only an offer sells, so the weapon-offer rotation has them take turns.
     const auto weapons = Tagged(offers, EOfferTag::WeaponOffer);
-    ASSERT_EQ(weapons.size(), 1u);
-    const auto& weaponRewards = *weapons[0]->Rewards();
-    EXPECT_TRUE(std::ranges::any_of(weaponRewards, [](const auto& reward) { return reward->Id() == EValueEntity::DragunovGolden; }));
-    EXPECT_TRUE(std::ranges::any_of(weaponRewards, IsConsumable));
-    EXPECT_EQ(weapons[0]->MaxBuyCount(), 1);
-    EXPECT_TRUE(weapons[0]->FakePrice() && weapons[0]->FakeTimeDurationInMs());
-    EXPECT_EQ(weapons[0]->Placement(), EOfferPlacement::Shop);
+    ASSERT_EQ(weapons.size(), 2u);
+    for (const auto [weapon, entity] : {std::pair{weapons[0], EValueEntity::DragunovGolden}, {weapons[1], EValueEntity::M83A1Bones}})
+    {
+        const auto& weaponRewards = *weapon->Rewards();
+        EXPECT_TRUE(std::ranges::any_of(weaponRewards, [entity](const auto& reward) { return reward->Id() == entity; }))
+            << weapon->AnalyticsId();
+        EXPECT_TRUE(std::ranges::any_of(weaponRewards, IsConsumable));
+        EXPECT_EQ(weapon->MaxBuyCount(), 1);
+        EXPECT_TRUE(weapon->FakePrice() && weapon->FakeTimeDurationInMs());
+        EXPECT_EQ(weapon->Placement(), EOfferPlacement::Shop);
+    }
 
     std::vector<const CDynamicOfferDto*> bundles;
     for (const auto& offer : *offers.Offers())
