@@ -36,11 +36,11 @@ bool CPopUpOfferRewardCard::Setup(std::shared_ptr<const ServerData::IValueEntity
     SetVisible(true);
     if (auto* card = _cardImage.Get())
     {
-        card->Component().SetColor(colors->CardBgColor);
+        card->SetColor(colors->CardBgColor, true);
     }
     if (auto* count = _countImage.Get())
     {
-        count->Component().SetColor(colors->CountBgColor);
+        count->SetColor(colors->CountBgColor, true);
     }
     if (const auto* consumable = dynamic_cast<const ServerData::CConsumableValueEntity*>(_entity.get()))
     {

@@ -45,7 +45,7 @@ bool CPopUpOfferWeaponCard::Setup(std::shared_ptr<const ServerData::IValueEntity
     _nameText->SetValue(_translation->GetText(_modelConfig->DisplayName).value_or(_modelConfig->DisplayName));
     auto icon = _modelConfig->Icon.empty() ? nullptr : CUiSystem::Current().Sprites().Find(_modelConfig->Icon);
     // A rifle whose picture is not drawn yet shows no blank plate where it would stand.
-    _iconImage->Component().SetColor(_iconImage->Component().Color().WithAlpha(icon ? 1.0f : 0.0f));
+    _iconImage->SetAlpha(icon ? 1.0f : 0.0f);
     _iconImage->SetSprite(std::move(icon));
     if (const auto tier = _serverDataConfig->Tier())
     {

@@ -40,13 +40,13 @@ void CVisualPopUpOfferBackground::Repaint(const ServerData::IOfferBackground* ba
             LogError("{}", InvalidOfferColorMessage(colored->HexColor()));
             return;
         }
-        _colored->Component().SetColor(*color);
+        _colored->SetColor(*color, true);
         HideRemoteImage();
         return;
     }
     if (const auto* image = dynamic_cast<const ServerData::CImageOfferBackground*>(background))
     {
-        _colored->Component().SetColor(_defaultColor);
+        _colored->SetColor(_defaultColor, true);
         _download.Cancel();
         _download = CCancellationSource();
         LoadRemoteImage(image->Url(), _download.Token()).Forget();
@@ -58,7 +58,7 @@ void CVisualPopUpOfferBackground::Repaint(const ServerData::IOfferBackground* ba
 void CVisualPopUpOfferBackground::SetEmpty()
 {
     HideRemoteImage();
-    _colored->Component().SetColor(_defaultColor);
+    _colored->SetColor(_defaultColor, true);
 }
 
 void CVisualPopUpOfferBackground::HideRemoteImage()

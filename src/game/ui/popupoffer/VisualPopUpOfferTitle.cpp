@@ -70,7 +70,7 @@ void CVisualPopUpOfferTitle::RepaintBackground()
         LogError("{}", InvalidOfferColorMessage(colored->HexColor()));
         return;
     }
-    background->Component().SetColor(*color);
+    background->SetColor(*color, true);
 }
 
 } // namespace Morvik
