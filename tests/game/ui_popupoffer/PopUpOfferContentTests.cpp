@@ -5,7 +5,9 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/values/offers/ColoredOfferBackground.h"
 #include "data/values/offers/ColoredOfferTitleBackground.h"
+#include "data/values/offers/ImageOfferBackground.h"
 #include "data/values/offers/StandardOfferTitle.h"
 #include "data/weapons/EWeaponId.h"
 #include "game/config/WeaponResourceConfig.h"
@@ -13,9 +15,11 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/ui/popupoffer/NoAdsPopUpOfferContent.h"
 #include "game/ui/popupoffer/OfferColor.h"
+#include "game/ui/popupoffer/OfferCountdownTextProvider.h"
 #include "game/ui/popupoffer/OfferPopUpVisualSettings.h"
 #include "game/ui/popupoffer/PopUpEntitiesOfferContent.h"
 #include "game/ui/popupoffer/PopUpOfferContentInstantiator.h"
+#include "game/ui/popupoffer/VisualPopUpOfferBackground.h"
 #include "game/ui/popupoffer/VisualPopUpOfferTitle.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
@@ -73,6 +77,7 @@ protected:
           - {type: CRectTransform, fields: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], sizeDelta: [960, 700]}}
           - {type: CUiImage, fields: {sprite: ui/panel, type: Sliced}}
         children:
+          - include: popupoffer/offer_background
           - include: popupoffer/offer_title
             set:
               ".#CRectTransform": {anchoredPosition: [0, -90]}
@@ -372,6 +377,54 @@ TEST_F(CPopUpOfferContentTest, TheTitleTakesItsTranslationOverItsTextAndItsColou
     EXPECT_EQ(background.Color(), SColor(0x3D / 255.0f, 0x9B / 255.0f, 1));
     EXPECT_NE(authored, SColor(0, 0, 0, 0));
     Shot("popup_offer_title");
+}
+
+/// A kind of background the pop-up has no way to paint.
+class CPatternBackground final : public ServerData::IOfferBackground
+{
+};
+
+TEST_F(CPopUpOfferContentTest, TheBackgroundTakesTheOffersColourAndKeepsWhatItShowsOnWhatItCannotPaint)
+{
+    auto& background = Find<CVisualPopUpOfferBackground>();
+    auto& colored = background.Object().FindPath("Colored")->RequireComponent<OrvaneEngine::CUiComponentImage>();
+    auto& remote = *background.Object().FindPath("Remote");
+    const SColor blue(0x3D / 255.0f, 0x9B / 255.0f, 1);
+
+    const ServerData::CColoredOfferBackground coloured("#3D9BFF");
+    background.Repaint(&coloured);
+    EXPECT_EQ(colored.Color(), blue);
+    EXPECT_FALSE(remote.ActiveSelf());
+
+    const ServerData::CColoredOfferBackground broken("blue-ish");
+    background.Repaint(&broken);
+    EXPECT_EQ(Errors.Count("Invalid color code: \"blue-ish\""), 1);
+    const CPatternBackground pattern;
+    background.Repaint(&pattern);
+    EXPECT_EQ(Errors.Count("not implemented"), 1);
+    EXPECT_TRUE(Errors.Lines().back().starts_with("Background type ")) << Errors.Lines().back();
+    Errors.Clear();
+    EXPECT_EQ(colored.Color(), blue) << "what it could not paint left the colour as it was";
+
+    // A picture shows over the default colour only once it has arrived; this scene's address answers nothing.
+    const ServerData::CImageOfferBackground picture("http://127.0.0.1:1/offer.png");
+    background.Repaint(&picture);
+    EXPECT_EQ(colored.Color(), SColor(0, 0, 0, 0));
+    EXPECT_FALSE(remote.ActiveSelf());
+
+    background.Repaint(&coloured);
+    background.SetEmpty();
+    EXPECT_EQ(colored.Color(), SColor(0, 0, 0, 0));
+    EXPECT_FALSE(remote.ActiveSelf());
+}
+
+TEST_F(CPopUpOfferContentTest, TheCountdownWritesTheTimeLeftInTwoPartsWithTheLanguagesLetters)
+{
+    COfferCountdownTextProvider provider(Resolve<OrvaneEngine::ITranslation>());
+    EXPECT_EQ(provider.CountdownText(3 * 86400 + 4 * 3600 + 59), "3d 04h");
+    EXPECT_EQ(provider.CountdownText(3600 + 60 + 5), "1h 01m");
+    EXPECT_EQ(provider.CountdownText(65), "1m 05s");
+    EXPECT_EQ(provider.CountdownText(0), "0m 00s");
 }
 
 TEST(OfferColorTest, ReadsTheColourFormsAnOfferMayCarry)

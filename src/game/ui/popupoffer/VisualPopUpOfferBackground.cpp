@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
@@ -52,7 +53,7 @@ void CVisualPopUpOfferBackground::Repaint(const ServerData::IOfferBackground* ba
         LoadRemoteImage(image->Url(), _download.Token()).Forget();
         return;
     }
-    LogError("{}", Format("Background type {0} not implemented", typeid(*background).name()));
+    LogError("{}", Format("Background type {0} not implemented", TypeName(typeid(*background))));
 }
 
 void CVisualPopUpOfferBackground::SetEmpty()
