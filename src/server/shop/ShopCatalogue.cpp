@@ -157,6 +157,20 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                            EEntity::SoftCurrency, 45000, ERibbon::MostPopular, "#1F5E2E"));
     entries.push_back(Pack("5e1a0c07-7a3b-4c2d-9e10-000000000003", "CashPackLarge", "Vault of cash", "CashPacks", 2, EPrice::Usd20,
                            EEntity::SoftCurrency, 100000, ERibbon::BestValue, "#1F5E2E"));
+    // The special skip-its pop-up's big pack for price variant 0 (its first tag names the variant). No placement:
+    // only that pop-up sells it, never a second card in the store. It stands before the store's packs, so it is the
+    // skip-its pack whose buys left decide whether the pop-up shows.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c08-7a3b-4c2d-9e10-000000000004",
+                                      .AnalyticsId = "SkipItsPackSpecial",
+                                      .Title = "Stack of skip-its",
+                                      .Price = EPrice::Usd5,
+                                      .Rewards = {{EEntity::SkipIts, 30}},
+                                      .Tags = {EOfferTag::AbTestVariant0, EOfferTag::SkipItsPack},
+                                      .Placement = EOfferPlacement::None,
+                                      .MaxBuyCount = 5,
+                                      .OrderPriority = 3,
+                                      .Ribbon = ERibbon::BestValue,
+                                      .BackgroundHex = "#23395B"});
     entries.push_back(Pack("5e1a0c08-7a3b-4c2d-9e10-000000000001", "SkipItsPackSmall", "Few skip-its", "SkipItsPacks", 0, EPrice::Usd2,
                            EEntity::SkipIts, 5, ERibbon::None, "#23395B", EOfferTag::SkipItsPack));
     entries.push_back(Pack("5e1a0c08-7a3b-4c2d-9e10-000000000002", "SkipItsPackMedium", "Pile of skip-its", "SkipItsPacks", 1, EPrice::Usd5,

@@ -168,6 +168,26 @@ TEST_F(CatalogueTest, ConnectServesEveryCardKindInTheShapeItsSectionTakes)
     EXPECT_TRUE(anyFree && anyPaid);
 }
 
+TEST_F(CatalogueTest, TheSpecialSkipItsPackLeadsTheSkipItsPacksAndNamesTheShippedPriceVariant)
+{
+    const COffersDto offers = ReadWireText<COffersDto>(WriteWireText(Connect()));
+    const auto packs = Tagged(offers, EOfferTag::SkipItsPack);
+    ASSERT_FALSE(packs.empty());
+    // The game asks the first skip-its pack whether it has buys left, and picks the big pack by its first tag
+    // against the remote price variant, which ships as 0.
+    const CDynamicOfferDto& special = *packs.front();
+    ASSERT_TRUE(special.Tags() && !special.Tags()->empty());
+    EXPECT_EQ(special.Tags()->front(), EOfferTag::AbTestVariant0);
+    EXPECT_GT(special.RemainingBuyCount().value_or(1), 0);
+    ASSERT_EQ(special.Rewards()->size(), 1u);
+    EXPECT_EQ((*special.Rewards())[0]->Id(), EValueEntity::SkipIts);
+    EXPECT_TRUE(IsConsumable((*special.Rewards())[0]));
+    // Sold only by its pop-up: no store section, pop-up queue or tray takes it.
+    EXPECT_EQ(special.Placement(), EOfferPlacement::None);
+    EXPECT_EQ(special.TrayIcon(), ETrayIcon::None);
+    EXPECT_FALSE(special.Group());
+}
+
 TEST_F(CatalogueTest, TheChainIsNewOnADaysFirstAnswerOnly)
 {
     auto first = Connect();
