@@ -376,7 +376,39 @@ TEST_F(CPopUpOfferContentTest, TheTitleTakesItsTranslationOverItsTextAndItsColou
     EXPECT_EQ(title.TitleText().Text(), "Broken");
     EXPECT_EQ(background.Color(), SColor(0x3D / 255.0f, 0x9B / 255.0f, 1));
     EXPECT_NE(authored, SColor(0, 0, 0, 0));
+    Frame();
     Shot("popup_offer_title");
+}
+
+/// The same content in the larger window, where texts are drawn at other pixel sizes.
+class CPopUpOfferContentLargeWindowTest : public CPopUpOfferContentTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowWidth = 720;
+        WindowHeight = 1280;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowWidth = 540;
+        WindowHeight = 960;
+    }
+};
+
+TEST_F(CPopUpOfferContentLargeWindowTest, TheWidestLayoutsFitTheirTextsInTheLargerWindow)
+{
+    Find<CVisualPopUpOfferTitle>().Repaint(
+        std::make_shared<ServerData::CColoredOfferTitleBackground>("", "PopUpOfferMenu.Title", "#E0A23A"));
+    for (auto rewards : {IOffer::CRewards{Amount(EValueEntity::SoftCurrency, 1250000), Amount(EValueEntity::HardCurrency, 12345),
+                                          Amount(EValueEntity::Energy, 20), Amount(EValueEntity::SkipIts, 5)},
+                         IOffer::CRewards{Amount(EValueEntity::SoftCurrency, 99999), Amount(EValueEntity::HardCurrency, 12345),
+                                          Weapon(EValueEntity::AWM)}})
+    {
+        auto& content = Show(Offer(rewards));
+        ExpectTextsFit(content.Object());
+        Shot("popup_offer_720_" + std::string(EnumName(content.Layout())));
+    }
 }
 
 /// A kind of background the pop-up has no way to paint.
