@@ -1,6 +1,7 @@
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 
 #include "platform/content/Template.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/EGlobalVariable.h"
