@@ -249,16 +249,40 @@ TEST_F(CPopUpOfferContentTest, ASecondWeaponStopsTheCardsThereAndLogsWhy)
     EXPECT_EQ(VisibleCards(content), 3);
 }
 
-TEST_F(CPopUpOfferContentTest, ACurrencyBeyondTheLastCardIsLeftOutAndTheRestShows)
+TEST_F(CPopUpOfferContentTest, ARewardThePopUpCannotShowIsLeftOutAndTheRestShows)
 {
-    auto& content = Show(Offer({Amount(EValueEntity::SoftCurrency, 5000), Amount(EValueEntity::HardCurrency, 50),
-                                Amount(EValueEntity::Energy, 10), Amount(EValueEntity::SkipIts, 3), Amount(EValueEntity::Star, 2)}));
-    EXPECT_EQ(Errors.Count("has no card left for Star"), 1);
-    Errors.Forget("has no card left for Star");
-    EXPECT_EQ(content.Layout(), EPopUpOfferLayoutType::FourRewards);
-    const std::vector four{EValueEntity::SoftCurrency, EValueEntity::HardCurrency, EValueEntity::Energy, EValueEntity::SkipIts};
-    EXPECT_EQ(Shown(content), four);
-    EXPECT_EQ(Sources(content.GetParticlesSource()), four);
+    struct SCase
+    {
+        const char* Name;
+        IOffer::CRewards Rewards;
+        const char* Error;
+        std::vector<EValueEntity> Shown;
+        EPopUpOfferLayoutType Layout;
+    };
+    const std::vector<SCase> cases{
+        {"a currency beyond the last card",
+         {Amount(EValueEntity::SoftCurrency, 5000), Amount(EValueEntity::HardCurrency, 50), Amount(EValueEntity::Energy, 10),
+          Amount(EValueEntity::SkipIts, 3), Amount(EValueEntity::Star, 2)},
+         "has no card left for Star",
+         {EValueEntity::SoftCurrency, EValueEntity::HardCurrency, EValueEntity::Energy, EValueEntity::SkipIts},
+         EPopUpOfferLayoutType::FourRewards},
+        {"a weapon with no config",
+         {Weapon(EValueEntity::DragunovGolden_Offer), Amount(EValueEntity::SoftCurrency, 5000)},
+         "cannot show the weapon DragunovGolden_Offer",
+         {EValueEntity::SoftCurrency},
+         EPopUpOfferLayoutType::OneReward},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto& content = Show(Offer(c.Rewards));
+        EXPECT_EQ(Errors.Count(c.Error), 1);
+        Errors.Forget(c.Error);
+        EXPECT_EQ(content.Layout(), c.Layout);
+        EXPECT_EQ(Shown(content), c.Shown);
+        EXPECT_EQ(Sources(content.GetParticlesSource()), c.Shown);
+        EXPECT_EQ(VisibleCards(content), static_cast<int>(c.Shown.size()));
+    }
 }
 
 /// The content with colours for soft currency only, as a scene that left the others out would have it.
