@@ -100,8 +100,10 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Subscription = ESubscription::Premium,
                                       .Rewards = {{EEntity::HardCurrency, 100}},
                                       .Tags = {EOfferTag::SubscriptionOffer},
+                                      // The map's tray shows it, with the no-ads picture it takes away; an offer that asks
+                                      // for the subscription's own tray picture never gets an icon.
                                       .Placement = EOfferPlacement::All,
-                                      .TrayIcon = ETrayIcon::Subscription,
+                                      .TrayIcon = ETrayIcon::NoAds,
                                       .OrderPriority = 12,
                                       .BackgroundHex = "#4B2B6B"});
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c04-7a3b-4c2d-9e10-000000000001",
