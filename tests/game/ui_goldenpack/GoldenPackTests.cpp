@@ -176,7 +176,7 @@ class CTopBarGoldTest : public CGameUiTest
 protected:
     CTopBarGoldTest()
     {
-        AddLayout("mainmenu/main_menu_hud");
+        AddMainMenuHudLayout();
         AddLayout("mainmenu/marker_important");
         LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
   - name: Markers

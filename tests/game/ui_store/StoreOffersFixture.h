@@ -133,7 +133,7 @@ protected:
     /// The main menu on its store page, with the reward particles' layer above it and the store ready to sell.
     CDynamicOffers& LoadStore(bool purchasingReady = true)
     {
-        AddLayout("mainmenu/main_menu_hud");
+        AddMainMenuHudLayout();
         AddLayout("mainmenu/marker_important");
         LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
   - name: Markers

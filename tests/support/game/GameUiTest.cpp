@@ -24,6 +24,7 @@
 #include "data/values/entities/EntityConfigs.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
+#include "game/ads/InterstitialAdsHandler.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/gameplay/GameplayRequests.h"
@@ -256,6 +257,8 @@ void CGameUiTest::BindProject(CContainer& container)
     // What the store page asks for.
     container.Bind<CUserOffers>().FromInstance(Player.Get<CUserOffers>());
     container.Bind<COfferAnalytics>().AsSingle();
+    // Counts the interstitials the run showed, which the map tray's no-ads icon waits for.
+    container.Bind<CInterstitialAdsHandler>().AsSingle();
 }
 
 void CGameUiTest::BindScene(CContainer& container, CScene& scene)
@@ -396,9 +399,19 @@ CScene& CGameUiTest::LoadScene(const std::string& hudConfigs, const std::string&
     return scene;
 }
 
-CScene& CGameUiTest::LoadMainMenuScene()
+void CGameUiTest::AddMainMenuHudLayout()
 {
     AddLayout("mainmenu/main_menu_hud");
+    // The HUD's installer loads the map tray's icon templates as it starts.
+    for (const char* icon : {"offer_icon", "noads_icon", "subscription_icon", "gold_for_ad_icon", "bank_bundle_icon"})
+    {
+        AddLayout(std::string("tray/") + icon);
+    }
+}
+
+CScene& CGameUiTest::LoadMainMenuScene()
+{
+    AddMainMenuHudLayout();
     AddLayout("mainmenu/marker_important");
     return LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
   - name: Markers

@@ -114,6 +114,8 @@ protected:
     CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
     /// The base scene with no HUD that knows these menus, one frame after it loaded.
     CScene& LoadMenuScene(std::initializer_list<std::pair<EMenuId, const char*>> menus);
+    /// The main menu's HUD layout with the templates its installer loads.
+    void AddMainMenuHudLayout();
     /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for.
     CScene& LoadMainMenuScene();
     const CJson& Include(std::string_view name) { return _templates.Include(name); }
