@@ -67,16 +67,12 @@ std::shared_ptr<const CSprite> CTrayIconFactory::GetSprite(ETrayIcon id) const
     {
         throw std::runtime_error(Format("Sprite for tray icon {0} not found", EnumName(id)));
     }
-    return CUiSystem::Current().Sprites().Find(entry->Sprite().AssetPath());
+    return CUiSystem::Current().Sprites().Find(entry->Sprite());
 }
 
 std::vector<const OrvaneEngine::IBundleLink*> CTrayIconFactory::GetBundleLinks() const
 {
     std::vector<const OrvaneEngine::IBundleLink*> links;
-    for (const auto& sprite : _trayIconSprites)
-    {
-        links.push_back(&sprite.Sprite());
-    }
     for (const auto& link : _trayIcons)
     {
         links.push_back(&link);

@@ -37,15 +37,15 @@ class CTrayIconSprite final
 {
 public:
     CTrayIconSprite() = default;
-    CTrayIconSprite(ETrayIcon id, OrvaneEngine::CBundleLink sprite) : _id(id), _sprite(std::move(sprite)) {}
+    CTrayIconSprite(ETrayIcon id, std::string sprite) : _id(id), _sprite(std::move(sprite)) {}
 
     ETrayIcon Id() const { return _id; }
-    /// The sprite's link; its path is the sprite's name in the UI atlas.
-    const OrvaneEngine::CBundleLink& Sprite() const { return _sprite; }
+    /// The sprite's name in the UI atlases, which the bake checks.
+    const std::string& Sprite() const { return _sprite; }
 
 private:
     ETrayIcon _id = ETrayIcon::None;
-    OrvaneEngine::CBundleLink _sprite;
+    std::string _sprite;
 
     AUTHORED_FIELDS(CTrayIconSprite, _id, _sprite)
 };
@@ -79,7 +79,7 @@ public:
     IDynamicTrayIcon& CreateIcon(const CTrayIconKind& kind, Platform::CObject& parent);
     /// The picture of an icon an offer asks for; throws when the table has none.
     std::shared_ptr<const Platform::CSprite> GetSprite(ETrayIcon id) const;
-    /// The sprites' links in table order, then the templates' in list order.
+    /// The templates' links in list order; the sprites live in the UI atlases, not in bundles.
     std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
 
 private:
