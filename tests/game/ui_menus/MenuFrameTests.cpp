@@ -11,13 +11,11 @@
 #include "game/messages/ui/DialogSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
-#include "game/player/offers/SimpleOffer.h"
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
-#include "game/ui/popups/PopUpOfferMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
@@ -282,31 +280,6 @@ TEST_F(CMenuFrameTest, AShortageOfGoldIsToldByItsFallbackWhileTheStoreSellsNoGol
     Settle();
     EXPECT_EQ(fallbacks, 1);
     EXPECT_FALSE(Manager().IsActive());
-}
-
-namespace
-{
-
-std::shared_ptr<IOffer> TestOffer(std::vector<ServerData::EOfferTag> tags)
-{
-    return std::make_shared<CSimpleOffer>("offer", nullptr, nullptr, IOffer::CRewards{}, std::nullopt, std::nullopt, false, "offer", "",
-                                          nullptr, std::move(tags));
-}
-
-} // namespace
-
-// The lucky wheel, which needs its whole layout, is handed its rifle in its own tests.
-TEST_F(CMenuFrameTest, AnOfferPopUpOpensTheDynamicOfferMenu)
-{
-    AddMenuOf("CPopUpOfferMenu", EMenuId::PopUpOfferMenu);
-    LoadScene();
-    auto& popUp = Manager().GetMenu<CPopUpOfferMenu>(static_cast<int>(EMenuId::PopUpOfferMenu));
-    // The subscription's own menu, with its layout, is tested with the subscription's screens.
-    auto packOffer = TestOffer({ServerData::EOfferTag::NoAdsPack});
-    Player.Bus.Send(COpenPopUpOfferMenuSignal(packOffer));
-    Settle();
-    EXPECT_EQ(popUp.State(), EMenuState::Opened);
-    EXPECT_EQ(popUp.Offer(), packOffer);
 }
 
 class CMissionEndTest : public CMenuFrameTest

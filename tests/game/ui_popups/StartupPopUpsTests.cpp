@@ -8,6 +8,8 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/records/offers/OffersDto.h"
+#include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/records/user/AuthDataDto.h"
 #include "data/records/values/EEntityModificationSource.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -369,11 +371,12 @@ protected:
     std::shared_ptr<CDynamicOffer> AddOffer(std::string guid, std::optional<std::int64_t> interval,
                                             std::vector<ServerData::EOfferTag> tags = {},
                                             EOfferPlacement placement = EOfferPlacement::Popup, ETrayIcon tray = ETrayIcon::None,
-                                            std::optional<int> remaining = std::nullopt)
+                                            std::optional<int> remaining = std::nullopt, std::shared_ptr<const COfferGroup> group = nullptr)
     {
         auto visual = std::make_shared<ServerData::CStandardOfferVisual>(nullptr, "", nullptr, interval, ServerData::EOfferRibbonType{});
-        auto offer = std::make_shared<CDynamicOffer>(guid, nullptr, nullptr, IOffer::CRewards{}, guid, "", std::nullopt, 0, remaining,
-                                                     std::nullopt, false, nullptr, visual, tray, placement, std::move(tags), std::nullopt);
+        auto offer =
+            std::make_shared<CDynamicOffer>(guid, nullptr, nullptr, IOffer::CRewards{}, guid, "", std::nullopt, 0, remaining, std::nullopt,
+                                            false, std::move(group), visual, tray, placement, std::move(tags), std::nullopt);
         User.Offers().AddOffer(offer);
         return offer;
     }
@@ -462,6 +465,34 @@ TEST_F(CPopUpOffersHandlerTest, AReadyOfferPopsUpOnceAndAgainOnlyAfterItsInterva
     World.Advance(60'001);
     Frame();
     EXPECT_EQ(Shown.size(), 2u);
+}
+
+TEST_F(CPopUpOffersHandlerTest, AStoredCloseTimeThatCannotBeRightReadsAsNeverShown)
+{
+    const std::int64_t now = CUserOfferInfoProvider::GetInfo().CurrentTimeInMs();
+    const auto key = [](const std::string& id) { return std::string(CDynamicOffer::LastPopUpPrefix) + id; };
+    // A group that shares one cooldown, and single offers, each with a stored time as a damaged file or a clock set
+    // back would leave it.
+    auto payloadVisual = std::make_shared<ServerData::CStandardOfferVisualDto>(
+        std::make_shared<ServerData::CStandardOfferTitleDto>("Chain", ""), "", nullptr, 60'000, ServerData::EOfferRibbonType{});
+    User.Offers().ServerSetup(
+        ServerData::COffersDto(
+            {}, std::vector<ServerData::COfferGroupPayloadDto>{{ETrayIcon::None, "Chain", std::nullopt, payloadVisual, 0}}, std::nullopt),
+        true);
+    OrvaneEngine::CPlayerPrefs::SetLong(key("Future"), now + 365LL * 24 * 60 * 60 * 1000);
+    OrvaneEngine::CPlayerPrefs::SetLong(key("Negative"), -5);
+    OrvaneEngine::CPlayerPrefs::SetString(key("Text"), "yesterday");
+    OrvaneEngine::CPlayerPrefs::SetLong(key("Chain"), std::numeric_limits<std::int64_t>::max());
+    OrvaneEngine::CPlayerPrefs::SetLong(key("Recent"), now - 1000);
+    AddOffer("Future", 60'000);
+    AddOffer("Negative", 60'000);
+    AddOffer("Text", 60'000);
+    AddOffer("Recent", 60'000);
+    AddOffer("Huge", std::numeric_limits<std::int64_t>::max());
+    AddOffer("InChain", 60'000, {}, EOfferPlacement::Popup, ETrayIcon::None, std::nullopt, std::make_shared<COfferGroup>("Chain", 0));
+    Frame();
+    EXPECT_EQ(Shown, (std::vector<std::string>{"Future", "Negative", "Text", "InChain"}))
+        << "a close a minute ago still holds its offer back, and an interval too long to add never wraps round";
 }
 
 TEST_F(CPopUpOffersHandlerTest, OffersThatMustNotPopUpNeverDo)

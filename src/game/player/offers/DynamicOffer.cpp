@@ -61,8 +61,19 @@ bool CDynamicOffer::IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeChe
     {
         return true;
     }
-    const std::int64_t lastPopUp = OrvaneEngine::CPlayerPrefs::GetLong(std::string(LastPopUpPrefix) + Guid(), 0);
-    return info.CurrentTimeInMs() > lastPopUp + *visual->PopUpIntervalInMs();
+    return HasPopUpCooledDown(Guid(), info.CurrentTimeInMs(), *visual->PopUpIntervalInMs());
+}
+
+bool CDynamicOffer::HasPopUpCooledDown(const std::string& key, std::int64_t nowInMs, std::int64_t intervalInMs)
+{
+    std::int64_t lastPopUp = OrvaneEngine::CPlayerPrefs::GetLong(std::string(LastPopUpPrefix) + key, 0);
+    // A close in the future (a damaged file, a clock set back) would hold the offer back for as long.
+    if (lastPopUp < 0 || lastPopUp > nowInMs)
+    {
+        lastPopUp = 0;
+    }
+    // Subtracted, not added: a huge interval must not wrap round.
+    return nowInMs - lastPopUp > intervalInMs;
 }
 
 } // namespace Morvik

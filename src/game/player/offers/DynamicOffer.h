@@ -42,6 +42,9 @@ public:
     bool IsValidForTray(std::int64_t nowInMs) const;
     /// Whether the pop-up scheduler may show it now; the interval since its last pop-up is tested unless skipped.
     bool IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeCheck) const;
+    /// Whether the interval has passed since the pop-up stored under the key (an offer's guid or a group's id) last
+    /// closed. A stored time that is missing, of another kind, negative or later than now reads as never.
+    static bool HasPopUpCooledDown(const std::string& key, std::int64_t nowInMs, std::int64_t intervalInMs);
 
 private:
     bool IsPremiumSubscriptionPrice() const;

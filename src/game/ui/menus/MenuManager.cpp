@@ -36,9 +36,9 @@
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/popupoffer/PopUpOfferMenu.h"
 #include "game/ui/popups/BankBundlePopUpMenu.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
-#include "game/ui/popups/PopUpOfferMenu.h"
 #include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/popups/SubscriptionTryGunMenu.h"
 #include "game/ui/popups/SurveyMenu.h"
@@ -238,10 +238,15 @@ void CMenuManager::OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal)
                                              });
         return;
     }
+    // An offer the pop-up cannot show is logged and not opened, so no pop-up shows another offer's content.
+    if (!signal.Offer || !CPopUpOfferMenu::CanShow(*signal.Offer))
+    {
+        return;
+    }
     OpenMenuWith<CPopUpOfferMenu>(EMenuId::PopUpOfferMenu,
                                   [offer = signal.Offer, source = signal.TrayIconSource](CPopUpOfferMenu& menu)
                                   {
-                                      menu.TrayIconSource = source;
+                                      menu.SetTrayIconSource(source);
                                       menu.Set(offer);
                                   });
 }

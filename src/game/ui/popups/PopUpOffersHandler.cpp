@@ -52,11 +52,6 @@ bool HasTag(const CDynamicOffer& offer, EOfferTag tag)
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-std::int64_t LastPopUpTime(const std::string& key)
-{
-    return OrvaneEngine::CPlayerPrefs::GetLong(std::string(CDynamicOffer::LastPopUpPrefix) + key, 0);
-}
-
 } // namespace PopUpOffersDetail
 
 void CPopUpOffersHandler::Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTrigger, CUser& user,
@@ -197,7 +192,7 @@ bool CPopUpOffersHandler::IsGroupReadyForPopUp(const CDynamicOffer& offer, const
     {
         return false;
     }
-    return now > PopUpOffersDetail::LastPopUpTime(payload.GroupId()) + *visual->PopUpIntervalInMs();
+    return CDynamicOffer::HasPopUpCooledDown(payload.GroupId(), now, *visual->PopUpIntervalInMs());
 }
 
 void CPopUpOffersHandler::RefreshOffers()
