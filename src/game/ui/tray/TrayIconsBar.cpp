@@ -95,6 +95,14 @@ void CTrayIconsBar::Initialize()
     _eventBus->Subscribe<CClaimOfferSignal>(*this, [this](const CClaimOfferSignal&) { Refresh(); });
 }
 
+void CTrayIconsBar::Start()
+{
+    if (IsMapShown() && _icons.empty())
+    {
+        Refresh();
+    }
+}
+
 bool CTrayIconsBar::IsMapShown() const
 {
     return _mainMenuHud->IsActive() && _mainMenuHud->ActiveTab() == EMainMenuHudTabId::Map && _serverTime->IsInitialized();
@@ -151,11 +159,13 @@ void CTrayIconsBar::Refresh()
 
 void CTrayIconsBar::HideAllIcons()
 {
-    for (const auto& icon : _icons)
+    // Parked from the last cell up, so that the pool, which hands out its newest icon first, gives each cell back the
+    // icon it had.
+    for (auto icon = _icons.rbegin(); icon != _icons.rend(); ++icon)
     {
-        if (icon)
+        if (*icon)
         {
-            ParkIcon(icon, icon->GetIconType());
+            ParkIcon(*icon, (*icon)->GetIconType());
         }
     }
     _icons.clear();

@@ -55,6 +55,10 @@ public:
     /// Parks every shown icon in the pool.
     void HideAllIcons();
 
+protected:
+    /// A bar made with a main menu that already shows the map fills at once: the signals that fill it came before it.
+    void Start() override;
+
 private:
     struct SPoolEntry
     {

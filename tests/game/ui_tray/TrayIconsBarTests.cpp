@@ -1,0 +1,430 @@
+#include "game/ui/tray/TrayIconsBar.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/RealMoneyValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/values/offers/EOfferTag.h"
+#include "services/ads/AdSignals.h"
+#include "services/ads/AdTypes.h"
+#include "game/ads/InterstitialAdsHandler.h"
+#include "game/clock/ServerTime.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/account/EConnectionStatus.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/ui/MenuSignals.h"
+#include "game/messages/ui/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/offers/AdTrayOffer.h"
+#include "game/player/offers/DynamicOffer.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/store/OfferRemainingTimer.h"
+#include "game/ui/tray/BankBundleTrayIcon.h"
+#include "game/ui/tray/HardCurrencyForAdTrayIcon.h"
+#include "game/ui/tray/NoAdsDynamicOfferTrayIcon.h"
+#include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
+#include "game/ui/tray/SubscriptionTrayIcon.h"
+#include "game/ui/tray/TrayIconTargetProvider.h"
+#include "game/ui/widgets/MorvikCountdown.h"
+#include "support/SpriteFiles.h"
+#include "support/game/CampaignWins.h"
+#include "support/game/GameUiTest.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TrayIconsBarTests
+{
+
+using namespace GameUiTests;
+using ServerData::EInAppPrice;
+using ServerData::EOfferTag;
+using ServerData::EValueEntity;
+
+struct SOfferSpec
+{
+    std::string Guid;
+    ETrayIcon Tray = ETrayIcon::None;
+    std::vector<EOfferTag> Tags;
+    EOfferPlacement Placement = EOfferPlacement::All;
+    std::optional<int> MaxBuys;
+    std::optional<std::int64_t> ExpiresInMs;
+    std::optional<std::int64_t> FakeDurationInMs;
+};
+
+/// The main menu on its map, with the tray's icons made from the shipped templates and pictures.
+class CTrayIconsBarTest : public CGameUiTest
+{
+protected:
+    CTrayIconsBarTest()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/tray/sprites/")))
+        {
+            TestSupport::AddSpriteFile(Ui.Sprites(), "tray/" + entry.path().stem().string(), entry.path().string());
+        }
+        Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "1";
+        Player.Remote.Overrides[ERemoteConfigKey::BankBundleVariant] = "1";
+        Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "10";
+        Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+            [this](const CPlayAdRequest& request, Platform::CCancellationToken)
+            {
+                Adverts.push_back(request.Placement);
+                return Answer(AdvertSucceeds);
+            });
+    }
+
+    static Platform::CTask<CPlayAdResponse> Answer(bool success) { co_return CPlayAdResponse(success); }
+
+    std::shared_ptr<CDynamicOffer> AddOffer(SOfferSpec spec)
+    {
+        std::optional<std::int64_t> expires;
+        if (spec.ExpiresInMs)
+        {
+            expires = OrvaneEngine::CUnixTime::TimestampInMs() + *spec.ExpiresInMs;
+        }
+        auto offer = std::make_shared<CDynamicOffer>(spec.Guid, ServerData::CRealMoneyValueEntity::CreateNew(EInAppPrice::Usd5), nullptr,
+                                                     IOffer::CRewards{ServerData::CConsumableValueEntity::HardCurrency(100)}, spec.Guid, "",
+                                                     expires, 0, spec.MaxBuys, spec.MaxBuys, false, nullptr, nullptr, spec.Tray,
+                                                     spec.Placement, spec.Tags, spec.FakeDurationInMs);
+        User->Offers().AddOffer(offer);
+        return offer;
+    }
+    std::shared_ptr<CDynamicOffer> AddBankBundle()
+    {
+        return AddOffer({.Guid = "Bank", .Tray = ETrayIcon::BankBundle, .MaxBuys = 3, .FakeDurationInMs = 24 * 3'600'000});
+    }
+    std::shared_ptr<CDynamicOffer> AddNoAdsPack()
+    {
+        return AddOffer({.Guid = "NoAdsPack", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::NoAdsPack}, .MaxBuys = 1});
+    }
+    void WinMissions(int count) { MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), count); }
+
+    /// The main menu's HUD on the map, connected, which fills the bar as the main menu loads.
+    CTrayIconsBar& LoadMap(const std::string& hud = "layouts/mainmenu/main_menu_hud.json")
+    {
+        AddMainMenuHudLayout();
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[{id: MainMenu, template: {assetPath: " + hud + "}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        CompleteTutorialMission();
+        Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
+        Connection->NotifyServerReached();
+        Connection->SetServerConnected();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+        return Find<CTrayIconsBar>();
+    }
+
+    /// Each shown icon's offer guid (or kind, for an icon without offer), in cell order.
+    std::vector<std::string> Shown(const CTrayIconsBar& bar) const
+    {
+        std::vector<std::string> shown;
+        for (const auto& icon : bar.TrayIcons())
+        {
+            auto* offerIcon = dynamic_cast<IDynamicOfferTrayIcon*>(icon.Get());
+            shown.push_back(offerIcon ? offerIcon->OfferGuid() : icon->GetIconType().FullName());
+        }
+        return shown;
+    }
+    std::size_t IconsMade(const CTrayIconsBar& bar) const { return bar.Object().GetComponentsInChildren<IDynamicTrayIcon>(true).size(); }
+
+    std::vector<ServerData::EAdPlacement> Adverts;
+    bool AdvertSucceeds = true;
+};
+
+TEST_F(CTrayIconsBarTest, TheBarShowsItsOffersMainOnesFirstThenTheAdvertsGoldThenTheBankBundleEachInACellOfItsHeight)
+{
+    WinMissions(16);
+    AddBankBundle();
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent, .ExpiresInMs = 3'600'000});
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    // Left out: the subscription's own picture, no picture, no buys, the store only, and an offer already over.
+    AddOffer({.Guid = "AsksSubscription", .Tray = ETrayIcon::Subscription, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddOffer({.Guid = "NoPicture"});
+    AddOffer({.Guid = "SoldOut", .Tray = ETrayIcon::ChristmasEvent, .MaxBuys = 0});
+    AddOffer({.Guid = "ShopOnly", .Tray = ETrayIcon::ChristmasEvent, .Placement = EOfferPlacement::Shop});
+    AddOffer({.Guid = "Over", .Tray = ETrayIcon::ChristmasEvent, .ExpiresInMs = -1000});
+    auto& bar = LoadMap();
+
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"Gift", "Premium", CAdTrayOffer::OfferGuid, "Bank"}));
+    const auto& icons = bar.TrayIcons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_NE(dynamic_cast<CPopUpDynamicOfferTrayIcon*>(icons[0].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<CSubscriptionTrayIcon*>(icons[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<CHardCurrencyForAdTrayIcon*>(icons[2].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBankBundleTrayIcon*>(icons[3].Get()), nullptr);
+    auto& cells = bar.Object().RequireComponent<CTrayIconTargetProvider>();
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(icons[static_cast<std::size_t>(i)]->GameObject().Parent(), &cells.GetTarget(i).Object());
+        EXPECT_EQ(cells.GetTarget(i).SizeDelta().y, i == 3 ? 85.0f : 32.0f) << i;
+        EXPECT_TRUE(icons[static_cast<std::size_t>(i)]->GameObject().ActiveInHierarchy());
+    }
+    EXPECT_EQ(bar.Candidates()[0].TargetTime,
+              bar.Candidates()[0].Offer ? std::dynamic_pointer_cast<CDynamicOffer>(bar.Candidates()[0].Offer)->ExpirationTimeInMs()
+                                        : std::nullopt);
+    EXPECT_TRUE(bar.Candidates()[0].TargetTime.has_value());
+    EXPECT_FALSE(bar.Candidates()[2].TargetTime.has_value());
+    // The gold's amount follows the remote value's text exactly.
+    EXPECT_EQ(icons[2]->GameObject().FindPath("Amount/Text")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "x10");
+}
+
+TEST_F(CTrayIconsBarTest, TheSwitchesTheMissionsAndWhatThePlayerOwnsDecideTheNoAdsPictureAndTheBankBundle)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "0";
+    AddOffer({.Guid = "AsksNoAds", .Tray = ETrayIcon::NoAds});
+    AddBankBundle();
+    WinMissions(15);
+    auto& bar = LoadMap();
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"AsksNoAds"})) << "15 missions";
+
+    struct SStep
+    {
+        const char* Name;
+        std::function<void()> Change;
+        std::vector<std::string> Expected;
+    };
+    const auto bundle = ServerData::CTagValueEntity::CreateNew(EValueEntity::BankBundle_Offer);
+    const std::vector<SStep> steps{
+        {"16 missions", [this] { WinMissions(1); }, {"AsksNoAds", "Bank"}},
+        {"no-ads switch off", [this] { Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "0"; }, {"Bank"}},
+        {"bank switch off",
+         [this]
+         {
+             Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "1";
+             Player.Remote.Overrides[ERemoteConfigKey::BankBundleVariant] = "0";
+         },
+         {"AsksNoAds"}},
+        {"bundle held",
+         [&]
+         {
+             Player.Remote.Overrides[ERemoteConfigKey::BankBundleVariant] = "1";
+             User->OwnedValueEntities().Add(bundle, ServerData::EEntityModificationSource::None, "");
+         },
+         {"AsksNoAds"}},
+    };
+    for (const auto& step : steps)
+    {
+        step.Change();
+        bar.Refresh();
+        EXPECT_EQ(Shown(bar), step.Expected) << step.Name;
+    }
+}
+
+TEST_F(CTrayIconsBarTest, TheNoAdsPacksIconWaitsForTheRunsFirstInterstitialAndGoesOnceNoAdsIsOwned)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "0";
+    AddNoAdsPack();
+    auto& bar = LoadMap();
+    EXPECT_TRUE(Shown(bar).empty());
+
+    // This build plays an interstitial only where a rewarded advert could not be shown; a rewarded one does not count.
+    const auto watched = [this](Tessaro::EAdUnit unit)
+    { Player.Bus.Send(Tessaro::CAdSucceededSignal(nullptr, nullptr, Tessaro::EAdSuccessType{}, unit)); };
+    watched(Tessaro::EAdUnit::Rewarded);
+    Player.Bus.Send(CUserOffersRefreshedSignal());
+    EXPECT_TRUE(Shown(bar).empty());
+    watched(Tessaro::EAdUnit::Interstitial);
+    EXPECT_EQ(Resolve<CInterstitialAdsHandler>().CountShownAds, 1);
+    Player.Bus.Send(CUserOffersRefreshedSignal());
+    ASSERT_EQ(Shown(bar), (std::vector<std::string>{"NoAdsPack"}));
+    EXPECT_NE(dynamic_cast<CNoAdsDynamicOfferTrayIcon*>(bar.TrayIcons()[0].Get()), nullptr);
+
+    User->OwnedValueEntities().Add(ServerData::CTagValueEntity::NoAds(), ServerData::EEntityModificationSource::None, "");
+    Player.Bus.Send(CUserOffersRefreshedSignal());
+    EXPECT_TRUE(Shown(bar).empty());
+}
+
+TEST_F(CTrayIconsBarTest, OnlyTheFirstCandidatesGetCellsAndASteadyRefreshOrATabSwitchReusesTheSameIcons)
+{
+    WinMissions(16);
+    AddBankBundle();
+    std::vector<std::shared_ptr<CDynamicOffer>> gifts;
+    for (const char* guid : {"A", "B", "C", "D"})
+    {
+        gifts.push_back(AddOffer({.Guid = guid, .Tray = ETrayIcon::ChristmasEvent, .MaxBuys = 1}));
+    }
+    auto& bar = LoadMap();
+    // Four cells: the bank bundle and the advert's gold come after the main list and are left out first.
+    EXPECT_EQ(bar.Candidates().size(), 6u);
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"A", "B", "C", "D"}));
+    const auto first = bar.TrayIcons();
+    const std::size_t made = IconsMade(bar);
+
+    bar.Refresh();
+    Player.Bus.Send(CUserOffersRefreshedSignal());
+    EXPECT_EQ(IconsMade(bar), made);
+    ASSERT_EQ(bar.TrayIcons().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(bar.TrayIcons()[i].Get(), first[i].Get()) << i;
+    }
+
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Store));
+    Seconds(0.5f);
+    EXPECT_TRUE(bar.TrayIcons().empty());
+    for (const auto& icon : first)
+    {
+        EXPECT_FALSE(icon->GameObject().ActiveSelf());
+    }
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Map));
+    Seconds(0.5f);
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(IconsMade(bar), made);
+    for (std::size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(bar.TrayIcons()[i].Get(), first[i].Get()) << i;
+        EXPECT_TRUE(first[i]->GameObject().ActiveSelf());
+    }
+
+    // Two offers bought out: the icons left over wait in the pool, and the bar makes only the kinds it lacks.
+    gifts[0]->OnBuy();
+    gifts[1]->OnBuy();
+    bar.Refresh();
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"C", "D", CAdTrayOffer::OfferGuid, "Bank"}));
+    const std::size_t withOthers = IconsMade(bar);
+    bar.Refresh();
+    EXPECT_EQ(IconsMade(bar), withOthers);
+}
+
+TEST_F(CTrayIconsBarTest, AnIconThatCannotBeMadeOrPaintedIsLoggedAndLeftOutAndTheRestOfTheBarStillFills)
+{
+    // A factory without the subscription's template and without the gift's and the gold's pictures.
+    AddTemplate("layouts/test/tray_short_hud.json", R"(
+include: mainmenu/main_menu_hud
+set:
+  ".#CMainMenuHudInstaller":
+    trayIconFactory:
+      trayIconSprites: [{id: NoAds, sprite: tray/noads}, {id: BankBundle, sprite: tray/bank_bundle}]
+      trayIcons: [{assetPath: layouts/tray/offer_icon.json}, {assetPath: layouts/tray/gold_for_ad_icon.json}]
+)");
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddOffer({.Guid = "Plain", .Tray = ETrayIcon::NoAds});
+    // The main menu's load, which refreshes the bar, goes through.
+    auto& bar = LoadMap("layouts/test/tray_short_hud.json");
+
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"Plain"}));
+    EXPECT_EQ(&bar.TrayIcons()[0]->GameObject().Parent()->RequireComponent<Platform::CRectTransform>(),
+              &bar.Object().RequireComponent<CTrayIconTargetProvider>().GetTarget(0));
+    const auto lines = Errors.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("Gift: Sprite for tray icon ChristmasEvent not found"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Premium: Tray icon of type Morvik::CSubscriptionTrayIcon not found"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Sprite for tray icon HardCurrencyForAd not found"), std::string::npos) << lines[2];
+    // A failed icon does not stay on screen: it waits hidden in the pool.
+    std::size_t shownIcons = 0;
+    for (auto* icon : bar.Object().GetComponentsInChildren<IDynamicTrayIcon>(true))
+    {
+        shownIcons += icon->GameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownIcons, 1u);
+    Errors.Clear();
+}
+
+TEST_F(CTrayIconsBarTest, EachIconsTapOpensItsOffersPopUpAndTheBankBundleNamesItsRectsToTheTutorials)
+{
+    WinMissions(16);
+    Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "0";
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddBankBundle();
+    std::vector<COpenPopUpOfferMenuSignal> popUps;
+    std::vector<COpenBankBundlePopUpSignal> bundles;
+    Player.Bus.Subscribe<COpenPopUpOfferMenuSignal>([&](const COpenPopUpOfferMenuSignal& signal) { popUps.push_back(signal); });
+    Player.Bus.Subscribe<COpenBankBundlePopUpSignal>([&](const COpenBankBundlePopUpSignal& signal) { bundles.push_back(signal); });
+    auto& bar = LoadMap();
+    ASSERT_EQ(Shown(bar), (std::vector<std::string>{"Gift", "Premium", "Bank"}));
+    const auto icons = bar.TrayIcons();
+
+    for (const auto& icon : icons)
+    {
+        Tap(WindowCentre(icon->GameObject()));
+        Frame();
+    }
+    ASSERT_EQ(popUps.size(), 2u);
+    EXPECT_EQ(popUps[0].Offer->Guid(), "Gift");
+    EXPECT_EQ(popUps[0].TrayIconSource.Get(), &icons[0]->RectTransform().Object());
+    EXPECT_EQ(popUps[1].Offer->Guid(), "Premium");
+    EXPECT_FALSE(popUps[1].TrayIconSource.IsSet());
+    ASSERT_EQ(bundles.size(), 1u);
+    EXPECT_EQ(bundles[0].Offer->Guid(), "Bank");
+    CObject& bankIcon = icons[2]->GameObject();
+    EXPECT_EQ(bundles[0].TrayIconTransform.Get(), bankIcon.FindPath("Target"));
+    EXPECT_EQ(bundles[0].OverridePulseTransform.Get(), bankIcon.FindPath("Vault"));
+    auto& rects = Resolve<ITutorialRectsProvider>();
+    EXPECT_EQ(rects.GetRect(ETutorialRect::BankBundleTrayIcon), &bankIcon.FindPath("Target")->RequireComponent<Platform::CRectTransform>());
+    EXPECT_EQ(rects.GetRect(ETutorialRect::BanBundlePulseTransform),
+              &bankIcon.FindPath("Vault")->RequireComponent<Platform::CRectTransform>());
+
+    // The countdown runs while the icon is shown and stops while it is parked.
+    auto& timer = bankIcon.FindPath("Timer")->RequireComponent<COfferRemainingTimer>();
+    EXPECT_TRUE(timer.IsShown());
+    EXPECT_TRUE(timer.Countdown().IsEnabled());
+    bar.HideAllIcons();
+    EXPECT_FALSE(timer.Countdown().IsEnabled());
+    bar.Refresh();
+    EXPECT_TRUE(timer.Countdown().IsEnabled());
+    // The pop-up menus themselves are not part of this scene.
+    Errors.Forget("No menu reference");
+}
+
+TEST_F(CTrayIconsBarTest, TheGoldForAnAdvertPaysOnceADayOnlyForAWatchedAdvertAndNeverOffline)
+{
+    std::vector<CEntitiesGainedSignal> gains;
+    std::vector<std::string> tooltips;
+    Player.Bus.Subscribe<CEntitiesGainedSignal>([&](const CEntitiesGainedSignal& signal) { gains.push_back(signal); });
+    Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&](const OrvaneEngine::CSignalTooltip& signal)
+                                                       { tooltips.push_back(signal.Content); });
+    auto& bar = LoadMap();
+    ASSERT_EQ(Shown(bar), (std::vector<std::string>{CAdTrayOffer::OfferGuid}));
+    CObject& icon = bar.TrayIcons()[0]->GameObject();
+
+    Connection->SetStatus(EConnectionStatus::Offline);
+    Tap(WindowCentre(icon));
+    Frame();
+    EXPECT_EQ(tooltips, (std::vector<std::string>{"Tooltip.NotInternetConnection"}));
+    EXPECT_TRUE(Adverts.empty());
+
+    Connection->SetStatus(EConnectionStatus::ServerConnected);
+    AdvertSucceeds = false;
+    Tap(WindowCentre(icon));
+    Frames(3);
+    EXPECT_EQ(Adverts.size(), 1u);
+    EXPECT_TRUE(gains.empty());
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{CAdTrayOffer::OfferGuid}));
+
+    AdvertSucceeds = true;
+    Tap(WindowCentre(icon));
+    Tap(WindowCentre(icon));
+    Frames(3);
+    EXPECT_EQ(Adverts,
+              (std::vector<ServerData::EAdPlacement>{ServerData::EAdPlacement::TrayHcForAd, ServerData::EAdPlacement::TrayHcForAd}));
+    ASSERT_EQ(gains.size(), 1u);
+    ASSERT_EQ(gains[0].EntityParticles.size(), 1u);
+    EXPECT_EQ(gains[0].EntityParticles[0].Entity->Id(), EValueEntity::HardCurrency);
+    EXPECT_EQ(gains[0].EntityParticles[0].Source.Get(), &icon);
+    // The paid offer is not ready again today, so the bar leaves the icon out.
+    EXPECT_TRUE(Shown(bar).empty());
+}
+
+} // namespace TrayIconsBarTests
