@@ -18,6 +18,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/popups/BankBundlePopUpMenu.h"
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
+#include "game/ui/tray/WeaponTrayIcon.h"
 #include "support/SpriteFiles.h"
 #include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
@@ -220,6 +221,41 @@ TEST_F(CWeaponPopUpOfferTest, OpenedByItsIdAloneItSellsThePlayersOwnWeaponOffer)
     ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
     EXPECT_EQ(menu.Offer(), Rifle);
     EXPECT_EQ(menu.Card().WeaponId(), ServerData::EWeaponId::DragunovGolden);
+}
+
+TEST_F(CWeaponPopUpOfferTest, ClosedItShrinksTheTableIntoTheRiflesTrayIconWhichPulsesAndOpensAgainAtFullSize)
+{
+    Player.Bus.Send(COpenWeaponPopUpOfferMenuSignal(Rifle));
+    Seconds(0.5f);
+    auto& menu = Find<CWeaponPopUpOfferUpMenu>();
+    CObject& table = *menu.Card().Object().Parent();
+    const vec3 home = table.Transform().Position();
+    CObject& iconObject = TrayIcon("RifleIcon");
+    iconObject.Transform().SetPosition(home + vec3(-300, 500, 0));
+    auto& icon = iconObject.AddComponent<CWeaponTrayIcon>();
+
+    menu.CloseInto(&icon);
+    menu.CloseInto(&icon);
+    Seconds(0.2f);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened) << "it flies first";
+    Seconds(0.12f);
+    EXPECT_GT(icon.Object().Transform().LocalScale().x, 1.0f) << "the icon pulses to take it";
+    EXPECT_NEAR(table.Transform().LocalScale().x, CWeaponPopUpOfferUpMenu::FlyScale, 0.02f);
+    EXPECT_NEAR(glm::distance(table.Transform().Position(), iconObject.Transform().Position()), 0.0f, 1.0f);
+    EXPECT_NEAR(table.RequireComponent<CCanvasGroup>().Alpha(), CWeaponPopUpOfferUpMenu::FlyFadeAlpha, 0.05f);
+    Seconds(0.5f);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+
+    Player.Bus.Send(COpenWeaponPopUpOfferMenuSignal(Rifle));
+    Seconds(0.5f);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
+    EXPECT_EQ(table.Transform().Position(), home);
+    EXPECT_EQ(table.Transform().LocalScale(), vec3(1));
+    EXPECT_EQ(table.RequireComponent<CCanvasGroup>().Alpha(), 1.0f);
+    // Without a tray icon on the map the close button closes at once.
+    menu.CloseMenu();
+    Seconds(0.3f);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
 }
 
 } // namespace BankBundlePopUpTests

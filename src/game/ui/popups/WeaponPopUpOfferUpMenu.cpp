@@ -3,13 +3,22 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "game/input/InputLock.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferAnalytics.h"
 #include "game/player/offers/OfferInfo.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/MapTabContent.h"
+#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
+#include "game/ui/tray/WeaponTrayIcon.h"
+
+#include <stdexcept>
 
 namespace Morvik
 {
@@ -19,11 +28,12 @@ REGISTER_COMPONENT(CWeaponPopUpOfferUpMenu);
 void CWeaponPopUpOfferUpMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                      OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                      OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                                     COfferAnalytics& offerAnalytics, CUserOffers& userOffers)
+                                     COfferAnalytics& offerAnalytics, CUserOffers& userOffers, CGameModeHudManager& gameModeHudManager)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _offerAnalytics = &offerAnalytics;
     _userOffers = &userOffers;
+    _gameModeHudManager = &gameModeHudManager;
 }
 
 EInputLockLayer CWeaponPopUpOfferUpMenu::InputLockLayer() const
@@ -34,7 +44,7 @@ EInputLockLayer CWeaponPopUpOfferUpMenu::InputLockLayer() const
 void CWeaponPopUpOfferUpMenu::Initialize()
 {
     CMorvikMenuCore::Initialize();
-    _closeButton->SetAction([this] { CloseThisMenu(); });
+    _closeButton->SetAction([this] { CloseMenu(); });
     _originalTablePosition = _tableContent->Object().Transform().Position();
 }
 
@@ -85,6 +95,7 @@ void CWeaponPopUpOfferUpMenu::OnMenuOpenStart()
     }
     // Each opening is set up again; one by the menu's id alone finds its own offer.
     _isSetUp = false;
+    _closing = false;
     CMorvikMenuCore::OnMenuOpenStart();
     if (!_offer)
     {
@@ -96,6 +107,8 @@ void CWeaponPopUpOfferUpMenu::OnMenuOpenStart()
     {
         timer->StartCountdown();
     }
+    _storeOffer->TryActiveParticles(true);
+    // A flight into the tray icon left the table small and faded.
     Platform::CTransform& table = _tableContent->Object().Transform();
     table.SetPosition(_originalTablePosition);
     table.SetLocalScale(Platform::vec3(1));
@@ -108,7 +121,62 @@ void CWeaponPopUpOfferUpMenu::OnMenuCloseEnd()
     {
         timer->StopCountdown();
     }
+    _storeOffer->TryActiveParticles(false);
     CMorvikMenuCore::OnMenuCloseEnd();
+}
+
+CWeaponTrayIcon* CWeaponPopUpOfferUpMenu::FindTrayIcon() const
+{
+    auto* hud = dynamic_cast<CMainMenuHud*>(_gameModeHudManager->TryGetCachedHud(EGameMode::MainMenu));
+    if (!hud)
+    {
+        return nullptr;
+    }
+    CMapTabContent* map = nullptr;
+    try
+    {
+        map = hud->GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map);
+    }
+    catch (const std::out_of_range&)
+    {
+        return nullptr;
+    }
+    auto* icons = map ? map->Object().GetComponentInChildren<CWeaponOfferTrayIconsManager>(true) : nullptr;
+    return icons ? icons->GetTrayIcon(_storeOffer->WeaponId()) : nullptr;
+}
+
+void CWeaponPopUpOfferUpMenu::CloseInto(CWeaponTrayIcon* icon)
+{
+    if (_closing)
+    {
+        return;
+    }
+    _closing = true;
+    if (!icon)
+    {
+        CloseThisMenu();
+        return;
+    }
+    FlyIntoTrayIcon(Platform::CRef<CWeaponTrayIcon>(*icon)).OwnedBy(*this).CancelledBy(CtsProvider().Token()).Forget();
+}
+
+Platform::CTask<> CWeaponPopUpOfferUpMenu::FlyIntoTrayIcon(Platform::CRef<CWeaponTrayIcon> icon)
+{
+    using Platform::EEase;
+    Platform::CCanvasGroup* group = &_tableContent->CanvasGroup();
+    Platform::CTransform& table = _tableContent->Object().Transform();
+    Platform::TweenFloat(*this, group->Alpha(), FlyFadeAlpha, FlyFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
+        .SetDelay(FlyDelay)
+        .SetEase(EEase::InOutSine);
+    Platform::TweenMove(table, icon->Object().Transform().Position(), FlyDuration).SetEase(EEase::InOutSine);
+    Platform::TweenScale(table, FlyScale, FlyDuration).SetEase(EEase::InOutSine);
+    Platform::CTransform& pulse = icon->Object().Transform();
+    Platform::TweenScale(pulse, pulse.LocalScale() * IconPulseScale, IconPulseDuration)
+        .SetDelay(IconPulseDelay)
+        .SetLoops(IconPulseLoops, Platform::ELoopType::Yoyo)
+        .SetEase(EEase::InOutSine);
+    co_await Platform::Delay(CloseAfterFlight);
+    CloseThisMenu();
 }
 
 } // namespace Morvik

@@ -257,6 +257,25 @@ void CWeaponStoreOffer::PulseOfferReward()
     TweenScale(transform, rest * PulseScale, PulseDuration).SetEase(EEase::InOutSine).SetLoops(4, ELoopType::Yoyo).SetUnscaled();
 }
 
+void CWeaponStoreOffer::TryActiveParticles(bool active)
+{
+    if (auto* glow = _glowRotator.Get())
+    {
+        if (active && _useStarGlow)
+        {
+            glow->StartRotate(0);
+        }
+        else
+        {
+            glow->StopRotate();
+        }
+    }
+    if (_currentParticleHolder)
+    {
+        _currentParticleHolder->SetActive(active);
+    }
+}
+
 void CWeaponStoreOffer::SetStoreShown(bool shown)
 {
     if (auto* glow = _glowRotator.Get())

@@ -89,6 +89,8 @@ public:
     bool ShouldBeVisible() const override;
     void SetOffer(std::shared_ptr<IOffer> offer) override;
     void PulseOfferReward() override;
+    /// Lights the rifle's glow and particles, or puts them out, for a card shown outside the store tab.
+    void TryActiveParticles(bool active);
     /// Runs after a purchase, once the flight has started.
     void SetPurchasedAction(std::function<void()> action) { _onPurchasedAction = std::move(action); }
 
