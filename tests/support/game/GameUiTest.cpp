@@ -48,6 +48,7 @@
 #include "game/player/offers/OfferAnalytics.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/offers/UserWeaponOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
@@ -125,6 +126,14 @@ void AddSprites(CSpriteAtlas& atlas)
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/map/sprites"))
     {
         TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+    }
+    // The map tray's rifle icons, as their atlas names them.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/sprites"))
+    {
+        if (entry.path().stem().string().starts_with("weapon_"))
+        {
+            TestSupport::AddSpriteFile(atlas, "tray/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        }
     }
     // The store's folder feeds two atlases: the packs' pictures, the ribbon and the page's backdrop are the store's,
     // the rest the treasure strip's.
@@ -205,6 +214,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CArmoryWeaponListing>().FromInstance(Player.Get<CArmoryWeaponListing>());
     container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());
     container.Bind<CUserGlobalVariables>().FromInstance(Player.Get<CUserGlobalVariables>());
+    container.Bind<CUserWeaponOffers>().FromInstance(Player.Get<CUserWeaponOffers>());
     container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());
     container.Bind<CHeadshotManiaPrizeManager>().FromInstance(Player.Get<CHeadshotManiaPrizeManager>());
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());

@@ -142,7 +142,9 @@ CWeaponTrayIcon* CWeaponPopUpOfferUpMenu::FindTrayIcon() const
         return nullptr;
     }
     auto* icons = map ? map->Object().GetComponentInChildren<CWeaponOfferTrayIconsManager>(true) : nullptr;
-    return icons ? icons->GetTrayIcon(_storeOffer->WeaponId()) : nullptr;
+    auto* icon = icons ? icons->GetTrayIcon(_storeOffer->WeaponId()) : nullptr;
+    // A hidden icon (offline, or no offer for the rifle any more) has nowhere to be seen taking the table.
+    return icon && icon->IsShown() ? icon : nullptr;
 }
 
 void CWeaponPopUpOfferUpMenu::CloseInto(CWeaponTrayIcon* icon)

@@ -49,9 +49,12 @@ bool CWeaponOfferTrayIconsManager::IsServerReachable() const
 void CWeaponOfferTrayIconsManager::MoveBelowBar()
 {
     std::vector<int> heights;
-    for (const auto& icon : _trayIconsBar->TrayIcons())
+    if (auto* bar = _trayIconsBar.Get())
     {
-        heights.push_back(icon->LayoutHeight());
+        for (const auto& icon : bar->TrayIcons())
+        {
+            heights.push_back(icon->LayoutHeight());
+        }
     }
     auto& rect = Object().RequireComponent<Platform::CRectTransform>();
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -OffsetBelow(heights)});
@@ -65,8 +68,8 @@ void CWeaponOfferTrayIconsManager::Refresh()
         return;
     }
     MoveBelowBar();
-    const auto completed =
-        _eventBus->ProcessTask<CGetCompletedNormalMissionsRequest, CGetCompletedNormalMissionsResponse>(CGetCompletedNormalMissionsRequest(true));
+    const auto completed = _eventBus->ProcessTask<CGetCompletedNormalMissionsRequest, CGetCompletedNormalMissionsResponse>(
+        CGetCompletedNormalMissionsRequest(true));
     const bool unlocked = completed && completed->CompletedNormalMissions >= FirstMissionWithIcons;
     for (const auto& entry : _weaponIconsMap)
     {

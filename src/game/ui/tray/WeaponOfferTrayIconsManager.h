@@ -47,7 +47,8 @@ public:
         AUTHORED_FIELDS(SWeaponIcon, _weaponId, _icon)
     };
 
-    void Inject(CConnectionStatusProvider& connectionStatusProvider, CUserWeaponOffers& userWeaponOffers, OrvaneEngine::IEventBus& eventBus);
+    void Inject(CConnectionStatusProvider& connectionStatusProvider, CUserWeaponOffers& userWeaponOffers,
+                OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
     void Refresh();
@@ -64,7 +65,7 @@ private:
     void MoveBelowBar();
 
     std::vector<SWeaponIcon> _weaponIconsMap;
-    Platform::CRef<CTrayIconsBar> _trayIconsBar;
+    Platform::COptionalRef<CTrayIconsBar> _trayIconsBar;
     Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
     Platform::CServiceRef<CUserWeaponOffers> _userWeaponOffers;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;

@@ -12,6 +12,7 @@
 namespace OrvaneEngine
 {
 class CUiButton;
+class CUiComponentImage;
 class IEventBus;
 } // namespace OrvaneEngine
 
@@ -46,10 +47,12 @@ private:
     ServerData::EWeaponId _id = ServerData::EWeaponId::None;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     Platform::CRef<COfferRemainingTimer> _remainingTimer;
+    /// Shows the rifle's own picture.
+    Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _rifleImage;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::shared_ptr<IOffer> _offer;
 
-    AUTHORED_FIELDS(CWeaponTrayIcon, _id, _button, _remainingTimer)
+    AUTHORED_FIELDS(CWeaponTrayIcon, _id, _button, _remainingTimer, _rifleImage)
 };
 
 } // namespace Morvik
