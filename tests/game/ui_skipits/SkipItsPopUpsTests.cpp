@@ -366,7 +366,7 @@ TEST_F(CSkipItsPopUpsTest, TheTiredPackTakesOnlyPaidGroupedUnlimitedShopPacksOfS
     EXPECT_FALSE(CSkipItsTiredPopUpMenu::IsTiredPackOffer(Player.Get<CUserOffers>().GetFreeOffers().front()));
 }
 
-TEST_F(CSkipItsPopUpsTest, WithNoStoreTheTiredPackStepsAsideForTheAdvertAndMakesNoMainMenuHud)
+TEST_F(CSkipItsPopUpsTest, WithNoPackToShowTheTiredPackStepsAsideForTheAdvertAndMakesNoMainMenuHud)
 {
     // A mission before the main menu was ever shown: there is no store to take packs from.
     Serve(StorePacks());
@@ -376,8 +376,13 @@ TEST_F(CSkipItsPopUpsTest, WithNoStoreTheTiredPackStepsAsideForTheAdvertAndMakes
     EXPECT_EQ(Successes, 1);
     EXPECT_EQ(Resolve<CGameModeHudManager>().TryGetCachedHud(EGameMode::MainMenu), nullptr);
 
-    // The main menu's store, once made, fills the cards at the next opening.
+    // The main menu's store, once made and holding packs, fills the cards at the next opening.
     EnterMainMenu();
+    Serve({});
+    Adverts.clear();
+    OpenTired();
+    EXPECT_FALSE(IsOpen(EMenuId::SkipItsTiredPopUpMenu));
+    EXPECT_EQ(Adverts.size(), 1u);
     Serve(StorePacks());
     OpenTired();
     EXPECT_TRUE(IsOpen(EMenuId::SkipItsTiredPopUpMenu));

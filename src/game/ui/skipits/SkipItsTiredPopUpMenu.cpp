@@ -82,7 +82,6 @@ void CSkipItsTiredPopUpMenu::BindPacks()
     {
         return;
     }
-    _packsBound = true;
     CRef<CSkipItsTiredPopUpMenu> self(*this);
     std::size_t index = 0;
     for (IStoreOffer* card : store->GetSkipItsOffers())
@@ -111,6 +110,8 @@ void CSkipItsTiredPopUpMenu::BindPacks()
         pack.Refresh();
         ++index;
     }
+    // A store whose packs are not built yet (its offers still on their way) is asked again at the next opening.
+    _packsBound = !_offers.empty();
 }
 
 std::vector<CSkipItsPackOffer*> CSkipItsTiredPopUpMenu::GetActivePacks() const

@@ -51,7 +51,7 @@ public:
     static bool IsTiredPackOffer(const std::shared_ptr<IOffer>& offer);
 
 private:
-    /// Puts the store's packs on the cards, once; a store not made yet is looked for again at the next opening.
+    /// Puts the store's packs on the cards, once; until a store with packs is found, it looks again at each opening.
     void BindPacks();
     Platform::CTask<> PlayAnimation();
 
