@@ -79,6 +79,9 @@ const std::vector<std::string>& AdvanceButtons()
         "/SubscriptionOfferMenu/Table/Cancel",
         "/BankBundlePopUpMenu/Table/BankBundleMissOut",
         "/WeaponPopUpOfferMenu/Table/WeaponOfferClose",
+        // In front of an advert: the tired pack's skip and the special pack's miss-out, and the advert then plays.
+        "/SkipItsTiredPopUpMenu/Table/SkipItsSkip",
+        "/SkipItsPopUpMenu/Table/MissOut/SkipItsMissOut",
     };
     return names;
 }
@@ -326,6 +329,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 {
                     // A prize shown is always free to take.
                     Platform::LogInfo("advance: claims the prize on the claim-prize menu");
+                }
+                if (element.Path.ends_with("/SkipItsSkip") || element.Path.ends_with("/SkipItsMissOut"))
+                {
+                    Platform::LogInfo("advance: buys no skip-its pack and lets the advert play ({})", element.Path);
                 }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
                 RunFrames(2);
