@@ -25,10 +25,11 @@ void CNoAdsPopUpOfferContent::Inject(IRemoteConfig& remoteConfig, OrvaneEngine::
 
 void CNoAdsPopUpOfferContent::Initialize()
 {
+    // Tied to the content's own lifetime as well, so a teardown that skips the destroy call leaves nothing behind.
     _menuOpenSubscribeGuid = _eventBus->Subscribe<OrvaneEngine::CMenuOpenStartSignal>(
-        [this](const OrvaneEngine::CMenuOpenStartSignal& signal) { OnMenuOpenStart(signal); });
+        *this, [this](const OrvaneEngine::CMenuOpenStartSignal& signal) { OnMenuOpenStart(signal); });
     _menuCloseSubscribeGuid = _eventBus->Subscribe<OrvaneEngine::CMenuCloseStartSignal>(
-        [this](const OrvaneEngine::CMenuCloseStartSignal& signal) { OnMenuCloseStart(signal); });
+        *this, [this](const OrvaneEngine::CMenuCloseStartSignal& signal) { OnMenuCloseStart(signal); });
 }
 
 void CNoAdsPopUpOfferContent::OnDestroy()
