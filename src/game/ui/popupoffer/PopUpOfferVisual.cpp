@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/text/Format.h"
+#include "engine/translation/ITranslation.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "game/clock/ServerTime.h"
