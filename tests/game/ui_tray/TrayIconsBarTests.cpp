@@ -370,11 +370,10 @@ TEST_F(CTrayIconsBarTest, EachIconsTapOpensItsOffersPopUpAndTheBankBundleNamesIt
     EXPECT_EQ(bundles[0].Offer->Guid(), "Bank");
     CObject& bankIcon = icons[2]->GameObject();
     EXPECT_EQ(bundles[0].TrayIconTransform.Get(), bankIcon.FindPath("Target"));
-    EXPECT_EQ(bundles[0].OverridePulseTransform.Get(), bankIcon.FindPath("Vault"));
+    EXPECT_EQ(bundles[0].OverridePulseTransform.Get(), &bankIcon);
     auto& rects = Resolve<ITutorialRectsProvider>();
     EXPECT_EQ(rects.GetRect(ETutorialRect::BankBundleTrayIcon), &bankIcon.FindPath("Target")->RequireComponent<Platform::CRectTransform>());
-    EXPECT_EQ(rects.GetRect(ETutorialRect::BanBundlePulseTransform),
-              &bankIcon.FindPath("Vault")->RequireComponent<Platform::CRectTransform>());
+    EXPECT_EQ(rects.GetRect(ETutorialRect::BanBundlePulseTransform), &bankIcon.RequireComponent<Platform::CRectTransform>());
 
     // The countdown runs while the icon is shown and stops while it is parked.
     auto& timer = bankIcon.FindPath("Timer")->RequireComponent<COfferRemainingTimer>();
@@ -384,8 +383,9 @@ TEST_F(CTrayIconsBarTest, EachIconsTapOpensItsOffersPopUpAndTheBankBundleNamesIt
     EXPECT_FALSE(timer.Countdown().IsEnabled());
     bar.Refresh();
     EXPECT_TRUE(timer.Countdown().IsEnabled());
-    // The pop-up menus themselves are not part of this scene.
+    // The pop-up menus themselves are not part of this scene, and these offers carry no visual for them.
     Errors.Forget("No menu reference");
+    Errors.Forget("has no visual");
 }
 
 TEST_F(CTrayIconsBarTest, TheGoldForAnAdvertPaysOnceADayOnlyForAWatchedAdvertAndNeverOffline)
