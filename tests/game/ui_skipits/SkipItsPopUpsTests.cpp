@@ -258,6 +258,14 @@ TEST_F(CSkipItsPopUpsTest, ABigPackMissingForTheVariantIsLoggedAndTheAdvertStill
     Special().CloseThisMenu();
     Seconds(1);
     EXPECT_EQ(Adverts.size(), 1u);
+
+    // Without the small pack too there is nothing to sell: the pop-up steps aside and the advert plays at once.
+    Serve({BigPack("BigZero", EOfferTag::AbTestVariant0, 30)});
+    OpenSpecial();
+    Errors.Forget("Offer with tag SkipItsPack and variant 3 not found!");
+    EXPECT_FALSE(IsOpen(EMenuId::SkipItsPopUpMenu));
+    EXPECT_EQ(Adverts.size(), 2u);
+    EXPECT_EQ(Successes, 2);
 }
 
 TEST_F(CSkipItsPopUpsTest, LeavingEitherPopUpPlaysTheAdvertOnceAndRunsTheOutcomeOfTheClickedButton)

@@ -115,6 +115,13 @@ void CSkipItsPopUpMenu::OnMenuOpenStart()
     _offers.clear();
     ShowSmallOffer();
     ShowBigOffer();
+    if (!_smallOffer.Visual.RectTransform().Object().ActiveSelf() && !_bigOffer.Visual.RectTransform().Object().ActiveSelf())
+    {
+        // Not a pack to sell: the player goes straight on to the advert.
+        LogInfo("The special skip-its pop-up has no pack to show and steps aside for the advert");
+        CloseThisMenu();
+        return;
+    }
     _showAnimation.Cancel();
     PrepareShowAnimation();
     _showAnimation = PlayShowAnimation();
