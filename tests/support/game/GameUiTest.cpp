@@ -413,7 +413,8 @@ void CGameUiTest::AddMainMenuHudLayout()
 {
     AddLayout("mainmenu/main_menu_hud");
     // The HUD's installer loads the map tray's icon templates as it starts.
-    for (const char* icon : {"offer_icon", "noads_icon", "subscription_icon", "gold_for_ad_icon", "bank_bundle_icon"})
+    for (const char* icon :
+         {"offer_icon", "noads_icon", "subscription_icon", "gold_for_ad_icon", "bank_bundle_icon", "weapon_propagation_icon"})
     {
         AddLayout(std::string("tray/") + icon);
     }

@@ -1,0 +1,101 @@
+#include "game/ui/tray/WeaponPropagationTrayIcon.h"
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/contexts/ObjectContext.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "data/values/EGlobalVariable.h"
+#include "data/weapons/WeaponConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/ui/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/markers/badges/UiMarker.h"
+#include "game/ui/tray/TrayIconCandidateData.h"
+#include "game/ui/tray/TrayIconFactory.h"
+#include "support/game/GameUiTest.h"
+
+namespace WeaponPropagationTrayIconTests
+{
+
+using namespace GameUiTests;
+using namespace Morvik;
+using ServerData::EGlobalVariable;
+
+/// The main menu's HUD, and the promotion icon made from its shipped template by the HUD's tray icon factory.
+class CWeaponPropagationTrayIconTest : public CGameUiTest
+{
+protected:
+    CWeaponPropagationTrayIconTest()
+    {
+        LoadMainMenuScene();
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Player.Remote.Overrides[ERemoteConfigKey::WeaponHcPriceScalingVariant] = "2";
+        User->GlobalVariables().SetVariable(EGlobalVariable::EnableWeaponTrayIconScaleMarker, true);
+        auto& hud = Find<CMainMenuHud>();
+        auto& factory = hud.Object().RequireComponent<OrvaneEngine::CObjectContext>().Container().Resolve<CTrayIconFactory>();
+        Cell = &hud.Object().CreateChild("Cell");
+        Cell->AddComponent<Platform::CRectTransform>();
+        Icon = &dynamic_cast<CWeaponPropagationTrayIcon&>(factory.CreateIcon(CTrayIconKind::Of<CWeaponPropagationTrayIcon>(), *Cell));
+        Player.Bus.Subscribe<CGoToArmoryToShowWeaponSignal>([this](const CGoToArmoryToShowWeaponSignal& signal)
+                                                            { Shown.push_back(signal.Data().WeaponCfg); });
+    }
+    float ImageScale() const { return Icon->Object().FindChild("Rifle")->Transform().LocalScale().x; }
+
+    Platform::CObject* Cell = nullptr;
+    CWeaponPropagationTrayIcon* Icon = nullptr;
+    std::vector<const ServerData::CWeaponConfig*> Shown;
+};
+
+TEST_F(CWeaponPropagationTrayIconTest, ItShowsTheChaptersRifleForGoldPulsingAfterItsDelayAndParkedItStopsPulsing)
+{
+    Icon->SetTarget(Cell->RequireComponent<Platform::CRectTransform>());
+    Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
+    EXPECT_EQ(Icon->LayoutHeight(), 32);
+    EXPECT_EQ(Icon->GetIconType(), CTrayIconKind::Of<CWeaponPropagationTrayIcon>());
+    ASSERT_NE(Icon->Weapon(), nullptr);
+    EXPECT_EQ(Icon->Weapon(), Resolve<CWeaponPropagationHelper>().GetCurrentWeaponForChapter());
+    ASSERT_TRUE(Icon->IsPulsing());
+    Seconds(4.5f);
+    EXPECT_FLOAT_EQ(ImageScale(), 1.0f) << "the first punch waits five seconds";
+    Seconds(0.6f);
+    EXPECT_GT(ImageScale(), 1.0f);
+    Seconds(2);
+    EXPECT_TRUE(Icon->IsPulsing()) << "it punches on without end";
+
+    Icon->SetActive(false);
+    EXPECT_FALSE(Icon->IsPulsing());
+    EXPECT_FALSE(Icon->Object().ActiveSelf());
+    // Set again from the pool, it starts over with its full delay.
+    Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
+    EXPECT_FLOAT_EQ(ImageScale(), 1.0f);
+    EXPECT_TRUE(Icon->IsPulsing());
+}
+
+TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirstTapWhichShowsTheRifleInTheArmory)
+{
+    Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
+    ASSERT_NE(Icon->Weapon(), nullptr);
+    EXPECT_EQ(Icon->MarkerCount(), 2);
+    Player.Remote.Overrides[ERemoteConfigKey::WeaponHcPriceScalingVariant] = "0";
+    EXPECT_EQ(Icon->MarkerCount(), 0) << "a variant of 0 hides it";
+    Player.Remote.Overrides[ERemoteConfigKey::WeaponHcPriceScalingVariant] = "2";
+    ASSERT_NE(Icon->Marker(), nullptr);
+
+    Platform::SPointerEventData click;
+    Icon->Button().OnPointerClick(click);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0], Icon->Weapon());
+    EXPECT_FALSE(User->GlobalVariables().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue());
+    EXPECT_EQ(Icon->MarkerCount(), 0);
+    EXPECT_EQ(Analytics.EventNames(), std::vector<std::string>{"WeaponPromoClickthrough"});
+}
+
+} // namespace WeaponPropagationTrayIconTests
