@@ -180,6 +180,8 @@ private:
     bool PassDailyRewards(const Platform::CJson& state);
     /// Spins the lucky wheel's free spins and misses out of what costs; whether the wheel was up.
     bool PassLuckyWheel();
+    /// Misses out of the try-offer-gun menu, so the mission plays with the player's own rifle; whether the menu was up.
+    bool PassTryOfferGun();
     /// Clicks the first shown, enabled button whose path ends so and that a touch reaches; whether there was one.
     bool PressOnScreen(std::string_view pathEnd);
     /// In the chest room, opens a chest while keys are held, then misses out on the advert's keys or leaves.

@@ -4,6 +4,7 @@
 
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
@@ -14,6 +15,7 @@
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/economy/EconomySignals.h"
@@ -34,6 +36,7 @@
 #include "game/ui/luckywheel/LuckyWheelRotator.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
+#include "game/ui/popups/TryOfferGunMenu.h"
 #include "DriverParts.h"
 
 #include <algorithm>
@@ -314,6 +317,26 @@ bool CDriver::PassLuckyWheel()
     return true;
 }
 
+bool CDriver::PassTryOfferGun()
+{
+    auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
+    if (!menus || !menus->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::TryOfferGunMenu)))
+    {
+        return false;
+    }
+    // The campaign keeps the player's own rifle: the offered one is missed out of, which starts the mission. Under the
+    // remote button layout that holds the miss-out back, it waits for its label.
+    const auto* menu = _probe->FindInScenes<Morvik::CTryOfferGunMenu>();
+    const auto* offered = menu ? menu->TargetWeapon() : nullptr;
+    if (menu && menu->State() == OrvaneEngine::EMenuState::Opened && PressOnScreen("/TryOfferGunMenu/Table/MissOut"))
+    {
+        Platform::LogInfo("advance: missed out of trying the offered {}, the mission plays with the player's own rifle",
+                          offered ? Platform::EnumName(offered->Id()) : std::string("rifle"));
+    }
+    RunFrames(30);
+    return true;
+}
+
 std::optional<std::string> CDriver::PressNextButton()
 {
     const auto elements = _app->Ui().VisibleElements();
@@ -434,6 +457,10 @@ CJson CDriver::Advance(int count)
         else if (PassLuckyWheel())
         {
             // The lucky wheel stood between the player and the mission.
+        }
+        else if (PassTryOfferGun())
+        {
+            // The offered rifle's try stood between the player and the mission.
         }
         else if (BuyRequiredUpgrade())
         {

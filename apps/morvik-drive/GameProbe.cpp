@@ -384,6 +384,13 @@ void CGameProbe::FillState(CJson& state)
             weapons.Set(id, std::max(held, weapon->Tier()));
         }
         state.Set("weapons", weapons);
+        // The offered rifles whose try the player has been asked about in this chapter, in order.
+        CJson tryGunsShown = CJson::MakeArray();
+        for (const auto id : user->Weapons().ShownTryGunOffersForChapter())
+        {
+            tryGunsShown.PushBack(Platform::EnumName(id));
+        }
+        state.Set("tryGunsShown", tryGunsShown);
         // What the server keeps of the league, the play styles and the live events.
         if (const auto& own = user->Leagues().OwnPlayer())
         {
@@ -498,6 +505,12 @@ void CGameProbe::FillState(CJson& state)
     mission.Set("vehicles", Vehicles());
     mission.Set("hostages", Hostages());
     mission.Set("killCamera", KillCameraFlying());
+    // The rifle in hand: a tried one is lent at the chapter's tier, as a preview, and the player's own stays equipped.
+    CJson weapon = CJson::MakeObject();
+    weapon.Set("id", Platform::EnumName(play->WeaponId()));
+    weapon.Set("tier", play->WeaponTier());
+    weapon.Set("preview", play->IsWeaponPreview());
+    mission.Set("weapon", weapon);
     state.Set("mission", mission);
 }
 

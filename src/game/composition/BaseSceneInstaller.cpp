@@ -107,6 +107,7 @@
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/paymentsheet/PaymentSheetInstall.h"
 #include "game/ui/perks/PerksInstaller.h"
+#include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 #include "game/ui/purchasing/UiPurchasingOverlay.h"
 #include "game/ui/purchasing/UiPurchasingTooltips.h"
@@ -222,6 +223,8 @@ void CBaseSceneInstaller::InstallBindings()
     {
         container.Bind<CWeaponsOfferPopUpMenuHandler>().FromInstance(*weaponsOffer);
     }
+    // The map's play button and the weapon-mission dialogs ask it before a mission, in every game mode.
+    container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();
 }
 
 void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)

@@ -72,6 +72,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/perks/PerksInstaller.h"
+#include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
@@ -266,6 +267,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<ITutorialManager>().FromInstance(Tutorials);
     // What the store page asks for.
     container.Bind<CUserOffers>().FromInstance(Player.Get<CUserOffers>());
+    container.Bind<CUserWeaponOffers>().FromInstance(Player.Get<CUserWeaponOffers>());
     container.Bind<COfferAnalytics>().AsSingle();
     // Counts the interstitials the run showed, which the map tray's no-ads icon waits for.
     container.Bind<CInterstitialAdsHandler>().AsSingle();
@@ -287,6 +289,8 @@ void CGameUiTest::BindScene(CContainer& container, CScene& scene)
     InstallMarkers(container);
     InstallTutorials(container);
     InstallMainMenu(container, scene);
+    // Bound with the base scene in the game, which the map and the weapon dialogs ask before a mission.
+    container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();
     InstallArmoryWeapons(container);
     InstallDialogs(container);
     InstallPerksUi(container);

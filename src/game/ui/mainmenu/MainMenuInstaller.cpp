@@ -44,7 +44,6 @@ void InstallMainMenu(Platform::CContainer& container, Platform::CScene& scene)
     {
         container.Bind<CSubscriptionOfferMenuTrigger>().AsSingle().NonLazy();
     }
-    container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();
     container.Bind<CLuckyWheelMenuTrigger>().AsSingle();
     // The map's badge asks whether a rifle can be bought in the chapter; the mission scenes take this one too.
     if (!container.HasBinding(typeid(CWeaponPropagationHelper)))

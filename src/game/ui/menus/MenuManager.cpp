@@ -188,13 +188,13 @@ void CMenuManager::Initialize()
                                                            EMenuId::WeaponPopUpOfferMenu,
                                                            [offer = signal.Offer](CWeaponPopUpOfferUpMenu& menu) { menu.Setup(offer); });
                                                    });
-    bus.Subscribe<COpenTryOfferGunPopUpMenuSignal>(
-        *this,
-        [this](const COpenTryOfferGunPopUpMenuSignal& signal)
-        {
-            OpenMenuWith<CTryOfferGunMenu>(EMenuId::TryOfferGunMenu, [signal](CTryOfferGunMenu& menu)
-                                           { menu.Setup(signal.Offer, signal.MissionData.first, signal.MissionData.second); });
-        });
+    bus.Subscribe<COpenTryOfferGunPopUpMenuSignal>(*this,
+                                                   [this](const COpenTryOfferGunPopUpMenuSignal& signal)
+                                                   {
+                                                       OpenMenuWith<CTryOfferGunMenu>(EMenuId::TryOfferGunMenu,
+                                                                                      [signal](CTryOfferGunMenu& menu)
+                                                                                      { menu.Setup(signal.Offer, signal.MissionData); });
+                                                   });
     bus.Subscribe<COpenDoYouWantAdsMenuSignal>(*this,
                                                [this](const COpenDoYouWantAdsMenuSignal&) { OpenMenu(EMenuId::DoYouWantAdsPopUpMenu); });
 }
