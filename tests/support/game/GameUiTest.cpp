@@ -267,7 +267,6 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<ITutorialManager>().FromInstance(Tutorials);
     // What the store page asks for.
     container.Bind<CUserOffers>().FromInstance(Player.Get<CUserOffers>());
-    container.Bind<CUserWeaponOffers>().FromInstance(Player.Get<CUserWeaponOffers>());
     container.Bind<COfferAnalytics>().AsSingle();
     // Counts the interstitials the run showed, which the map tray's no-ads icon waits for.
     container.Bind<CInterstitialAdsHandler>().AsSingle();
