@@ -33,6 +33,7 @@
 #include "game/ui/tray/SubscriptionTrayIcon.h"
 #include "game/ui/tray/TrayIconFactory.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
+#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -154,7 +155,10 @@ void CTrayIconsBar::Refresh()
     HideAllIcons();
     RebuildCandidates();
     Repaint();
-    // PENDING: the weapon-offer icons below the bar, once their manager is on the map tab.
+    if (auto* weaponIcons = _weaponIconsManager.Get())
+    {
+        weaponIcons->Refresh();
+    }
 }
 
 void CTrayIconsBar::HideAllIcons()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
@@ -81,8 +82,8 @@ private:
     bool IsBankBundleAllowed() const;
     bool OwnsTag(int tagEntity) const;
 
-    // PENDING: the weapon-offer icons below the bar, once their manager is on the map tab.
-    Platform::CRef<CWeaponOfferTrayIconsManager> _weaponIconsManager;
+    /// The rifle icons below the bar, refreshed after it; a bar without them (outside the map tab) has none.
+    Platform::COptionalRef<CWeaponOfferTrayIconsManager> _weaponIconsManager;
 
     Platform::CServiceRef<CTrayIconFactory> _trayIconFactory;
     Platform::CServiceRef<IServerTime> _serverTime;
@@ -97,6 +98,8 @@ private:
     std::vector<CTrayIconCandidateData> _iconCandidates;
     std::vector<Platform::CRef<IDynamicTrayIcon>> _icons;
     std::vector<SPoolEntry> _trayIconsPool;
+
+    AUTHORED_FIELDS(CTrayIconsBar, _weaponIconsManager)
 };
 
 } // namespace Morvik
