@@ -186,6 +186,8 @@ TEST_F(CSkipItsPopUpsTest, TheSpecialPackShowsTheStoresSmallPackBesideTheBigPack
     packs.push_back(BigPack("BigTwo", EOfferTag::AbTestVariant2, 80));
     packs.push_back(BigPack("BigZero", EOfferTag::AbTestVariant0, 30));
     Serve(packs);
+    // As over a mission's result, which stops the game's clock: the pop-up comes in all the same.
+    Player.Scheduler.SetTimeScale(0);
 
     for (const auto& [variant, guid, amount] : {std::tuple{"0", "BigZero", "x30"}, std::tuple{"2", "BigTwo", "x80"}})
     {
@@ -210,6 +212,7 @@ TEST_F(CSkipItsPopUpsTest, TheSpecialPackShowsTheStoresSmallPackBesideTheBigPack
         Special().CloseThisMenu();
         Seconds(1);
     }
+    Player.Scheduler.SetTimeScale(1);
 }
 
 TEST_F(CSkipItsPopUpsTest, WithoutAStorePackTheSmallSlotIsLeftOutAndTheBigPackAndTheAdvertStay)
@@ -340,7 +343,9 @@ TEST_F(CSkipItsPopUpsTest, TheTiredPackShowsTheStoresPacksOnAsManyCardsAsItHas)
     packs.push_back(SPack{.Guid = "Heap", .Count = 90});
     packs.push_back(BigPack("BigZero", EOfferTag::AbTestVariant0, 30));
     Serve(packs);
+    Player.Scheduler.SetTimeScale(0);
     OpenTired();
+    Player.Scheduler.SetTimeScale(1);
     ASSERT_TRUE(IsOpen(EMenuId::SkipItsTiredPopUpMenu));
     EXPECT_EQ(CardTexts(), (std::vector<std::string>{"Few 5", "Pile 15", "Crate 40"}));
     EXPECT_EQ(Shown, (std::vector<std::string>{"Few", "Pile", "Crate"}));
