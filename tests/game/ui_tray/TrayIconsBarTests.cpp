@@ -248,6 +248,16 @@ TEST_F(CTrayIconsBarTest, TheNoAdsPacksIconWaitsForTheRunsFirstInterstitialAndGo
     Player.Bus.Send(CUserOffersRefreshedSignal());
     ASSERT_EQ(Shown(bar), (std::vector<std::string>{"NoAdsPack"}));
     EXPECT_NE(dynamic_cast<CNoAdsDynamicOfferTrayIcon*>(bar.TrayIcons()[0].Get()), nullptr);
+    // Its tap opens the pack's pop-up in place.
+    std::vector<COpenPopUpOfferMenuSignal> popUps;
+    Player.Bus.Subscribe<COpenPopUpOfferMenuSignal>([&](const COpenPopUpOfferMenuSignal& signal) { popUps.push_back(signal); });
+    Tap(WindowCentre(bar.TrayIcons()[0]->GameObject()));
+    Frame();
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0].Offer->Guid(), "NoAdsPack");
+    EXPECT_FALSE(popUps[0].TrayIconSource.IsSet());
+    Errors.Forget("No menu reference");
+    Errors.Forget("has no visual");
 
     User->OwnedValueEntities().Add(ServerData::CTagValueEntity::NoAds(), ServerData::EEntityModificationSource::None, "");
     Player.Bus.Send(CUserOffersRefreshedSignal());
