@@ -85,6 +85,8 @@ const std::vector<std::string>& AdvanceButtons()
         // In front of an advert: the tired pack's skip and the special pack's miss-out, and the advert then plays.
         "/SkipItsTiredPopUpMenu/Table/SkipItsSkip",
         "/SkipItsPopUpMenu/Table/MissOut/SkipItsMissOut",
+        // The supply drop's claim would play an advert: it is missed out of, and its bubble on the map never tapped.
+        "/BubbleOfferMenu/Table/MissOut/BubbleMissOut",
     };
     return names;
 }
@@ -356,6 +358,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/SkipItsSkip") || element.Path.ends_with("/SkipItsMissOut"))
                 {
                     Platform::LogInfo("advance: buys no skip-its pack and lets the advert play ({})", element.Path);
+                }
+                if (element.Path.find("BubbleOfferMenu/") != std::string::npos)
+                {
+                    Platform::LogInfo("advance: misses out of the supply drop");
                 }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
                 RunFrames(2);

@@ -60,6 +60,7 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/startup/LazyStartupQueue.h"
+#include "game/ui/bubbleoffer/BubbleOfferTryIcon.h"
 #include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "game/ui/mainmenu/MainMenuHudPerksVFXController.h"
@@ -461,6 +462,11 @@ void CGameProbe::FillState(CJson& state)
         if (auto* effect = FindInScenes<Morvik::CMainMenuHudPerksVFXController>())
         {
             map.Set("perksEffect", effect->IsShowing() ? effect->DisplayedPerkLevel() : 0);
+        }
+        // The supply drop's bubble: whether it is out on the map now.
+        if (auto* bubble = FindInScenes<Morvik::CBubbleOfferTryIcon>())
+        {
+            map.Set("bubbleOffer", bubble->IsOut());
         }
         state.Set("map", map);
     }

@@ -22,6 +22,7 @@
 #include "data/features/perks/PerksConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/entities/EntityConfigs.h"
+#include "data/values/store/BubbleOfferConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/ads/InterstitialAdsHandler.h"
@@ -144,7 +145,7 @@ void AddSprites(CSpriteAtlas& atlas)
         const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon" || name == "store_backdrop";
         TestSupport::AddSpriteFile(atlas, (store ? "store/" : "treasure/") + name, entry.path().string(), vec4(0));
     }
-    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks", "chestroom"})
+    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks", "chestroom", "bubbleoffer"})
     {
         for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
         {
@@ -270,6 +271,12 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<COfferAnalytics>().AsSingle();
     // Counts the interstitials the run showed, which the map tray's no-ads icon waits for.
     container.Bind<CInterstitialAdsHandler>().AsSingle();
+    // What the map's supply-drop bubble and its menu ask for.
+    if (WithStartupQueue)
+    {
+        container.Bind<ILazyStartupQueue>().FromInstance(StartupQueue);
+    }
+    container.Bind<ServerData::CBubbleOfferConfig>().AsSingle();
 }
 
 void CGameUiTest::BindScene(CContainer& container, CScene& scene)

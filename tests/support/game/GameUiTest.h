@@ -47,6 +47,7 @@
 #include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
+#include "support/game/RecordingStartupQueue.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,10 @@ protected:
     bool Frozen = false;
     CRecordingGameLoader Loader;
     CIdleTutorials Tutorials;
+    /// The main menu's start-up queue, which the project has only for a suite that sets WithStartupQueue in
+    /// SetUpTestSuite; its actions run only when the test says.
+    MorvikTest::CRecordingStartupQueue StartupQueue;
+    static inline bool WithStartupQueue = false;
     ServerData::CMissionVariants MissionVariants;
     ServerData::CScopeZoomConfig ScopeZoom;
     std::unique_ptr<CGameModeFactory> ModeFactory;
