@@ -318,14 +318,17 @@ TEST_F(CTrayIconsBarTest, OnlyTheFirstCandidatesGetCellsAndASteadyRefreshOrATabS
 
 TEST_F(CTrayIconsBarTest, AnIconThatCannotBeMadeOrPaintedIsLoggedAndLeftOutAndTheRestOfTheBarStillFills)
 {
-    // A factory without the subscription's template and without the gift's and the gold's pictures.
+    // A factory without the subscription's template and without the gift's and the gold's pictures, whose list also
+    // names a template that is no icon and the plain offer's template twice.
+    AddTemplate("layouts/test/not_an_icon.json", "name: Plate\ncomponents: [{type: CRectTransform}]");
     AddTemplate("layouts/test/tray_short_hud.json", R"(
 include: mainmenu/main_menu_hud
 set:
   ".#CMainMenuHudInstaller":
     trayIconFactory:
       trayIconSprites: [{id: NoAds, sprite: tray/noads}, {id: BankBundle, sprite: tray/bank_bundle}]
-      trayIcons: [{assetPath: layouts/tray/offer_icon.json}, {assetPath: layouts/tray/gold_for_ad_icon.json}]
+      trayIcons: [{assetPath: layouts/tray/offer_icon.json}, {assetPath: layouts/test/not_an_icon.json},
+                  {assetPath: layouts/tray/offer_icon.json}, {assetPath: layouts/tray/gold_for_ad_icon.json}]
 )");
     AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
     AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
@@ -337,10 +340,12 @@ set:
     EXPECT_EQ(&bar.TrayIcons()[0]->GameObject().Parent()->RequireComponent<Platform::CRectTransform>(),
               &bar.Object().RequireComponent<CTrayIconTargetProvider>().GetTarget(0));
     const auto lines = Errors.Lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Gift: Sprite for tray icon ChristmasEvent not found"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("Premium: Tray icon of type Morvik::CSubscriptionTrayIcon not found"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find("Sprite for tray icon HardCurrencyForAd not found"), std::string::npos) << lines[2];
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0].find("Plate is not ITrayIcon"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("already been added. Key: Morvik::CPopUpDynamicOfferTrayIcon"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Gift: Sprite for tray icon ChristmasEvent not found"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("Premium: Tray icon of type Morvik::CSubscriptionTrayIcon not found"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("Sprite for tray icon HardCurrencyForAd not found"), std::string::npos) << lines[4];
     // A failed icon does not stay on screen: it waits hidden in the pool.
     std::size_t shownIcons = 0;
     for (auto* icon : bar.Object().GetComponentsInChildren<IDynamicTrayIcon>(true))

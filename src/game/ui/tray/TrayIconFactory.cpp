@@ -1,5 +1,6 @@
 #include "game/ui/tray/TrayIconFactory.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
@@ -29,19 +30,33 @@ void CTrayIconFactory::Construct()
     _iconsDb.clear();
     for (const auto& link : _trayIcons)
     {
-        CRef<CObject> iconTemplate = _bundleManager->LoadItem<CObject>(link, OrvaneEngine::EBundleCacheType::Persistent);
-        auto* icon = iconTemplate->GetComponent<IDynamicTrayIcon>();
-        if (!icon)
+        // A template that cannot serve is left out, so that its kind is only missing from the tray, which says so at
+        // each refresh, rather than keeping the main menu from loading.
+        try
         {
-            throw std::runtime_error(iconTemplate->Name() + " is not ITrayIcon");
+            AddTemplate(link);
         }
-        const CTrayIconKind kind = CTrayIconKind::OfIcon(*icon);
-        if (std::any_of(_iconsDb.begin(), _iconsDb.end(), [&kind](const SIconTemplate& known) { return known.Kind == kind; }))
+        catch (const std::exception& error)
         {
-            throw std::runtime_error(Format("An item with the same key has already been added. Key: {0}", kind.FullName()));
+            LogError("The tray icons leave out a template: {}", error.what());
         }
-        _iconsDb.push_back({kind, iconTemplate});
     }
+}
+
+void CTrayIconFactory::AddTemplate(const OrvaneEngine::CBundleLink& link)
+{
+    CRef<CObject> iconTemplate = _bundleManager->LoadItem<CObject>(link, OrvaneEngine::EBundleCacheType::Persistent);
+    auto* icon = iconTemplate->GetComponent<IDynamicTrayIcon>();
+    if (!icon)
+    {
+        throw std::runtime_error(iconTemplate->Name() + " is not ITrayIcon");
+    }
+    const CTrayIconKind kind = CTrayIconKind::OfIcon(*icon);
+    if (std::any_of(_iconsDb.begin(), _iconsDb.end(), [&kind](const SIconTemplate& known) { return known.Kind == kind; }))
+    {
+        throw std::runtime_error(Format("An item with the same key has already been added. Key: {0}", kind.FullName()));
+    }
+    _iconsDb.push_back({kind, iconTemplate});
 }
 
 IDynamicTrayIcon& CTrayIconFactory::CreateIcon(const CTrayIconKind& kind, CObject& parent)

@@ -70,8 +70,8 @@ public:
 
     void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::IBundleManager& bundleManager,
                 Platform::CContainer& container);
-    /// Loads every template and files it under the class of its icon; throws for a template without an icon or a
-    /// second template of one kind.
+    /// Loads every template and files it under the class of its icon; a template without an icon, or a second one of
+    /// a kind, is logged and left out.
     void Construct() override;
 
     /// A new icon of that kind under the parent, injected and set up. Throws for a kind that is no icon class or has
@@ -83,6 +83,8 @@ public:
     std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
 
 private:
+    void AddTemplate(const OrvaneEngine::CBundleLink& link);
+
     struct SIconTemplate
     {
         CTrayIconKind Kind;
