@@ -79,6 +79,8 @@ protected:
         Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "1";
         Player.Remote.Overrides[ERemoteConfigKey::BankBundleVariant] = "1";
         Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "10";
+        // The rifle promotion, last in the bar when it shows, has tests of its own.
+        Player.Remote.Overrides[ERemoteConfigKey::WeaponForHcTrayIcon] = "false";
         Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
             [this](const CPlayAdRequest& request, Platform::CCancellationToken)
             {

@@ -11,6 +11,7 @@
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/ui/goto/GoToSignals.h"
@@ -19,6 +20,8 @@
 #include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/tray/TrayIconCandidateData.h"
 #include "game/ui/tray/TrayIconFactory.h"
+#include "game/ui/tray/TrayIconsBar.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
 namespace WeaponPropagationTrayIconTests
@@ -96,6 +99,29 @@ TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirs
     EXPECT_FALSE(User->GlobalVariables().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue());
     EXPECT_EQ(Icon->MarkerCount(), 0);
     EXPECT_EQ(Analytics.EventNames(), std::vector<std::string>{"WeaponPromoClickthrough"});
+}
+
+TEST_F(CWeaponPropagationTrayIconTest, TheBarShowsThePromotionLastWhileTheChapterSellsARifleForGoldAndItsSwitchIsOn)
+{
+    auto& bar = Find<CTrayIconsBar>();
+    auto kinds = [&bar]
+    {
+        std::vector<std::string> shown;
+        for (const auto& icon : bar.TrayIcons())
+        {
+            shown.push_back(icon->GetIconType().FullName());
+        }
+        return shown;
+    };
+    MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), 16);
+    bar.Refresh();
+    ASSERT_TRUE(Resolve<CWeaponPropagationHelper>().CanBuyWeaponInChapter());
+    ASSERT_FALSE(kinds().empty());
+    EXPECT_EQ(kinds().back(), "Morvik::CWeaponPropagationTrayIcon");
+    Player.Remote.Overrides[ERemoteConfigKey::WeaponForHcTrayIcon] = "false";
+    bar.Refresh();
+    const auto after = kinds();
+    EXPECT_TRUE(std::ranges::find(after, "Morvik::CWeaponPropagationTrayIcon") == after.end());
 }
 
 } // namespace WeaponPropagationTrayIconTests

@@ -34,6 +34,7 @@
 #include "game/ui/tray/TrayIconFactory.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
 #include "game/ui/tray/WeaponOfferTrayIconsManager.h"
+#include "game/ui/tray/WeaponPropagationTrayIcon.h"
 
 #include <algorithm>
 #include <exception>
@@ -271,7 +272,10 @@ void CTrayIconsBar::RebuildCandidates()
     _iconCandidates = std::move(mainList);
     _iconCandidates.insert(_iconCandidates.end(), adList.begin(), adList.end());
     _iconCandidates.insert(_iconCandidates.end(), bankBundleList.begin(), bankBundleList.end());
-    // PENDING: the weapon promotion's icon, once its class is in the tray.
+    if (_weaponPropagationHelper->CanBuyWeaponInChapter())
+    {
+        _iconCandidates.emplace_back(CTrayIconKind::Of<CWeaponPropagationTrayIcon>());
+    }
 }
 
 bool CTrayIconsBar::OwnsTag(int tagEntity) const

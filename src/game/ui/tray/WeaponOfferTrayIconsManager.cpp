@@ -27,6 +27,7 @@ void CWeaponOfferTrayIconsManager::Inject(CConnectionStatusProvider& connectionS
 
 void CWeaponOfferTrayIconsManager::Initialize()
 {
+    _homeX = Object().RequireComponent<Platform::CRectTransform>().AnchoredPosition().x;
     SetActiveWeaponIcons(false);
 }
 
@@ -49,7 +50,9 @@ bool CWeaponOfferTrayIconsManager::IsServerReachable() const
 void CWeaponOfferTrayIconsManager::MoveBelowBar()
 {
     std::vector<int> heights;
-    if (auto* bar = _trayIconsBar.Get())
+    // Included inside the bar's own tree, the icons find the bar they stand under.
+    auto* bar = _trayIconsBar.Get() ? _trayIconsBar.Get() : Object().GetComponentInParent<CTrayIconsBar>();
+    if (bar)
     {
         for (const auto& icon : bar->TrayIcons())
         {
@@ -57,7 +60,13 @@ void CWeaponOfferTrayIconsManager::MoveBelowBar()
         }
     }
     auto& rect = Object().RequireComponent<Platform::CRectTransform>();
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -OffsetBelow(heights)});
+    const float offset = OffsetBelow(heights);
+    if (_maxOffset > 0 && offset > _maxOffset)
+    {
+        rect.SetAnchoredPosition({_homeX + _besideOffset, 0});
+        return;
+    }
+    rect.SetAnchoredPosition({_homeX, -offset});
 }
 
 void CWeaponOfferTrayIconsManager::Refresh()

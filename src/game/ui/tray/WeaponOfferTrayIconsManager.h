@@ -66,11 +66,16 @@ private:
 
     std::vector<SWeaponIcon> _weaponIconsMap;
     Platform::COptionalRef<CTrayIconsBar> _trayIconsBar;
+    /// How far down the icons may go before the map's dock would cover them (0: no limit); past it they stand beside
+    /// the bar instead, from its top, moved sideways by the second value.
+    float _maxOffset = 0;
+    float _besideOffset = 0;
+    float _homeX = 0;
     Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
     Platform::CServiceRef<CUserWeaponOffers> _userWeaponOffers;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CWeaponOfferTrayIconsManager, _weaponIconsMap, _trayIconsBar)
+    AUTHORED_FIELDS(CWeaponOfferTrayIconsManager, _weaponIconsMap, _trayIconsBar, _maxOffset, _besideOffset)
 };
 
 } // namespace Morvik
