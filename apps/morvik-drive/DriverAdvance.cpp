@@ -355,6 +355,10 @@ std::optional<std::string> CDriver::PressNextButton()
                     // A prize shown is always free to take.
                     Platform::LogInfo("advance: claims the prize on the claim-prize menu");
                 }
+                if (element.Path.ends_with("/WeaponOfferClose") || element.Path.ends_with("/BankBundleMissOut"))
+                {
+                    Platform::LogInfo("advance: buys nothing from the offer pop-up, closed it ({})", element.Path);
+                }
                 if (element.Path.ends_with("/SkipItsSkip") || element.Path.ends_with("/SkipItsMissOut"))
                 {
                     Platform::LogInfo("advance: buys no skip-its pack and lets the advert play ({})", element.Path);

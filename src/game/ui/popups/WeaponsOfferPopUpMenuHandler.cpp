@@ -1,6 +1,7 @@
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/CampaignIds.h"
@@ -105,6 +106,8 @@ void CWeaponsOfferPopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal
     {
         return;
     }
+    Platform::LogInfo("The weapon offer rotation brings {} (place {} of {}) at {} missions", offer->Guid(), _nextOfferIndex,
+                      _weaponOffers->Offers().size(), GetCountPlayedMissions());
     ++_nextOfferIndex;
     _user->GlobalVariables().SetVariable(EGlobalVariable::NextWeaponOfferIndex, _nextOfferIndex);
     _isWaitingForExecute = false;
