@@ -91,6 +91,8 @@ TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirs
     EXPECT_EQ(Icon->MarkerCount(), 0) << "a variant of 0 hides it";
     Player.Remote.Overrides[ERemoteConfigKey::WeaponHcPriceScalingVariant] = "2";
     ASSERT_NE(Icon->Marker(), nullptr);
+    Icon->Marker()->Refresh();
+    EXPECT_TRUE(Icon->Marker()->IsShown());
 
     Platform::SPointerEventData click;
     Icon->Button().OnPointerClick(click);
@@ -98,6 +100,8 @@ TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirs
     EXPECT_EQ(Shown[0], Icon->Weapon());
     EXPECT_FALSE(User->GlobalVariables().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue());
     EXPECT_EQ(Icon->MarkerCount(), 0);
+    Icon->Marker()->Refresh();
+    EXPECT_FALSE(Icon->Marker()->IsShown()) << "the first tap clears it for good";
     EXPECT_EQ(Analytics.EventNames(), std::vector<std::string>{"WeaponPromoClickthrough"});
 }
 
