@@ -21,6 +21,7 @@
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
@@ -355,6 +356,13 @@ set:
         shownIcons += icon->GameObject().ActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(shownIcons, 1u);
+
+    // Back on the main menu, the loaded mode's signal refreshes the bar, which logs its failures again and lets the
+    // game loader that sent it go on.
+    Errors.Clear();
+    EXPECT_NO_THROW(Player.Bus.Send(CGameModeLoadedSignal(std::make_shared<CMainMenuGameMode>())));
+    EXPECT_EQ(Shown(bar), (std::vector<std::string>{"Plain"}));
+    EXPECT_EQ(Errors.Lines().size(), 3u);
     Errors.Clear();
 }
 
