@@ -82,11 +82,16 @@ TEST_F(MapModes, AModeChosenElsewhereMovesTheSelectionAndACampaignChoiceOfAnyKin
     EXPECT_EQ(Selections.back().MissionType, EMissionType::Normal);
 }
 
-TEST_F(MapModes, TheModesStandUnderTheCurrentMission)
+TEST_F(MapModes, TheModesStandBesideTheCurrentMissionOnTheSideAwayFromTheTray)
 {
     const float campaign = Find("Map/Scroll/Content/CampaignMode").Transform().Position().y;
     EXPECT_NEAR(Find("Map/Scroll/Content/DuelMode").Transform().Position().y, campaign - 70, 0.5f);
-    EXPECT_NEAR(Find("Map/Scroll/Content/DefendMode").Transform().Position().y, campaign - 70, 0.5f);
+    EXPECT_NEAR(Find("Map/Scroll/Content/DefendMode").Transform().Position().y, campaign + 130, 0.5f);
+    const float tray = Find("Tray").Transform().Position().x;
+    for (const char* mode : {"DuelMode", "DefendMode"})
+    {
+        EXPECT_GT(Find(std::string("Map/Scroll/Content/") + mode).Transform().Position().x, tray + 400) << mode;
+    }
 }
 
 TEST_F(MapModes, TheHandPointsAtPlayAfterASecondOnAQuietMapUntilTheRemoteNumberOfMissions)

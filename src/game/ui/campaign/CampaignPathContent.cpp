@@ -308,13 +308,15 @@ void CCampaignPathContent::PlaceGameModeButtons()
     {
         campaign->Object().Transform().SetPosition(vec3(holder.x, holder.y - 46, 0));
     }
-    // The other modes keep their side of the map and follow the current mission's height.
-    for (auto* button : {_grindingModeButton.Get(), _duelModeButton.Get()})
+    // The other modes keep the map's right side, the left being the tray's, and follow the current mission's
+    // height: the duel beside it, the defend mission above the duel.
+    const std::pair<CRectTransform*, float> sideModes[] = {{_grindingModeButton.Get(), 84.0f}, {_duelModeButton.Get(), -116.0f}};
+    for (const auto& [button, height] : sideModes)
     {
         if (button)
         {
             const vec3 at = button->Object().Transform().Position();
-            button->Object().Transform().SetPosition(vec3(at.x, holder.y - 116, 0));
+            button->Object().Transform().SetPosition(vec3(at.x, holder.y + height, 0));
         }
     }
 }
