@@ -77,11 +77,13 @@ const std::vector<std::string>& AdvanceButtons()
         "PlayButton",
         "Close",
         "Skip",
-        // Offers are missed out of: the premium rifle's try, the subscription, the bank bundle and a rifle's offer.
+        // Offers are missed out of: the premium rifle's try, the subscription, the bank bundle, a rifle's offer and the
+        // server's pop-up offers.
         "/SubscriptionTryGunMenu/Table/MissOut",
         "/SubscriptionOfferMenu/Table/Cancel",
         "/BankBundlePopUpMenu/Table/BankBundleMissOut",
         "/WeaponPopUpOfferMenu/Table/WeaponOfferClose",
+        "/PopUpOfferMenu/Table/MissOut",
         // In front of an advert: the tired pack's skip and the special pack's miss-out, and the advert then plays.
         "/SkipItsTiredPopUpMenu/Table/SkipItsSkip",
         "/SkipItsPopUpMenu/Table/MissOut/SkipItsMissOut",
@@ -366,6 +368,11 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.find("BubbleOfferMenu/") != std::string::npos)
                 {
                     Platform::LogInfo("advance: misses out of the supply drop");
+                }
+                if (element.Path.find("/PopUpOfferMenu/") != std::string::npos)
+                {
+                    // Nothing is ever paid for: the server's offer is missed out of.
+                    Platform::LogInfo("advance: missed out of the pop-up offer");
                 }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
                 RunFrames(2);

@@ -30,6 +30,7 @@
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/modes/GameModeManager.h"
@@ -203,7 +204,14 @@ void CGameProbe::Listen()
 bool CGameProbe::StartupSettled()
 {
     auto* queue = FindInScenes<Morvik::CLazyStartupQueue>();
-    return !queue || queue->IsSettled();
+    if (!queue || queue->IsSettled())
+    {
+        return true;
+    }
+    // A pop-up held back by a running tutorial waits for the tutorial, and the tutorial waits for the player: it opens
+    // after the tutorial's mission.
+    auto* tutorials = Find<Morvik::ITutorialManager>();
+    return tutorials && tutorials->IsRunning();
 }
 
 bool CGameProbe::TakesInput()

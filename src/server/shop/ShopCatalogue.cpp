@@ -17,6 +17,9 @@ namespace
 {
 
 constexpr std::int64_t HourInMs = 60LL * 60 * 1000;
+constexpr std::int64_t DayInMs = 24 * HourInMs;
+constexpr std::string_view FrontLineGroup = "FrontLineChain";
+constexpr std::int64_t FrontLineInterval = 8 * HourInMs;
 
 using EEntity = EValueEntity;
 using EPrice = EInAppPrice;
@@ -146,6 +149,72 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .BackgroundHex = "#145A32",
                                       .FakeDurationInMs = 24 * HourInMs});
 
+    // The pop-up offers. The front-line chain is one group: it pops up as its first offer with buys left, under one
+    // cooldown, so a return to the map brings at most the chain and the day's supply.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000001",
+                                      .AnalyticsId = "PopUpRecruitGold",
+                                      .Title = "Recruit's gold",
+                                      .Price = EPrice::Usd2,
+                                      .FakePrice = EPrice::Usd5,
+                                      .Rewards = {{EEntity::HardCurrency, 250}},
+                                      .Placement = EOfferPlacement::Popup,
+                                      .MaxBuyCount = 1,
+                                      .GroupId = FrontLineGroup,
+                                      .OrderPriority = 20,
+                                      .Ribbon = ERibbon::OneTimeOnly,
+                                      .BackgroundHex = "#1B3A5C",
+                                      .MenuColorHex = "#10263DE6",
+                                      .TitleKey = "PopUpOffer.Recruit.Title",
+                                      .TitleColorHex = "#C0392B",
+                                      .PopUpIntervalInMs = FrontLineInterval});
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000002",
+                                      .AnalyticsId = "PopUpMarksmanKit",
+                                      .Title = "Marksman's kit",
+                                      .Price = EPrice::Usd10,
+                                      .FakePrice = EPrice::Usd20,
+                                      .Rewards = {{EEntity::SVDDragunov, 0}, {EEntity::HardCurrency, 150}, {EEntity::SoftCurrency, 25000}},
+                                      .Placement = EOfferPlacement::Popup,
+                                      .MaxBuyCount = 1,
+                                      .GroupId = FrontLineGroup,
+                                      .OrderPriority = 21,
+                                      .Ribbon = ERibbon::OneTimeOnly,
+                                      .BackgroundHex = "#3A2A14",
+                                      .MenuColorHex = "#2A1C0AE6",
+                                      .TitleKey = "PopUpOffer.Marksman.Title",
+                                      .TitleColorHex = "#B9770E",
+                                      .PopUpIntervalInMs = FrontLineInterval});
+    // The chain's last offer. It asks for no tray icon: the map's bar has four cells, and a fifth candidate would push
+    // out the rifle promotion.
+    entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000003",
+                                      .AnalyticsId = "PopUpWinterCrate",
+                                      .Title = "Winter crate",
+                                      .Price = EPrice::Usd5,
+                                      .FakePrice = EPrice::Usd10,
+                                      .Rewards = {{EEntity::SoftCurrency, 20000}, {EEntity::HardCurrency, 120}},
+                                      .Placement = EOfferPlacement::Popup,
+                                      .MaxBuyCount = 1,
+                                      .GroupId = FrontLineGroup,
+                                      .OrderPriority = 22,
+                                      .BackgroundHex = "#164A5E",
+                                      .MenuColorHex = "#0C2F3DE6",
+                                      .TitleColorHex = "#2E86C1",
+                                      .PopUpIntervalInMs = FrontLineInterval});
+    entries.push_back(SCatalogueEntry{
+        .Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000004",
+        .AnalyticsId = "PopUpFieldSupply",
+        .Title = "Field supply",
+        .Price = EPrice::Usd10,
+        .FakePrice = EPrice::Usd25,
+        .Rewards = {{EEntity::SoftCurrency, 30000}, {EEntity::HardCurrency, 200}, {EEntity::SkipIts, 10}, {EEntity::Energy, 20}},
+        .Placement = EOfferPlacement::Popup,
+        .OrderPriority = 23,
+        .Ribbon = ERibbon::BestValue,
+        .BackgroundHex = "#1F5E2E",
+        .MenuColorHex = "#123B1CE6",
+        .TitleKey = "PopUpOffer.FieldSupply.Title",
+        .PopUpIntervalInMs = 12 * HourInMs,
+        .EndsWithTheDay = true});
+
     // The currency packs, small to large.
     entries.push_back(Pack("5e1a0c06-7a3b-4c2d-9e10-000000000001", "GoldPackSmall", "Handful of gold", "GoldPacks", 0, EPrice::Usd2,
                            EEntity::HardCurrency, 100, ERibbon::None, "#7A5C00"));
@@ -196,6 +265,15 @@ std::shared_ptr<IValueEntityDto> PriceOf(const SCatalogueEntry& entry)
     return std::make_shared<CRealMoneyValueEntityDto>(entry.Price);
 }
 
+std::shared_ptr<IOfferTitleDto> TitleOf(std::string_view title, std::string_view key, std::string_view colorHex)
+{
+    if (colorHex.empty())
+    {
+        return std::make_shared<CStandardOfferTitleDto>(std::string(title), std::string(key));
+    }
+    return std::make_shared<CColoredOfferTitleBackgroundDto>(std::string(title), std::string(key), std::string(colorHex));
+}
+
 std::shared_ptr<IClientOfferDto> OfferOf(const SCatalogueEntry& entry, const SShopState& state)
 {
     std::vector<std::shared_ptr<IValueEntityDto>> rewards;
@@ -221,11 +299,17 @@ std::shared_ptr<IClientOfferDto> OfferOf(const SCatalogueEntry& entry, const SSh
         group = COfferGroupDto(std::string(entry.GroupId), entry.OrderPriority);
     }
     auto visual = std::make_shared<CStandardOfferVisualDto>(
-        std::make_shared<CStandardOfferTitleDto>(std::string(entry.Title), ""), std::string(entry.BackgroundHex),
+        TitleOf(entry.Title, entry.TitleKey, entry.TitleColorHex),
+        std::string(entry.MenuColorHex.empty() ? entry.BackgroundHex : entry.MenuColorHex),
         std::make_shared<CColoredOfferBackgroundDto>(std::string(entry.BackgroundHex)), entry.PopUpIntervalInMs, entry.Ribbon);
+    std::optional<std::int64_t> expiration;
+    if (entry.EndsWithTheDay)
+    {
+        expiration = (state.Day + 1) * DayInMs;
+    }
     return std::make_shared<CDynamicOfferDto>(
         std::string(entry.Guid), PriceOf(entry), std::move(fakePrice), std::move(rewards), std::string(entry.AnalyticsId), "",
-        entry.Placement, entry.TrayIcon, entry.OrderPriority, std::nullopt, RemainingBuysOf(entry, state), entry.MaxBuyCount, false,
+        entry.Placement, entry.TrayIcon, entry.OrderPriority, expiration, RemainingBuysOf(entry, state), entry.MaxBuyCount, false,
         std::move(group), std::move(visual), std::vector<EOfferTag>(entry.Tags.begin(), entry.Tags.end()), entry.FakeDurationInMs);
 }
 
@@ -235,6 +319,18 @@ const std::vector<SCatalogueEntry>& ShopCatalogue()
 {
     static const std::vector<SCatalogueEntry> entries = MakeCatalogue();
     return entries;
+}
+
+const std::vector<SCatalogueGroup>& CatalogueGroups()
+{
+    static const std::vector<SCatalogueGroup> groups = {
+        {.GroupId = FrontLineGroup,
+         .Title = "Front line",
+         .MenuColorHex = "#10263D",
+         .PopUpIntervalInMs = FrontLineInterval,
+         .OrderPriority = 20},
+    };
+    return groups;
 }
 
 const SCatalogueEntry* FindCatalogueEntry(std::string_view guid)
@@ -283,8 +379,15 @@ COffersDto OffersFor(const SShopState& state)
     {
         steps.emplace_back(std::string(step->Guid), state.StepsBoughtToday.contains(std::string(step->Guid)));
     }
-    return COffersDto(std::move(offers), std::vector<COfferGroupPayloadDto>{},
-                      CTreasureJourneyOffersDto(state.Day, state.IsNewDay, std::move(steps)));
+    std::vector<COfferGroupPayloadDto> payloads;
+    for (const auto& group : CatalogueGroups())
+    {
+        auto visual = std::make_shared<CStandardOfferVisualDto>(
+            std::make_shared<CStandardOfferTitleDto>(std::string(group.Title), ""), std::string(group.MenuColorHex),
+            std::make_shared<CColoredOfferBackgroundDto>(std::string(group.MenuColorHex)), group.PopUpIntervalInMs, ERibbon::None);
+        payloads.emplace_back(ETrayIcon::None, std::string(group.GroupId), std::nullopt, std::move(visual), group.OrderPriority);
+    }
+    return COffersDto(std::move(offers), std::move(payloads), CTreasureJourneyOffersDto(state.Day, state.IsNewDay, std::move(steps)));
 }
 
 } // namespace LocalServer

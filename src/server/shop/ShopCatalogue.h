@@ -60,10 +60,29 @@ struct SCatalogueEntry
     int OrderPriority = 0;
     ServerData::EOfferRibbonType Ribbon = ServerData::EOfferRibbonType::None;
     std::string_view BackgroundHex;
+    /// The pop-up's own colour behind its table; empty takes the card's background colour.
+    std::string_view MenuColorHex;
+    /// The title's translation key, shown in place of the title text when set.
+    std::string_view TitleKey;
+    /// The band behind the title; empty draws the title on no band.
+    std::string_view TitleColorHex;
     std::optional<std::int64_t> PopUpIntervalInMs;
+    /// Sold only until the end of the server's day, and served again with the next day's end.
+    bool EndsWithTheDay = false;
     std::optional<std::int64_t> FakeDurationInMs;
     /// The client shows it but nothing can buy it.
     bool DisplayOnly = false;
+};
+
+/// What a group of pop-up offers shares: one look and one cooldown, so that the group pops up as one offer (its first
+/// offer with buys left).
+struct SCatalogueGroup
+{
+    std::string_view GroupId;
+    std::string_view Title;
+    std::string_view MenuColorHex;
+    std::int64_t PopUpIntervalInMs = 0;
+    int OrderPriority = 0;
 };
 
 /// What the server knows of one account's shopping: accepted purchases by offer, and the treasure steps bought on the
@@ -85,6 +104,8 @@ const SCatalogueEntry* FindCatalogueEntry(std::string_view guid);
 std::vector<const SCatalogueEntry*> TreasureChain();
 /// Purchases the account still has of an entry; none is unlimited.
 std::optional<int> RemainingBuysOf(const SCatalogueEntry& entry, const SShopState& state);
+/// The groups whose offers pop up under one cooldown.
+const std::vector<SCatalogueGroup>& CatalogueGroups();
 /// The offers as the client receives them at connect and at the daily reset.
 ServerData::COffersDto OffersFor(const SShopState& state);
 

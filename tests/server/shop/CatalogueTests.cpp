@@ -1,6 +1,8 @@
+#include "platform/ui/Color.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/records/values/ValueEntityDto.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "server/shop/ShopFixture.h"
 
 #include <algorithm>
@@ -51,6 +53,11 @@ std::vector<const CDynamicOfferDto*> Tagged(const COffersDto& offers, EOfferTag 
     return found;
 }
 
+bool Placed(const CDynamicOfferDto& offer, EOfferPlacement place)
+{
+    return (static_cast<int>(offer.Placement()) & static_cast<int>(place)) != 0;
+}
+
 bool IsConsumable(const std::shared_ptr<IValueEntityDto>& entity)
 {
     return dynamic_cast<const CConsumableValueEntityDto*>(entity.get()) != nullptr;
@@ -84,7 +91,8 @@ TEST_F(CatalogueTest, ConnectServesEveryCardKindInTheShapeItsSectionTakes)
         {
             const auto& offer = Dynamic(record);
             const auto& rewards = *offer.Rewards();
-            if (!offer.Group() || rewards.size() != 1 || rewards[0]->Id() != entity)
+            // The sections see only the shop's offers: a grouped pop-up offer of one currency is not a pack.
+            if (!offer.Group() || !Placed(offer, EOfferPlacement::Shop) || rewards.size() != 1 || rewards[0]->Id() != entity)
             {
                 continue;
             }
@@ -186,6 +194,90 @@ TEST_F(CatalogueTest, TheSpecialSkipItsPackLeadsTheSkipItsPacksAndNamesTheShippe
     EXPECT_EQ(special.Placement(), EOfferPlacement::None);
     EXPECT_EQ(special.TrayIcon(), ETrayIcon::None);
     EXPECT_FALSE(special.Group());
+}
+
+TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeetsAtMostTwo)
+{
+    const COffersDto offers = ReadWireText<COffersDto>(WriteWireText(Connect()));
+    ASSERT_TRUE(offers.Offers() && offers.OfferGroupPayloads());
+    const ServerData::CWeaponsConfig weapons;
+    std::set<std::string> cooldownKeys;
+    bool anyExpiring = false;
+    bool anyWeapon = false;
+    bool anyLiteralTitle = false;
+    for (const auto& record : *offers.Offers())
+    {
+        const auto& offer = Dynamic(record);
+        // The no-ads pack, the subscription and the bank bundle have pop-ups of their own.
+        if (!Placed(offer, EOfferPlacement::Popup) || HasTag(offer, EOfferTag::NoAdsPack) || HasTag(offer, EOfferTag::SubscriptionOffer) ||
+            offer.TrayIcon() == ETrayIcon::BankBundle)
+        {
+            continue;
+        }
+        SCOPED_TRACE(offer.AnalyticsId());
+        const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*offer.Visual());
+        ASSERT_TRUE(visual.PopUpIntervalInMs());
+        EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000) << "hours apart, not minutes";
+        EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
+        if (const auto* colored = dynamic_cast<const CColoredOfferTitleBackgroundDto*>(visual.Title().get()))
+        {
+            EXPECT_TRUE(Platform::ParseHexColor(colored->ColorHex()));
+            EXPECT_FALSE(colored->Title().empty() && colored->LangKey().empty());
+            anyLiteralTitle = anyLiteralTitle || colored->LangKey().empty();
+        }
+        else
+        {
+            const auto& title = dynamic_cast<const CStandardOfferTitleDto&>(*visual.Title());
+            EXPECT_FALSE(title.LangKey().empty());
+        }
+        const auto* price = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.Price().get());
+        const auto* fake = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.FakePrice().get());
+        ASSERT_TRUE(price && fake);
+        EXPECT_NE(price->Price(), fake->Price());
+        const auto& rewards = *offer.Rewards();
+        EXPECT_GE(rewards.size(), 1u);
+        EXPECT_LE(rewards.size(), 4u);
+        int rifles = 0;
+        for (const auto& reward : rewards)
+        {
+            if (IsConsumable(reward))
+            {
+                continue;
+            }
+            const auto* rifle = weapons.TryGetWeaponConfig(reward->Id());
+            ASSERT_NE(rifle, nullptr) << "a tag reward of a pop-up offer is a rifle";
+            EXPECT_FALSE(rifle->IsOfferOnly()) << "the weapon offers sell those";
+            EXPECT_TRUE(rifle->Tier()) << "the rifle's card shows its tier";
+            ++rifles;
+        }
+        EXPECT_LE(rifles, 1);
+        anyWeapon = anyWeapon || rifles == 1;
+        if (offer.ExpirationTimeInMs())
+        {
+            anyExpiring = true;
+            EXPECT_GT(*offer.ExpirationTimeInMs(), Noon);
+            EXPECT_LE(*offer.ExpirationTimeInMs(), Noon + DayInMs);
+        }
+        const auto payload = std::ranges::find_if(*offers.OfferGroupPayloads(), [&offer](const auto& candidate)
+                                                  { return offer.Group() && candidate.GroupId() == offer.Group()->GroupId(); });
+        cooldownKeys.insert(payload != offers.OfferGroupPayloads()->end() ? payload->GroupId() : offer.Guid());
+    }
+    EXPECT_TRUE(anyExpiring && anyWeapon && anyLiteralTitle);
+    EXPECT_LE(cooldownKeys.size(), 2u) << "each cooldown key pops up once on a return to the map";
+
+    // Every group payload has offers, a standard look with an interval, and a colour.
+    ASSERT_FALSE(offers.OfferGroupPayloads()->empty());
+    for (const auto& payload : *offers.OfferGroupPayloads())
+    {
+        SCOPED_TRACE(payload.GroupId());
+        const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*payload.Visual());
+        ASSERT_TRUE(visual.PopUpIntervalInMs());
+        EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000);
+        EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
+        EXPECT_GE(std::ranges::count_if(*offers.Offers(), [&payload](const auto& offer)
+                                        { return Dynamic(offer).Group() && Dynamic(offer).Group()->GroupId() == payload.GroupId(); }),
+                  2);
+    }
 }
 
 TEST_F(CatalogueTest, TheChainIsNewOnADaysFirstAnswerOnly)
