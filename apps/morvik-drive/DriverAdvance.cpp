@@ -6,9 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/reset/RestartGameHandler.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -329,10 +332,15 @@ bool CDriver::PassTryOfferGun()
         return false;
     }
     // The campaign keeps the player's own rifle: the offered one is missed out of, which starts the mission. Under the
-    // remote button layout that holds the miss-out back, it waits for its label.
+    // remote button layout that holds the miss-out back, it waits for its label; there the button is its label alone,
+    // with no picture to be seen by, so it is pressed where it stands once a touch there reaches it.
     const auto* menu = _probe->FindInScenes<Morvik::CTryOfferGunMenu>();
     const auto* offered = menu ? menu->TargetWeapon() : nullptr;
-    if (menu && menu->State() == OrvaneEngine::EMenuState::Opened && PressOnScreen("/TryOfferGunMenu/Table/MissOut"))
+    auto* missOut = menu ? menu->Object().FindPath("Table/MissOut") : nullptr;
+    const auto* button = missOut ? missOut->GetComponent<OrvaneEngine::CUiButton>() : nullptr;
+    const auto* rect = missOut ? missOut->GetComponent<Platform::CRectTransform>() : nullptr;
+    if (menu && menu->State() == OrvaneEngine::EMenuState::Opened && button && button->IsInteractable() && rect &&
+        (PressOnScreen("/TryOfferGunMenu/Table/MissOut") || ClickRectCentre(*rect)))
     {
         Platform::LogInfo("advance: missed out of trying the offered {}, the mission plays with the player's own rifle",
                           offered ? Platform::EnumName(offered->Id()) : std::string("rifle"));
