@@ -5,6 +5,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"

@@ -119,6 +119,16 @@ void CBubbleOfferMenu::RepaintReward()
     _tableColorSwapper->SetColor(TableColorIndex(reward->Id()));
 }
 
+CUiBuyButton& CBubbleOfferMenu::ClaimButton() const
+{
+    return *_buyButton;
+}
+
+CBubbleOfferMenuAnimation& CBubbleOfferMenu::MenuAnimation() const
+{
+    return *_animation;
+}
+
 const std::shared_ptr<const CConsumableValueEntity>& CBubbleOfferMenu::ShownReward() const
 {
     return _currencyReward->Entity();

@@ -55,8 +55,8 @@ public:
     static int TableColorIndex(ServerData::EValueEntity id);
     /// What the card shows, and so what a claim gives.
     const std::shared_ptr<const ServerData::CConsumableValueEntity>& ShownReward() const;
-    CUiBuyButton& ClaimButton() const { return *_buyButton; }
-    CBubbleOfferMenuAnimation& MenuAnimation() const { return *_animation; }
+    CUiBuyButton& ClaimButton() const;
+    CBubbleOfferMenuAnimation& MenuAnimation() const;
 
 private:
     void RepaintReward();
