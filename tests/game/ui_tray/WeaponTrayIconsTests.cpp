@@ -1,6 +1,8 @@
 #include "game/ui/tray/WeaponTrayIcon.h"
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/EWeaponId.h"
@@ -131,6 +133,33 @@ TEST_F(CWeaponTrayIconsTest, TheIconsStartBelowTheBarsIconsAndATapOpensTheWeapon
     EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened) << "flying";
     Seconds(0.5f);
     EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+}
+
+TEST_F(CWeaponTrayIconsTest, ReopenedRightAfterAFlightTheTableIsWholeAgainAndTheIconPulsesBackToItsSize)
+{
+    WinTo(16);
+    Icons().Refresh();
+    auto& icon = Icon(EWeaponId::DragunovGolden);
+    Platform::SPointerEventData click;
+    icon.Button().OnPointerClick(click);
+    Seconds(0.5f);
+    auto& menu = Find<CWeaponPopUpOfferUpMenu>();
+    Platform::CObject& table = *menu.Object().FindChild("Table");
+    const vec3 tablePlace = table.Transform().Position();
+    menu.CloseMenu();
+    Seconds(0.5f);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    // Tapped again while the icon still pulses from taking the table, and closed again as soon as it shows.
+    icon.Button().OnPointerClick(click);
+    Seconds(0.25f);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Opened);
+    EXPECT_EQ(table.Transform().Position(), tablePlace);
+    EXPECT_EQ(table.Transform().LocalScale(), vec3(1));
+    EXPECT_EQ(table.RequireComponent<Platform::CCanvasGroup>().Alpha(), 1.0f);
+    menu.CloseMenu();
+    Seconds(2);
+    EXPECT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    EXPECT_NEAR(icon.Object().Transform().LocalScale().x, 1.0f, 1e-4f) << "a pulse begun on a pulse keeps the icon larger";
 }
 
 } // namespace WeaponTrayIconsTests

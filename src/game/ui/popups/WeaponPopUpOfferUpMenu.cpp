@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -173,6 +174,9 @@ Platform::CTask<> CWeaponPopUpOfferUpMenu::FlyIntoTrayIcon(Platform::CRef<CWeapo
     Platform::TweenMove(table, icon->Object().Transform().Position(), FlyDuration).SetEase(EEase::InOutSine);
     Platform::TweenScale(table, FlyScale, FlyDuration).SetEase(EEase::InOutSine);
     Platform::CTransform& pulse = icon->Object().Transform();
+    // A pulse still running from the last table taken ends at the icon's own size first: the new one would otherwise
+    // start from a swollen scale and leave the icon larger for good.
+    Platform::CTweenRunner::Current().KillTweensOf(&pulse, true);
     Platform::TweenScale(pulse, pulse.LocalScale() * IconPulseScale, IconPulseDuration)
         .SetDelay(IconPulseDelay)
         .SetLoops(IconPulseLoops, Platform::ELoopType::Yoyo)
