@@ -93,6 +93,11 @@ TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirs
     ASSERT_NE(Icon->Marker(), nullptr);
     Icon->Marker()->Refresh();
     EXPECT_TRUE(Icon->Marker()->IsShown());
+    // The badge rests while another tab is open and comes back with the map.
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    EXPECT_FALSE(Icon->Marker()->IsShown());
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    EXPECT_TRUE(Icon->Marker()->IsShown());
 
     Platform::SPointerEventData click;
     Icon->Button().OnPointerClick(click);
