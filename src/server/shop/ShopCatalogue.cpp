@@ -183,8 +183,9 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .TitleKey = "PopUpOffer.Marksman.Title",
                                       .TitleColorHex = "#B9770E",
                                       .PopUpIntervalInMs = FrontLineInterval});
-    // The chain's last offer. It asks for no tray icon: the map's bar has four cells, and a fifth candidate would push
-    // out the rifle promotion.
+    // The chain's last offer asks for the map's tray icon, so the player can open it again from there. With the
+    // premium, the day's gold and the bank bundle it fills the tray's four cells, and the rifle promotion, the bar's
+    // last candidate, waits for a cell to free up.
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000003",
                                       .AnalyticsId = "PopUpWinterCrate",
                                       .Title = "Winter crate",
@@ -192,6 +193,7 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .FakePrice = EPrice::Usd10,
                                       .Rewards = {{EEntity::SoftCurrency, 20000}, {EEntity::HardCurrency, 120}},
                                       .Placement = EOfferPlacement::Popup,
+                                      .TrayIcon = ETrayIcon::ChristmasEvent,
                                       .MaxBuyCount = 1,
                                       .GroupId = FrontLineGroup,
                                       .OrderPriority = 22,

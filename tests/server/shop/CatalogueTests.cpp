@@ -205,6 +205,7 @@ TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeet
     bool anyExpiring = false;
     bool anyWeapon = false;
     bool anyLiteralTitle = false;
+    bool anyTrayIcon = false;
     for (const auto& record : *offers.Offers())
     {
         const auto& offer = Dynamic(record);
@@ -252,6 +253,8 @@ TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeet
         }
         EXPECT_LE(rifles, 1);
         anyWeapon = anyWeapon || rifles == 1;
+        // One of them stands in the map's tray, with a picture its factory has.
+        anyTrayIcon = anyTrayIcon || offer.TrayIcon() == ETrayIcon::ChristmasEvent;
         if (offer.ExpirationTimeInMs())
         {
             anyExpiring = true;
@@ -262,7 +265,7 @@ TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeet
                                                   { return offer.Group() && candidate.GroupId() == offer.Group()->GroupId(); });
         cooldownKeys.insert(payload != offers.OfferGroupPayloads()->end() ? payload->GroupId() : offer.Guid());
     }
-    EXPECT_TRUE(anyExpiring && anyWeapon && anyLiteralTitle);
+    EXPECT_TRUE(anyExpiring && anyWeapon && anyLiteralTitle && anyTrayIcon);
     EXPECT_LE(cooldownKeys.size(), 2u) << "each cooldown key pops up once on a return to the map";
 
     // Every group payload has offers, a standard look with an interval, and a colour.
