@@ -172,7 +172,7 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Title = "Marksman's kit",
                                       .Price = EPrice::Usd10,
                                       .FakePrice = EPrice::Usd20,
-                                      .Rewards = {{EEntity::SVDDragunov, 0}, {EEntity::HardCurrency, 150}, {EEntity::SoftCurrency, 25000}},
+                                      .Rewards = {{EEntity::SRS96, 0}, {EEntity::HardCurrency, 150}, {EEntity::SoftCurrency, 25000}},
                                       .Placement = EOfferPlacement::Popup,
                                       .MaxBuyCount = 1,
                                       .GroupId = FrontLineGroup,

@@ -248,7 +248,9 @@ TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeet
             const auto* rifle = weapons.TryGetWeaponConfig(reward->Id());
             ASSERT_NE(rifle, nullptr) << "a tag reward of a pop-up offer is a rifle";
             EXPECT_FALSE(rifle->IsOfferOnly()) << "the weapon offers sell those";
-            EXPECT_TRUE(rifle->Tier()) << "the rifle's card shows its tier";
+            // A rifle of the tiers is given as the player's own tier's premium, or stops selling in the armory while
+            // an offer holds it: an event rifle is given as itself and sold nowhere else.
+            EXPECT_FALSE(rifle->Tier() || rifle->IsPremium());
             ++rifles;
         }
         EXPECT_LE(rifles, 1);
