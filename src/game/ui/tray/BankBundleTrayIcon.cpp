@@ -9,6 +9,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/ui/store/OfferRemainingTimer.h"
+#include "game/ui/tray/TrayIconFactory.h"
 
 namespace Morvik
 {

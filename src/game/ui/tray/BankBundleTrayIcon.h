@@ -3,12 +3,13 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "platform/ui/RectTransform.h"
+#include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
 
 namespace Morvik
 {
 
-class COfferRemainingTimer;
 class ITutorialRectsProvider;
 
 /// The bank bundle's tray icon: a taller cell with the offer's countdown under the vault. Its tap opens the bundle's

@@ -17,6 +17,7 @@
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/IDynamicOffer.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/ui/tray/TrayIconFactory.h"
 
 namespace Morvik
 {

@@ -4,12 +4,9 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
-
-namespace OrvaneEngine
-{
-class CUiComponentText;
-}
 
 namespace Morvik
 {

@@ -5,6 +5,8 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/widgets/UiButton.h"
 #include "game/ui/tray/IDynamicTrayIcon.h"
 #include "game/ui/tray/TrayIconCandidateData.h"
 
@@ -14,10 +16,8 @@
 
 namespace OrvaneEngine
 {
-class CUiButton;
-class CUiComponentImage;
 class IEventBus;
-} // namespace OrvaneEngine
+}
 
 namespace Morvik
 {

@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/offers/DynamicOffer.h"
+#include "game/ui/tray/TrayIconFactory.h"
 
 namespace Morvik
 {
