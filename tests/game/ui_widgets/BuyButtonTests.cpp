@@ -3,6 +3,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/time/UnixTime.h"
 #include "engine/widgets/UiButton.h"
+#include "data/records/offers/OffersDto.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
@@ -424,6 +425,73 @@ TEST_F(CBuyButtonTest, ASkipItsPackWithNoPopUpToShowItLeavesTheAdvertToPlay)
     EXPECT_TRUE(tiredPacks->empty());
     EXPECT_EQ(adverts, 1);
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CBuyButtonTest, TheSkipItsPacksComeOnTheThirdAndTheTargetAdvertsOfTheDayForAPlayerFarEnoughWithoutSkipIts)
+{
+    enum class EPack
+    {
+        None,
+        Tired,
+        Special
+    };
+    auto& skipIts = Container.Resolve<CSkipItsManager>();
+    const auto pack = [&skipIts]
+    {
+        return skipIts.CanShowTiredPack() ? EPack::Tired : skipIts.CanShowSpecialPack() ? EPack::Special : EPack::None;
+    };
+    const auto packOffer = [](std::optional<int> buysLeft)
+    {
+        return std::make_shared<CSimpleOffer>("skipits-pack", nullptr, nullptr, IOffer::CRewards{}, buysLeft, buysLeft, false,
+                                              "SkipItsPack", "", nullptr,
+                                              std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SkipItsPack});
+    };
+    SetServerConnected();
+    Player.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
+    Own(EValueEntity::SkipIts, 0);
+    User->AdsWatcher().SetCountAdsWatchedToday(2);
+    auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+    const auto missions = campaign.GetCurrentChapter()->GetCampaignMissions();
+    ASSERT_GE(missions.size(), 8u);
+    for (std::size_t i = 0; i < 7; ++i)
+    {
+        campaign.CompleteMission(ServerData::EChapterId::Chapter1, missions[i]->Type(), missions[i]->Index());
+    }
+    // Not at seven missions (a boss among them), only past them, and only while the server is reached.
+    EXPECT_EQ(pack(), EPack::None);
+    campaign.CompleteMission(ServerData::EChapterId::Chapter1, missions[7]->Type(), missions[7]->Index());
+    EXPECT_EQ(pack(), EPack::Tired);
+    Connection->NotifyServerDisconnected();
+    EXPECT_EQ(pack(), EPack::None);
+    SetServerConnected();
+    EXPECT_EQ(pack(), EPack::Tired);
+
+    // The special pack needs the pack offer with buys left.
+    auto& offers = Player.Get<CUserOffers>();
+    User->AdsWatcher().SetCountAdsWatchedToday(4);
+    EXPECT_EQ(pack(), EPack::None);
+    offers.AddOffer(packOffer(0));
+    EXPECT_EQ(pack(), EPack::None);
+    offers.ServerSetup(ServerData::COffersDto({}, {}, std::nullopt), true);
+    offers.AddOffer(packOffer(std::nullopt));
+    // The advert about to be watched, counted from one.
+    const std::vector<std::pair<int, EPack>> days = {{1, EPack::None},    {2, EPack::None},     {3, EPack::Tired},   {4, EPack::None},
+                                                     {5, EPack::Special}, {6, EPack::None},     {8, EPack::Special}, {9, EPack::None},
+                                                     {12, EPack::None},   {13, EPack::Special}, {14, EPack::None},   {18, EPack::Special},
+                                                     {23, EPack::Special}};
+    for (const auto& [advert, expected] : days)
+    {
+        User->AdsWatcher().SetCountAdsWatchedToday(advert - 1);
+        EXPECT_EQ(pack(), expected) << "advert " << advert;
+    }
+
+    // One skip-it owned keeps both away.
+    Own(EValueEntity::SkipIts, 1);
+    for (const int advert : {3, 5})
+    {
+        User->AdsWatcher().SetCountAdsWatchedToday(advert - 1);
+        EXPECT_EQ(pack(), EPack::None) << "advert " << advert;
+    }
 }
 
 } // namespace
