@@ -371,6 +371,34 @@ TEST_F(CBuyButtonTest, AFlowUnderWayKeepsItsHandlerWhenThePriceChanges)
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(CBuyButtonTest, APressWhileItsAdvertPlaysIsIgnoredAndTheNextOneAfterItPlaysAgain)
+{
+    auto& button = MakeButton();
+    auto response = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+    int adverts = 0;
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+        [&adverts, &response](const CPlayAdRequest&, CCancellationToken)
+        {
+            ++adverts;
+            return AnswerAdLater(response);
+        });
+    int successes = 0;
+    button.SetSuccessAction([&successes] { ++successes; });
+    button.SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
+    Press(button);
+    Press(button);
+    EXPECT_EQ(adverts, 1);
+    response->SetResult(CPlayAdResponse(true));
+    Frames(2);
+    EXPECT_EQ(successes, 1);
+    response = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+    Press(button);
+    response->SetResult(CPlayAdResponse(true));
+    Frames(2);
+    EXPECT_EQ(adverts, 2);
+    EXPECT_EQ(successes, 2);
+}
+
 TEST_F(CBuyButtonTest, AStorePurchaseUnderWayClaimsItsOwnOfferAfterTheButtonIsGivenAnother)
 {
     SetServerConnected();

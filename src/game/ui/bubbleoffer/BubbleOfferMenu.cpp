@@ -85,18 +85,6 @@ void CBubbleOfferMenu::Initialize()
     _buyButton->SetAdText(_translation->GetText("Button.Claim").value_or(""));
     _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&)
                                                 { _buyButton->SetAdText(_translation->GetText("Button.Claim").value_or("")); });
-    _buyButton->SetCondition(
-        [this]
-        {
-            if (_claimInFlight)
-            {
-                return false;
-            }
-            _claimInFlight = true;
-            return true;
-        },
-        [] {});
-    _buyButton->SetFailAction([this] { _claimInFlight = false; });
     _buyButton->SetSuccessAction([this] { OnRewardWatched(); });
 }
 
@@ -105,7 +93,6 @@ void CBubbleOfferMenu::OnMenuOpenStart()
     // Cash grows with the chapter, which may have moved on since the last opening; the card is set before the
     // entrance counts it up.
     RepaintReward();
-    _claimInFlight = false;
     CMorvikMenuCore::OnMenuOpenStart();
     _buyButton->Object().SetActive(true);
     _missOutButtonHolder->SetActive(true);

@@ -74,8 +74,6 @@ private:
     Platform::CServiceRef<const ServerData::CBubbleOfferConfig> _offerConfig;
     Platform::CServiceRef<CSoftCurrencyInflationHandler> _softCurrencyInflationHandler;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
-    // From a press of Claim until its advert has ended: a second press meanwhile starts no second advert.
-    bool _claimInFlight = false;
 
     AUTHORED_FIELDS_EXTEND(CBubbleOfferMenu, CMorvikMenuCore, _animation, _currencyReward, _tableColorSwapper, _buyButton,
                            _missOutButtonHolder, _claimAudioClip)

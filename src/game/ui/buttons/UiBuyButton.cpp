@@ -188,6 +188,21 @@ void CUiBuyButton::InvokeClickAction(bool skipCondition)
 
 CTask<> CUiBuyButton::RunClickFlow(bool skipCondition)
 {
+    if (_flowRunning)
+    {
+        co_return;
+    }
+    _flowRunning = true;
+    // The purchase may end after the button is gone (an advert, a store purchase): it rings only for a live one.
+    CRef<CUiBuyButton> self(this);
+    CScopeGuard release(
+        [self]
+        {
+            if (self)
+            {
+                self->_flowRunning = false;
+            }
+        });
     if (_clickAction)
     {
         _clickAction();
@@ -214,8 +229,6 @@ CTask<> CUiBuyButton::RunClickFlow(bool skipCondition)
         }
         co_return;
     }
-    // The purchase may end after the button is gone (an advert, a store purchase): it rings only for a live one.
-    CRef<CUiBuyButton> self(this);
     auto onSuccess = [self]
     {
         if (self)
@@ -223,7 +236,7 @@ CTask<> CUiBuyButton::RunClickFlow(bool skipCondition)
             self->OnPurchased();
         }
     };
-    RunHandler(_buyButtonHandler, onSuccess, _failAction, token).Forget();
+    co_await RunHandler(_buyButtonHandler, onSuccess, _failAction, token);
 }
 
 CTask<> CUiBuyButton::RunHandler(std::shared_ptr<IBuyButtonHandler> handler, std::function<void()> success, std::function<void()> fail,

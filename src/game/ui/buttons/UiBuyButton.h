@@ -135,6 +135,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiButton> _buyButton;
     std::unique_ptr<CUiVisibilityProbe> _visibilityProbe;
 
+    // A press while an advert or a purchase of this button runs is ignored, so a double tap never pays twice.
+    bool _flowRunning = false;
     std::function<void()> _clickAction;
     std::function<void()> _successAction;
     std::function<void()> _failAction;
