@@ -233,6 +233,8 @@ TEST_F(CSkipItsPopUpsTest, WithoutAStorePackTheSmallSlotIsLeftOutAndTheBigPackAn
         EXPECT_FALSE(SlotShown(Special().SmallOffer()));
         EXPECT_TRUE(SlotShown(Special().BigOffer()));
         EXPECT_EQ(Amount(Special().BigOffer()), "x30");
+        // Alone, it stands in the middle of the pop-up rather than in the right half of an empty row.
+        EXPECT_NEAR(WindowCentre(Special().BigOffer().Visual.RectTransform().Object()).x, WindowWidth / 2.0f, 1);
         Special().CloseThisMenu();
         Seconds(1);
         EXPECT_EQ(Adverts.size(), 1u);
@@ -242,6 +244,13 @@ TEST_F(CSkipItsPopUpsTest, WithoutAStorePackTheSmallSlotIsLeftOutAndTheBigPackAn
             EXPECT_EQ(Resolve<CGameModeHudManager>().TryGetCachedHud(EGameMode::MainMenu), nullptr);
         }
     }
+    // With a store pack again, the two share the row once more.
+    auto packs = StorePacks();
+    packs.push_back(BigPack("BigZero", EOfferTag::AbTestVariant0, 30));
+    Serve(packs);
+    OpenSpecial();
+    EXPECT_LT(WindowCentre(Special().SmallOffer().Visual.RectTransform().Object()).x, WindowWidth / 2.0f - 50);
+    EXPECT_GT(WindowCentre(Special().BigOffer().Visual.RectTransform().Object()).x, WindowWidth / 2.0f + 50);
 }
 
 TEST_F(CSkipItsPopUpsTest, ABigPackMissingForTheVariantIsLoggedAndTheAdvertStillFollows)

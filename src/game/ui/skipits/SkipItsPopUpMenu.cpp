@@ -115,6 +115,7 @@ void CSkipItsPopUpMenu::OnMenuOpenStart()
     _offers.clear();
     ShowSmallOffer();
     ShowBigOffer();
+    PlaceSlotsInRow();
     if (!_smallOffer.Visual.RectTransform().Object().ActiveSelf() && !_bigOffer.Visual.RectTransform().Object().ActiveSelf())
     {
         // Not a pack to sell: the player goes straight on to the advert.
@@ -218,6 +219,23 @@ bool CSkipItsPopUpMenu::BindSlot(SSkipItsOfferContent& slot, const std::shared_p
         slot.AmountText->SetValue(Format("x{0}", amount->Count()));
     }
     return amount != nullptr;
+}
+
+void CSkipItsPopUpMenu::PlaceSlotsInRow()
+{
+    CRectTransform& small = _smallOffer.Visual.RectTransform();
+    CRectTransform& big = _bigOffer.Visual.RectTransform();
+    if (!_slotAnchorsX)
+    {
+        _slotAnchorsX = std::pair(small.AnchorMin().x, big.AnchorMin().x);
+    }
+    const bool smallShown = small.Object().ActiveSelf();
+    const bool bigShown = big.Object().ActiveSelf();
+    const auto placeAcross = [](CRectTransform& rect, float x)
+    { rect.SetAnchors(vec2(x, rect.AnchorMin().y), vec2(x, rect.AnchorMax().y)); };
+    constexpr float middle = 0.5f;
+    placeAcross(small, smallShown && !bigShown ? middle : _slotAnchorsX->first);
+    placeAcross(big, bigShown && !smallShown ? middle : _slotAnchorsX->second);
 }
 
 void CSkipItsPopUpMenu::CloseOnPurchase(CUiBuyButton& button)

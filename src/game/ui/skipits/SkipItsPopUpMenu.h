@@ -10,6 +10,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -82,6 +84,8 @@ private:
     /// Puts the offer on the slot; answers whether its first reward is an amount the slot can show.
     bool BindSlot(SSkipItsOfferContent& slot, const std::shared_ptr<IOffer>& offer);
     void CloseOnPurchase(CUiBuyButton& button);
+    /// A pack shown alone stands in the middle of the row; two stand in their halves, as the layout puts them.
+    void PlaceSlotsInRow();
     void PrepareShowAnimation();
     Platform::CTask<> PlayShowAnimation();
     Platform::CTask<> ShowTitleThenMissOut();
@@ -96,6 +100,8 @@ private:
 
     std::vector<std::shared_ptr<IOffer>> _offers;
     std::shared_ptr<IOffer> _bigOfferShown;
+    /// The slots' places across the row in the layout: the small one's, then the big one's.
+    std::optional<std::pair<float, float>> _slotAnchorsX;
     Platform::CTask<> _showAnimation;
     Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
