@@ -55,7 +55,8 @@ class CPopUpOfferContentTest : public CGameUiTest
 protected:
     explicit CPopUpOfferContentTest(const std::string& contentSet = "")
     {
-        for (const auto& [id, name] : {std::pair{ServerData::EWeaponId::AWM, "AWM"}, std::pair{ServerData::EWeaponId::Kar98, "Kar98"}})
+        for (const auto& [id, name] : {std::pair{ServerData::EWeaponId::AWM, "AWM"}, std::pair{ServerData::EWeaponId::Kar98, "Kar98"},
+                                       std::pair{ServerData::EWeaponId::DragunovGolden, "DragunovGolden"}})
         {
             Player.Resources.Weapons.Insert(id, {id, std::string("Weapon.Name.") + name, std::string("weapons/") + name});
         }
@@ -235,6 +236,10 @@ TEST_F(CPopUpOfferContentTest, TheWeaponCardShowsTheRiflesNameAndTier)
     auto& card = content.WeaponCard();
     EXPECT_EQ(card.NameText().Text(), "Goshawk");
     EXPECT_TRUE(card.TierText().Text().starts_with("Tier ")) << card.TierText().Text();
+    EXPECT_TRUE(card.ShowsTier());
+    // A rifle only offers bring has no tier: no empty plate stands where the tier would be.
+    auto& offerRifle = Show(Offer({Weapon(EValueEntity::DragunovGolden)})).WeaponCard();
+    EXPECT_FALSE(offerRifle.ShowsTier());
 }
 
 TEST_F(CPopUpOfferContentTest, ASecondWeaponStopsTheCardsThereAndLogsWhy)

@@ -51,13 +51,9 @@ bool CPopUpOfferWeaponCard::Setup(std::shared_ptr<const ServerData::IValueEntity
     {
         const std::string word = _translation->GetText("General.Tier").value_or("Tier");
         _tierText->SetValue(Format("{0} {1}", word, _newGamePlus->GetDisplayTier(*tier)));
-        _tierText->SetActive(true);
     }
-    else
-    {
-        // A weapon that only offers bring comes at no tier of its own.
-        _tierText->SetActive(false);
-    }
+    // A weapon that only offers or events bring comes at no tier of its own.
+    _tierBadge->SetActive(_serverDataConfig->Tier().has_value());
     return true;
 }
 

@@ -44,10 +44,13 @@ public:
 
     OrvaneEngine::CUiComponentText& NameText() const { return *_nameText; }
     OrvaneEngine::CUiComponentText& TierText() const { return *_tierText; }
+    bool ShowsTier() const { return _tierBadge->ActiveSelf(); }
     OrvaneEngine::CUiComponentImage& IconImage() const { return *_iconImage; }
 
 private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _tierText;
+    // The plate the tier stands on: a rifle without a tier shows neither.
+    Platform::CRef<Platform::CObject> _tierBadge;
     Platform::CRef<OrvaneEngine::CUiComponentText> _nameText;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _iconImage;
 
@@ -59,7 +62,7 @@ private:
     const ServerData::CWeaponConfig* _serverDataConfig = nullptr;
     const CWeaponResourceConfig* _modelConfig = nullptr;
 
-    AUTHORED_FIELDS_EXTEND(CPopUpOfferWeaponCard, CMonoPanel, _tierText, _nameText, _iconImage)
+    AUTHORED_FIELDS_EXTEND(CPopUpOfferWeaponCard, CMonoPanel, _tierText, _tierBadge, _nameText, _iconImage)
 };
 
 } // namespace Morvik
