@@ -1,5 +1,19 @@
-# One static library per layer. Sources are found by globbing, so adding a file edits no list.
+# One library per layer. Sources are found by globbing, so adding a file edits no list.
 # Within a layer, the sources of each folder are compiled in batches.
+
+# The sanitizer build makes each layer a shared library (MORVIK_SHARED_LAYERS): its 160 or so programs then link the
+# instrumented game by reference instead of each carrying a copy of it (190 MB for the shell's tests), so the build
+# folder stays small and its links short. A shared library keeps every object, as a whole archive does.
+option(MORVIK_SHARED_LAYERS "Build the layers as shared libraries" OFF)
+if(MORVIK_SHARED_LAYERS)
+    set(MORVIK_LAYER_TYPE SHARED)
+    # Every compile is position-independent alike, the precompiled header's included, which must match its users'.
+    add_compile_options(-fPIC)
+    # A program keeps every layer it names, whether or not it calls into it itself.
+    add_link_options(-Wl,--no-as-needed)
+else()
+    set(MORVIK_LAYER_TYPE STATIC)
+endif()
 
 # The precompiled header holds the standard library, fmt and the vector maths that nearly every file uses.
 find_package(fmt REQUIRED)
@@ -33,6 +47,19 @@ function(morvik_use_pch target)
     set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${pch})
 endfunction()
 
+# Links the layers (and static libraries) named after SCOPE into a target whole, so that classes which register
+# themselves by name are never dropped.
+function(morvik_link_whole target scope)
+    foreach(dep IN LISTS ARGN)
+        get_target_property(type ${dep} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+            target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+        else()
+            target_link_libraries(${target} ${scope} ${dep})
+        endif()
+    endforeach()
+endfunction()
+
 # EXCLUDE names sources of the folder that the layer leaves to programs of their own choosing; BATCH_SIZE overrides
 # MORVIK_BATCH_SIZE for a layer whose sources are heavy.
 function(morvik_layer name dir)
@@ -41,17 +68,23 @@ function(morvik_layer name dir)
     if(ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${ARG_EXCLUDE})
     endif()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${MORVIK_LAYER_TYPE} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    # Layers are linked whole, so that classes which register themselves by name are never dropped.
     foreach(dep IN LISTS ARG_DEPS)
         if(dep MATCHES "^morvik_")
-            target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+            morvik_link_whole(${name} PUBLIC ${dep})
         else()
             target_link_libraries(${name} PUBLIC ${dep})
         endif()
     endforeach()
     target_link_libraries(${name} PRIVATE ${ARG_PACKAGES})
+    # A static layer hands its packages on to the programs that link it; a shared one must name them for its users,
+    # whose tests call some of them (GL) themselves. Only the libraries: their compile flags stay the layer's own.
+    if(MORVIK_SHARED_LAYERS)
+        foreach(package IN LISTS ARG_PACKAGES)
+            target_link_libraries(${name} INTERFACE "$<LINK_ONLY:${package}>")
+        endforeach()
+    endif()
     if(NOT ARG_BATCH_SIZE)
         set(ARG_BATCH_SIZE ${MORVIK_BATCH_SIZE})
     endif()
@@ -130,7 +163,8 @@ function(morvik_tests dir)
                 get_filename_component(layer ${dir} NAME)
                 set(target test_${layer}_${child})
                 add_executable(${target} ${sources})
-                target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARG_DEPS}>" morvik_test_main)
+                morvik_link_whole(${target} PRIVATE ${ARG_DEPS})
+                target_link_libraries(${target} PRIVATE morvik_test_main)
                 target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
                 morvik_batches(${target} ${dir}/${child} "${sources}" ${MORVIK_BATCH_SIZE})
                 morvik_use_pch(${target} TESTS)
