@@ -335,19 +335,8 @@ TEST_F(CChestRoomChestTest, ChestsAppearInTurnAndACancelledEntranceShowsThemWhol
 }
 
 /// The same chests in a larger window, where texts are drawn at other pixel sizes.
-class CChestRoomChestLargeWindowTest : public CChestRoomChestTest
+class CChestRoomChestLargeWindowTest : public CLargeWindow<CChestRoomChestTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        WindowWidth = 720;
-        WindowHeight = 1280;
-    }
-    static void TearDownTestSuite()
-    {
-        WindowWidth = 540;
-        WindowHeight = 960;
-    }
 };
 
 // The chests as a player sees them: the ribbons at x3 and x10, the key turning, a reveal half-way and at its end, every text inside

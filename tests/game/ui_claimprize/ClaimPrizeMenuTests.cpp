@@ -207,19 +207,8 @@ TEST_F(CHeadshotPrizeTest, ARifleIsOwnedUnequippedBesideTwoCurrenciesAndTheNextH
 }
 
 /// The same reveal in a larger 9:16 window.
-class CLargeHeadshotPrizeTest : public CHeadshotPrizeTest
+class CLargeHeadshotPrizeTest : public CLargeWindow<CHeadshotPrizeTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        WindowWidth = 720;
-        WindowHeight = 1280;
-    }
-    static void TearDownTestSuite()
-    {
-        WindowWidth = 540;
-        WindowHeight = 960;
-    }
 };
 
 TEST_F(CLargeHeadshotPrizeTest, ThreeCurrenciesAndARifleFitALargerWindow)

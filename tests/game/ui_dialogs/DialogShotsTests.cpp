@@ -45,19 +45,8 @@ protected:
 };
 
 /// The same on a larger phone.
-class CDialogShotsTallTest : public CDialogShotsTest
+class CDialogShotsTallTest : public CLargeWindow<CDialogShotsTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        WindowWidth = 720;
-        WindowHeight = 1280;
-    }
-    static void TearDownTestSuite()
-    {
-        WindowWidth = 540;
-        WindowHeight = 960;
-    }
 };
 
 } // namespace

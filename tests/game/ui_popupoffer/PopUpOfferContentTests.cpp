@@ -410,19 +410,8 @@ TEST_F(CPopUpOfferContentTest, TheTitleTakesItsTranslationOverItsTextAndItsColou
 }
 
 /// The same content in the larger window, where texts are drawn at other pixel sizes.
-class CPopUpOfferContentLargeWindowTest : public CPopUpOfferContentTest
+class CPopUpOfferContentLargeWindowTest : public CLargeWindow<CPopUpOfferContentTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        WindowWidth = 720;
-        WindowHeight = 1280;
-    }
-    static void TearDownTestSuite()
-    {
-        WindowWidth = 540;
-        WindowHeight = 960;
-    }
 };
 
 TEST_F(CPopUpOfferContentLargeWindowTest, TheWidestLayoutsFitTheirTextsInTheLargerWindow)

@@ -213,4 +213,22 @@ private:
     TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
+/// A screen suite run again in the larger of the two 9:16 windows the game is looked at in, where texts are drawn at
+/// other pixel sizes: `class CLargeFooTest : public CLargeWindow<CFooTest> {};`.
+template <class TFixture>
+class CLargeWindow : public TFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TFixture::WindowWidth = 720;
+        TFixture::WindowHeight = 1280;
+    }
+    static void TearDownTestSuite()
+    {
+        TFixture::WindowWidth = 540;
+        TFixture::WindowHeight = 960;
+    }
+};
+
 } // namespace GameUiTests
