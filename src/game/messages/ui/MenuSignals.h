@@ -4,6 +4,7 @@
 #include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBusSignal.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/HintType.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,6 @@ namespace Morvik
 
 class IOffer;
 using Tessaro::EAdUnit;
-enum class EHintType : int;
 
 /// Every screen of the game by its menu id. The numbers are stable: layouts, scenes and saved tutorial steps use them.
 enum class EMenuId : int

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/messages/ui/HintType.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 namespace Morvik
 {
-
-enum class EHintType : int;
 
 /// Explains one feature of the game with a picture and a few lines.
 // PENDING: the hints' pictures and texts come with the explanation menu; until then it keeps what it was opened with.
