@@ -260,32 +260,52 @@ TEST_F(CPopUpOfferContentTest, ARewardThePopUpCannotShowIsLeftOutAndTheRestShows
     {
         const char* Name;
         IOffer::CRewards Rewards;
-        const char* Error;
+        std::vector<const char*> Errors;
         std::vector<EValueEntity> Shown;
+        std::vector<EValueEntity> Flying;
         EPopUpOfferLayoutType Layout;
     };
+    using enum EValueEntity;
     const std::vector<SCase> cases{
         {"a currency beyond the last card",
-         {Amount(EValueEntity::SoftCurrency, 5000), Amount(EValueEntity::HardCurrency, 50), Amount(EValueEntity::Energy, 10),
-          Amount(EValueEntity::SkipIts, 3), Amount(EValueEntity::Star, 2)},
-         "has no card left for Star",
-         {EValueEntity::SoftCurrency, EValueEntity::HardCurrency, EValueEntity::Energy, EValueEntity::SkipIts},
+         {Amount(SoftCurrency, 5000), Amount(HardCurrency, 50), Amount(Energy, 10), Amount(SkipIts, 3), Amount(Star, 2)},
+         {"has no card left for Star"},
+         {SoftCurrency, HardCurrency, Energy, SkipIts},
+         {SoftCurrency, HardCurrency, Energy, SkipIts},
          EPopUpOfferLayoutType::FourRewards},
         {"a weapon with no config",
-         {Weapon(EValueEntity::DragunovGolden_Offer), Amount(EValueEntity::SoftCurrency, 5000)},
-         "cannot show the weapon DragunovGolden_Offer",
-         {EValueEntity::SoftCurrency},
+         {Weapon(DragunovGolden_Offer), Amount(SoftCurrency, 5000)},
+         {"cannot show the weapon DragunovGolden_Offer"},
+         {SoftCurrency},
+         {SoftCurrency},
          EPopUpOfferLayoutType::OneReward},
+        // The weapon layouts hold two currencies beside the wide weapon card: a third one laid out with it would
+        // cover the weapon or stand off the table, and five cards had no layout at all and lay on top of each other.
+        {"a third currency beside a weapon",
+         {Amount(SoftCurrency, 5000), Amount(HardCurrency, 50), Amount(Energy, 10), Weapon(AWM)},
+         {"has no room beside the weapon for Energy"},
+         {SoftCurrency, HardCurrency, AWM},
+         {SoftCurrency, HardCurrency},
+         EPopUpOfferLayoutType::TwoRewardsAndWeapon},
+        {"four currencies beside a weapon",
+         {Weapon(AWM), Amount(SoftCurrency, 5000), Amount(HardCurrency, 50), Amount(Energy, 10), Amount(SkipIts, 3)},
+         {"has no room beside the weapon for Energy", "has no room beside the weapon for SkipIts"},
+         {AWM, SoftCurrency, HardCurrency},
+         {SoftCurrency, HardCurrency},
+         EPopUpOfferLayoutType::TwoRewardsAndWeapon},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.Name);
         auto& content = Show(Offer(c.Rewards));
-        EXPECT_EQ(Errors.Count(c.Error), 1);
-        Errors.Forget(c.Error);
+        for (const char* error : c.Errors)
+        {
+            EXPECT_EQ(Errors.Count(error), 1) << error;
+            Errors.Forget(error);
+        }
         EXPECT_EQ(content.Layout(), c.Layout);
         EXPECT_EQ(Shown(content), c.Shown);
-        EXPECT_EQ(Sources(content.GetParticlesSource()), c.Shown);
+        EXPECT_EQ(Sources(content.GetParticlesSource()), c.Flying);
         EXPECT_EQ(VisibleCards(content), static_cast<int>(c.Shown.size()));
     }
 }

@@ -7,6 +7,8 @@
 #include "data/values/TagValueEntity.h"
 #include "game/player/IOffer.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -30,6 +32,7 @@ void CPopUpEntitiesOfferContent::Setup(std::shared_ptr<IOffer> offer)
     _layout = EPopUpOfferLayoutType::None;
     HideCards();
     RepaintRewards();
+    LeaveOutRewardsBesideWeapon();
     if (!_activeRewards.empty())
     {
         _layout = _layoutsManager->Repaint(ActiveRewards());
@@ -109,6 +112,41 @@ void CPopUpEntitiesOfferContent::RepaintRewards()
             }
         }
     }
+}
+
+void CPopUpEntitiesOfferContent::LeaveOutRewardsBesideWeapon()
+{
+    const bool weaponShown = std::ranges::any_of(_activeRewards, [this](const SActiveItem& active)
+                                                 { return active.Item == static_cast<IPopUpOfferLayoutItem*>(_weaponCard.Get()); });
+    if (!weaponShown)
+    {
+        return;
+    }
+    // Beside the weapon card the layouts have room for fewer currencies than there are cards: the ones past that are
+    // left out as a currency past the last card is, so no card covers another and nothing flies from a hidden one.
+    int currencies = 0;
+    std::erase_if(_activeRewards,
+                  [this, &currencies](const SActiveItem& active)
+                  {
+                      if (active.Item == static_cast<IPopUpOfferLayoutItem*>(_weaponCard.Get()) ||
+                          ++currencies <= CPopUpRewardsLayoutManager::MaxRewardsBesideWeapon)
+                      {
+                          return false;
+                      }
+                      LogError("The offer pop-up has no room beside the weapon for {} of offer {}", EnumName(active.Item->Entity()->Id()),
+                               _offer->Guid());
+                      CObject& card = active.Card->Object();
+                      std::erase_if(_rewardsWithVisual,
+                                    [&card](const CRewardWithVisualSource& source) { return source.Source.Get() == &card; });
+                      for (auto& rewardCard : _rewardCards)
+                      {
+                          if (&rewardCard->Object() == &card)
+                          {
+                              rewardCard->SetVisible(false);
+                          }
+                      }
+                      return true;
+                  });
 }
 
 } // namespace Morvik

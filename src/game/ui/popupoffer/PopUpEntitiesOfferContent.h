@@ -47,6 +47,7 @@ private:
 
     void HideCards();
     void RepaintRewards();
+    void LeaveOutRewardsBesideWeapon();
 
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _titleText;
     Platform::CRef<CPopUpOfferWeaponCard> _weaponCard;

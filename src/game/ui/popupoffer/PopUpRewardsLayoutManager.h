@@ -50,6 +50,8 @@ class CPopUpRewardsLayoutManager final : public Platform::CComponent, public Orv
 {
 public:
     static constexpr int MaxItems = 4;
+    /// The currencies that a layout with a weapon has slots for beside the wide weapon card.
+    static constexpr int MaxRewardsBesideWeapon = 2;
 
     void Construct() override;
 
