@@ -1,3 +1,4 @@
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
@@ -364,6 +365,10 @@ TEST_F(CTryOfferGunMenuTest, WithTheTryForAnAdSwitchOnlyAWatchedAdvertStartsTheT
     auto& menu = Open(EWeaponId::DragunovGolden);
     EXPECT_FALSE(Shown(menu, "Table/TryPulse/TryGun"));
     EXPECT_TRUE(Shown(menu, "Table/AdPulse/TryGunForAd"));
+    // The advert's line beside its icon names the try; the line above says what the press asks, not the same words.
+    const std::string tryIt = CTranslation::Instance()->GetText("Button.TryGun").value_or("");
+    EXPECT_NE(TextAt(menu, "Table/AdPulse/TryGunForAd/Price").find(tryIt), std::string::npos);
+    EXPECT_NE(TextAt(menu, "Table/AdPulse/TryGunForAd/Action"), Platform::ToUpper(tryIt));
     ExpectTextsFit(menu.Object());
     Shot("try_offer_gun_for_ad");
     bool watched = false;
