@@ -92,6 +92,10 @@ const std::vector<std::string>& AdvanceButtons()
         "/SkipItsPopUpMenu/Table/MissOut/SkipItsMissOut",
         // The supply drop's claim would play an advert: it is missed out of, and its bubble on the map never tapped.
         "/BubbleOfferMenu/Table/MissOut/BubbleMissOut",
+        // The headshot event's queue is left as it stands, neither gold nor an advert spent on its skips; its prize
+        // dialog is closed.
+        "/HeadshotQueueMenu/Table/HeadshotQueueClose",
+        "/HeadshotEventRewardDialogMenu/Table/HeadshotRewardDialogContinue",
     };
     return names;
 }
@@ -376,6 +380,14 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.find("BubbleOfferMenu/") != std::string::npos)
                 {
                     Platform::LogInfo("advance: misses out of the supply drop");
+                }
+                if (element.Path.ends_with("/HeadshotQueueClose"))
+                {
+                    Platform::LogInfo("advance: leaves the headshot event's queue without skipping it");
+                }
+                if (element.Path.ends_with("/HeadshotRewardDialogContinue"))
+                {
+                    Platform::LogInfo("advance: closes the headshot event's prize dialog");
                 }
                 if (element.Path.find("/PopUpOfferMenu/") != std::string::npos)
                 {

@@ -27,6 +27,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/ads/InterstitialAdsHandler.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
+#include "game/clock/LocalTime.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -39,7 +40,9 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/ChestRoomRewardIconProvider.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/SignalManager.h"
@@ -219,6 +222,9 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CUserWeaponOffers>().FromInstance(Player.Get<CUserWeaponOffers>());
     container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());
     container.Bind<CHeadshotManiaPrizeManager>().FromInstance(Player.Get<CHeadshotManiaPrizeManager>());
+    container.Bind<CHeadshotManiaEventHandler>().FromInstance(Player.Get<CHeadshotManiaEventHandler>());
+    container.Bind<CUserFakeEvents>().FromInstance(Player.Get<CUserFakeEvents>());
+    container.Bind<ILocalTime>().FromInstance(Player.Get<ILocalTime>());
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserLiveEvents>().FromInstance(Player.Get<CUserLiveEvents>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());

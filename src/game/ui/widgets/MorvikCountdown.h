@@ -7,6 +7,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiCountdown.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     /// Writes the label with this in place of the time; empty goes back to the time.
     void SetTimeTextFunc(std::function<std::string()> textFunction) { _getTimeText = std::move(textFunction); }
     void AddTimeCallback(std::function<void()> callback, int targetSeconds, bool canRemove);
+    /// Drops every callback not yet fired, as a screen that registered them does when it closes.
+    void ClearTimeCallbacks() { _callbacks.clear(); }
+    std::size_t TimeCallbackCount() const { return _callbacks.size(); }
     void ForceUpdate() { Repaint(); }
     /// Seconds to the target, negative after it.
     float SecondsLeft() const;
