@@ -467,6 +467,29 @@ TEST_F(CPopUpOffersHandlerTest, AReadyOfferPopsUpOnceAndAgainOnlyAfterItsInterva
     EXPECT_EQ(Shown.size(), 2u);
 }
 
+TEST_F(CPopUpOffersHandlerTest, AGroupPopsUpOneOfferAtATimeAndItsCloseHoldsBackTheWholeGroup)
+{
+    auto payloadVisual = std::make_shared<ServerData::CStandardOfferVisualDto>(
+        std::make_shared<ServerData::CStandardOfferTitleDto>("Chain", ""), "", nullptr, 60'000, ServerData::EOfferRibbonType{});
+    User.Offers().ServerSetup(
+        ServerData::COffersDto(
+            {}, std::vector<ServerData::COfferGroupPayloadDto>{{ETrayIcon::None, "Chain", std::nullopt, payloadVisual, 0}}, std::nullopt),
+        true);
+    const auto group = std::make_shared<COfferGroup>("Chain", 0);
+    const auto first = AddOffer("First", 60'000, {}, EOfferPlacement::Popup, ETrayIcon::None, std::nullopt, group);
+    AddOffer("Second", 60'000, {}, EOfferPlacement::Popup, ETrayIcon::None, std::nullopt, group);
+    Handler.Update();
+    EXPECT_EQ(Queue.ActionsToExecute(), 1) << "one key for the group";
+    Queue.RunAll();
+    ASSERT_EQ(Shown, std::vector<std::string>{"First"});
+    World.Bus.Send(CPopUpOfferMenuClosedSignal(first));
+    Frame();
+    EXPECT_EQ(Shown.size(), 1u) << "the close holds back the group's other offer too";
+    World.Advance(60'001);
+    Frame();
+    EXPECT_EQ(Shown, (std::vector<std::string>{"First", "First"}));
+}
+
 TEST_F(CPopUpOffersHandlerTest, AStoredCloseTimeThatCannotBeRightReadsAsNeverShown)
 {
     const std::int64_t now = CUserOfferInfoProvider::GetInfo().CurrentTimeInMs();
