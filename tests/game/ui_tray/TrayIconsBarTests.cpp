@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -37,12 +38,14 @@
 #include "game/ui/tray/NoAdsDynamicOfferTrayIcon.h"
 #include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
 #include "game/ui/tray/SubscriptionTrayIcon.h"
+#include "game/ui/tray/TrayColumnRoom.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -150,6 +153,17 @@ protected:
     }
     std::size_t IconsMade(const CTrayIconsBar& bar) const { return bar.Object().GetComponentsInChildren<IDynamicTrayIcon>(true).size(); }
 
+    /// The lowest edge, in canvas units, that an object or anything shown inside it reaches.
+    static float LowestEdge(const Platform::CObject& object)
+    {
+        float lowest = object.RequireComponent<Platform::CRectTransform>().WorldRect().Min.y;
+        for (auto* rect : object.GetComponentsInChildren<Platform::CRectTransform>(false))
+        {
+            lowest = std::min(lowest, rect->WorldRect().Min.y);
+        }
+        return lowest;
+    }
+
     std::vector<ServerData::EAdPlacement> Adverts;
     bool AdvertSucceeds = true;
 };
@@ -189,6 +203,89 @@ TEST_F(CTrayIconsBarTest, TheBarShowsItsOffersMainOnesFirstThenTheAdvertsGoldThe
     EXPECT_FALSE(bar.Candidates()[2].TargetTime.has_value());
     // The gold's amount follows the remote value's text exactly.
     EXPECT_EQ(icons[2]->GameObject().FindPath("Amount/Text")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "x10");
+}
+
+TEST(CTrayColumnRoomTest, AnIconTakesItsCellAndTheSpacingUnderItAndTheFirstThatDoesNotFitClosesTheColumn)
+{
+    struct SCase
+    {
+        const char* Name;
+        float Room;
+        std::vector<float> Cells;
+        std::size_t Fitting;
+    };
+    const std::vector<SCase> cases{
+        {"all fit", 600, {32, 32, 85}, 3},
+        {"exactly full", 32 + 125 + 85 + 125, {32, 85}, 2},
+        {"one unit short", 32 + 125 + 85 + 124, {32, 85}, 1},
+        // The bank bundle that does not fit keeps the smaller icons after it out too.
+        {"a smaller one after a refused one", 32 + 125 + 100, {32, 85, 32}, 1},
+        {"no room", 0, {32}, 0},
+    };
+    for (const auto& test : cases)
+    {
+        CTrayColumnRoom room(test.Room, 125);
+        std::size_t taken = 0;
+        for (const float cell : test.Cells)
+        {
+            taken += room.TryTake(cell) ? 1 : 0;
+        }
+        EXPECT_EQ(taken, test.Fitting) << test.Name;
+    }
+    CTrayColumnRoom unbounded(125);
+    for (int i = 0; i < 40; ++i)
+    {
+        EXPECT_TRUE(unbounded.TryTake(85)) << i;
+    }
+}
+
+TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAgainWhenTheFixedIconsAboveItComeOrGo)
+{
+    WinMissions(16);
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddBankBundle();
+    auto& bar = LoadMap();
+    Platform::CObject& column = *bar.Object().Parent();
+    const float dockTop = column.Parent()->FindPath("Dock")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().y;
+    auto& chestRoom = column.FindPath("ChestRoom")->RequireComponent<Platform::CLayoutElement>();
+    auto& chestRoomRect = chestRoom.Object().RequireComponent<Platform::CRectTransform>();
+    const vec2 chestRoomSize = chestRoomRect.SizeDelta();
+    // The chest room stretched by another fixed icon's room stands in for the features still to come above the bar.
+    const auto fixedIcons = [&](bool dailyGift, bool chestRoomShown, float extra)
+    {
+        column.FindPath("DailyRewards")->RequireComponent<Platform::CLayoutElement>().SetIgnoreLayout(!dailyGift);
+        chestRoom.SetIgnoreLayout(!chestRoomShown);
+        chestRoomRect.SetSizeDelta(chestRoomSize + vec2(0, extra));
+        Frames(3);
+    };
+    const std::vector<std::string> all{"Gift", "Premium", CAdTrayOffer::OfferGuid, "Bank"};
+
+    struct SStep
+    {
+        const char* Name;
+        bool DailyGift;
+        bool ChestRoom;
+        float Extra;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<SStep> steps{
+        {"no fixed icons", false, false, 0, all},
+        {"the daily gift and the chest room", true, true, 0, all},
+        // The bank bundle, with its countdown, would then reach into the dock: it waits.
+        {"a third fixed icon", true, true, 194, {"Gift", "Premium", CAdTrayOffer::OfferGuid}},
+        {"the third one gone", true, true, 0, all},
+    };
+    for (const auto& step : steps)
+    {
+        fixedIcons(step.DailyGift, step.ChestRoom, step.Extra);
+        EXPECT_EQ(Shown(bar), step.Expected) << step.Name;
+        EXPECT_EQ(bar.Candidates().size(), all.size()) << step.Name << ": the candidates left out are kept";
+        for (const auto& icon : bar.TrayIcons())
+        {
+            EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << step.Name << ": " << icon->GetIconType().FullName();
+        }
+    }
 }
 
 TEST_F(CTrayIconsBarTest, TheSwitchesTheMissionsAndWhatThePlayerOwnsDecideTheNoAdsPictureAndTheBankBundle)

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 #include "engine/events/EventBus.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
@@ -31,13 +33,16 @@
 #include "game/ui/tray/HardCurrencyForAdTrayIcon.h"
 #include "game/ui/tray/NoAdsDynamicOfferTrayIcon.h"
 #include "game/ui/tray/SubscriptionTrayIcon.h"
+#include "game/ui/tray/TrayColumnRoom.h"
 #include "game/ui/tray/TrayIconFactory.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
 #include "game/ui/tray/WeaponOfferTrayIconsManager.h"
 #include "game/ui/tray/WeaponPropagationTrayIcon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace Morvik
 {
@@ -105,6 +110,15 @@ void CTrayIconsBar::Start()
     }
 }
 
+void CTrayIconsBar::LateUpdate()
+{
+    // Measured as the last layout left it: a change made this frame is laid out before the next one.
+    if (_filledRoom && _floor.Get() && std::fabs(MeasureRoom() - *_filledRoom) > 1.0f)
+    {
+        Refresh();
+    }
+}
+
 bool CTrayIconsBar::IsMapShown() const
 {
     return _mainMenuHud->IsActive() && _mainMenuHud->ActiveTab() == EMainMenuHudTabId::Map && _serverTime->IsInitialized();
@@ -155,11 +169,39 @@ void CTrayIconsBar::Refresh()
     _iconCandidates.clear();
     HideAllIcons();
     RebuildCandidates();
-    Repaint();
+    if (auto* column = Object().RequireComponent<CRectTransform>().ParentRect(); column && _floor.Get())
+    {
+        // The fixed icons above may have come or gone since the last layout.
+        CLayoutRebuilder::ForceRebuildImmediate(*column);
+    }
+    const float room = MeasureRoom();
+    Repaint(ColumnRoom(room));
+    _filledRoom = room;
     if (auto* weaponIcons = _weaponIconsManager.Get())
     {
         weaponIcons->Refresh();
     }
+}
+
+float CTrayIconsBar::MeasureRoom() const
+{
+    auto* floor = _floor.Get();
+    if (!floor)
+    {
+        return std::numeric_limits<float>::infinity();
+    }
+    const auto& rect = Object().RequireComponent<CRectTransform>();
+    const SRect bar = rect.WorldRect();
+    // In the bar's own units, so that a page scaled while it moves in measures the same room.
+    const float localHeight = rect.Rect().Height();
+    const float scale = localHeight > 0 && bar.Height() > 0 ? bar.Height() / localHeight : 1.0f;
+    return std::max(0.0f, (bar.Max().y - floor->WorldRect().Max().y) / scale);
+}
+
+CTrayColumnRoom CTrayIconsBar::ColumnRoom(float room) const
+{
+    const auto* layout = Object().GetComponent<CLinearLayoutGroup>();
+    return CTrayColumnRoom(room, layout ? layout->Spacing() : 0.0f);
 }
 
 void CTrayIconsBar::HideAllIcons()
@@ -174,6 +216,7 @@ void CTrayIconsBar::HideAllIcons()
         }
     }
     _icons.clear();
+    _filledRoom.reset();
 }
 
 void CTrayIconsBar::ParkIcon(const CRef<IDynamicTrayIcon>& icon, const CTrayIconKind& kind)
@@ -299,7 +342,7 @@ bool CTrayIconsBar::IsBankBundleAllowed() const
            _remoteConfig->GetValue(ERemoteConfigKey::BankBundleVariant).IntValue > 0;
 }
 
-void CTrayIconsBar::Repaint()
+void CTrayIconsBar::Repaint(CTrayColumnRoom room)
 {
     const int cells = _targetsProvider ? _targetsProvider->MaxCells() : 0;
     int cell = 0;
@@ -311,6 +354,12 @@ void CTrayIconsBar::Repaint()
         try
         {
             icon = &TakeIcon(candidate.IconType);
+            if (!room.TryTake(static_cast<float>(icon->LayoutHeight())))
+            {
+                // No room left above the floor: this candidate and the ones after it wait until an icon goes.
+                ParkIcon(icon, candidate.IconType);
+                break;
+            }
             CRectTransform& target = _targetsProvider->GetTarget(cell);
             target.SetSizeDelta({target.SizeDelta().x, static_cast<float>(icon->LayoutHeight())});
             icon->SetTarget(target);

@@ -9,6 +9,7 @@
 #include "game/ui/tray/TrayIconCandidateData.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace OrvaneEngine
@@ -16,11 +17,17 @@ namespace OrvaneEngine
 class IEventBus;
 }
 
+namespace Platform
+{
+class CRectTransform;
+}
+
 namespace Morvik
 {
 
 class CInterstitialAdsHandler;
 class CMainMenuHud;
+class CTrayColumnRoom;
 class CTrayIconFactory;
 class CUser;
 class CWeaponOfferTrayIconsManager;
@@ -34,7 +41,8 @@ struct CMainMenuHudTabSwitchedSignal;
 
 /// The map's column of offer icons: a fixed set of cells emptied and filled again from the player's offers whenever
 /// they, the server clock or the main menu change. Icons are made once and then move between the cells and a pool
-/// kept per kind; the bar never destroys one.
+/// kept per kind; the bar never destroys one. The bar stands in the tray's column under its fixed icons and fills
+/// only the cells whose icons fit above the column's floor; the candidates left out wait for room.
 class CTrayIconsBar final : public Platform::CComponent,
                             public OrvaneEngine::OrvaneFramework::IConstructable,
                             public OrvaneEngine::OrvaneFramework::IInitializable
@@ -51,7 +59,8 @@ public:
     /// What the last refresh wanted to show, in display order, also past the last cell.
     const std::vector<CTrayIconCandidateData>& Candidates() const { return _iconCandidates; }
 
-    /// Builds the candidates again and fills the cells; a candidate whose icon cannot be made is logged and left out.
+    /// Builds the candidates again and fills the cells; a candidate whose icon cannot be made is logged and left out,
+    /// and one whose icon would reach below the floor waits, with every candidate after it.
     void Refresh();
     /// Parks every shown icon in the pool.
     void HideAllIcons();
@@ -59,6 +68,8 @@ public:
 protected:
     /// A bar made with a main menu that already shows the map fills at once: the signals that fill it came before it.
     void Start() override;
+    /// The fixed icons above may come or go after a refresh; the bar fills again once its room has changed.
+    void LateUpdate() override;
 
 private:
     struct SPoolEntry
@@ -72,9 +83,12 @@ private:
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     bool IsMapShown() const;
+    /// From the bar's top down to the floor's top, in the bar's own units; infinite without a floor.
+    float MeasureRoom() const;
+    CTrayColumnRoom ColumnRoom(float room) const;
 
     void RebuildCandidates();
-    void Repaint();
+    void Repaint(CTrayColumnRoom room);
     IDynamicTrayIcon& TakeIcon(const CTrayIconKind& kind);
     void ParkIcon(const Platform::CRef<IDynamicTrayIcon>& icon, const CTrayIconKind& kind);
     std::vector<std::shared_ptr<IDynamicOffer>> SourceOffers() const;
@@ -84,6 +98,8 @@ private:
 
     /// The rifle icons below the bar, refreshed after it; a bar without them (outside the map tab) has none.
     Platform::COptionalRef<CWeaponOfferTrayIconsManager> _weaponIconsManager;
+    /// What the column's icons must stay above (the map's dock); without it every cell may be filled.
+    Platform::COptionalRef<Platform::CRectTransform> _floor;
 
     Platform::CServiceRef<CTrayIconFactory> _trayIconFactory;
     Platform::CServiceRef<IServerTime> _serverTime;
@@ -98,8 +114,10 @@ private:
     std::vector<CTrayIconCandidateData> _iconCandidates;
     std::vector<Platform::CRef<IDynamicTrayIcon>> _icons;
     std::vector<SPoolEntry> _trayIconsPool;
+    /// The room the last fill measured, while the bar shows its icons.
+    std::optional<float> _filledRoom;
 
-    AUTHORED_FIELDS(CTrayIconsBar, _weaponIconsManager)
+    AUTHORED_FIELDS(CTrayIconsBar, _weaponIconsManager, _floor)
 };
 
 } // namespace Morvik

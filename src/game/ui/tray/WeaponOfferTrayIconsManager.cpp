@@ -27,7 +27,6 @@ void CWeaponOfferTrayIconsManager::Inject(CConnectionStatusProvider& connectionS
 
 void CWeaponOfferTrayIconsManager::Initialize()
 {
-    _homeX = Object().RequireComponent<Platform::CRectTransform>().AnchoredPosition().x;
     SetActiveWeaponIcons(false);
 }
 
@@ -49,24 +48,18 @@ bool CWeaponOfferTrayIconsManager::IsServerReachable() const
 
 void CWeaponOfferTrayIconsManager::MoveBelowBar()
 {
-    std::vector<int> heights;
-    // Included inside the bar's own tree, the icons find the bar they stand under.
     auto* bar = _trayIconsBar.Get() ? _trayIconsBar.Get() : Object().GetComponentInParent<CTrayIconsBar>();
-    if (bar)
+    if (!bar)
     {
-        for (const auto& icon : bar->TrayIcons())
-        {
-            heights.push_back(icon->LayoutHeight());
-        }
-    }
-    auto& rect = Object().RequireComponent<Platform::CRectTransform>();
-    const float offset = OffsetBelow(heights);
-    if (_maxOffset > 0 && offset > _maxOffset)
-    {
-        rect.SetAnchoredPosition({_homeX + _besideOffset, 0});
         return;
     }
-    rect.SetAnchoredPosition({_homeX, -offset});
+    std::vector<int> heights;
+    for (const auto& icon : bar->TrayIcons())
+    {
+        heights.push_back(icon->LayoutHeight());
+    }
+    auto& rect = Object().RequireComponent<Platform::CRectTransform>();
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -OffsetBelow(heights)});
 }
 
 void CWeaponOfferTrayIconsManager::Refresh()

@@ -28,9 +28,10 @@ class CTrayIconsBar;
 class CUserWeaponOffers;
 class CWeaponTrayIcon;
 
-/// The map's rifle icons below the tray bar: one a rifle that can be sold as a weapon offer, each shown while the
-/// player holds an offer for it, from the sixteenth mission on and only while the game server can be reached. The bar
-/// refreshes them after each of its own refreshes; they start below the bar's icons.
+/// The map's rifle icons: one a rifle that can be sold as a weapon offer, each shown while the player holds an offer
+/// for it, from the sixteenth mission on and only while the game server can be reached. The tray bar refreshes them
+/// after each of its own refreshes. Hung under a bar, they start below its icons; the map gives them a column of
+/// their own instead, as the tray's column has no room for them under the bar.
 class CWeaponOfferTrayIconsManager final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -65,17 +66,13 @@ private:
     void MoveBelowBar();
 
     std::vector<SWeaponIcon> _weaponIconsMap;
+    /// The bar whose icons they start below, when they hang under one.
     Platform::COptionalRef<CTrayIconsBar> _trayIconsBar;
-    /// How far down the icons may go before the map's dock would cover them (0: no limit); past it they stand beside
-    /// the bar instead, from its top, moved sideways by the second value.
-    float _maxOffset = 0;
-    float _besideOffset = 0;
-    float _homeX = 0;
     Platform::CServiceRef<CConnectionStatusProvider> _connectionStatusProvider;
     Platform::CServiceRef<CUserWeaponOffers> _userWeaponOffers;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CWeaponOfferTrayIconsManager, _weaponIconsMap, _trayIconsBar, _maxOffset, _besideOffset)
+    AUTHORED_FIELDS(CWeaponOfferTrayIconsManager, _weaponIconsMap, _trayIconsBar)
 };
 
 } // namespace Morvik
