@@ -356,6 +356,10 @@ std::vector<SWeaponZoomABTest> ZoomInWeaponAbTestOf(const SHandling& handling)
 constexpr std::int32_t WeaponBundleBase = 100000;
 constexpr std::int32_t AmmoBundle = 100000;
 
+// The rifles that the try-offer-gun menu shows: their pop-up pictures are drawn at the menu's own size by
+// content/atlases/try_offer_gun_rifles.yaml, every other rifle's is its armory icon.
+constexpr std::array PreviewPictureRifles = {ServerData::EWeaponId::DragunovGolden, ServerData::EWeaponId::M83A1Bones};
+
 // clang-format off
 using enum ServerData::EWeaponId;
 using enum ERifleClass;
@@ -420,7 +424,8 @@ void FillWeaponResourceConfigs(CResourceConfigs& configs)
         weapon.Id = row.Id;
         weapon.DisplayName = "Weapon.Name." + name;
         weapon.Icon = "weapons/" + name;
-        weapon.PopUpPreviewIcon = weapon.Icon;
+        weapon.PopUpPreviewIcon =
+            std::ranges::find(PreviewPictureRifles, row.Id) != PreviewPictureRifles.end() ? "weapons/preview/" + name : weapon.Icon;
         const std::int32_t bundle = WeaponBundleBase + static_cast<std::int32_t>(row.Id);
         weapon.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(bundle, "templates/weapons/made/" + name + "/Gameplay.json");
         weapon.ArmoryWeaponPrefab = OrvaneEngine::CBundleLink(bundle, "templates/weapons/made/" + name + "/Armory.json");

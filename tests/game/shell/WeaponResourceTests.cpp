@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
@@ -17,6 +18,7 @@
 #include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -149,6 +151,39 @@ TEST_F(CWeaponResourceTest, EveryWeaponHasAnIconAndANameOfItsOwn)
         std::string entry = texts.substr(line, texts.find('\n', line) - line);
         EXPECT_TRUE(names.insert(entry.substr(entry.rfind(":\"") + 2)).second) << "two weapons are called " << entry;
     }
+}
+
+// The try-offer-gun menu stands an offered rifle 800 canvas units wide: its picture is drawn at least that wide, so
+// no window up to the canvas's own width stretches it soft, as the armory's small icon was.
+TEST_F(CWeaponResourceTest, EveryRifleOnlyOffersSellHasAPopUpPictureAsLargeAsTheMenuShowsIt)
+{
+    constexpr std::int64_t MenuPictureWidth = 800;
+    std::vector<Platform::CJson> atlases;
+    for (const auto& entry : std::filesystem::directory_iterator(Baked() / "atlases"))
+    {
+        if (entry.path().extension() == ".json")
+        {
+            atlases.push_back(Platform::CJson::Parse(Platform::ReadFile(entry.path()).value()));
+        }
+    }
+    const ServerData::CWeaponsConfig weapons;
+    int offered = 0;
+    for (const auto& weapon : weapons.Weapons())
+    {
+        if (!weapon.IsOfferOnly())
+        {
+            continue;
+        }
+        SCOPED_TRACE(Platform::EnumName(weapon.Id()));
+        ++offered;
+        const CWeaponResourceConfig* config = Resources.GetWeaponConfig(weapon.Id());
+        ASSERT_NE(config, nullptr);
+        const auto atlas = std::ranges::find_if(atlases, [&config](const Platform::CJson& candidate)
+                                                { return candidate.At("sprites").Contains(config->PopUpPreviewIcon); });
+        ASSERT_NE(atlas, atlases.end()) << config->PopUpPreviewIcon;
+        EXPECT_GE(atlas->At("sprites").At(config->PopUpPreviewIcon).At("rect").At(2).AsInt(), MenuPictureWidth);
+    }
+    EXPECT_GT(offered, 0);
 }
 
 // The armory lays each rifle's cartridge on the cradle at its ammunition anchor: the cartridge, turned as the anchor
