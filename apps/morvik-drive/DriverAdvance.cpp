@@ -96,6 +96,8 @@ const std::vector<std::string>& AdvanceButtons()
         // dialog is closed.
         "/HeadshotQueueMenu/Table/HeadshotQueueClose",
         "/HeadshotEventRewardDialogMenu/Table/HeadshotRewardDialogContinue",
+        // An explanation is read to its end: its footer's continue stands once every card has grown in.
+        "/ExplanationMenu/Footer/ExplanationContinue",
     };
     return names;
 }
@@ -388,6 +390,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/HeadshotRewardDialogContinue"))
                 {
                     Platform::LogInfo("advance: closes the headshot event's prize dialog");
+                }
+                if (element.Path.ends_with("/ExplanationContinue"))
+                {
+                    Platform::LogInfo("advance: closes the explanation menu");
                 }
                 if (element.Path.find("/PopUpOfferMenu/") != std::string::npos)
                 {

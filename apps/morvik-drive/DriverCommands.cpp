@@ -344,13 +344,21 @@ void CDriver::AddCommands()
         return Skip(std::stoi(args[0]));
     };
     // A menu that only a later feature opens (the league tutorial's) is opened so, as the game's own code asks for it.
+    // The explanation menu is asked for with the hint it explains: `open ExplanationMenu HeadshotMania`.
     _commands["open"] = [this, ok](const std::vector<std::string>& args)
     {
-        const auto id = args.size() == 1 ? Platform::EnumParse<Morvik::EMenuId>(args[0]) : std::nullopt;
+        const auto id = !args.empty() && args.size() <= 2 ? Platform::EnumParse<Morvik::EMenuId>(args[0]) : std::nullopt;
+        const auto hint = args.size() == 2 ? Platform::EnumParse<Morvik::EHintType>(args[1]) : std::nullopt;
         auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
-        if (!id || !bus)
+        if (!id || !bus || (args.size() == 2 && (!hint || *id != Morvik::EMenuId::ExplanationMenu)))
         {
-            return Fail(id ? "open: the game is not loaded yet" : "open MENU (a menu's name)");
+            return Fail(id && !bus ? "open: the game is not loaded yet" : "open MENU (a menu's name), or open ExplanationMenu HINT");
+        }
+        if (hint)
+        {
+            bus->Send(Morvik::COpenExplanationMenuSignal(*hint));
+            RunFrames(1);
+            return ok();
         }
         bus->Send(Morvik::COpenMenuSignal(*id, false));
         RunFrames(1);

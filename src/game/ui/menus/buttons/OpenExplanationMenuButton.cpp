@@ -9,7 +9,7 @@ namespace Morvik
 
 void COpenExplanationMenuButton::Initialize()
 {
-    _button->SetAction([this] { _eventBus->Send(COpenExplanationMenuSignal(static_cast<EHintType>(_hintType))); });
+    _button->SetAction([this] { _eventBus->Send(COpenExplanationMenuSignal(_hintType)); });
 }
 
 REGISTER_COMPONENT(COpenExplanationMenuButton);

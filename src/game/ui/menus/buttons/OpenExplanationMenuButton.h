@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
+#include "game/messages/ui/HintType.h"
 
 namespace OrvaneEngine
 {
@@ -25,8 +26,8 @@ public:
 
 private:
     Platform::CRef<OrvaneEngine::CUiButton> _button;
-    /// The hint's number; the hints themselves belong to the explanation menu.
-    int _hintType = 0;
+    /// Which feature the menu explains, by name or number.
+    EHintType _hintType = EHintType::None;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(COpenExplanationMenuButton, _button, _hintType)
