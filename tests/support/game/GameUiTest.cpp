@@ -70,6 +70,7 @@
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/claimprize/ClaimPrizeInstaller.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
+#include "game/ui/headshot/event2/PersonalRewardsProgressbar.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/markers/agents/MarkersInstaller.h"
@@ -225,6 +226,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CHeadshotManiaEventHandler>().FromInstance(Player.Get<CHeadshotManiaEventHandler>());
     container.Bind<CUserFakeEvents>().FromInstance(Player.Get<CUserFakeEvents>());
     container.Bind<ILocalTime>().FromInstance(Player.Get<ILocalTime>());
+    container.Bind<CPersonalRewardsProgressbar>().AsSingle().NonLazy();
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserLiveEvents>().FromInstance(Player.Get<CUserLiveEvents>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
