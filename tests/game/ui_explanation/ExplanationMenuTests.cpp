@@ -36,6 +36,8 @@ protected:
     CExplanationMenuTest()
     {
         FillWeaponResourceConfigs(Player.Resources);
+        TestSupport::AddSpriteFile(Ui.Sprites(), "headshot/queue/prize_light",
+                                   ContentPath("layouts/headshot/queue/sprites/prize_light.svg"));
         for (const char* sprite : {"backdrop", "arrow", "logo_headshot", "logo_christmas", "logo_blacklist"})
         {
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("explanation/") + sprite,
