@@ -14,6 +14,11 @@ void CExplanationFooterVariant::Setup(std::function<void()> onContinue)
     _continueButton->SetAction(std::move(onContinue));
 }
 
+OrvaneEngine::CUiButton& CExplanationFooterVariant::ContinueButton() const
+{
+    return *_continueButton;
+}
+
 void CExplanationFooterVariant::SetActive(bool active)
 {
     Object().SetActive(active);

@@ -32,7 +32,7 @@ public:
     void SetActive(bool active);
     /// Called each time the menu picks this footer.
     virtual void OnActivated() {}
-    OrvaneEngine::CUiButton& ContinueButton() const { return *_continueButton; }
+    OrvaneEngine::CUiButton& ContinueButton() const;
 
 protected:
     EExplanationFooterVariant _variant = EExplanationFooterVariant::Default;

@@ -14,6 +14,16 @@ using namespace Platform;
 REGISTER_COMPONENT(CExplanationHintCard);
 REGISTER_COMPONENT(CExplanationLayoutCard);
 
+CObject& CExplanationLayoutCard::LeftArrow() const
+{
+    return *_leftArrow;
+}
+
+CObject& CExplanationLayoutCard::RightArrow() const
+{
+    return *_rightArrow;
+}
+
 void CExplanationLayoutCard::SetActive(bool active)
 {
     Object().SetActive(active);

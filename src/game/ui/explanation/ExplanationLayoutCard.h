@@ -53,8 +53,8 @@ public:
 
     EExplanationLayoutCardSideType SideType() const { return _sideType; }
     CExplanationHintCard* HintCardInstance() const { return _hintCardInstance.Get(); }
-    Platform::CObject& LeftArrow() const { return *_leftArrow; }
-    Platform::CObject& RightArrow() const { return *_rightArrow; }
+    Platform::CObject& LeftArrow() const;
+    Platform::CObject& RightArrow() const;
 
 private:
     void CacheArrowDefaults();
