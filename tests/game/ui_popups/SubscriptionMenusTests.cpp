@@ -1,3 +1,4 @@
+#include "platform/core/text/Format.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
@@ -210,6 +211,9 @@ TEST_F(CSubscriptionMenusTest, WithTheTryForAnAdSwitchOnlyTheAdvertButtonOffersT
     auto& root = OpenTryGunMenu().Object();
     EXPECT_FALSE(root.FindPath("Table/TryPulse/TryGun")->ActiveInHierarchy());
     EXPECT_TRUE(root.FindPath("Table/AdPulse/TryGunForAd")->ActiveInHierarchy());
+    // The line above the advert's try says what the press asks, not the try's words again.
+    const std::string tryIt = CTranslation::Instance()->GetText("Button.TryGun").value_or("");
+    EXPECT_NE(TextAt(root, "Table/AdPulse/TryGunForAd/Action"), Platform::ToUpper(tryIt));
     ExpectTextsFit(root);
     // A watched advert starts the mission with the premium rifle; one not watched leaves the menu as it was.
     bool watched = false;
