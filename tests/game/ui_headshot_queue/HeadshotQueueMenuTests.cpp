@@ -223,6 +223,26 @@ TEST_F(CHeadshotQueueMenuTest, TheRemoteVariantPicksTheSkipsAndOfflineThereIsNon
     }
 }
 
+TEST_F(CHeadshotQueueMenuTest, TheTableFollowsTheConnectionWhileOpen)
+{
+    EnterQueue();
+    GoOnline();
+    Open();
+    auto& menu = Menu();
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    Frames(2);
+    EXPECT_FALSE(menu.Countdown().Object().ActiveInHierarchy());
+    EXPECT_TRUE(menu.Object().FindPath("Table/NoConnection")->ActiveSelf());
+    EXPECT_FALSE(Shown(menu.HardCurrencySkipButton()));
+    EXPECT_FALSE(Shown(menu.AdSkipButton()));
+    GoOnline();
+    Frames(2);
+    EXPECT_TRUE(menu.Countdown().Object().ActiveInHierarchy());
+    EXPECT_FALSE(menu.Object().FindPath("Table/NoConnection")->ActiveSelf());
+    EXPECT_TRUE(Shown(menu.HardCurrencySkipButton()));
+    EXPECT_EQ(menu.Countdown().TimeCallbackCount(), 1u);
+}
+
 TEST_F(CHeadshotQueueMenuTest, TheGoldSkipPaysOnceUnderADoubleTapAndStartsTheNextEvent)
 {
     EnterQueue();
@@ -238,7 +258,7 @@ TEST_F(CHeadshotQueueMenuTest, TheGoldSkipPaysOnceUnderADoubleTapAndStartsTheNex
     EXPECT_EQ(QueueFinishes, 1);
     EXPECT_EQ(Event().GetEventState(), EHeadshotManiaEventState::Active);
     EXPECT_EQ(Menu().State(), EMenuState::Closed);
-    EXPECT_TRUE(Opened.empty() || Opened == std::vector<EMenuId>{EMenuId::HeadshotQueueMenu});
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::HeadshotQueueMenu}) << "a skip asks for no other menu";
 }
 
 TEST_F(CHeadshotQueueMenuTest, ASkipIsNotChargedOnceTheEventHasLeftTheQueue)

@@ -21,6 +21,7 @@
 #include "data/values/EAdPlacement.h"
 #include "data/values/EValueEntity.h"
 #include "game/clock/LocalTime.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/SavedFakeEventsData.h"
@@ -68,6 +69,20 @@ void CHeadshotQueueMenu::Initialize()
     _countdown->SetTimeProvider(*this);
     _countdown->SetTimeTextFunc([this] { return UpdateCountdownText(); });
     _timeFormat = &OrvaneEngine::IOrvaneTimeSpanProvider::ProviderDefaultTwoParts();
+    Bus().Subscribe<CConnectionStatusRefreshSignal>(*this, [this](const CConnectionStatusRefreshSignal&) { OnConnectionStatusRefresh(); });
+}
+
+void CHeadshotQueueMenu::OnConnectionStatusRefresh()
+{
+    // The table follows the connection while it is open: the time and the skips go with it and come back with it.
+    const auto state = State();
+    if (IsOnline() == _shownOnline || state == OrvaneEngine::EMenuState::Closed || state == OrvaneEngine::EMenuState::Closing)
+    {
+        return;
+    }
+    UpdateDisplayTimer();
+    UpdatePlayerPosition();
+    UpdateSkipButtons();
 }
 
 void CHeadshotQueueMenu::InitializeSkipButtons()
@@ -144,6 +159,7 @@ void CHeadshotQueueMenu::OnMenuOpenStart()
 void CHeadshotQueueMenu::UpdateDisplayTimer()
 {
     const bool online = IsOnline();
+    _shownOnline = online;
     _countdown->SetActive(online);
     _countdownWrapper->SetActive(online);
     _countdownNoInternetWrapper->SetActive(!online);

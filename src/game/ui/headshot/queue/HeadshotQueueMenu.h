@@ -87,6 +87,7 @@ private:
     bool IsOnline() const;
     void SkipQueue();
     void OnQueueTimerExpired();
+    void OnConnectionStatusRefresh();
     CHeadshotManiaFakeEvent& Event() const;
     std::string Translate(const std::string& key) const;
 
@@ -109,6 +110,8 @@ private:
     int _shownHardCurrencyPrice = 0;
     /// The opening's queue ran out or was skipped: the hand-over to the next event is made once.
     bool _queueLeft = false;
+    /// Whether the table shows the online or the no-connection variant.
+    bool _shownOnline = false;
 
     AUTHORED_FIELDS_EXTEND(CHeadshotQueueMenu, CMorvikMenuCore, _tablePanel, _searchingForPlayersTextAnimator, _queuePositionText,
                            _countdownWrapper, _countdownNoInternetWrapper, _countdown, _progressSlider, _hardCurrencySkipButton,
