@@ -9,6 +9,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
+#include "support/SceneTeardown.h"
 #include "ResultMenuTest.h"
 
 namespace ResultTests
@@ -168,6 +169,43 @@ TEST_F(CRevealTest, AMultipliedClaimCountsTheTotalsUpBeforeItBooks)
     EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft);
     Seconds(0.6f);
     EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1590);
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1590);
+}
+
+TEST_F(CRevealTest, AScreenTornDownWhileTheMultipliedTotalsCountBooksNothingAndReadsNothingItFreed)
+{
+    EndWithVariant("2");
+    Seconds(8);
+    const int soft = Count(ServerData::EValueEntity::SoftCurrency);
+    Reveal().FooterContent().ParentController()->AddTotalRewardsWithMultiplier(1.5f);
+    Seconds(0.1f);
+    // The game ends mid-count: the screen goes, and its rewards stay among the unclaimed ones.
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft);
+}
+
+TEST_F(CRevealTest, AScreenTornDownWhileItsClaimWaitsLogsNothing)
+{
+    EndWithVariant("2");
+    Seconds(8);
+    Click(Continue());
+    Seconds(0.1f);
+    // The claim's input lock went with the scene's event system, which may be freed before the footer.
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+}
+
+TEST_F(CRevealTest, AMultipliedCountCutShortByTheSkipStillBooksTheClaim)
+{
+    EndWithVariant("2");
+    Seconds(8);
+    const int soft = Count(ServerData::EValueEntity::SoftCurrency);
+    Reveal().FooterContent().ParentController()->AddTotalRewardsWithMultiplier(1.5f);
+    Seconds(0.1f);
+    // The totals jump to their ends, which kills the running counts.
+    Reveal().TotalRewards().ShowImmediately();
+    Frame();
     EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1590);
 }
 

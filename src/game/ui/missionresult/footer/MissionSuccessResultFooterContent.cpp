@@ -211,7 +211,11 @@ void CMissionSuccessResultFooterContent::Unlock()
     if (_isClaiming)
     {
         _isClaiming = false;
-        _eventSystem->RemoveInputLocker(*_inputLock);
+        // A teardown may free the scene's event system, and its locks with it, before this footer.
+        if (_eventSystem)
+        {
+            _eventSystem->RemoveInputLocker(*_inputLock);
+        }
     }
 }
 

@@ -362,6 +362,12 @@ SClaimParticleSources CMissionResultMenuSuccessStateVariant1::GetClaimParticleSo
     return sources;
 }
 
+bool CMissionResultMenuSuccessStateVariant1::HoldsClaimSources() const
+{
+    return IsAlive() && _totalRewardsManager && _totalRewardsManager->IsStanding() && _mainRewardsManager &&
+           _mainRewardsManager->IsStanding() && _footerContent;
+}
+
 float CReworkMissionMenuController::ClaimDelayExtension() const
 {
     return _parentContent->ShowsTotalRewards() ? _parentContent->AnimationConfig().Total().MultiplyDuration : 0.0f;
@@ -393,9 +399,9 @@ CTask<> CReworkMissionMenuController::ClaimWithMultiplier(float multiplier)
         }
         catch (const CTaskCancelled&)
         {
-            // A cut-short count still leads to the claim; a screen that is gone does not, and its rewards stay
-            // among the unclaimed ones, which outlast it.
-            if (!IsAlive())
+            // A cut-short count (the totals jumped to their ends) still leads to the claim; a screen being torn
+            // down does not, and its rewards stay among the unclaimed ones, which outlast it.
+            if (!IsAlive() || !_parentContent || !_parentContent->HoldsClaimSources())
             {
                 throw;
             }

@@ -64,7 +64,10 @@ struct SClaimParticleSources
 class CReworkMissionMenuController final : public CBaseMissionMenuController
 {
 public:
-    void Initialize(CMissionResultMenuSuccessStateVariant1& state) { _parentContent = &state; }
+    void Initialize(CMissionResultMenuSuccessStateVariant1& state)
+    {
+        _parentContent = Platform::CRef<CMissionResultMenuSuccessStateVariant1>(&state);
+    }
 
     float ClaimDelayExtension() const override;
     bool IsDynamicMultiplierSupported() const override { return true; }
@@ -75,7 +78,7 @@ public:
 private:
     Platform::CTask<> ClaimWithMultiplier(float multiplier);
 
-    CMissionResultMenuSuccessStateVariant1* _parentContent = nullptr;
+    Platform::CRef<CMissionResultMenuSuccessStateVariant1> _parentContent;
 };
 
 /// A won mission revealed section by section, top to bottom: the title, the play style the mission earned, the
@@ -101,6 +104,9 @@ public:
     static float GetNextStart(float previousStart, float previousDuration, float overlap);
     void OnRewardGained(ServerData::EValueEntity currency, int increment, float duration);
     SClaimParticleSources GetClaimParticleSources() const;
+    /// Whether every section a claim reads its particle sources from is still alive. A teardown frees children
+    /// before their parents, so the footer's controller can outlive the totals it waited on for a moment.
+    bool HoldsClaimSources() const;
 
     CResultReworkTotalRewardsManager& TotalRewards() const;
     CResultReworkMainRewardsManager& MainRewards() const;

@@ -30,7 +30,7 @@ void CResultReworkMainRewardsManager::Apply(CResultReworkMainRewardCard& card, E
     if (shown)
     {
         card.SetReward(amount);
-        _activeCards.push_back({&card, currency, amount});
+        _activeCards.push_back({CRef<CResultReworkMainRewardCard>(&card), currency, amount});
     }
 }
 
@@ -121,12 +121,17 @@ CObject* CResultReworkMainRewardsManager::GetPremiumBoostParticleHolderOrDefault
 {
     for (const auto& active : _activeCards)
     {
-        if (active.Card == _premiumBoostCard.Get())
+        if (active.Card.Get() == _premiumBoostCard.Get())
         {
             return &active.Card->ParticleHolder();
         }
     }
     return nullptr;
+}
+
+bool CResultReworkMainRewardsManager::IsStanding() const
+{
+    return IsAlive() && std::all_of(_activeCards.begin(), _activeCards.end(), [](const SActiveCard& active) { return bool(active.Card); });
 }
 
 REGISTER_COMPONENT(CResultReworkMainRewardsManager);

@@ -24,7 +24,7 @@ class CResultReworkMainRewardsManager final : public Platform::CComponent
 public:
     struct SActiveCard
     {
-        CResultReworkMainRewardCard* Card = nullptr;
+        Platform::CRef<CResultReworkMainRewardCard> Card;
         ServerData::EValueEntity Currency{};
         int Amount = 0;
     };
@@ -41,6 +41,8 @@ public:
     /// The first shown card of that currency, or none.
     Platform::CObject* GetParticleHolderOrDefault(ServerData::EValueEntity currency) const;
     Platform::CObject* GetPremiumBoostParticleHolderOrDefault() const;
+    /// Whether this section and every card it shows are still alive.
+    bool IsStanding() const;
 
     const std::vector<SActiveCard>& ActiveCards() const { return _activeCards; }
 

@@ -7,6 +7,7 @@
 #include "data/values/EValueEntity.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Morvik
@@ -174,6 +175,11 @@ CObject* CResultReworkTotalRewardsManager::GetParticleHolderOrDefault(EValueEnti
 {
     const auto slot = GetSlot(currency);
     return slot ? &_entries[*slot]->ParticleHolder() : nullptr;
+}
+
+bool CResultReworkTotalRewardsManager::IsStanding() const
+{
+    return IsAlive() && std::all_of(_entries.begin(), _entries.end(), [](const auto& entry) { return bool(entry); });
 }
 
 REGISTER_COMPONENT(CResultReworkTotalRewardsManager);

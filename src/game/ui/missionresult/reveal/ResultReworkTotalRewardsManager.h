@@ -31,6 +31,8 @@ public:
     Platform::CTask<> PlayMultiplyAsync(float multiplier, const CResultReworkAnimationConfig& config, Platform::CCancellationToken token);
     void ShowImmediately();
     Platform::CObject* GetParticleHolderOrDefault(ServerData::EValueEntity currency) const;
+    /// Whether this section and every slot of it are still alive.
+    bool IsStanding() const;
 
     std::optional<std::size_t> GetSlot(ServerData::EValueEntity currency) const;
     int GetFinalTotal(ServerData::EValueEntity currency) const;
