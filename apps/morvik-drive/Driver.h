@@ -178,6 +178,8 @@ private:
     bool ChooseRequiredPart();
     /// On the daily-rewards calendar, claims the gift that waits, once an opening, then closes the calendar.
     bool PassDailyRewards(const Platform::CJson& state);
+    /// Lets an advert on screen run to its end and continues it; whether one was up.
+    bool PassAdvert();
     /// Spins the lucky wheel's free spins and misses out of what costs; whether the wheel was up.
     bool PassLuckyWheel();
     /// Misses out of the try-offer-gun menu, so the mission plays with the player's own rifle; whether the menu was up.

@@ -21,6 +21,7 @@
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/ads/UiAdPlaceholderScreen.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
@@ -301,6 +302,23 @@ bool CDriver::PressOnScreen(std::string_view pathEnd)
     return false;
 }
 
+bool CDriver::PassAdvert()
+{
+    // An advert covers the screen that asked for it (the lucky wheel's boosted spin, a pack's skip-it), whose own
+    // steps below would otherwise keep pressing what the advert hides. It plays to its end and is then continued.
+    const auto* advert = _probe->FindInScenes<Morvik::CUiAdPlaceholderScreen>();
+    if (!advert || !advert->IsShown())
+    {
+        return false;
+    }
+    if (PressOnScreen("/AdContinue"))
+    {
+        Platform::LogInfo("advance: the advert played to its end, continued");
+    }
+    RunFrames(30);
+    return true;
+}
+
 bool CDriver::PassLuckyWheel()
 {
     auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
@@ -338,15 +356,10 @@ bool CDriver::PassTryOfferGun()
         return false;
     }
     // The campaign keeps the player's own rifle: the offered one is missed out of, which starts the mission. Under the
-    // remote button layout that holds the miss-out back, it waits for its label; there the button is its label alone,
-    // with no picture to be seen by, so it is pressed where it stands once a touch there reaches it.
+    // remote button layout that holds the miss-out back, it waits for its label.
     const auto* menu = _probe->FindInScenes<Morvik::CTryOfferGunMenu>();
     const auto* offered = menu ? menu->TargetWeapon() : nullptr;
-    auto* missOut = menu ? menu->Object().FindPath("Table/MissOut") : nullptr;
-    const auto* button = missOut ? missOut->GetComponent<OrvaneEngine::CUiButton>() : nullptr;
-    const auto* rect = missOut ? missOut->GetComponent<Platform::CRectTransform>() : nullptr;
-    if (menu && menu->State() == OrvaneEngine::EMenuState::Opened && button && button->IsInteractable() && rect &&
-        (PressOnScreen("/TryOfferGunMenu/Table/MissOut") || ClickRectCentre(*rect)))
+    if (menu && menu->State() == OrvaneEngine::EMenuState::Opened && PressOnScreen("/TryOfferGunMenu/Table/MissOut"))
     {
         Platform::LogInfo("advance: missed out of trying the offered {}, the mission plays with the player's own rifle",
                           offered ? Platform::EnumName(offered->Id()) : std::string("rifle"));
@@ -484,6 +497,10 @@ CJson CDriver::Advance(int count)
         {
             // The missions are won: the map waits for the next pop-up, which is closed once it opens.
             RunFrames(30);
+        }
+        else if (PassAdvert())
+        {
+            // An advert played, or was continued at its end.
         }
         else if (PassDailyRewards(state))
         {

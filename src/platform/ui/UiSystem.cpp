@@ -19,6 +19,7 @@
 #include "platform/ui/text/UiText.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Platform
 {
@@ -192,6 +193,34 @@ std::vector<SUiElementInfo> CUiSystem::VisibleElements() const
         vec2 size = area.Size * scale;
         return vec4(low.x, screen.y - (low.y + size.y), size.x, size.y);
     };
+    auto clickable = [](const CObject& object) -> CSelectable*
+    {
+        for (auto* selectable : object.GetComponents<CSelectable>())
+        {
+            if (selectable->IsActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(selectable))
+            {
+                return selectable;
+            }
+        }
+        return nullptr;
+    };
+    auto control = [&](const CObject& object, CSelectable& selectable, const vec4& rect)
+    {
+        SUiElementInfo info;
+        info.Kind = SUiElementInfo::EKind::Button;
+        info.Name = object.Name();
+        info.Path = PathOf(object);
+        if (auto* label = object.GetComponentInChildren<CUiText>())
+        {
+            info.Text = label->Text();
+        }
+        info.Rect = rect;
+        info.Enabled = selectable.IsInteractable();
+        return info;
+    };
+    // A control whose own picture is transparent (or that has none) is seen by its label alone, and pressed there.
+    std::set<const CObject*> listedControls;
+    std::vector<std::pair<const CObject*, SUiElementInfo>> seenByLabel;
     std::function<void(CCanvas&, const CCanvas&)> visit = [&](CCanvas& canvas, const CCanvas& sorted)
     {
         canvas.VisitElements(
@@ -214,7 +243,8 @@ std::vector<SUiElementInfo> CUiSystem::VisibleElements() const
                     return;
                 }
                 CObject& object = graphic.Object();
-                if (auto* text = dynamic_cast<CUiText*>(&graphic))
+                auto* text = dynamic_cast<CUiText*>(&graphic);
+                if (text)
                 {
                     SUiElementInfo info;
                     info.Kind = SUiElementInfo::EKind::Text;
@@ -226,24 +256,34 @@ std::vector<SUiElementInfo> CUiSystem::VisibleElements() const
                     elements.push_back(std::move(info));
                 }
                 // A control is listed once, with the graphic on its own object.
-                for (auto* selectable : object.GetComponents<CSelectable>())
+                if (auto* selectable = clickable(object))
                 {
-                    if (!selectable->IsActiveAndEnabled() || !dynamic_cast<IPointerClickHandler*>(selectable))
+                    listedControls.insert(&object);
+                    elements.push_back(control(object, *selectable, toWindow(sorted, area)));
+                    return;
+                }
+                if (!text)
+                {
+                    return;
+                }
+                // The nearest control above the label, within the canvas, presses it.
+                for (const CObject* above = object.Parent(); above && !above->GetComponent<CCanvas>(); above = above->Parent())
+                {
+                    if (auto* selectable = clickable(*above))
                     {
-                        continue;
+                        const auto* rect = above->GetComponent<CRectTransform>();
+                        const bool known = std::ranges::any_of(seenByLabel, [above](const auto& seen) { return seen.first == above; });
+                        if (rect && !known)
+                        {
+                            SRect whole = rect->WorldRect();
+                            if (inherited.Clipped)
+                            {
+                                whole = whole.Intersect(inherited.Clip);
+                            }
+                            seenByLabel.emplace_back(above, control(*above, *selectable, toWindow(sorted, whole)));
+                        }
+                        break;
                     }
-                    SUiElementInfo info;
-                    info.Kind = SUiElementInfo::EKind::Button;
-                    info.Name = object.Name();
-                    info.Path = PathOf(object);
-                    if (auto* label = object.GetComponentInChildren<CUiText>())
-                    {
-                        info.Text = label->Text();
-                    }
-                    info.Rect = toWindow(sorted, area);
-                    info.Enabled = selectable->IsInteractable();
-                    elements.push_back(std::move(info));
-                    break;
                 }
             },
             [&](CCanvas& nested) { visit(nested, sorted); });
@@ -251,6 +291,13 @@ std::vector<SUiElementInfo> CUiSystem::VisibleElements() const
     for (auto* canvas : CCanvas::SortedCanvases())
     {
         visit(*canvas, *canvas);
+    }
+    for (auto& [object, info] : seenByLabel)
+    {
+        if (!listedControls.contains(object))
+        {
+            elements.push_back(std::move(info));
+        }
     }
     return elements;
 }
