@@ -5,7 +5,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/TextWaveAnim.h"
@@ -98,10 +97,9 @@ CBubbleOfferMenuAnimation::CBubbleOfferMenuAnimation()
 
 CBubbleOfferMenuAnimation::~CBubbleOfferMenuAnimation() = default;
 
-void CBubbleOfferMenuAnimation::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider)
+void CBubbleOfferMenuAnimation::Inject(OrvaneEngine::CEventSystem& eventSystem)
 {
     _eventSystem = &eventSystem;
-    _ctsProvider = &ctsProvider;
 }
 
 CTask<> CBubbleOfferMenuAnimation::PlayShowAnimationAsync(CCancellationToken token)

@@ -22,7 +22,6 @@ class CEventSystem;
 class CTextWaveAnim;
 class CTweener;
 class CUiComponentImage;
-class ICtsProvider;
 } // namespace OrvaneEngine
 
 namespace Morvik
@@ -42,7 +41,7 @@ public:
     CBubbleOfferMenuAnimation();
     ~CBubbleOfferMenuAnimation() override;
 
-    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider);
+    void Inject(OrvaneEngine::CEventSystem& eventSystem);
 
     bool IsShowing() const { return _isShowing; }
     bool IsSwinging() const { return _rotateTween.IsActive(); }
@@ -82,7 +81,6 @@ private:
     bool _isShowing = false;
     bool _isLocked = false;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
-    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
 
     AUTHORED_FIELDS(CBubbleOfferMenuAnimation, _headerTitleHolder, _headerTextWave, _tableContent, _rewardContent, _rewardCard,
                     _startBoxPoint, _endBoxTransform, _boxTransform, _parachuteTransform, _dropHolder, _boxCanvasGroup, _shadowImage,
