@@ -1,6 +1,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
@@ -92,6 +93,45 @@ TEST_F(MapModes, TheModesStandBesideTheCurrentMissionOnTheSideAwayFromTheTray)
     {
         EXPECT_GT(Find(std::string("Map/Scroll/Content/") + mode).Transform().Position().x, tray + 400) << mode;
     }
+}
+
+TEST_F(MapModes, UnderTheRiflesOnOfferTheSideModesStopBelowThemAndComeBackBesideTheMissionOnceClear)
+{
+    auto& duel = Find("Map/Scroll/Content/DuelMode").RequireComponent<CRectTransform>();
+    auto& defend = Find("Map/Scroll/Content/DefendMode");
+    auto& rifles = Find("WeaponOfferIcons").RequireComponent<CRectTransform>();
+    const vec2 riflesAtRest = rifles.AnchoredPosition();
+    const auto duelBesideMission = [&] { return Find("Map/Scroll/Content/CampaignMode").Transform().Position().y - 70; };
+    const auto riflesBottom = [&]
+    { return Find("WeaponOfferIcons/Icons/M83A1Bones/Timer").RequireComponent<CRectTransform>().WorldRect().Min.y; };
+    // The rifles' column brought down to the mission's height, as the path scrolled up under it would stand.
+    const auto riflesDown = [&](float by)
+    {
+        rifles.SetAnchoredPosition(riflesAtRest - vec2(0, by));
+        Frames(2);
+    };
+    Find("WeaponOfferIcons/Icons/DragunovGolden").SetActive(true);
+    Find("WeaponOfferIcons/Icons/M83A1Bones").SetActive(true);
+    Frames(2);
+    ASSERT_GT(riflesBottom(), duel.WorldRect().Max().y) << "at rest the rifles stand above the modes";
+    const float down = riflesBottom() - duel.WorldRect().Min.y;
+
+    // Defend unseen (before its tutorial) leaves the duel the room; once seen, defend stops below the rifles too.
+    riflesDown(down);
+    EXPECT_LT(duel.WorldRect().Max().y, riflesBottom());
+    EXPECT_GT(duel.WorldRect().Max().y, riflesBottom() - 40);
+    defend.RequireComponent<CCanvasGroup>().SetAlpha(1);
+    Frames(2);
+    EXPECT_LT(defend.RequireComponent<CRectTransform>().WorldRect().Max().y, riflesBottom());
+    EXPECT_NEAR(defend.Transform().Position().y - duel.Object().Transform().Position().y, 200, 0.5f) << "they keep together";
+
+    riflesDown(0);
+    EXPECT_NEAR(duel.Object().Transform().Position().y, duelBesideMission(), 0.5f);
+    // With no rifle shown nothing stops them.
+    Find("WeaponOfferIcons/Icons/DragunovGolden").SetActive(false);
+    Find("WeaponOfferIcons/Icons/M83A1Bones").SetActive(false);
+    riflesDown(down);
+    EXPECT_NEAR(duel.Object().Transform().Position().y, duelBesideMission(), 0.5f);
 }
 
 TEST_F(MapModes, TheHandPointsAtPlayAfterASecondOnAQuietMapUntilTheRemoteNumberOfMissions)

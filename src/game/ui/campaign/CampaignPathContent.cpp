@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Morvik
 {
@@ -297,6 +298,47 @@ void CCampaignPathContent::ScrollContentTo(float target, float duration)
                        .SetUnscaled();
 }
 
+namespace CampaignPathContentDetail
+{
+
+/// The lowest edge of what an object's shown children draw, if any is shown.
+std::optional<float> LowestShownEdge(const CObject& object)
+{
+    std::optional<float> lowest;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    {
+        const CObject& child = object.Child(i);
+        if (!child.ActiveSelf())
+        {
+            continue;
+        }
+        if (const auto* rect = child.GetComponent<CRectTransform>())
+        {
+            const float bottom = rect->WorldRect().Min.y;
+            lowest = lowest ? std::min(*lowest, bottom) : bottom;
+        }
+        if (const auto inner = LowestShownEdge(child))
+        {
+            lowest = lowest ? std::min(*lowest, *inner) : *inner;
+        }
+    }
+    return lowest;
+}
+
+// The gap kept between the column's lowest icon and the side modes' top.
+constexpr float SideModesCeilingGap = 16;
+
+} // namespace CampaignPathContentDetail
+
+void CCampaignPathContent::LateUpdate()
+{
+    if (_currentMission &&
+        std::fabs(SideModesLift(_currentMission->MissionTargetTagHolder().Object().Transform().Position().y) - _sideModesLift) > 0.5f)
+    {
+        PlaceGameModeButtons();
+    }
+}
+
 void CCampaignPathContent::PlaceGameModeButtons()
 {
     if (!_currentMission)
@@ -309,16 +351,44 @@ void CCampaignPathContent::PlaceGameModeButtons()
         campaign->Object().Transform().SetPosition(vec3(holder.x, holder.y - 46, 0));
     }
     // The other modes keep the map's right side, the left being the tray's, and follow the current mission's
-    // height: the duel beside it, the defend mission above the duel.
-    const std::pair<CRectTransform*, float> sideModes[] = {{_grindingModeButton.Get(), 84.0f}, {_duelModeButton.Get(), -116.0f}};
-    for (const auto& [button, height] : sideModes)
+    // height: the duel beside it, the defend mission above the duel; scrolled up under the column at the right edge,
+    // they stop below it.
+    _sideModesLift = SideModesLift(holder.y);
+    for (const auto& [button, height] : SideModes())
     {
         if (button)
         {
             const vec3 at = button->Object().Transform().Position();
-            button->Object().Transform().SetPosition(vec3(at.x, holder.y + height, 0));
+            button->Object().Transform().SetPosition(vec3(at.x, holder.y + height - _sideModesLift, 0));
         }
     }
+}
+
+float CCampaignPathContent::SideModesLift(float holderY) const
+{
+    auto* ceiling = _sideModesCeiling.Get();
+    const auto bottom = ceiling ? CampaignPathContentDetail::LowestShownEdge(ceiling->Object()) : std::nullopt;
+    if (!bottom)
+    {
+        return 0;
+    }
+    std::optional<float> top;
+    for (const auto& [button, height] : SideModes())
+    {
+        // Defend waits unseen until its tutorial has begun; it then stands in nobody's way.
+        const auto* group = button ? button->Object().GetComponent<CCanvasGroup>() : nullptr;
+        if (button && button->Object().ActiveInHierarchy() && (!group || group->Alpha() > 0))
+        {
+            const float buttonTop = holderY + height + button->WorldRect().Height() * 0.5f;
+            top = top ? std::max(*top, buttonTop) : buttonTop;
+        }
+    }
+    return top ? std::max(0.0f, *top - (*bottom - CampaignPathContentDetail::SideModesCeilingGap)) : 0.0f;
+}
+
+std::array<std::pair<CRectTransform*, float>, 2> CCampaignPathContent::SideModes() const
+{
+    return {{{_grindingModeButton.Get(), 84.0f}, {_duelModeButton.Get(), -116.0f}}};
 }
 
 CTask<> CCampaignPathContent::RaiseGameModeButtons()

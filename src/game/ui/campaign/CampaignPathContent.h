@@ -11,9 +11,11 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OrvaneEngine
@@ -120,6 +122,10 @@ public:
     std::shared_ptr<CCampaignChapter> PathChapter() const;
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
 
+protected:
+    /// The side modes follow the path as it scrolls, and come down below the right edge's column when it would cover them.
+    void LateUpdate() override;
+
 private:
     void RepaintCurrentChapter();
     void ApplyLocationArt(ServerData::EMissionLocationId location);
@@ -139,6 +145,10 @@ private:
     void EndAnimation();
     Platform::CTask<> RefreshAfterFrames();
     void PlaceGameModeButtons();
+    /// How far the side modes must come down from beside the current mission to stay below the column above them.
+    float SideModesLift(float holderY) const;
+    /// The defend and duel buttons with their heights above the current mission.
+    std::array<std::pair<Platform::CRectTransform*, float>, 2> SideModes() const;
     void RepaintPreviewChapters();
     std::string LocationBackground(ServerData::EMissionLocationId location) const;
     Platform::CTask<> RaiseGameModeButtons();
@@ -155,6 +165,10 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _campaignModeButton;
     Platform::COptionalRef<Platform::CRectTransform> _grindingModeButton;
     Platform::COptionalRef<Platform::CRectTransform> _duelModeButton;
+    /// The column at the map's right edge that the side modes keep below while the path scrolls (the rifles on offer);
+    /// only its shown icons count.
+    Platform::COptionalRef<Platform::CRectTransform> _sideModesCeiling;
+    float _sideModesLift = 0;
     std::vector<Platform::CRef<CCampaignPreviewChapter>> _previewChapters;
     int _countChaptersToPreview = 1;
     int _defaultRandomSeed = 1;
@@ -189,7 +203,8 @@ private:
 
     AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
                     _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _campaignModeButton, _grindingModeButton,
-                    _duelModeButton, _previewChapters, _countChaptersToPreview, _defaultRandomSeed, _overrideChaptersSeeds)
+                    _duelModeButton, _sideModesCeiling, _previewChapters, _countChaptersToPreview, _defaultRandomSeed,
+                    _overrideChaptersSeeds)
 };
 
 } // namespace Morvik
