@@ -450,7 +450,12 @@ void CGameProbe::FillState(CJson& state)
         state.Set("dailyDay", static_cast<int>(user->DailyRewards().LastClaimedDayId()));
         // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
         // own schedule; a device that lost its save starts it again.
-        state.Set("headshotEvent", Platform::EnumName(user->FakeEvents().HeadshotMania().GetEventState()));
+        const auto& headshotEvent = user->FakeEvents().HeadshotMania();
+        state.Set("headshotEvent", Platform::EnumName(headshotEvent.GetEventState()));
+        // The player's row on the event's leaderboard: the headshots counted and the rank, 0 for both before the row.
+        const auto& row = headshotEvent.Leaderboard().PlayerPosition();
+        state.Set("headshotEventHeadshots", row ? row->HeadshotCount() : 0);
+        state.Set("headshotEventRank", row ? row->Position() : 0);
     }
     // Where the campaign stands: the newest chapter open and the new-game-plus cycle, 0 on the first run.
     if (user)

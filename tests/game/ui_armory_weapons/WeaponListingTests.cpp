@@ -6,11 +6,14 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,29 @@ TEST_F(CWeaponListingTest, ARifleThatFollowsTheCampaignIsListedAtItsOwnedTiersUp
     EXPECT_EQ(TiersOf(List(5), EWeaponId::DragunovGolden), (std::vector<int>{3, 5}));
     // Owned at the last tier, it is listed there once.
     EXPECT_EQ(TiersOf(List(3), EWeaponId::DragunovGolden), (std::vector<int>{3}));
+}
+
+TEST_F(CWeaponListingTest, TheHeadshotEventsPrizeRifleIsListedAtTheLastTierOnlyWhileTheEventRunsWithIt)
+{
+    auto& event = World.Get<CHeadshotManiaEventHandler>();
+    ASSERT_EQ(event.TryGetRewardWeaponConfig(), nullptr) << "no event runs before ten missions";
+    MorvikTest::WinCampaignMissions(World.Get<CUserPlayModes>().GetCampaign(), 10);
+    event.Tick(1);
+    ASSERT_TRUE(event.HeadshotMania().IsEventActive());
+    const auto* prize = event.TryGetRewardWeaponConfig();
+    ASSERT_NE(prize, nullptr) << "the shipped pool holds a rifle";
+    const auto list = List(2);
+    EXPECT_EQ(TiersOf(list, prize->Id()), std::vector<int>{2});
+    // The event's other rifles stay out, as the pool does not hold them.
+    for (const auto* other : event.GetAllPossibleRewardWeaponsConfig())
+    {
+        if (other->Id() != prize->Id())
+        {
+            EXPECT_TRUE(TiersOf(list, other->Id()).empty()) << Platform::EnumName(other->Id());
+        }
+    }
+    event.HeadshotMania().SetEventState(EHeadshotManiaEventState::InQueue);
+    EXPECT_TRUE(TiersOf(List(2), prize->Id()).empty()) << "between events the rifle is not on show";
 }
 
 // Stats

@@ -16,11 +16,14 @@
 #include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -268,6 +271,36 @@ TEST_F(CWeaponPanelTest, SelectingAnEventRifleMarksTheHeadshotEventsRifleRewardS
     // An unseen reward badges every event rifle.
     User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::SeenHeadshotEventWeaponReward, false);
     EXPECT_EQ(card->GetMarkerCount(), 1);
+}
+
+TEST_F(CWeaponPanelTest, TheHeadshotEventsPrizeRifleLeadsToTheEventWhileItRunsAndToTheQueueAfter)
+{
+    auto& event = Player.Get<CHeadshotManiaEventHandler>();
+    MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), 10);
+    event.Tick(1);
+    const auto* prize = event.TryGetRewardWeaponConfig();
+    ASSERT_NE(prize, nullptr);
+    std::vector<EMenuId> opened;
+    Player.Bus.Subscribe<COpenMenuSignal>([&opened](const COpenMenuSignal& signal) { opened.push_back(signal.MenuId); });
+    Panel().Repaint();
+    Seconds(1);
+    const auto& entries = List().Entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [prize](const auto& e) { return e->WeaponId == prize->Id(); });
+    ASSERT_NE(entry, entries.end()) << "the prize rifle is listed while the event runs";
+    EXPECT_TRUE((*entry)->IsEventWeapon);
+    Select(prize->Id(), (*entry)->Tier);
+    ASSERT_TRUE(Shown("Purchase/GoTo"));
+    EXPECT_EQ(TextAt("Purchase/GoTo/Label"), "WIN IT IN DAREZIRE ROZED");
+    Tap(WindowCentre(Object("Purchase/GoTo")));
+    Seconds(0.5f);
+    event.HeadshotMania().SetEventState(EHeadshotManiaEventState::InQueue);
+    Tap(WindowCentre(Object("Purchase/GoTo")));
+    Seconds(0.5f);
+    EXPECT_EQ(opened, (std::vector<EMenuId>{EMenuId::HeadshotEventMenu, EMenuId::HeadshotQueueMenu}));
+    EXPECT_TRUE(Tooltips.empty()) << Tooltips.front();
+    // This scene has neither event menu to open.
+    EXPECT_EQ(Errors.Count("No menu reference with id"), 2);
+    Errors.Clear();
 }
 
 TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale)

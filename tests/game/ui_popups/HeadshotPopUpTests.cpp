@@ -1,5 +1,6 @@
 #include "engine/translation/ITranslation.h"
 #include "data/values/ETutorialType.h"
+#include "services/ads/AdSignals.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/tutorial/TutorialSignals.h"
@@ -76,6 +77,31 @@ TEST_F(CHeadshotEventPopUpHandlerTest, TheEventsTutorialTakesThePlaceOfTheOpenin
     Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
     Queue.RunAll();
     EXPECT_TRUE(Opened.empty());
+}
+
+TEST_F(CHeadshotEventPopUpHandlerTest, AnAdvertHoldsThePopUpBackUntilItEndsWhetherItSucceededOrFailed)
+{
+    StartEvent();
+    for (const bool succeeded : {false, true})
+    {
+        SCOPED_TRACE(succeeded ? "succeeded" : "failed or closed");
+        Opened.clear();
+        Event().HeadshotMania().SetEventState(EHeadshotManiaEventState::PendingResults);
+        World.Bus.Send(Tessaro::CAdStartedSignal(nullptr, Tessaro::EAdUnit::Interstitial));
+        EXPECT_EQ(ArriveInMainMenu(), 0) << "nothing opens over an advert";
+        if (succeeded)
+        {
+            World.Bus.Send(
+                Tessaro::CAdSucceededSignal(nullptr, nullptr, Tessaro::EAdSuccessType::Standard, Tessaro::EAdUnit::Interstitial));
+        }
+        else
+        {
+            World.Bus.Send(Tessaro::CAdFailedSignal(Tessaro::EEditorFailReason::Closed, nullptr, nullptr, Tessaro::EAdUnit::Interstitial));
+        }
+        Queue.RunAll();
+        EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventMenu), 1)
+            << "the held-back pop-up comes once the advert is over";
+    }
 }
 
 /// The event menu's two lines, with the numbers where the English text has them.

@@ -133,10 +133,10 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    // The map tray's rifle icons, as their atlas names them.
+    // The map tray's rifle icons and the headshot event's, as their atlases name them.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/sprites"))
     {
-        if (entry.path().stem().string().starts_with("weapon_"))
+        if (entry.path().stem().string().starts_with("weapon_") || entry.path().stem().string().starts_with("headshot_"))
         {
             TestSupport::AddSpriteFile(atlas, "tray/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }

@@ -1,5 +1,6 @@
 #include "game/player/weapons/ArmoryWeaponListing.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Sort.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/weapons/WeaponConfig.h"
@@ -9,6 +10,8 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
 
@@ -135,7 +138,8 @@ SArmoryWeaponsListSource CArmoryWeaponListing::Source() const
                                     .Offers = _user.Offers(),
                                     .LastUnlockedDisplayTier = lastTier,
                                     .DailyRewardsEnabled = _remoteConfig.GetValue(ERemoteConfigKey::DailyRewards).BoolValue};
-    // The headshot event rewards the weapons of its rarity; no event, live or headshot, runs in the game yet, and the
+    // The headshot event's rifles are those of its rarity and whatever its prize pool's rules can give; one of them
+    // is listed unowned only while the event runs with it in the pool. No live event runs in the game yet, and the
     // cross-promotion has not been shown, so none of their weapons is offered beyond those owned.
     for (const ServerData::CWeaponConfig& config : _weaponsConfig.Weapons())
     {
@@ -143,6 +147,25 @@ SArmoryWeaponsListSource CArmoryWeaponListing::Source() const
         {
             source.HeadshotEventRewardWeapons.push_back(config.Id());
         }
+    }
+    try
+    {
+        for (const ServerData::CWeaponConfig* config : _headshotEvent.GetAllPossibleRewardWeaponsConfig())
+        {
+            if (!Contains(source.HeadshotEventRewardWeapons, config->Id()))
+            {
+                source.HeadshotEventRewardWeapons.push_back(config->Id());
+            }
+        }
+    }
+    catch (const std::out_of_range&)
+    {
+        LogCurrentException("ArmoryWeaponListing: the headshot event's prize rules");
+    }
+    source.IsHeadshotEventActive = _headshotEvent.HeadshotMania().IsEventActive();
+    if (const ServerData::CWeaponConfig* prize = _headshotEvent.TryGetRewardWeaponConfig())
+    {
+        source.HeadshotEventPrizeWeapon = prize->Id();
     }
     return source;
 }

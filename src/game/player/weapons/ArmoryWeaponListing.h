@@ -15,6 +15,7 @@ class CWeaponsConfigBase;
 namespace Morvik
 {
 
+class CHeadshotManiaEventHandler;
 class CNewGamePlusProvider;
 class CUser;
 class CUserOffers;
@@ -65,12 +66,14 @@ class CArmoryWeaponListing final
 {
 public:
     CArmoryWeaponListing(CUser& user, CNewGamePlusProvider& newGamePlus, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                         const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, IRemoteConfig& remoteConfig)
+                         const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, IRemoteConfig& remoteConfig,
+                         const CHeadshotManiaEventHandler& headshotEvent)
         : _user(user),
           _newGamePlus(newGamePlus),
           _weaponsConfig(weaponsConfig),
           _dailyRewardsConfig(dailyRewardsConfig),
-          _remoteConfig(remoteConfig)
+          _remoteConfig(remoteConfig),
+          _headshotEvent(headshotEvent)
     {
     }
 
@@ -85,6 +88,7 @@ private:
     const ServerData::CWeaponsConfigBase& _weaponsConfig;
     const ServerData::CDailyRewardsConfigBase& _dailyRewardsConfig;
     IRemoteConfig& _remoteConfig;
+    const CHeadshotManiaEventHandler& _headshotEvent;
 };
 
 } // namespace Morvik

@@ -64,6 +64,7 @@ void CHeadshotEventPopUpHandler::Initialize()
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdSucceeded);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnMenuOpenEnd);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdStarted);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdFailed);
 }
 
 CHeadshotEventPopUpHandler::EPopUpFrequencyVariant CHeadshotEventPopUpHandler::GetFrequencyVariant() const
@@ -262,6 +263,13 @@ void CHeadshotEventPopUpHandler::OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndS
 void CHeadshotEventPopUpHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
 {
     _isAdPlaying = true;
+}
+
+void CHeadshotEventPopUpHandler::OnAdFailed(const Tessaro::CAdFailedSignal&)
+{
+    // An advert that failed or was closed early is over too: the pop-up it held back may come now.
+    _isAdPlaying = false;
+    TryShowPopUp();
 }
 
 void CHeadshotEventPopUpHandler::TryShowPopUp()

@@ -15,6 +15,7 @@ struct CMenuOpenEndSignal;
 
 namespace Tessaro
 {
+struct CAdFailedSignal;
 struct CAdStartedSignal;
 struct CAdSucceededSignal;
 } // namespace Tessaro
@@ -66,6 +67,7 @@ private:
     void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
     void OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndSignal& signal);
     void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
+    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
 
     EPopUpFrequencyVariant GetFrequencyVariant() const;
     bool IsEvent2VariantActive() const;

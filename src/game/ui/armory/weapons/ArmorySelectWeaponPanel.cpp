@@ -35,6 +35,8 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -358,16 +360,27 @@ void CArmorySelectWeaponPanel::RepaintButtons()
         return;
     }
     const EWeaponRarity rarity = config.Rarity();
-    if (rarity == EWeaponRarity::CrossPromo || rarity == EWeaponRarity::LiveEvent || rarity == EWeaponRarity::HeadshotEvent)
+    if (rarity == EWeaponRarity::HeadshotEvent)
+    {
+        _goToButton->Object().SetActive(true);
+        _goToButtonText->SetValue(
+            ToUpper(_translation->GetText(HeadshotEventButtonKey, std::vector<std::string>{HeadshotEventButtonArgument})
+                        .value_or(HeadshotEventButtonKey)));
+        _goToButton->SetAction([this] { OpenHeadshotEventMenu(); });
+        return;
+    }
+    if (rarity == EWeaponRarity::CrossPromo || rarity == EWeaponRarity::LiveEvent)
     {
         _goToButton->Object().SetActive(true);
         _goToButtonText->SetValue(ToUpper(Text("Button.Armory.Event")));
+        _goToButton->SetAction([this] { OnLaterFeaturePressed(); });
         return;
     }
     if (_user->Offers().HasWeaponOffer(config.ValueEntity()))
     {
         _goToButton->Object().SetActive(true);
         _goToButtonText->SetValue(ToUpper(Text("Button.Armory.Offer")));
+        _goToButton->SetAction([this] { OnLaterFeaturePressed(); });
         return;
     }
     // A purchase adds the rifle at the current cycle's tier: an entry of an earlier cycle is no longer sold.
@@ -396,6 +409,13 @@ void CArmorySelectWeaponPanel::SetPriceForBuyWeaponButton(const ServerData::CWea
     }
     _buyWeaponButton->SetPrice(price.HasDiscount() ? price.DiscountPrice : price.FullPrice);
     _buyWeaponButton->SetSourceDetail(std::string(EnumName(config.Id())));
+}
+
+void CArmorySelectWeaponPanel::OpenHeadshotEventMenu()
+{
+    // While the event waits for its next run the rifle is won in the next one: the queue says when it starts.
+    const bool active = _user->FakeEvents().HeadshotMania().IsEventActive();
+    _eventBus->Send(COpenMenuSignal(active ? EMenuId::HeadshotEventMenu : EMenuId::HeadshotQueueMenu, false));
 }
 
 void CArmorySelectWeaponPanel::OnLaterFeaturePressed()

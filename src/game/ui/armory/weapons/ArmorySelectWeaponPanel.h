@@ -76,6 +76,10 @@ public:
     using EWeaponId = ServerData::EWeaponId;
     using CUpgradeAction = std::function<void(EWeaponId, int)>;
 
+    /// The headshot event's rifle names the event on its go-to button.
+    static constexpr const char* HeadshotEventButtonKey = "Weapon.Requirement.Event";
+    static constexpr const char* HeadshotEventButtonArgument = "Darezire Rozed";
+
     void Inject(OrvaneEngine::ICtsProvider& ctsProvider, CWeaponsModifierPriceManager& modifierPriceManager,
                 const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,
                 ITutorialManager* tutorialManager, const ServerData::CWeaponsConfigBase& weaponsConfig, IRemoteConfig& remoteConfig,
@@ -119,6 +123,7 @@ private:
     void ShowRequirement(const std::string& text);
     void OnUpgradeButtonClicked();
     void OnBuyButtonClicked();
+    void OpenHeadshotEventMenu();
     void OnLaterFeaturePressed();
 
     const SViewContent& Area(EArmoryButtonsPanelType type) const;
