@@ -99,6 +99,11 @@ TEST_F(CHeadshotEventTrayIconTest, HiddenUntilTheEventIsThePlayersThenReadyUntil
     EXPECT_TRUE(TakesRoom());
     EXPECT_EQ(Text("Tag/Text"), "Ready");
     EXPECT_FALSE(Active("Counter"));
+    for (const auto status : {EConnectionStatus::Offline, EConnectionStatus::Online})
+    {
+        SetConnection(status);
+        EXPECT_EQ(Text("Tag/Text"), "Ready") << "the connection has nothing to change on it yet";
+    }
     TapIcon();
     EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::HeadshotEventMenu}) << "the menu manager picks the layout";
     EXPECT_EQ(Errors.Count("No menu reference with id 31"), 1) << "this scene has no event menu";

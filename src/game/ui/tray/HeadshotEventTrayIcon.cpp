@@ -62,7 +62,16 @@ void CHeadshotEventTrayIcon::Initialize()
 
     _eventBus->Subscribe<CHeadshotEventPlayerKillsChangedSignal>(*this, [this](const CHeadshotEventPlayerKillsChangedSignal& signal)
                                                                  { OnKillsChanged(signal.CurrentKills); });
-    _eventBus->Subscribe<CConnectionStatusChangedSignal>(*this, [this](const CConnectionStatusChangedSignal&) { RefreshTimeCounter(); });
+    _eventBus->Subscribe<CConnectionStatusChangedSignal>(*this,
+                                                         [this](const CConnectionStatusChangedSignal&)
+                                                         {
+                                                             // Before the event's tutorial the icon only says it is ready,
+                                                             // online or not.
+                                                             if (!_isReadyStatus)
+                                                             {
+                                                                 RefreshTimeCounter();
+                                                             }
+                                                         });
     _eventBus->Subscribe<CTutorialCompletedSignal>(*this, [this](const CTutorialCompletedSignal&) { SetStateFromEvent(); });
     _eventBus->Subscribe<CFakeEventRefreshSignal>(*this, [this](const CFakeEventRefreshSignal& signal) { SetState(signal.ActiveState); });
     _eventBus->Subscribe<CGameModeLoadedSignal>(*this,
@@ -146,6 +155,7 @@ bool CHeadshotEventTrayIcon::IsTutorialCompleted() const
 void CHeadshotEventTrayIcon::SetState(EHeadshotManiaEventState state)
 {
     _currentState = state;
+    _isReadyStatus = false;
     switch (state)
     {
     case EHeadshotManiaEventState::NotInitialized:
@@ -185,6 +195,7 @@ void CHeadshotEventTrayIcon::ShowIcon(bool shown)
 
 void CHeadshotEventTrayIcon::ShowReadyStatus()
 {
+    _isReadyStatus = true;
     ShowIcon(true);
     _trayIconText->SetActive(true);
     _headshotCounter->SetActive(false);

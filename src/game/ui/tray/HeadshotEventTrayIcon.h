@@ -131,6 +131,7 @@ private:
     bool _isCountChanged = false;
     bool _isAdPlaying = false;
     bool _isEndCallbackPending = false;
+    bool _isReadyStatus = false;
 
     AUTHORED_FIELDS(CHeadshotEventTrayIcon, _valueDuration, _headshotEventButton, _headshotCounter, _trayIconText, _eventTimer,
                     _eventTimerText, _headshotCounterText, _holder, _layoutElement, _skullJumper, _collectKillsParticle, _particlesManager,
