@@ -31,6 +31,7 @@
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/ui/campaign/CampaignPathItem.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/tray/BankBundleTrayIcon.h"
@@ -153,16 +154,18 @@ protected:
     }
     std::size_t IconsMade(const CTrayIconsBar& bar) const { return bar.Object().GetComponentsInChildren<IDynamicTrayIcon>(true).size(); }
 
-    /// The lowest edge, in canvas units, that an object or anything shown inside it reaches.
-    static float LowestEdge(const Platform::CObject& object)
+    /// What an object and everything shown inside it covers, in canvas units.
+    static Platform::SRect Extent(const Platform::CObject& object)
     {
-        float lowest = object.RequireComponent<Platform::CRectTransform>().WorldRect().Min.y;
+        Platform::SRect extent = object.RequireComponent<Platform::CRectTransform>().WorldRect();
         for (auto* rect : object.GetComponentsInChildren<Platform::CRectTransform>(false))
         {
-            lowest = std::min(lowest, rect->WorldRect().Min.y);
+            const Platform::SRect inner = rect->WorldRect();
+            extent = Platform::SRect::FromMinMax(glm::min(extent.Min, inner.Min), glm::max(extent.Max(), inner.Max()));
         }
-        return lowest;
+        return extent;
     }
+    static float LowestEdge(const Platform::CObject& object) { return Extent(object).Min.y; }
 
     std::vector<ServerData::EAdPlacement> Adverts;
     bool AdvertSucceeds = true;
@@ -286,6 +289,47 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
             EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << step.Name << ": " << icon->GetIconType().FullName();
         }
     }
+}
+
+TEST_F(CTrayIconsBarTest, TheRiflesOnOfferStandInAColumnClearOfTheTrayThePathsPointsTheHeaderAndTheDock)
+{
+    WinMissions(16);
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    AddBankBundle();
+    auto& bar = LoadMap();
+    Platform::CObject& map = *bar.Object().Parent()->Parent();
+    for (const char* name : {"DailyRewards", "ChestRoom"})
+    {
+        map.FindPath(std::string("Tray/") + name)->RequireComponent<Platform::CLayoutElement>().SetIgnoreLayout(false);
+    }
+    Platform::CObject& rifles = *map.FindPath("WeaponOfferIcons/Icons");
+    for (std::size_t i = 0; i < rifles.ChildCount(); ++i)
+    {
+        rifles.Child(i).SetActive(true);
+    }
+    Frames(3);
+    ASSERT_GE(rifles.ChildCount(), 2u);
+    const Platform::SRect column = Extent(rifles);
+
+    for (const auto& icon : bar.TrayIcons())
+    {
+        EXPECT_FALSE(column.Overlaps(Extent(icon->GameObject()))) << icon->GetIconType().FullName();
+    }
+    for (const char* fixed : {"Tray/DailyRewards", "Tray/ChestRoom"})
+    {
+        EXPECT_FALSE(column.Overlaps(Extent(*map.FindPath(fixed)))) << fixed;
+    }
+    // The path's points stand wherever it is scrolled to, so the column keeps right of every one of them (their
+    // discs, not the current one's soft glow).
+    const auto points = map.GetComponentsInChildren<CCampaignPathItem>(false);
+    ASSERT_FALSE(points.empty());
+    for (auto* point : points)
+    {
+        EXPECT_GT(column.Min.x,
+                  point->Object().FindPath("Root/Normal/Active/Disc")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().x);
+    }
+    EXPECT_GT(column.Min.y, map.FindPath("Dock")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().y);
+    EXPECT_LT(column.Max().y, map.FindPath("Header")->RequireComponent<Platform::CRectTransform>().WorldRect().Min.y);
 }
 
 TEST_F(CTrayIconsBarTest, TheSwitchesTheMissionsAndWhatThePlayerOwnsDecideTheNoAdsPictureAndTheBankBundle)
