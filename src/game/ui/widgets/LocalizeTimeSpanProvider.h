@@ -15,6 +15,8 @@ namespace Morvik
 
 /// The clock drawn in a text before a time left ("<clock> 3h 20m").
 inline constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
+/// The crossed-out signal drawn in a text in place of what only a connection can tell.
+inline constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
 
 /// Two parts of a time, always ("1d 04h", "3m 09s"), with the unit letters of the player's language; the letters
 /// follow a change of language.

@@ -16,11 +16,6 @@ namespace Morvik
 
 REGISTER_COMPONENT(CArmoryBlacklistEventTimer);
 
-namespace Detail
-{
-constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
-} // namespace Detail
-
 void CArmoryBlacklistEventTimer::Inject(CConnectionStatusProvider& connectionStatusProvider, OrvaneEngine::ITranslation& translation,
                                         IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
@@ -72,7 +67,7 @@ std::string CArmoryBlacklistEventTimer::TimeText() const
 
 std::string CArmoryBlacklistEventTimer::NoInternetText() const
 {
-    return std::string(Detail::InlineNoConnectionIcon) + "  " +
+    return std::string(InlineNoConnectionIcon) + "  " +
            _translation->GetText(NoInternetTextTranslationKey).value_or(NoInternetTextTranslationKey);
 }
 

@@ -39,6 +39,8 @@ public:
     void SetVisible(bool visible) override;
     /// Shows the card when the player's row is out of sight below the list's visible rows.
     void Refresh();
+    /// The row card the sticky copy shows the player's row in.
+    Platform::CComponent& CardPanel() const { return *_cardPanel; }
 
 private:
     void OnScrolled(Platform::vec2 position);
