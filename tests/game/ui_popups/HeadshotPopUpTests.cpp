@@ -9,7 +9,6 @@
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/ui/headshot/HeadshotEventMenu.h"
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
 #include "PopUpHandlerFixture.h"
 
@@ -102,38 +101,6 @@ TEST_F(CHeadshotEventPopUpHandlerTest, AnAdvertHoldsThePopUpBackUntilItEndsWheth
         EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventMenu), 1)
             << "the held-back pop-up comes once the advert is over";
     }
-}
-
-/// The event menu's two lines, with the numbers where the English text has them.
-class CStandingTexts final : public OrvaneEngine::ITranslation
-{
-public:
-    OrvaneEngine::ELanguageCode SystemLanguage() const override { return OrvaneEngine::ELanguageCode::En; }
-    OrvaneEngine::ELanguageCode CurrentLanguage() const override { return OrvaneEngine::ELanguageCode::En; }
-    OrvaneEngine::CEvent<OrvaneEngine::ITranslation>& OnLanguageChanged() override { return Changed; }
-    std::optional<std::string> GetText(std::string_view key) const override
-    {
-        return key == "HeadshotEventMenu.Standing" ? "Headshots: {0}, No. {1}" : std::string(key);
-    }
-    std::optional<std::string> GetText(std::string_view key, std::span<const std::string>) const override { return GetText(key); }
-    void SetLanguage(OrvaneEngine::ELanguageCode) override {}
-
-    OrvaneEngine::CEvent<OrvaneEngine::ITranslation> Changed{"translation"};
-};
-
-TEST_F(CHeadshotEventPopUpHandlerTest, TheMenuGivesAPlaceOnlyOnceThePlayerHasAHeadshot)
-{
-    StartEvent();
-    const CStandingTexts texts;
-    const auto& leaderboard = Event().HeadshotMania().Leaderboard();
-    ASSERT_NE(leaderboard.PlayerPosition(), nullptr);
-    ASSERT_GT(leaderboard.PlayerPosition()->Position(), 1) << "the bots that scored at the start stand above the player";
-    EXPECT_EQ(CHeadshotEventMenu::StandingText(leaderboard, texts), "HeadshotEventMenu.NoRow");
-
-    World.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(3));
-    const auto& player = *leaderboard.PlayerPosition();
-    ASSERT_EQ(player.HeadshotCount(), 3);
-    EXPECT_EQ(CHeadshotEventMenu::StandingText(leaderboard, texts), "Headshots: 3, No. " + std::to_string(player.Position()));
 }
 
 } // namespace PopUpHandlersTests

@@ -1,55 +1,353 @@
 #include "game/ui/headshot/HeadshotEventMenu.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/core/text/Format.h"
+#include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/DebugConfig.h"
+#include "game/input/InputLock.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
-#include "game/player/events/HeadshotManiaLeaderboard.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/ui/widgets/LocalizeTimeSpanProvider.h"
+#include "game/ui/widgets/MorvikCountdown.h"
+#include "game/ui/widgets/rewards/RewardsPanel.h"
 
 namespace Morvik
 {
 
+REGISTER_COMPONENT(CHeadshotEventMenu);
+
+namespace HeadshotMenuDetail
+{
+
+constexpr const char* YourRewardsKey = "HeadshotEvent.YourRewards";
+
+bool IsSoftCurrency(const ServerData::IValueEntity& reward)
+{
+    return reward.Id() == ServerData::EValueEntity::SoftCurrency;
+}
+
+} // namespace HeadshotMenuDetail
+
+CHeadshotEventMenu::CHeadshotEventMenu() : _switchPanelInputLock(std::make_unique<CInputLock>("SwitchPanel", EInputLockLayer::GoTo, true))
+{
+}
+
+CHeadshotEventMenu::~CHeadshotEventMenu() = default;
+
 void CHeadshotEventMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                                 OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                                 OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                                CHeadshotManiaEventHandler& eventHandler, OrvaneEngine::ITranslation& translation,
-                                CUserGlobalVariables& globalVariables)
+                                CConnectionStatusProvider& connectionStatus, CHeadshotManiaEventHandler& eventHandler,
+                                CHeadshotManiaPrizeManager& prizeManager, CSoftCurrencyInflationHandler& inflation,
+                                ITutorialManager& tutorialManager, CUserGlobalVariables& globalVariables, CUserWeapons& weapons,
+                                OrvaneEngine::ITranslation& translation, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                                CDebugConfig* debugConfig)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _connectionStatus = &connectionStatus;
     _eventHandler = &eventHandler;
-    _translation = &translation;
+    _prizeManager = &prizeManager;
+    _inflation = &inflation;
+    _tutorialManager = &tutorialManager;
     _globalVariables = &globalVariables;
+    _weapons = &weapons;
+    _translation = &translation;
+    _weaponsConfig = &weaponsConfig;
+    _debugConfig = debugConfig;
+}
+
+void CHeadshotEventMenu::Initialize()
+{
+    CMorvikMenuCore::Initialize();
+    _eventEndedText->SetActive(false);
+    _translation->OnLanguageChanged().Subscribe(this, &CHeadshotEventMenu::OnLanguageChanged);
+    Bus().Subscribe(this, &CHeadshotEventMenu::OnOtherMenuClosed);
+    Bus().Subscribe(this, &CHeadshotEventMenu::OnEventRefresh);
+    _countdown->AddTimeCallback([this] { OnEventEnded(); }, 1, false);
+    for (const auto& entry : _panels)
+    {
+        entry.Panel->Initialize();
+    }
 }
 
 void CHeadshotEventMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
-    _standingText->SetValue(StandingText(_eventHandler->HeadshotMania().Leaderboard(), *_translation));
+    const bool hasRow = _prizeManager->IsValid();
+    // Opened after the end, the rewards leaderboard is what shows; nothing is to change over.
+    _hasEnded = _eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::PendingResults;
+    _eventEndedText->SetActive(false);
+    _countdownText->SetActive(hasRow);
+    _noWifiConnectionText->SetActive(!hasRow);
+    RefreshInfoButtonVisibility();
+    SetActiveTopBar(false);
+    RepaintPlayerRewards();
+    RepaintTotalRewards();
+    ShowActivePanel();
 }
 
-std::string CHeadshotEventMenu::StandingText(const CHeadshotManiaLeaderboard& leaderboard, const OrvaneEngine::ITranslation& translation)
+void CHeadshotEventMenu::OnMenuOpenEnd()
 {
-    const auto& player = leaderboard.PlayerPosition();
-    // The board keeps a row for the player from the event's start, ranked below every bot that has scored: a place
-    // before the first headshot would tell a player with nothing to show that they stand among the scorers.
-    if (!player || player->HeadshotCount() <= 0)
-    {
-        return translation.GetText("HeadshotEventMenu.NoRow").value_or("");
-    }
-    return Platform::Format(translation.GetText("HeadshotEventMenu.Standing").value_or("{0} {1}"), player->HeadshotCount(),
-                            player->Position());
+    CMorvikMenuCore::OnMenuOpenEnd();
+    TryOpenPopUpMenuAsync().Forget();
 }
 
 void CHeadshotEventMenu::OnMenuCloseStart()
 {
     CMorvikMenuCore::OnMenuCloseStart();
-    // Set on the way out: the analytics read it at the end of the opening, which must still count as the first visit.
-    _globalVariables->SetVariable(ServerData::EGlobalVariable::HeadshotEventVisited, true);
+    SetActiveTopBar(true);
 }
 
-REGISTER_COMPONENT(CHeadshotEventMenu);
+void CHeadshotEventMenu::OnMenuCloseEnd()
+{
+    if (auto* panel = _activePanel.Get())
+    {
+        panel->SetVisible(false);
+    }
+    _activePanel = {};
+    // The prize of an ended event is claimed only through the claim-prize menu, and the event waits in its results
+    // until then: every way out of the menu leads there.
+    if (_eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::PendingResults)
+    {
+        Bus().Send(COpenClaimPrizeSignal(EClaimPrizeContext::HeadshotMania));
+    }
+    CMorvikMenuCore::OnMenuCloseEnd();
+}
+
+void CHeadshotEventMenu::SetActiveTopBar(bool active)
+{
+    if (auto* topBar = PlayerTopBar())
+    {
+        topBar->SetVisibleAnimated(active, 0, TopBarDuration);
+    }
+}
+
+void CHeadshotEventMenu::RefreshInfoButtonVisibility()
+{
+    _infoButtonWrapper->SetActive(CanShowWeaponReward());
+}
+
+bool CHeadshotEventMenu::CanShowWeaponReward() const
+{
+    const auto* weapon = _eventHandler->TryGetRewardWeaponConfig();
+    return weapon && !_weapons->IsOwnedAtCurrentTier(weapon->Id());
+}
+
+bool CHeadshotEventMenu::IsWeaponOwnedAtAnyTier(const ServerData::IValueEntity& reward) const
+{
+    const auto* weapon = _weaponsConfig->TryGetWeaponConfig(reward.Id());
+    return weapon && _weapons->IsOwnedWeapon(weapon->Id(), 0);
+}
+
+std::vector<std::shared_ptr<ServerData::IValueEntity>> CHeadshotEventMenu::PlayerRewards() const
+{
+    std::vector<std::shared_ptr<ServerData::IValueEntity>> rewards;
+    if (!_prizeManager->IsValid())
+    {
+        return rewards;
+    }
+    for (auto& reward : _prizeManager->GetPrizeRewards(_prizeManager->GetPlayerPosition()))
+    {
+        if (!reward)
+        {
+            continue;
+        }
+        if (dynamic_cast<const ServerData::CTagValueEntity*>(reward.get()) && IsWeaponOwnedAtAnyTier(*reward))
+        {
+            continue;
+        }
+        rewards.push_back(HeadshotMenuDetail::IsSoftCurrency(*reward) ? _inflation->GetModifiedReward(reward) : reward);
+    }
+    return rewards;
+}
+
+std::vector<std::shared_ptr<ServerData::IValueEntity>> CHeadshotEventMenu::TotalRewards() const
+{
+    std::vector<std::shared_ptr<ServerData::IValueEntity>> rewards;
+    for (const auto& reward : _eventHandler->HeadshotMania().PrizePoolRewards())
+    {
+        if (!reward)
+        {
+            continue;
+        }
+        if (dynamic_cast<const ServerData::CTagValueEntity*>(reward.get()))
+        {
+            const auto* weapon = _weaponsConfig->TryGetWeaponConfig(reward->Id());
+            if (!weapon || _weapons->IsOwnedAtCurrentTier(weapon->Id()))
+            {
+                continue;
+            }
+        }
+        rewards.push_back(HeadshotMenuDetail::IsSoftCurrency(*reward) ? _inflation->GetModifiedReward(reward) : reward);
+    }
+    return rewards;
+}
+
+void CHeadshotEventMenu::RepaintPlayerRewardsPercentageText()
+{
+    std::string share = InlineNoConnectionIcon;
+    if (_prizeManager->IsValid())
+    {
+        share = Platform::FormatNumber(static_cast<double>(_prizeManager->GetPlayerPrizePercent() * 100.0f), "F1") + "%";
+    }
+    const std::string args[] = {share};
+    _playerRewardsPercentageText->SetValue(
+        _translation->GetText(HeadshotMenuDetail::YourRewardsKey, args).value_or(HeadshotMenuDetail::YourRewardsKey));
+}
+
+void CHeadshotEventMenu::RepaintPlayerRewards()
+{
+    RepaintPlayerRewardsPercentageText();
+    _playerRewardsPanel->RepaintRewards(PlayerRewards());
+}
+
+void CHeadshotEventMenu::RepaintTotalRewards()
+{
+    _totalRewardsPanel->RepaintRewards(TotalRewards());
+}
+
+CHeadshotEventMenuPanel* CHeadshotEventMenu::FindPanel(EHeadshotEventMenuPanelType type) const
+{
+    for (const auto& entry : _panels)
+    {
+        if (entry.Type == type)
+        {
+            return entry.Panel.Get();
+        }
+    }
+    return nullptr;
+}
+
+void CHeadshotEventMenu::ShowActivePanel()
+{
+    EHeadshotEventMenuPanelType key = EHeadshotEventMenuPanelType::Tiers;
+    if (!_connectionStatus->IsOnline())
+    {
+        key = EHeadshotEventMenuPanelType::Offline;
+    }
+    else if (_eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::PendingResults)
+    {
+        key = EHeadshotEventMenuPanelType::Rewards;
+    }
+    auto* panel = FindPanel(key);
+    if (!panel)
+    {
+        Platform::LogWarning("The headshot event menu has no {} panel", Platform::EnumName(key));
+        return;
+    }
+    _activePanel = *panel;
+    panel->SetVisible(true);
+    panel->Repaint();
+}
+
+void CHeadshotEventMenu::OnEventEnded()
+{
+    _hasEnded = true;
+    _countdown->SetActive(false);
+    _countdownText->SetActive(false);
+    _eventEndedText->SetActive(true);
+    // The bots' last climb comes with the end: the player's rank, and so the share and the prize, may have moved.
+    RepaintPlayerRewards();
+    SwitchPanel(EHeadshotEventMenuPanelType::Rewards);
+}
+
+void CHeadshotEventMenu::SwitchPanel(EHeadshotEventMenuPanelType type)
+{
+    if (auto* active = _activePanel.Get(); active && active->Type() == type)
+    {
+        return;
+    }
+    SwitchPanelAsync(type, CtsProvider().Token()).Forget();
+}
+
+bool CHeadshotEventMenu::IsSwitchingPanel() const
+{
+    return _switches > 0;
+}
+
+Platform::CTask<> CHeadshotEventMenu::SwitchPanelAsync(EHeadshotEventMenuPanelType type, Platform::CCancellationToken token)
+{
+    Events().AddInputLocker(*_switchPanelInputLock);
+    ++_switches;
+    Platform::CScopeGuard unlock(
+        [this]
+        {
+            --_switches;
+            Events().RemoveInputLocker(*_switchPanelInputLock);
+        });
+    if (auto* active = _activePanel.Get())
+    {
+        co_await active->PlayHideAnimation(token);
+    }
+    if (auto* next = FindPanel(type))
+    {
+        _activePanel = *next;
+        next->Repaint();
+        co_await next->PlayShowAnimation(token);
+        next->SetVisible(true);
+    }
+    token.ThrowIfCancellationRequested();
+}
+
+Platform::CTask<> CHeadshotEventMenu::TryOpenPopUpMenuAsync()
+{
+    if (_tutorialManager->IsRunning() || !CanShowWeaponReward())
+    {
+        co_return;
+    }
+    auto& visited = _globalVariables->GetOrCreate(ServerData::EGlobalVariable::HeadshotEventVisited);
+    if (visited.BoolValue())
+    {
+        co_return;
+    }
+    _globalVariables->SetVariable(ServerData::EGlobalVariable::HeadshotEventVisited, true);
+    if (_debugConfig && !_debugConfig->ShowPopUps())
+    {
+        co_return;
+    }
+    co_await Platform::Delay(RewardDialogDelay);
+    // PENDING: the reward dialog is sent for once its menu is among the base scene's menus.
+}
+
+void CHeadshotEventMenu::OnOtherMenuClosed(const OrvaneEngine::CMenuCloseEndSignal& signal)
+{
+    if (signal.MenuId == static_cast<std::int32_t>(EMenuId::ExplanationMenu) && State() == OrvaneEngine::EMenuState::Opened)
+    {
+        TryOpenPopUpMenuAsync().Forget();
+    }
+}
+
+void CHeadshotEventMenu::OnEventRefresh(const CFakeEventRefreshSignal& signal)
+{
+    // The countdown sees the end only in its last second; a clock that jumps past it (a device asleep, a time zone
+    // changed) ends the event between two frames, and the event's own news of it does the same.
+    if (!_hasEnded && State() == OrvaneEngine::EMenuState::Opened && signal.ActiveState == EHeadshotManiaEventState::PendingResults)
+    {
+        OnEventEnded();
+    }
+}
+
+void CHeadshotEventMenu::OnLanguageChanged(const OrvaneEngine::ITranslation&)
+{
+    RepaintPlayerRewardsPercentageText();
+}
 
 } // namespace Morvik

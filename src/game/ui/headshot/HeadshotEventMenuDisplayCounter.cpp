@@ -1,0 +1,64 @@
+#include "game/ui/headshot/HeadshotEventMenuDisplayCounter.h"
+
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/EGlobalVariable.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/UserFakeEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
+#include "game/ui/widgets/ValueFormatter.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CHeadshotEventMenuDisplayCounter);
+
+void CHeadshotEventMenuDisplayCounter::Inject(CUserFakeEvents& fakeEvents, CUserGlobalVariables& globalVariables)
+{
+    _fakeEvents = &fakeEvents;
+    _globalVariables = &globalVariables;
+}
+
+void CHeadshotEventMenuDisplayCounter::RepaintCountText()
+{
+    _countUp.Kill();
+    const auto& player = _fakeEvents->HeadshotMania().Leaderboard().PlayerPosition();
+    if (!player)
+    {
+        _noWifiIcon->SetActive(true);
+        _counterText->SetValue(std::string());
+        _currentDisplay = -1;
+        return;
+    }
+    _noWifiIcon->SetActive(false);
+    const int headshots = player->HeadshotCount();
+    if (headshots < 1)
+    {
+        UpdateValueText(0);
+        return;
+    }
+    // From the count the player saw last (the second menu's strip keeps it), never from above the present one.
+    const int lastSeen = _globalVariables->GetOrCreate(ServerData::EGlobalVariable::HeadshotEvent2LastSeenProgress).IntValue();
+    const int from = std::clamp(lastSeen, 0, headshots);
+    _currentDisplay = -1;
+    UpdateValueText(from);
+    _countUp = Platform::TweenInt(*this, from, headshots, _valueDuration, [this](int value) { UpdateValueText(value); });
+}
+
+void CHeadshotEventMenuDisplayCounter::UpdateValueText(int value)
+{
+    if (value == _currentDisplay)
+    {
+        return;
+    }
+    _counterText->SetValue(CValueFormatter::GetValueShort(value));
+    _currentDisplay = value;
+    _jumper->Jump();
+}
+
+} // namespace Morvik

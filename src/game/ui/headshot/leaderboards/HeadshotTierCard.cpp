@@ -1,0 +1,131 @@
+#include "game/ui/headshot/leaderboards/HeadshotTierCard.h"
+
+#include "platform/content/Template.h"
+#include "platform/core/Sort.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "engine/pools/SimpleEnginePool.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/EGlobalVariable.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/headshot/leaderboards/HeadshotTierLeaderboardData.h"
+#include "game/ui/headshot/leaderboards/HeadshotTierLeaderboardUserCard.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CHeadshotTierCard);
+
+CHeadshotTierCard::CHeadshotTierCard() = default;
+CHeadshotTierCard::~CHeadshotTierCard() = default;
+
+void CHeadshotTierCard::Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator)
+{
+    _globalVariables = &globalVariables;
+    _instantiator = &instantiator;
+}
+
+OrvaneEngine::CSimpleEnginePool& CHeadshotTierCard::UsersPool()
+{
+    if (!_usersPool)
+    {
+        // Made on first use: a copy of the card is injected as it is made, and only then may it make copies itself.
+        _usersPool = OrvaneEngine::CSimpleEnginePool::Create(*_instantiator, _userTemplate.Get(),
+                                                             Platform::CRef<Platform::CObject>(_usersHolder->Object()));
+    }
+    return *_usersPool;
+}
+
+void CHeadshotTierCard::Repaint(std::shared_ptr<const CHeadshotTierLeaderboardData> tier, int orderIndex)
+{
+    _data = std::move(tier);
+    Object().SetSiblingIndex(static_cast<std::size_t>(std::max(0, orderIndex)));
+    RepaintTier();
+    RepaintUsers();
+    RepaintKills();
+    SetDefaultTierColor();
+    RepaintBackgroundColor();
+}
+
+void CHeadshotTierCard::RepaintTier()
+{
+    _tierText->SetValue(_data->Tier());
+}
+
+void CHeadshotTierCard::RepaintKills()
+{
+    _killsText->SetValue(static_cast<int>(_data->MinKills()));
+}
+
+void CHeadshotTierCard::RepaintBackgroundColor()
+{
+    _backgroundImage->SetColor(_data->HasPlayer() ? _playerCardColor : _normalCardColor, true);
+}
+
+void CHeadshotTierCard::SetTierColor(Platform::SColor color)
+{
+    _tierImage->SetColor(color, true);
+}
+
+void CHeadshotTierCard::RepaintUsers()
+{
+    auto& pool = UsersPool();
+    pool.ReturnAll();
+    std::vector<const CHeadshotTierUserData*> users;
+    for (const auto& user : _data->Users())
+    {
+        users.push_back(&user);
+    }
+    // Fewest headshots first, so the leaders are drawn over the rest; equal counts keep their rank order.
+    Platform::StableSort(users, [](const auto* a, const auto* b) { return a->Kills() < b->Kills(); });
+    CHeadshotTierLeaderboardUserCard* player = nullptr;
+    for (std::size_t i = 0; i < users.size(); ++i)
+    {
+        auto& card = pool.Get<CHeadshotTierLeaderboardUserCard>();
+        card.Repaint(*users[i], *_usersHolder);
+        card.SetViewIndex(static_cast<int>(i));
+        if (users[i]->IsPlayer())
+        {
+            player = &card;
+        }
+    }
+    if (player)
+    {
+        // Drawn over the others; the burst belongs to the tier the player has just reached.
+        player->SetViewIndex(static_cast<int>(users.size()) + 1);
+        TryPlayTierUpParticle();
+    }
+}
+
+void CHeadshotTierCard::TryPlayTierUpParticle()
+{
+    auto& tierUp = _globalVariables->GetOrCreate(ServerData::EGlobalVariable::HeadshotEventLeaderboardTierUp);
+    if (!tierUp.BoolValue())
+    {
+        return;
+    }
+    _globalVariables->SetVariable(ServerData::EGlobalVariable::HeadshotEventLeaderboardTierUp, false);
+    if (auto* particle = _tierUpParticle.Get())
+    {
+        particle->Play();
+    }
+}
+
+std::vector<CHeadshotTierLeaderboardUserCard*> CHeadshotTierCard::Users() const
+{
+    std::vector<CHeadshotTierLeaderboardUserCard*> users;
+    if (_usersPool)
+    {
+        for (auto* pooled : _usersPool->UsedObjects())
+        {
+            users.push_back(pooled->Object().GetComponent<CHeadshotTierLeaderboardUserCard>());
+        }
+    }
+    return users;
+}
+
+} // namespace Morvik
