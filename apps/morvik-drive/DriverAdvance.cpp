@@ -413,6 +413,12 @@ std::optional<std::string> CDriver::PressNextButton()
                     // Nothing is ever paid for: the server's offer is missed out of.
                     Platform::LogInfo("advance: missed out of the pop-up offer");
                 }
+                if (element.Path.find("/HeadshotEventMenu/") != std::string::npos)
+                {
+                    // The first headshot layout's buttons all close it; once the event has ended its claim leads to
+                    // the claim-prize menu, where the prize is taken.
+                    Platform::LogInfo("advance: closes the headshot event menu ({})", element.Name);
+                }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
                 RunFrames(2);
                 Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
