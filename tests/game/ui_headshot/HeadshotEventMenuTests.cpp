@@ -62,14 +62,21 @@ protected:
             TestSupport::AddSpriteFile(Ui.Sprites(), "headshot1/" + name, entry.path().string(),
                                        name == "track" ? vec4(24, 0, 24, 0) : vec4(0));
         }
-        // The claim-prize menu that closing an ended event leads to.
+        // The claim-prize menu that closing an ended event leads to, and the reward dialog.
         for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/claimprize/sprites")))
         {
             TestSupport::AddSpriteFile(Ui.Sprites(), "claimprize/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/headshot/queue/sprites")))
+        {
+            const std::string name = entry.path().stem().string();
+            TestSupport::AddSpriteFile(Ui.Sprites(), "headshot/queue/" + name, entry.path().string(),
+                                       name.starts_with("bar_") ? vec4(20, 0, 20, 0) : vec4(0));
+        }
         Player.Remote.Overrides[ERemoteConfigKey::HeadshotManiaEvent2Variant] = "false";
-        LoadMenuScene(
-            {{EMenuId::HeadshotEventMenu, "headshot/headshot_event_menu"}, {EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"}});
+        LoadMenuScene({{EMenuId::HeadshotEventMenu, "headshot/headshot_event_menu"},
+                       {EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"},
+                       {EMenuId::HeadshotEventRewardDialogMenu, "headshot/queue/headshot_event_reward_dialog_menu"}});
         Player.Bus.Subscribe<COpenClaimPrizeSignal>([this](const COpenClaimPrizeSignal& signal) { Claims.push_back(signal.Context); });
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
         Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
@@ -308,16 +315,46 @@ TEST_F(CHeadshotEventMenuTest, AHostileRecordShowsTheNoConnectionTitlesAndKeepsT
     EXPECT_TRUE(menu.Object().FindPath("Main/Body/Rewards/Pool/NoConnection")->ActiveSelf());
 }
 
-TEST_F(CHeadshotEventMenuTest, TheCounterRollsUpFromTheCountLastSeenToThePlayersHeadshots)
+TEST_F(CHeadshotEventMenuTest, TheCounterRollsUpToThePlayersHeadshotsAndWithNoneShowsZeroAtOnce)
 {
     SetRows({{true, 25}});
-    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::HeadshotEvent2LastSeenProgress, 20);
     Player.Bus.Send(COpenMenuSignal(EMenuId::HeadshotEventMenu));
     Frame();
     auto& menu = Find<CHeadshotEventMenu>();
-    EXPECT_EQ(Text(menu.Object(), "Main/Header/Counter/Value"), "20");
+    auto& counter = menu.Object().RequireComponent<CHeadshotEventMenuDisplayCounter>();
+    EXPECT_LT(counter.CurrentDisplay(), 25);
     Seconds(1);
     EXPECT_EQ(Text(menu.Object(), "Main/Header/Counter/Value"), "25");
+    Close();
+
+    Event().Leaderboard().PlayerPosition()->SetHeadshotCount(0);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::HeadshotEventMenu));
+    Frame();
+    EXPECT_EQ(Text(menu.Object(), "Main/Header/Counter/Value"), "0");
+}
+
+TEST_F(CHeadshotEventMenuTest, TheRewardDialogComesOnceAnEventCycleWhileThePoolHoldsARifleThePlayerLacks)
+{
+    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::HeadshotEventVisited, false);
+    SetRows({{true, 5}});
+    // While a tutorial runs the dialog waits: the explanation menu's close asks again.
+    Tutorials.Running = true;
+    ASSERT_TRUE(Open().CanShowWeaponReward());
+    EXPECT_TRUE(Opened.empty() || Opened.back() != EMenuId::HeadshotEventRewardDialogMenu);
+    Tutorials.Running = false;
+    Player.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::ExplanationMenu)));
+    Seconds(0.1f);
+    EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventRewardDialogMenu), 0) << "0.2 s after";
+    Seconds(0.2f);
+    EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventRewardDialogMenu), 1);
+    Seconds(1);
+    EXPECT_TRUE(Resolve<OrvaneEngine::IMenuManager>().IsMenuActive(static_cast<std::int32_t>(EMenuId::HeadshotEventRewardDialogMenu)));
+    Player.Bus.Send(CCloseAllMenusSignal{});
+    Seconds(1);
+
+    Open();
+    Seconds(1);
+    EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventRewardDialogMenu), 1) << "once a cycle";
 }
 
 } // namespace HeadshotEventMenuTests

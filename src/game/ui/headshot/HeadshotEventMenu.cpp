@@ -324,7 +324,7 @@ Platform::CTask<> CHeadshotEventMenu::TryOpenPopUpMenuAsync()
         co_return;
     }
     co_await Platform::Delay(RewardDialogDelay);
-    // PENDING: the reward dialog is sent for once its menu is among the base scene's menus.
+    Bus().Send(COpenMenuSignal(EMenuId::HeadshotEventRewardDialogMenu, false));
 }
 
 void CHeadshotEventMenu::OnOtherMenuClosed(const OrvaneEngine::CMenuCloseEndSignal& signal)

@@ -4,10 +4,9 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "data/values/EGlobalVariable.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
-#include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/headshot/event2/PersonalRewardsProgressbar.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/widgets/ValueFormatter.h"
 
@@ -18,10 +17,10 @@ namespace Morvik
 
 REGISTER_COMPONENT(CHeadshotEventMenuDisplayCounter);
 
-void CHeadshotEventMenuDisplayCounter::Inject(CUserFakeEvents& fakeEvents, CUserGlobalVariables& globalVariables)
+void CHeadshotEventMenuDisplayCounter::Inject(CUserFakeEvents& fakeEvents, CPersonalRewardsProgressbar& progressbar)
 {
     _fakeEvents = &fakeEvents;
-    _globalVariables = &globalVariables;
+    _progressbar = &progressbar;
 }
 
 void CHeadshotEventMenuDisplayCounter::RepaintCountText()
@@ -42,9 +41,8 @@ void CHeadshotEventMenuDisplayCounter::RepaintCountText()
         UpdateValueText(0);
         return;
     }
-    // From the count the player saw last (the second menu's strip keeps it), never from above the present one.
-    const int lastSeen = _globalVariables->GetOrCreate(ServerData::EGlobalVariable::HeadshotEvent2LastSeenProgress).IntValue();
-    const int from = std::clamp(lastSeen, 0, headshots);
+    // From where the milestones' bar stands, never from above the present count (a new event, a hostile save).
+    const int from = std::clamp(_progressbar->CurrentValue(), 0, headshots);
     _currentDisplay = -1;
     UpdateValueText(from);
     _countUp = Platform::TweenInt(*this, from, headshots, _valueDuration, [this](int value) { UpdateValueText(value); });

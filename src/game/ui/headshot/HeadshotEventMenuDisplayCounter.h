@@ -21,15 +21,16 @@ namespace Morvik
 {
 
 class CJumpRectComponent;
+class CPersonalRewardsProgressbar;
 class CUserFakeEvents;
-class CUserGlobalVariables;
 
-/// The headshot event menus' count of the player's headshots: it rolls up from the count the player last saw to
-/// the present one as the menu opens, hopping at each new number; offline, a no-connection icon stands in its place.
+/// The headshot event menus' count of the player's headshots: it rolls up from the count the milestones' progress bar
+/// stands at to the present one as the menu opens, hopping at each new number; without the player's row (offline),
+/// a no-connection icon stands in its place.
 class CHeadshotEventMenuDisplayCounter final : public Platform::CComponent, public OrvaneEngine::IMenuOpenStart
 {
 public:
-    void Inject(CUserFakeEvents& fakeEvents, CUserGlobalVariables& globalVariables);
+    void Inject(CUserFakeEvents& fakeEvents, CPersonalRewardsProgressbar& progressbar);
 
     void OnMenuOpenStart() override { RepaintCountText(); }
     void RepaintCountText();
@@ -45,7 +46,7 @@ private:
     float _valueDuration = 0.5f;
 
     Platform::CServiceRef<CUserFakeEvents> _fakeEvents;
-    Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
+    Platform::CServiceRef<CPersonalRewardsProgressbar> _progressbar;
     int _currentDisplay = -1;
     Platform::CTween _countUp;
 
