@@ -324,7 +324,11 @@ Platform::CTask<> CHeadshotEventMenu::TryOpenPopUpMenuAsync()
         co_return;
     }
     co_await Platform::Delay(RewardDialogDelay);
-    Bus().Send(COpenMenuSignal(EMenuId::HeadshotEventRewardDialogMenu, false));
+    // The dialog stands over this menu: closed within the delay, the menu takes it along.
+    if (State() == OrvaneEngine::EMenuState::Opened || State() == OrvaneEngine::EMenuState::Opening)
+    {
+        Bus().Send(COpenMenuSignal(EMenuId::HeadshotEventRewardDialogMenu, false));
+    }
 }
 
 void CHeadshotEventMenu::OnOtherMenuClosed(const OrvaneEngine::CMenuCloseEndSignal& signal)
