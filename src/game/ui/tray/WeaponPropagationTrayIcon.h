@@ -6,11 +6,11 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
 #include "game/ui/tray/IDynamicTrayIcon.h"
 
 namespace OrvaneEngine
 {
-class CUiButton;
 class CUiComponentImage;
 class IAnalytics;
 class IEventBus;

@@ -5,13 +5,13 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
 #include "data/weapons/EWeaponId.h"
 
 #include <memory>
 
 namespace OrvaneEngine
 {
-class CUiButton;
 class CUiComponentImage;
 class IEventBus;
 } // namespace OrvaneEngine
