@@ -71,6 +71,8 @@ const std::vector<std::string>& AdvanceButtons()
         "Ok",
         "Got",
         "Next",
+        // The headshot event's screen is closed as it stands: its milestones and its prize are the player's to claim.
+        "/HeadshotEvent2Menu/Header/HeadshotEvent2Close",
         "Claim",
         "Collect",
         "Continue",
@@ -391,6 +393,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/SkipItsSkip") || element.Path.ends_with("/SkipItsMissOut"))
                 {
                     Platform::LogInfo("advance: buys no skip-its pack and lets the advert play ({})", element.Path);
+                }
+                if (element.Path.ends_with("/HeadshotEvent2Menu/Header/HeadshotEvent2Close"))
+                {
+                    Platform::LogInfo("advance: closed the headshot event's screen");
                 }
                 if (element.Path.find("BubbleOfferMenu/") != std::string::npos)
                 {
