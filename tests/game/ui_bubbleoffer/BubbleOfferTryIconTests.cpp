@@ -190,6 +190,24 @@ TEST_F(CBubbleOfferTryIconTest, AnotherTabPausesTheDriftWhereItStandsAndTheMapTa
     EXPECT_TRUE(Icon().IsOut());
 }
 
+TEST_F(CBubbleOfferTryIconTest, AnotherTabOpenedWhileTheBubblePopsInHoldsItThereAndTheDriftStartsBackOnTheMap)
+{
+    Win(7);
+    EnterMainMenu();
+    Frames(3);
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Store, EMainMenuHudTabId::Map));
+    Seconds(10);
+    EXPECT_FALSE(Icon().IsDrifting());
+    EXPECT_EQ(Bubble().AnchoredPosition(), PointOf("StartPoint"));
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Store));
+    Seconds(1);
+    EXPECT_NEAR(Scale(), 1.0f, 0.01f);
+    EXPECT_TRUE(Icon().IsDrifting());
+    // The whole half minute of drifting is still to come.
+    Seconds(25);
+    EXPECT_TRUE(Icon().IsOut());
+}
+
 TEST_F(CBubbleOfferTryIconTest, ATapOpensTheSupplyDropAndItsClosingSendsTheBubbleAway)
 {
     Win(7);

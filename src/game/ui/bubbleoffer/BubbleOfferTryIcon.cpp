@@ -128,7 +128,7 @@ void CBubbleOfferTryIcon::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& sig
     if (signal.OpenedTab == EMainMenuHudTabId::Map)
     {
         _lightningRotator->StartRotate(0);
-        for (CTween* tween : {&_rotateTween, &_scaleTween, &_moveTween})
+        for (CTween* tween : {&_rotateTween, &_scaleTween, &_moveTween, &_popTween})
         {
             tween->Play();
         }
@@ -136,7 +136,8 @@ void CBubbleOfferTryIcon::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& sig
     else if (signal.ClosedTab == EMainMenuHudTabId::Map)
     {
         _lightningRotator->StopRotate();
-        for (CTween* tween : {&_rotateTween, &_scaleTween, &_moveTween})
+        // The pop-in too: its end starts the rocking and the drift, which would run on behind the other tab.
+        for (CTween* tween : {&_rotateTween, &_scaleTween, &_moveTween, &_popTween})
         {
             tween->Pause();
         }
