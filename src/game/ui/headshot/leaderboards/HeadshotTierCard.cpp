@@ -86,6 +86,10 @@ void CHeadshotTierCard::RepaintUsers()
     for (std::size_t i = 0; i < users.size(); ++i)
     {
         auto& card = pool.Get<CHeadshotTierLeaderboardUserCard>();
+        if (_platesHolder && _numbersHolder)
+        {
+            card.SetLabelLayers(*_platesHolder, *_numbersHolder);
+        }
         card.Repaint(*users[i], *_usersHolder);
         card.SetViewIndex(static_cast<int>(i));
         if (users[i]->IsPlayer())

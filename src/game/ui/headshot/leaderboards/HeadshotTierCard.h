@@ -69,6 +69,9 @@ private:
     Platform::SColor _normalCardColor{0.133f, 0.173f, 0.220f, 1};
     Platform::SColor _playerCardColor{0.161f, 0.255f, 0.369f, 1};
     Platform::CRef<Platform::CRectTransform> _usersHolder;
+    /// Over the avatars: their rank plates, and over those the ranks, each drawn together.
+    Platform::COptionalRef<Platform::CRectTransform> _platesHolder;
+    Platform::COptionalRef<Platform::CRectTransform> _numbersHolder;
     Platform::CRef<CHeadshotTierLeaderboardUserCard> _userTemplate;
     Platform::COptionalRef<Platform::CUiParticleEmitter> _tierUpParticle;
 
@@ -78,7 +81,7 @@ private:
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _usersPool;
 
     AUTHORED_FIELDS(CHeadshotTierCard, _tierText, _killsText, _tierImage, _backgroundImage, _defaultTierColor, _normalCardColor,
-                    _playerCardColor, _usersHolder, _userTemplate, _tierUpParticle)
+                    _playerCardColor, _usersHolder, _platesHolder, _numbersHolder, _userTemplate, _tierUpParticle)
 };
 
 } // namespace Morvik

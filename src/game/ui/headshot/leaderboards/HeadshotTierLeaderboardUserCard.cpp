@@ -111,12 +111,74 @@ void CHeadshotTierLeaderboardUserCard::RepaintProgress()
 
 void CHeadshotTierLeaderboardUserCard::SetViewIndex(int index)
 {
-    Object().SetSiblingIndex(static_cast<std::size_t>(std::max(0, index)));
+    const auto sibling = static_cast<std::size_t>(std::max(0, index));
+    Object().SetSiblingIndex(sibling);
+    if (auto* label = _label.Get(); label && _labelMoved)
+    {
+        label->Object().SetSiblingIndex(sibling);
+        NumberRect().Object().SetSiblingIndex(sibling);
+    }
+}
+
+Platform::CRectTransform& CHeadshotTierLeaderboardUserCard::NumberRect() const
+{
+    return _positionText->Object().RequireComponent<Platform::CRectTransform>();
+}
+
+void CHeadshotTierLeaderboardUserCard::SetLabelLayers(Platform::CRectTransform& plates, Platform::CRectTransform& numbers)
+{
+    auto* label = _label.Get();
+    if (!label || _labelMoved)
+    {
+        return;
+    }
+    // The plate hangs from the avatar's bottom centre; that place is kept as an offset from the avatar's own.
+    const Platform::vec2 size = _rectTransform->Size();
+    const Platform::vec2 plateSize = label->Size();
+    _labelOffset = label->AnchoredPosition() + Platform::vec2(size.x / 2, -size.y / 2);
+    for (auto [rect, layer] : {std::pair{label, &plates}, std::pair{&NumberRect(), &numbers}})
+    {
+        rect->Object().SetParent(&layer->Object());
+        rect->SetAnchorMin({0, 0.5f});
+        rect->SetAnchorMax({0, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeWithCurrentAnchors(0, plateSize.x);
+        rect->SetSizeWithCurrentAnchors(1, plateSize.y);
+    }
+    _labelMoved = true;
+    SetLabelActive(_labelActive);
+    SetX(_rectTransform->AnchoredPosition().x);
+}
+
+void CHeadshotTierLeaderboardUserCard::OnGetFromPool()
+{
+    SetLabelActive(true);
+}
+
+void CHeadshotTierLeaderboardUserCard::OnReturnToPool()
+{
+    SetLabelActive(false);
+}
+
+void CHeadshotTierLeaderboardUserCard::SetLabelActive(bool active)
+{
+    _labelActive = active;
+    if (auto* label = _label.Get(); label && _labelMoved)
+    {
+        label->Object().SetActive(active);
+        NumberRect().Object().SetActive(active);
+    }
 }
 
 void CHeadshotTierLeaderboardUserCard::SetX(float x)
 {
     _rectTransform->SetAnchoredPosition({x, _rectTransform->AnchoredPosition().y});
+    if (auto* label = _label.Get(); label && _labelMoved)
+    {
+        const Platform::vec2 at{x + _labelOffset.x, _rectTransform->AnchoredPosition().y + _labelOffset.y};
+        label->SetAnchoredPosition(at);
+        NumberRect().SetAnchoredPosition(at);
+    }
 }
 
 void CHeadshotTierLeaderboardUserCard::OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal)
