@@ -8,6 +8,7 @@
 #include "data/values/EGlobalVariable.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -141,6 +142,11 @@ TEST_F(CHeadshotEvent2StripTest, MilestonesAreClaimedInOrderOnceEachAndALaterOne
     ASSERT_TRUE(Card(3).CanBeClaimed());
     EXPECT_FALSE(Card(4).CanBeClaimed());
     EXPECT_TRUE(Card(1).IsHandActive()) << "the first milestone reached shows the hand once";
+    // The prize dialog over the screen takes the shared hand away with it; the hand comes back once it has closed.
+    int hands = 0;
+    Player.Bus.Subscribe<CShowTutorialHandSignal>([&hands](const CShowTutorialHandSignal&) { ++hands; });
+    Player.Bus.Send(CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::HeadshotEventRewardDialogMenu)));
+    EXPECT_EQ(hands, 1);
 
     // The third before the first: refused with the tooltip, the strip goes back to the first, which pulses.
     Card(3).TryClaim();

@@ -62,6 +62,7 @@ void CHeadshotEvent2PersonalReward::Initialize()
     _eventBus->Subscribe(this, &CHeadshotEvent2PersonalReward::OnProgressbarValueChanged);
     _eventBus->Subscribe(this, &CHeadshotEvent2PersonalReward::OnRewardClaimed);
     _eventBus->Subscribe(this, &CHeadshotEvent2PersonalReward::OnMenuCloseStart);
+    _eventBus->Subscribe(this, &CHeadshotEvent2PersonalReward::OnMenuCloseEnd);
     _eventBus->Subscribe(this, &CHeadshotEvent2PersonalReward::OnEventEnd);
 }
 
@@ -205,6 +206,11 @@ void CHeadshotEvent2PersonalReward::TryShowTutorialHand(bool canClaim)
     }
     _wasHandShown = true;
     _isActiveHand = true;
+    SendTutorialHand();
+}
+
+void CHeadshotEvent2PersonalReward::SendTutorialHand()
+{
     _eventBus->Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(Platform::CRectTransform::Of(_claimButton->Object())))
                         .SetAnchoredOffset(50, -10));
 }
@@ -296,6 +302,16 @@ void CHeadshotEvent2PersonalReward::OnMenuCloseStart(const OrvaneEngine::CMenuCl
     if (signal.MenuId == static_cast<std::int32_t>(EMenuId::HeadshotEvent2Menu))
     {
         HideTutorialHand();
+    }
+}
+
+void CHeadshotEvent2PersonalReward::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal)
+{
+    // The hand is shared: a menu opened over this one (the prize dialog) has it hidden by whoever guides the map, and
+    // the card still waits for its claim once that menu has gone.
+    if (_isActiveHand && signal.MenuId != static_cast<std::int32_t>(EMenuId::HeadshotEvent2Menu))
+    {
+        SendTutorialHand();
     }
 }
 

@@ -27,6 +27,7 @@ class CUiButton;
 class CUiComponentImage;
 class CUiComponentText;
 class IEventBus;
+struct CMenuCloseEndSignal;
 struct CMenuCloseStartSignal;
 } // namespace OrvaneEngine
 
@@ -88,9 +89,11 @@ private:
     void OnProgressbarValueChanged(const CProgressbarValueChangedSignal& signal);
     void OnRewardClaimed(const CHeadshotEventPersonalRewardClaimedSignal& signal);
     void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
+    void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     void OnEventEnd(const CFakeEventEndSignal& signal);
     void TryShowTutorialHand(bool canClaim);
     void HideTutorialHand();
+    void SendTutorialHand();
     void ClaimCurrentTier();
 
     Platform::CRef<Platform::CRectTransform> _rectTransform;
