@@ -245,8 +245,9 @@ TEST(CTrayColumnRoomTest, AnIconTakesItsCellAndTheSpacingUnderItAndTheFirstThatD
 TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAgainWhenTheFixedIconsAboveItComeOrGo)
 {
     WinMissions(16);
-    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    // The premium subscription first, so that its crown stands right under the fixed icons' plates.
     AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
     AddBankBundle();
     auto& bar = LoadMap();
     Platform::CObject& column = *bar.Object().Parent();
@@ -262,7 +263,7 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
         chestRoomRect.SetSizeDelta(chestRoomSize + vec2(0, extra));
         Frames(3);
     };
-    const std::vector<std::string> all{"Gift", "Premium", CAdTrayOffer::OfferGuid, "Bank"};
+    const std::vector<std::string> all{"Premium", "Gift", CAdTrayOffer::OfferGuid, "Bank"};
 
     struct SStep
     {
@@ -276,7 +277,7 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
         {"no fixed icons", false, false, 0, all},
         {"the daily gift and the chest room", true, true, 0, all},
         // The bank bundle, with its countdown, would then reach into the dock: it waits.
-        {"a third fixed icon", true, true, 194, {"Gift", "Premium", CAdTrayOffer::OfferGuid}},
+        {"a third fixed icon", true, true, 194, {"Premium", "Gift", CAdTrayOffer::OfferGuid}},
         {"the third one gone", true, true, 0, all},
     };
     for (const auto& step : steps)
@@ -287,6 +288,25 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
         for (const auto& icon : bar.TrayIcons())
         {
             EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << step.Name << ": " << icon->GetIconType().FullName();
+        }
+        // Down the column, nothing an icon shows (a badge, a plate, a countdown) meets the next one's.
+        std::vector<std::pair<std::string, Platform::SRect>> shown;
+        for (std::size_t i = 0; i < column.ChildCount(); ++i)
+        {
+            const auto* layout = column.Child(i).GetComponent<Platform::CLayoutElement>();
+            if (layout && !layout->IgnoreLayout() && column.Child(i).ActiveSelf())
+            {
+                shown.emplace_back(column.Child(i).Name(), Extent(column.Child(i)));
+            }
+        }
+        for (const auto& icon : bar.TrayIcons())
+        {
+            shown.emplace_back(icon->GetIconType().FullName(), Extent(icon->GameObject()));
+        }
+        for (std::size_t i = 1; i < shown.size(); ++i)
+        {
+            EXPECT_FALSE(shown[i - 1].second.Overlaps(shown[i].second))
+                << step.Name << ": " << shown[i - 1].first << " and " << shown[i].first;
         }
     }
 }
