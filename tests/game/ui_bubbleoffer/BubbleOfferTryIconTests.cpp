@@ -208,6 +208,26 @@ TEST_F(CBubbleOfferTryIconTest, AnotherTabOpenedWhileTheBubblePopsInHoldsItThere
     EXPECT_TRUE(Icon().IsOut());
 }
 
+TEST_F(CBubbleOfferTryIconTest, ADueBubbleWaitsForTheMapTabAndComesOutWhenItOpens)
+{
+    Win(7);
+    StartupQueue.AddAction(std::make_unique<CCommonStartupAction>([] {}, 1));
+    EnterMainMenu();
+    // The last start-up pop-up led to the armory: the queue empties while the map is away.
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    StartupQueue.Actions.clear();
+    Player.Bus.Send(CLazyTasksCountChangedSignal(0));
+    Player.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::NotEnoughEnergy)));
+    Frames(2);
+    EXPECT_FALSE(Icon().IsOut());
+    EXPECT_EQ(LastShownAt(), -1);
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Store, EMainMenuHudTabId::Armoury));
+    EXPECT_FALSE(Icon().IsOut());
+    Player.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Store));
+    EXPECT_TRUE(Icon().IsOut());
+    EXPECT_EQ(LastShownAt(), 7);
+}
+
 TEST_F(CBubbleOfferTryIconTest, ATapOpensTheSupplyDropAndItsClosingSendsTheBubbleAway)
 {
     Win(7);

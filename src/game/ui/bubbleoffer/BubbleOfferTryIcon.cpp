@@ -121,8 +121,21 @@ CTask<> CBubbleOfferTryIcon::CheckNextFrame()
 
 void CBubbleOfferTryIcon::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
 {
+    if (signal.OpenedTab == EMainMenuHudTabId::Map)
+    {
+        _awayFromMap = false;
+    }
+    else if (signal.ClosedTab == EMainMenuHudTabId::Map)
+    {
+        _awayFromMap = true;
+    }
     if (!_isActive)
     {
+        // A bubble due while another tab was open waited for the map.
+        if (!_awayFromMap)
+        {
+            TryComeOut();
+        }
         return;
     }
     if (signal.OpenedTab == EMainMenuHudTabId::Map)
@@ -152,7 +165,8 @@ int CBubbleOfferTryIcon::LastShownAt() const
 
 void CBubbleOfferTryIcon::TryComeOut()
 {
-    if (_isActive || !_gameModeManager->IsGameModeActive(EGameMode::MainMenu))
+    // Out behind another tab, it would drift away unseen with its count spent.
+    if (_isActive || _awayFromMap || !_gameModeManager->IsGameModeActive(EGameMode::MainMenu))
     {
         return;
     }

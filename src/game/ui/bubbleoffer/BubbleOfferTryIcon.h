@@ -78,6 +78,8 @@ private:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     bool _isActive = false;
+    // Another tab of the main menu is open: the bubble neither comes out nor drifts there.
+    bool _awayFromMap = false;
     Platform::CTween _rotateTween;
     Platform::CTween _scaleTween;
     Platform::CTween _moveTween;
