@@ -13,6 +13,7 @@
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/ShopHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "server/liveevents/LiveEventRecords.h"
 #include "server/shop/ShopCatalogue.h"
 #include "server/store/UserMerge.h"
 
@@ -118,14 +119,31 @@ CHitHandler::CHitHandler(CAccountStore& store, CClock clock, std::optional<CStor
 {
 }
 
-std::optional<CModifiedUserDataDto> CHitHandler::EchoOf(std::vector<CPurchaseDto> accepted)
+std::optional<CLiveEventsDto> CHitHandler::LiveEventsToSend(std::int64_t accountId, std::int64_t nowInMs, bool always)
 {
-    if (accepted.empty())
+    const auto stored = _store.User(accountId);
+    CLiveEventsDto answer = LiveEventsAnswer(stored ? MergedUser(*stored, _store.BatchItems(accountId)) : std::string(), nowInMs);
+    const bool changed = _store.NoteLiveEventsSent(accountId, DigestOf(WriteWireText(answer)));
+    if (!changed && !always)
     {
         return std::nullopt;
     }
-    return CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::move(accepted), std::nullopt, "",
-                                false);
+    return answer;
+}
+
+std::optional<CModifiedUserDataDto> CHitHandler::ChangesOf(std::vector<CPurchaseDto> accepted, std::optional<CLiveEventsDto> liveEvents)
+{
+    if (accepted.empty() && !liveEvents)
+    {
+        return std::nullopt;
+    }
+    CNullableArray<CPurchaseDto> purchases;
+    if (!accepted.empty())
+    {
+        purchases = std::move(accepted);
+    }
+    return CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::move(purchases), std::move(liveEvents),
+                                "", false);
 }
 
 std::shared_ptr<IHit> CHitHandler::Handle(const IHit& request)
@@ -228,13 +246,12 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         }
         if (hit.DeviceUser && !conflict)
         {
-            _store.ReplaceUser(account->Id, WriteWireText(*hit.DeviceUser));
+            _store.ReplaceUser(account->Id, UserWithAdmittedLiveEvents(WriteWireText(*hit.DeviceUser), now));
         }
         const std::string token = openSession(*account);
-        CServerUserDto user(
-            CIdentificationDto(account->PublicId, account->PublicIdShort, ""), OffersFor(ShopStateOf(account->Id, now, true)),
-            CLiveEventsDto(std::vector<CLiveEventDto>{}, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{}, ""),
-            CUserAuthDto(token), std::nullopt, "");
+        CServerUserDto user(CIdentificationDto(account->PublicId, account->PublicIdShort, ""),
+                            OffersFor(ShopStateOf(account->Id, now, true)), LiveEventsToSend(account->Id, now, true), CUserAuthDto(token),
+                            std::nullopt, "");
         auto answer = std::make_shared<CConnectResponse>();
         answer->ConflictUser = std::move(conflict);
         answer->User = std::move(user);
@@ -290,8 +307,8 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
                 }
             }
         }
-        _store.ReplaceUser(account->Id, UserKeepingPurchases(WriteWireText(*hit.User), keep));
-        return std::make_shared<CUserUpdateResponse>(token, EchoOf(std::move(accepted)));
+        _store.ReplaceUser(account->Id, UserKeepingPurchases(UserWithAdmittedLiveEvents(WriteWireText(*hit.User), now), keep));
+        return std::make_shared<CUserUpdateResponse>(token, ChangesOf(std::move(accepted), std::nullopt));
     }
 
     case EHit::UseLocalUserRequest:
@@ -304,7 +321,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         }
         if (hit.User)
         {
-            _store.ReplaceUser(account->Id, WriteWireText(*hit.User));
+            _store.ReplaceUser(account->Id, UserWithAdmittedLiveEvents(WriteWireText(*hit.User), now));
         }
         return std::make_shared<CUseLocalUserResponse>();
     }
@@ -335,11 +352,14 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
                 }
                 accepted.push_back(std::move(purchase));
             }
-            items.push_back(std::move(item));
+            if (auto admitted = AdmittedLiveEventItem(std::move(item), now))
+            {
+                items.push_back(std::move(*admitted));
+            }
         }
         _store.MergeBatch(account->Id, items);
-        auto echo = EchoOf(std::move(accepted));
-        return std::make_shared<CModifiedDataBatchResponse>(echo ? std::move(*echo) : ReadWireText<CModifiedUserDataDto>("{}"));
+        auto changes = ChangesOf(std::move(accepted), LiveEventsToSend(account->Id, now, false));
+        return std::make_shared<CModifiedDataBatchResponse>(changes ? std::move(*changes) : ReadWireText<CModifiedUserDataDto>("{}"));
     }
 
     case EHit::DailyResetRequest:
@@ -440,7 +460,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
     }
 
     default:
-        // Live events, duels, account linking and cross-promotion are not served yet.
+        // Duels, account linking and cross-promotion are not served yet.
         return std::make_shared<CErrorResponse>();
     }
 }

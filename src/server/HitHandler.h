@@ -14,6 +14,7 @@
 
 namespace ServerData
 {
+class CLiveEventsDto;
 class CModifiedUserDataDto;
 class CPurchaseDto;
 } // namespace ServerData
@@ -48,8 +49,13 @@ private:
     SShopState ShopStateOf(std::int64_t accountId, std::int64_t nowInMs, bool serving);
     /// Answers the request for the first open step of today's chain; anything else is a mismatch and an error reply.
     std::shared_ptr<ServerData::IHit> BuyTreasureStep(std::int64_t accountId, const std::string& offerGuid, std::int64_t nowInMs);
-    /// The changes a reply brings for the purchases an upload accepted, new or not: the game marks them as the server's.
-    static std::optional<ServerData::CModifiedUserDataDto> EchoOf(std::vector<ServerData::CPurchaseDto> accepted);
+    /// The live events an account is told at a time, noted as sent. Unless `always` (the connect answer carries them
+    /// whatever went before), none when the account was last sent the same: the same instances, records and active one.
+    std::optional<ServerData::CLiveEventsDto> LiveEventsToSend(std::int64_t accountId, std::int64_t nowInMs, bool always);
+    /// The changes a reply brings: the purchases an upload accepted, new or not (the game marks them as the server's),
+    /// and the live events when they changed; none when there are neither.
+    static std::optional<ServerData::CModifiedUserDataDto> ChangesOf(std::vector<ServerData::CPurchaseDto> accepted,
+                                                                     std::optional<ServerData::CLiveEventsDto> liveEvents);
 
     CAccountStore& _store;
     CClock _clock;

@@ -173,7 +173,8 @@ CAccountStore::CAccountStore(const std::filesystem::path& file) : _impl(std::mak
         "CREATE INDEX IF NOT EXISTS purchase_ledger_offer ON purchase_ledger(account_id, offer_guid);"
         "CREATE TABLE IF NOT EXISTS treasure_steps (account_id INTEGER NOT NULL, day INTEGER NOT NULL, offer_guid TEXT NOT NULL,"
         " PRIMARY KEY (account_id, day, offer_guid));"
-        "CREATE TABLE IF NOT EXISTS treasure_days (account_id INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
+        "CREATE TABLE IF NOT EXISTS treasure_days (account_id INTEGER PRIMARY KEY, day INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS live_events_sent (account_id INTEGER PRIMARY KEY, digest TEXT NOT NULL);");
 }
 
 CAccountStore::~CAccountStore() = default;
@@ -262,7 +263,7 @@ void CAccountStore::Delete(std::int64_t accountId)
         {
             for (const char* sql : {"DELETE FROM batch_items WHERE account_id = ?1", "DELETE FROM purchase_ledger WHERE account_id = ?1",
                                     "DELETE FROM treasure_steps WHERE account_id = ?1", "DELETE FROM treasure_days WHERE account_id = ?1",
-                                    "DELETE FROM accounts WHERE id = ?1"})
+                                    "DELETE FROM live_events_sent WHERE account_id = ?1", "DELETE FROM accounts WHERE id = ?1"})
             {
                 CStatement(_impl->Db, sql).Bind(1, accountId).Step();
             }
@@ -425,6 +426,22 @@ bool CAccountStore::NoteTreasureDayServed(std::int64_t accountId, std::int64_t d
                                   " ON CONFLICT(account_id) DO UPDATE SET day = excluded.day WHERE excluded.day > treasure_days.day")
                 .Bind(1, accountId)
                 .Bind(2, day)
+                .Step();
+            return sqlite3_changes(_impl->Db) > 0;
+        });
+}
+
+bool CAccountStore::NoteLiveEventsSent(std::int64_t accountId, const std::string& digest)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db,
+                       "INSERT INTO live_events_sent (account_id, digest) VALUES (?1, ?2)"
+                       " ON CONFLICT(account_id) DO UPDATE SET digest = excluded.digest WHERE excluded.digest <> live_events_sent.digest")
+                .Bind(1, accountId)
+                .Bind(2, digest)
                 .Step();
             return sqlite3_changes(_impl->Db) > 0;
         });

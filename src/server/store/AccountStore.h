@@ -105,6 +105,10 @@ public:
     /// Notes that the account was sent the chain of a day; true the first time for that day.
     bool NoteTreasureDayServed(std::int64_t accountId, std::int64_t day);
 
+    /// Notes the digest of the live events an account was last sent; true when it differs from the one noted before
+    /// (or none was), that is when the account has not been sent these yet.
+    bool NoteLiveEventsSent(std::int64_t accountId, const std::string& digest);
+
     void SavePreset(const std::string& name, const std::string& userJson);
     std::optional<std::string> Preset(const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "server/LocalServer.h"
 
+#include "platform/core/DeviceClock.h"
 #include "platform/device/DataFolder.h"
+#include "data/features/liveevents/LiveEventCalendar.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
@@ -267,8 +269,9 @@ TEST_F(LocalServerTest, EveryBatchFieldReachesTheServersPlayer)
     second->CampaignMissions = std::vector<CMissionWithChapterDto>{{EChapterId::Chapter1, CMissionDto(EMissionType::Normal, 1, true)}};
     second->LeagueUser = CLeagueUserDto(ELeagueRankId::Silver, 40, 12);
     second->PlayStyles = CPlayStylesDto(std::vector<CPlayStyleCounterDto>{{EPlayStyleId::Ghost, 3}});
-    second->LiveEvents = std::vector<CLiveEventDataDto>{{"event-7", std::vector<bool>{true, false}}};
-    second->ActiveEventInstanceId = "event-7";
+    const std::string instance = CLiveEventExtensions::GetInstanceId(CLiveEventCalendar::ServedAt(Platform::CDeviceClock::UnixMs())[0]);
+    second->LiveEvents = std::vector<CLiveEventDataDto>{{instance, std::vector<bool>{true, false}}};
+    second->ActiveEventInstanceId = instance;
     second->Purchases = std::vector<CPurchaseDto>{Purchase("p1")};
     ASSERT_EQ(Send({first, second}).size(), 2u);
 
@@ -319,8 +322,8 @@ TEST_F(LocalServerTest, EveryBatchFieldReachesTheServersPlayer)
     ASSERT_TRUE(user.PlayStyles() && user.PlayStyles()->CountersDto() && user.PlayStyles()->CountersDto()->size() == 1u);
     EXPECT_EQ((*user.PlayStyles()->CountersDto())[0].Counter(), 3);
     ASSERT_TRUE(user.LiveEvents() && user.LiveEvents()->EventsDataRecords() && user.LiveEvents()->EventsDataRecords()->size() == 1u);
-    EXPECT_EQ((*user.LiveEvents()->EventsDataRecords())[0].EventInstanceId(), "event-7");
-    EXPECT_EQ(user.LiveEvents()->ActiveEventInstanceId(), "event-7");
+    EXPECT_EQ((*user.LiveEvents()->EventsDataRecords())[0].EventInstanceId(), instance);
+    EXPECT_EQ(user.LiveEvents()->ActiveEventInstanceId(), instance);
 }
 
 TEST_F(LocalServerTest, TokensReachOnlyTheirOwnAccount)
