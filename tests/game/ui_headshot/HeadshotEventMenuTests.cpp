@@ -130,7 +130,7 @@ protected:
 TEST_F(CHeadshotEventMenuTest, WhileTheEventRunsTheTiersStandHighestFirstWithThePlayersShareAndPrize)
 {
     // The top tier has no upper bound: 250 headshots stand in it.
-    SetRows({{false, 250}, {false, 60}, {true, 40}, {false, 35}, {false, 2}});
+    SetRows({{false, 250}, {false, 60}, {true, 40}, {false, 35}, {false, 2}, {false, 2}, {false, 2}});
     auto& menu = Open();
     ASSERT_NE(menu.ActivePanel(), nullptr);
     EXPECT_EQ(menu.ActivePanel(), menu.FindPanel(EHeadshotEventMenuPanelType::Tiers));
@@ -152,6 +152,14 @@ TEST_F(CHeadshotEventMenuTest, WhileTheEventRunsTheTiersStandHighestFirstWithThe
     ASSERT_EQ(tier3.size(), 2u);
     EXPECT_TRUE(tier3.back()->IsPlayer());
     EXPECT_EQ(tier3.back()->Object().SiblingIndex(), tier3.size() - 1);
+    // Three bots on two headshots stand on one spot of tier 1: one rank shows, not three piled up.
+    ASSERT_EQ(cards[5]->Users().size(), 3u);
+    std::size_t ranks = 0;
+    for (auto* number : cards[5]->Object().FindPath("Track/Numbers")->GetComponentsInChildren<OrvaneEngine::CUiComponentText>(false))
+    {
+        ranks += number->Object().ActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(ranks, 1u);
 
     // The third place's share is 5 percent of each prize, one decimal, and the prize is its share of the pool.
     EXPECT_EQ(Text(menu.Object(), "Main/Body/Rewards/YourRewards"), "Your prize: 5.0% of the pool");

@@ -15,6 +15,8 @@
 #include "game/ui/headshot/leaderboards/HeadshotTierLeaderboardData.h"
 #include "game/ui/headshot/leaderboards/HeadshotTierLeaderboardUserCard.h"
 
+#include <cmath>
+
 namespace Morvik
 {
 
@@ -83,6 +85,7 @@ void CHeadshotTierCard::RepaintUsers()
     // Fewest headshots first, so the leaders are drawn over the rest; equal counts keep their rank order.
     Platform::StableSort(users, [](const auto* a, const auto* b) { return a->Kills() < b->Kills(); });
     CHeadshotTierLeaderboardUserCard* player = nullptr;
+    std::vector<CHeadshotTierLeaderboardUserCard*> drawn;
     for (std::size_t i = 0; i < users.size(); ++i)
     {
         auto& card = pool.Get<CHeadshotTierLeaderboardUserCard>();
@@ -96,12 +99,37 @@ void CHeadshotTierCard::RepaintUsers()
         {
             player = &card;
         }
+        else
+        {
+            drawn.push_back(&card);
+        }
     }
+    if (player)
+    {
+        drawn.push_back(player);
+    }
+    HideCoveredRanks(drawn);
     if (player)
     {
         // Drawn over the others; the burst belongs to the tier the player has just reached.
         player->SetViewIndex(static_cast<int>(users.size()) + 1);
         TryPlayTierUpParticle();
+    }
+}
+
+void CHeadshotTierCard::HideCoveredRanks(const std::vector<CHeadshotTierLeaderboardUserCard*>& drawn)
+{
+    // Bots of equal headshots stand on one spot; only the rank of the avatar drawn over them can be read.
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+    {
+        const float x = drawn[i]->TargetX();
+        const float width = drawn[i]->RectTransform().Size().x;
+        bool covered = false;
+        for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j)
+        {
+            covered = std::abs(drawn[j]->TargetX() - x) < width;
+        }
+        drawn[i]->SetLabelShown(!covered);
     }
 }
 

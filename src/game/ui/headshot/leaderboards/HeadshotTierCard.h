@@ -60,6 +60,7 @@ public:
 
 private:
     OrvaneEngine::CSimpleEnginePool& UsersPool();
+    void HideCoveredRanks(const std::vector<CHeadshotTierLeaderboardUserCard*>& drawn);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _tierText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _killsText;

@@ -150,6 +150,11 @@ void CHeadshotTierLeaderboardUserCard::SetLabelLayers(Platform::CRectTransform& 
     SetX(_rectTransform->AnchoredPosition().x);
 }
 
+void CHeadshotTierLeaderboardUserCard::SetLabelShown(bool shown)
+{
+    SetLabelActive(shown);
+}
+
 void CHeadshotTierLeaderboardUserCard::OnGetFromPool()
 {
     SetLabelActive(true);

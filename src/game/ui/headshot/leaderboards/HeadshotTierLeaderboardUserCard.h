@@ -55,6 +55,10 @@ public:
     /// stand on one another are then drawn as three batches (pictures, plates, numbers) rather than three an avatar.
     /// Plate and number still follow the avatar.
     void SetLabelLayers(Platform::CRectTransform& plates, Platform::CRectTransform& numbers);
+    /// Where the avatar comes to stand on its track.
+    float TargetX() const { return TrackLength() * _progress; }
+    /// A rank plate that an avatar drawn later would cover is left out, so ranks never pile up unreadably.
+    void SetLabelShown(bool shown);
     void OnGetFromPool() override;
     void OnReturnToPool() override;
 
