@@ -70,6 +70,17 @@ void CHeadshotQueueMenu::Initialize()
     _countdown->SetTimeTextFunc([this] { return UpdateCountdownText(); });
     _timeFormat = &OrvaneEngine::IOrvaneTimeSpanProvider::ProviderDefaultTwoParts();
     Bus().Subscribe<CConnectionStatusRefreshSignal>(*this, [this](const CConnectionStatusRefreshSignal&) { OnConnectionStatusRefresh(); });
+    Bus().Subscribe<CFakeEventRefreshSignal>(*this, [this](const CFakeEventRefreshSignal&) { OnEventRefresh(); });
+}
+
+void CHeadshotQueueMenu::OnEventRefresh()
+{
+    // The event left the queue by itself: the clock jumped past its end (the countdown only calls back within a
+    // second of its target) or the event's own tick came first. The event menu follows all the same.
+    if (_openedInQueue && !IsInQueue())
+    {
+        OnQueueTimerExpired();
+    }
 }
 
 void CHeadshotQueueMenu::OnConnectionStatusRefresh()
@@ -143,6 +154,7 @@ void CHeadshotQueueMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
     _queueLeft = false;
+    _openedInQueue = IsInQueue();
     _searchingForPlayersTextAnimator->StartAnimation(std::string(HeadshotQueueMenuDetail::SearchIcon) + " " +
                                                      Translate("HeadshotEvent.SearchingForPlayers"));
     if (IsInQueue() && Event().InitialQueuePosition() <= 0)

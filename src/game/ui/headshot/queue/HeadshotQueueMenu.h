@@ -88,6 +88,7 @@ private:
     void SkipQueue();
     void OnQueueTimerExpired();
     void OnConnectionStatusRefresh();
+    void OnEventRefresh();
     CHeadshotManiaFakeEvent& Event() const;
     std::string Translate(const std::string& key) const;
 
@@ -110,6 +111,8 @@ private:
     int _shownHardCurrencyPrice = 0;
     /// The opening's queue ran out or was skipped: the hand-over to the next event is made once.
     bool _queueLeft = false;
+    /// The event stood in the queue when the menu opened, so its leaving the queue hands over to the event menu.
+    bool _openedInQueue = false;
     /// Whether the table shows the online or the no-connection variant.
     bool _shownOnline = false;
 
