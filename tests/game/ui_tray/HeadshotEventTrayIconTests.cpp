@@ -186,4 +186,27 @@ TEST_F(CHeadshotEventTrayIconTest, TheTimeGivesWayOfflineAndAtTheEndAndTheQueueO
     Shot("tray_headshot_queue");
 }
 
+TEST_F(CHeadshotEventTrayIconTest, ASavedEventWithoutThePlayersRowCountsNothingAndStillOpens)
+{
+    StartEvent();
+    CompleteEventTutorial();
+    BackFromMissionWith(3);
+    Seconds(1);
+    ASSERT_EQ(Text("Counter/Text"), "3");
+    // A damaged record: the board lost the player's row.
+    Mania().Leaderboard().Clear();
+    Player.Bus.Send(CFakeEventRefreshSignal(EHeadshotManiaEventState::Active));
+    Frame();
+    EXPECT_EQ(Text("Counter/Text"), "0");
+    EXPECT_EQ(Icon().ClaimableRewardsCount(), 0);
+    BackFromMissionWith(2);
+    Seconds(1);
+    EXPECT_EQ(Text("Counter/Text"), "0") << "headshots without a row have nowhere to count";
+    TapIcon();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::HeadshotEventMenu});
+    EXPECT_EQ(Errors.Lines().size(), 1u) << "only the menu this scene lacks";
+    EXPECT_EQ(Errors.Count("No menu reference with id 31"), 1);
+    Errors.Clear();
+}
+
 } // namespace HeadshotEventTrayIconTests
