@@ -312,8 +312,10 @@ void CHeadshotQueueMenu::OnQueueTimerExpired()
     {
         Bus().Send(CHeadshotEventQueueFinishSignal{});
     }
-    // This menu goes and the event menu comes in its place, asked for once.
-    Bus().Send(COpenMenuSignal(EMenuId::HeadshotEventMenu, true));
+    // This menu goes and the event menu comes in its place, asked for once. This menu is closed by itself rather than
+    // as the topmost one, which a pop-up over it (the gold packs) may be.
+    CloseThisMenu();
+    Bus().Send(COpenMenuSignal(EMenuId::HeadshotEventMenu, false));
 }
 
 void CHeadshotQueueMenu::OnMenuCloseEnd()
