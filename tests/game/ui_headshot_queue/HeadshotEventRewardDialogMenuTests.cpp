@@ -156,6 +156,7 @@ TEST_F(CHeadshotEventRewardDialogTest, APoolWithMoreCurrenciesThanSlotsShowsWhat
     EXPECT_EQ(ActiveSlots(menu).size(), 1u);
     menu.RepaintRewards({});
     EXPECT_TRUE(ActiveSlots(menu).empty());
+    EXPECT_EQ(warnings.Lines().size(), 2u) << "an empty pool is told too";
 }
 
 } // namespace HeadshotEventRewardDialogTests

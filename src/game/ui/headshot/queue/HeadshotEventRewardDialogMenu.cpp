@@ -58,6 +58,10 @@ void CHeadshotEventRewardDialogMenu::RepaintRewards(const std::vector<std::share
         slot->Hide();
     }
     _weaponCard->SetActive(false);
+    if (pool.empty())
+    {
+        LogWarning("The headshot event's prize pool is empty: its dialog shows no prize");
+    }
     std::size_t index = 0;
     for (const auto& entry : pool)
     {
