@@ -152,6 +152,10 @@ TEST_F(CHeadshotEvent2StripTest, MilestonesAreClaimedInOrderOnceEachAndALaterOne
     Card(3).TryClaim();
     Seconds(0.5f);
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.ClaimPreviousReward"});
+    // Half way through its second swell.
+    EXPECT_GT(Card(1).Object().FindPath("Holder")->Transform().LocalScale().x, 1.05f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Card(1).Object().FindPath("Holder")->Transform().LocalScale().x, 1.0f) << "two swells, then it rests";
     EXPECT_EQ(Paid, 0);
     EXPECT_EQ(Event().PersonalRewards().CurrentTier(), 1);
 
