@@ -10,6 +10,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
 #include "game/save/SavedGameData.h"
+#include "support/LogCapture.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
@@ -318,4 +319,11 @@ TEST_F(CHeadshotEventTest, PrizesShareThePoolByPositionAndOnlyTheFirstWinsTheRif
     // 0.1 percent of the hard currency rounds to 1; of a small pool it would round to nothing and be left out.
     Event().SetPrizePoolRewards({CConsumableValueEntity::HardCurrency(4)});
     EXPECT_TRUE(prizes.GetPrizeRewards(45).empty());
+
+    // A saved pool may hold a tag that is no rifle of the table: it is no prize, logged, and the rest is still shared.
+    Event().SetPrizePoolRewards({CConsumableValueEntity::HardCurrency(1000), CTagValueEntity::NoAds()});
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+    EXPECT_FALSE(prizes.CanGetWeaponReward());
+    EXPECT_EQ(prizes.GetPrizeRewards(1).size(), 1u);
+    EXPECT_TRUE(warnings.Contains("NoAds"));
 }

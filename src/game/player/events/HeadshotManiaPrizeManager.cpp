@@ -1,5 +1,6 @@
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 
+#include "platform/core/Log.h"
 #include "engine/math/Math.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -38,7 +39,19 @@ float CHeadshotManiaPrizeManager::GetPlayerPrizePercent() const
 
 bool CHeadshotManiaPrizeManager::IsUnownedPrizeWeapon(const IValueEntity& prize) const
 {
-    return dynamic_cast<const CTagValueEntity*>(&prize) && !_weapons.IsOwnedAtCurrentTier(_weaponsConfig.GetWeaponConfig(prize.Id()).Id());
+    if (!dynamic_cast<const CTagValueEntity*>(&prize))
+    {
+        return false;
+    }
+    // A saved pool is read as it was written: a tag that names no rifle of the table wins nothing, and the screens that
+    // show the prizes go on with the rest.
+    const auto* weapon = _weaponsConfig.TryGetWeaponConfig(prize.Id());
+    if (!weapon)
+    {
+        Platform::LogWarning("The headshot event's prize pool holds {}, which is no rifle", Platform::EnumName(prize.Id()));
+        return false;
+    }
+    return !_weapons.IsOwnedAtCurrentTier(weapon->Id());
 }
 
 std::vector<std::shared_ptr<IValueEntity>> CHeadshotManiaPrizeManager::GetPrizeRewards(int position) const

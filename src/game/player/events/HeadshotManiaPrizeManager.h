@@ -28,7 +28,8 @@ public:
     int GetPlayerPosition() const;
     float GetPlayerPrizePercent() const;
     std::vector<std::shared_ptr<ServerData::IValueEntity>> GetPrizeRewards(int position) const;
-    /// The pool holds a rifle the player does not have at the current tier. Throws for a rifle the table lacks.
+    /// The pool holds a rifle the player does not have at the current tier; a tag the weapons table lacks is logged
+    /// and counts as none.
     bool CanGetWeaponReward() const;
     /// The player has the event's rifle and has not yet seen the marker for it.
     bool CanShowMarkerForClaimedWeaponReward() const;
