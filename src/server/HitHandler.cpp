@@ -122,7 +122,7 @@ CHitHandler::CHitHandler(CAccountStore& store, CClock clock, std::optional<CStor
 std::optional<CLiveEventsDto> CHitHandler::LiveEventsToSend(std::int64_t accountId, std::int64_t nowInMs, bool always)
 {
     const auto stored = _store.User(accountId);
-    CLiveEventsDto answer = LiveEventsAnswer(stored ? MergedUser(*stored, _store.BatchItems(accountId)) : std::string(), nowInMs);
+    CLiveEventsDto answer = LiveEventsAnswer(stored ? MergedLiveEvents(*stored, _store.BatchItems(accountId)) : std::string(), nowInMs);
     const bool changed = _store.NoteLiveEventsSent(accountId, DigestOf(WriteWireText(answer)));
     if (!changed && !always)
     {

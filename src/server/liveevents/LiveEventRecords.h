@@ -26,8 +26,8 @@ std::string UserWithAdmittedLiveEvents(const std::string& userJson, std::int64_t
 
 /// What a player is told of the live events at a time: the instances the calendar serves, the player's stored
 /// records of those instances, those of them in their last chance as pending claims, and the stored active instance.
-/// The arrays are never null. The user is the stored player's wire text with its batch items laid over it, empty
-/// for a player the server does not have yet.
+/// The arrays are never null. The user is the wire text of the stored player's live events with its batch items laid
+/// over them (MergedLiveEvents), or of the whole player; empty for a player the server does not have yet.
 ServerData::CLiveEventsDto LiveEventsAnswer(const std::string& userJson, std::int64_t nowInMs);
 
 } // namespace LocalServer

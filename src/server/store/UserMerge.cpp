@@ -332,6 +332,24 @@ std::string MergedUser(const std::string& userJson, const std::vector<CAccountSt
     return user.Dump();
 }
 
+std::string MergedLiveEvents(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items)
+{
+    const Platform::CJson stored = userJson.empty() ? Platform::CJson() : Platform::CJson::Parse(userJson);
+    Platform::CJson user = Platform::CJson::MakeObject();
+    if (const auto* liveEvents = stored.IsObject() ? stored.Find("LiveEvents") : nullptr)
+    {
+        user.Set("LiveEvents", *liveEvents);
+    }
+    for (const auto& item : items)
+    {
+        if (item.Field == "LiveEvents" || item.Field == "ActiveEventInstanceId")
+        {
+            UserMergeDetail::LayItem(user, item);
+        }
+    }
+    return user.Dump();
+}
+
 std::string UserKeepingPurchases(const std::string& userJson, const std::vector<bool>& keep)
 {
     Platform::CJson user = Platform::CJson::Parse(userJson);

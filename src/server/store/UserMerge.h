@@ -23,6 +23,10 @@ std::vector<CAccountStore::SBatchItem> BatchItemsOf(const ServerData::CModifiedD
 /// The stored player (its wire text) with the batch items laid over it, in the order given.
 std::string MergedUser(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items);
 
+/// The live events of the stored player with the batch items laid over them as MergedUser lays them, as the wire
+/// text of a player that holds nothing else: what the live-event answer reads, for one parse of the stored player.
+std::string MergedLiveEvents(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items);
+
 /// The player's wire text with only the purchases of its list that keep marks, in its order.
 std::string UserKeepingPurchases(const std::string& userJson, const std::vector<bool>& keep);
 
