@@ -365,4 +365,23 @@ TEST_F(CHeadshotEventMenuTest, TheRewardDialogComesOnceAnEventCycleWhileThePoolH
     EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventRewardDialogMenu), 1) << "once a cycle";
 }
 
+/// The same menu in a larger 9:16 window.
+class CLargeHeadshotEventMenuTest : public CLargeWindow<CHeadshotEventMenuTest>
+{
+};
+
+TEST_F(CLargeHeadshotEventMenuTest, TheTiersAndTheNoConnectionPanelFitALargerWindow)
+{
+    SetRows({{false, 90}, {true, 40}, {false, 3}});
+    auto& menu = Open();
+    ExpectTextsFit(menu.Object());
+    Shot("headshot_event_tiers_large");
+    Close();
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    Open();
+    ASSERT_EQ(menu.ActivePanel(), menu.FindPanel(EHeadshotEventMenuPanelType::Offline));
+    ExpectTextsFit(menu.Object());
+    Shot("headshot_event_offline_large");
+}
+
 } // namespace HeadshotEventMenuTests

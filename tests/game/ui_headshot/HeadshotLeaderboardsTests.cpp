@@ -102,7 +102,8 @@ TEST(CHeadshotTierProgressTest, ARowMadeWhereAGoneRowStoodStartsFromTheTracksSta
     EXPECT_LE(CHeadshotTierAnimationVisitor::Size(), before) << "the gone row's entry is dropped";
 }
 
-/// How many currency slots each component of the event's layouts lays out, by the layout and the object's path.
+/// How many currency slots each component of the event's layouts lays out (a list of currency slots in any of its
+/// fields), by the layout, the object's path and the field.
 void CountSlots(const Platform::CJson& node, const std::string& path, std::map<std::string, std::size_t>& slots)
 {
     if (const auto* components = node.Find("components"))
@@ -110,10 +111,18 @@ void CountSlots(const Platform::CJson& node, const std::string& path, std::map<s
         for (std::size_t i = 0; i < components->Size(); ++i)
         {
             const auto* fields = components->At(i).Find("fields");
-            const auto* currencies = fields ? fields->Find("currencyRewards") : nullptr;
-            if (currencies && currencies->IsArray())
+            if (!fields || !fields->IsObject())
             {
-                slots[path + "#" + components->At(i).At("type").AsString()] = currencies->Size();
+                continue;
+            }
+            for (const auto& [name, value] : fields->AsObject())
+            {
+                const bool isSlots = value.IsArray() && value.Size() > 0 && value.At(0).IsString() &&
+                                     value.At(0).AsString().ends_with("#CLeaderboardCurrencyReward");
+                if (isSlots)
+                {
+                    slots[path + "#" + components->At(i).At("type").AsString() + "." + name] = value.Size();
+                }
             }
         }
     }
@@ -160,7 +169,8 @@ TEST(CHeadshotRewardSlotsTest, TheShippedPoolAndEveryRanksPrizeFitEveryPanelAndR
             CountSlots(loader.Expand(Platform::LoadYamlFile(entry.path()), name), name, slots);
         }
     }
-    ASSERT_FALSE(slots.empty());
+    // The first layout's panels and rows, the second's, and the reward dialog's.
+    EXPECT_GE(slots.size(), 6u);
     for (const auto& [where, count] : slots)
     {
         EXPECT_GE(count, currencies) << where;
