@@ -209,4 +209,22 @@ TEST_F(CHeadshotEventTrayIconTest, ASavedEventWithoutThePlayersRowCountsNothingA
     Errors.Clear();
 }
 
+TEST_F(CHeadshotEventTrayIconTest, TheBadgeCountsTheMilestonesDueInTheSecondLayoutOnly)
+{
+    StartEvent();
+    EXPECT_EQ(Icon().ClaimableRewardsCount(), 0);
+    const auto& rewards = Mania().PersonalRewards();
+    // Enough headshots for the first two milestones.
+    BackFromMissionWith(rewards.GetMaxCountKillsForTier(2));
+    Seconds(1);
+    EXPECT_EQ(Icon().ClaimableRewardsCount(), 2);
+    Player.Remote.Overrides[ERemoteConfigKey::HeadshotManiaEvent2Variant] = "false";
+    EXPECT_EQ(Icon().ClaimableRewardsCount(), 0) << "the first layout has no milestones";
+    Player.Remote.Overrides.erase(ERemoteConfigKey::HeadshotManiaEvent2Variant);
+    Mania().SetEventState(EHeadshotManiaEventState::PendingResults);
+    Player.Bus.Send(CFakeEventRefreshSignal(EHeadshotManiaEventState::PendingResults));
+    Frame();
+    EXPECT_EQ(Icon().ClaimableRewardsCount(), 0) << "nothing is claimed once the event has ended";
+}
+
 } // namespace HeadshotEventTrayIconTests
