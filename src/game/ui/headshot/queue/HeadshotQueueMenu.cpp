@@ -108,6 +108,8 @@ void CHeadshotQueueMenu::InitializeSkipButtons()
     _adSkipButton->SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::HeadshotEventQueueSkip,
                                                                              ServerData::CAdvertisementValueEntity::RewardedAdType));
     _adSkipButton->SetAdText(Translate("Generic.Free"));
+    _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&)
+                                                { _adSkipButton->SetAdText(Translate("Generic.Free")); });
 }
 
 std::int64_t CHeadshotQueueMenu::GetTimestampInMs() const
