@@ -4,11 +4,16 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/Slider.h"
+#include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
+#include "engine/widgets/UiSpriteSwapper.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/contracts/Contract.h"
@@ -17,6 +22,7 @@
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/hud/TweenExtensions.h"
+#include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 #include <algorithm>
 
@@ -31,6 +37,10 @@ constexpr float HiddenOffsetY = 100;
 constexpr float SlideDuration = 0.2f;
 constexpr float CountDelay = 0.2f;
 constexpr float CountDuration = 0.5f;
+constexpr float ClaimPopDelay = 0.2f;
+constexpr float ClaimPopDuration = 0.3f;
+constexpr int DailyFrame = 0;
+constexpr int WeeklyFrame = 1;
 } // namespace ContractNotifyCardDetail
 
 CContractNotifyData::CContractNotifyData(std::shared_ptr<CContract> data, int prevProgress)
@@ -63,8 +73,10 @@ float CContractNotifyData::GetProgressPercent() const
     return static_cast<float>(CurrentProgress()) / static_cast<float>(MaxProgress());
 }
 
-void CContractNotifyCard::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user)
+void CContractNotifyCard::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user,
+                                 OrvaneEngine::IAudioManager& audioManager)
 {
+    _audioManager = &audioManager;
     _eventBus = &eventBus;
     _translation = &translation;
     _user = &user;
@@ -72,6 +84,8 @@ void CContractNotifyCard::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine
 
 void CContractNotifyCard::Construct()
 {
+    _gotoButtonRectTransform = _claimGotoButton->Object().RequireComponent<CRectTransform>();
+    _claimGotoButton->SetAction([this] { ProcessGotoAction(); });
     _cardGotoButton->SetAction([this] { ProcessGotoAction(); });
     HideNow();
 }
@@ -84,9 +98,30 @@ void CContractNotifyCard::HideNow()
 
 void CContractNotifyCard::Repaint(const CContractNotifyData& data)
 {
+    using namespace ContractNotifyCardDetail;
     _data = std::make_shared<CContractNotifyData>(data);
+    const auto& contract = *data.Contract();
+    // Only an amount of something has a card to show; any other reward leaves the widget as it was.
+    if (auto amount = std::dynamic_pointer_cast<const ServerData::CConsumableValueEntity>(contract.Reward()))
+    {
+        _reward->Setup(std::move(amount), true, false, false);
+    }
     _buttonContainer->SetActive(data.CanClaim());
     UpdateProgress(data.PrevProgress());
+    _progressSlider->SetValueWithoutNotify(static_cast<float>(data.PrevProgress()) / static_cast<float>(data.MaxProgress()));
+    // A live event's main contract keeps the look the card had.
+    if (contract.Type() == ServerData::EContractType::Weekly)
+    {
+        _rewardFrameImage->SetColor(_weeklyRewardColor, true);
+        _cardImage->SetColor(_weeklyCardBgColor, true);
+        _frameSwapper->SetSprite(WeeklyFrame);
+    }
+    else if (contract.Type() == ServerData::EContractType::Daily)
+    {
+        _rewardFrameImage->SetColor(_dailyRewardColor, true);
+        _cardImage->SetColor(_dailyCardBgColor, true);
+        _frameSwapper->SetSprite(DailyFrame);
+    }
     const std::string key = Format("{0}.{1}", "Contract.Description", static_cast<int>(data.Contract()->Id()));
     _descriptionText->SetValue(_translation->GetText(key).value_or(key));
     SetInteractable(true);
@@ -114,8 +149,14 @@ CTask<> CContractNotifyCard::PlayShowAnimation()
                 rect.SetAnchoredPosition({x, HiddenOffsetY});
             }
         });
+    const float target = _data->GetProgressPercent();
     CanvasGroup().SetAlpha(0);
     rect.SetAnchoredPosition({x, HiddenOffsetY});
+    _gotoButtonRectTransform->Object().Transform().SetLocalScale(vec3(0));
+    if (_showSound)
+    {
+        _audioManager->PlaySound2D(*_showSound, false);
+    }
     // The fade and the slide run together and take as long.
     OrvaneEngine::CUiComponentTweenExtensions::DOFade(CanvasGroup(), 1, SlideDuration).SetEase(EEase::InOutSine).SetUnscaled();
     co_await TweenFloat(*this, HiddenOffsetY, 0, SlideDuration, [&rect, x](float y) { rect.SetAnchoredPosition({x, y}); })
@@ -123,9 +164,18 @@ CTask<> CContractNotifyCard::PlayShowAnimation()
         .SetUnscaled();
     co_await DelayUnscaled(CountDelay);
     const auto data = _data;
+    auto* slider = _progressSlider.Get();
+    TweenFloat(*this, slider->Value(), target, CountDuration, [slider](float value) { slider->SetValueWithoutNotify(value); })
+        .SetUnscaled()
+        .SetTarget(this);
     CTweenExtensions::TweenValue(this, data->PrevProgress(), data->CurrentProgress(), CountDuration,
                                  [this](int shown) { UpdateProgress(shown); }, 0, {})
         .Forget();
+    co_await DelayUnscaled(ClaimPopDelay);
+    if (data->CanClaim())
+    {
+        co_await TweenScale(_gotoButtonRectTransform->Object().Transform(), 1.0f, ClaimPopDuration).SetEase(EEase::InOutSine).SetUnscaled();
+    }
     finished = true;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Cancellation.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
@@ -169,6 +172,9 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
     const CCancellationToken token = _cancellationTokenSource->Token();
     _isShowingCard = true;
     _eventBus->Send(CContractNotificationStartedSignal());
+    SizeEffects(data->CanClaim());
+    _particle->Play();
+    _particleSparks->Play();
     bool completed = false;
     // A toast cut short puts the card away at once; either way the blacklist's toasts may go on.
     CScopeGuard finish(
@@ -188,6 +194,13 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
     _isShowingCard = false;
     _eventBus->Send(CContractNotificationFinishedSignal());
     TryShowNext(false);
+}
+
+void CContractsNotifier::SizeEffects(bool claimable)
+{
+    const vec3 shape = claimable ? ClaimableSparksShape : SparksShape;
+    _particleSparks->Object().RequireComponent<CRectTransform>().SetSizeDelta(vec2(shape.x, shape.y) * SparksShapeUnit);
+    _particleHighlightRoot->Transform().SetLocalScale(claimable ? ClaimableHighlightScale : HighlightScale);
 }
 
 CTask<> CContractsNotifier::HoldCard()

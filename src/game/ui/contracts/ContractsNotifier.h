@@ -4,6 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/contracts/ContractNotifyCard.h"
@@ -26,7 +27,9 @@ struct CMenuOpenStartSignal;
 namespace Platform
 {
 class CCancellationSource;
-}
+class CObject;
+class CUiParticleEmitter;
+} // namespace Platform
 
 namespace Tessaro
 {
@@ -48,8 +51,8 @@ struct CGameModeLoadedSignal;
 
 /// Toasts daily, weekly and live-event main contracts on the main menu as they pass a progress mark or become
 /// claimable. It collects changes at any time, also in missions, and hands each toast to the main menu's start-up
-/// queue, so toasts take their turn with the pop-ups; the blacklist's own toasts go first.
-// PENDING: the sparks and highlight that play with each toast come with the contracts menu.
+/// queue, so toasts take their turn with the pop-ups; the blacklist's own toasts go first. Each toast plays a burst
+/// of sparks and a highlight sized to the card: wider for a finished contract, whose claim button shows.
 class CContractsNotifier final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -61,7 +64,16 @@ public:
                 OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
+    /// The sparks' emitter area, in hundreds of units, and the highlight's scale, for a card with or without its claim
+    /// button.
+    static constexpr Platform::vec3 ClaimableSparksShape{9.2f, 1.8f, 2};
+    static constexpr Platform::vec3 SparksShape{7.1f, 1.8f, 2};
+    static constexpr Platform::vec3 ClaimableHighlightScale{10.2f, 3.19f, 1};
+    static constexpr Platform::vec3 HighlightScale{8.16f, 3.19f, 1};
+    static constexpr float SparksShapeUnit = 100;
+
     int QueuedCount() const { return static_cast<int>(_notifyDataList.size()); }
+    bool IsShowingCard() const { return _isShowingCard; }
     bool IsInQueue(const std::string& key) const { return _notifyDataMap.contains(key); }
 
 private:
@@ -85,11 +97,15 @@ private:
     void TryCancelRunningNotification();
     Platform::CTask<> PlayNotificationAsync(std::shared_ptr<CContractNotifyData> data);
     Platform::CTask<> HoldCard();
+    void SizeEffects(bool claimable);
     void EndNotification();
 
     std::vector<float> _triggerProgresses{0.3f, 0.6f, 0.8f};
     Platform::CRef<CContractNotifyCard> _notifyCard;
     float _showTimeDuration = 2;
+    Platform::CRef<Platform::CUiParticleEmitter> _particle;
+    Platform::CRef<Platform::CUiParticleEmitter> _particleSparks;
+    Platform::CRef<Platform::CObject> _particleHighlightRoot;
 
     std::vector<std::shared_ptr<CContractNotifyData>> _notifyDataList;
     std::map<std::string, std::shared_ptr<CContractNotifyData>> _notifyDataMap;
@@ -106,7 +122,8 @@ private:
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CContractsNotifier, _triggerProgresses, _notifyCard, _showTimeDuration)
+    AUTHORED_FIELDS(CContractsNotifier, _triggerProgresses, _notifyCard, _showTimeDuration, _particle, _particleSparks,
+                    _particleHighlightRoot)
 };
 
 } // namespace Morvik

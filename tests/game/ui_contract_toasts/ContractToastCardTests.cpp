@@ -1,0 +1,241 @@
+#include "game/player/contracts/Contract.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/Slider.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
+#include "platform/ui/text/UiText.h"
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/ui/contracts/ContractNotifyCard.h"
+#include "game/ui/contracts/ContractsNotifier.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "support/SpriteFiles.h"
+#include "support/game/GameUiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace ContractToastTests
+{
+
+using namespace GameUiTests;
+using ServerData::CConsumableValueEntity;
+using ServerData::EContractId;
+using ServerData::EContractType;
+using ServerData::EValueEntity;
+
+namespace
+{
+
+SColor Hex(const char* text)
+{
+    return *ParseHexColor(text);
+}
+
+/// The contract toast over an empty main menu, with the notifier that plays it and the start-up queue it waits in.
+class CContractToastTest : public CGameUiTest
+{
+protected:
+    static void SetUpTestSuite() { WithStartupQueue = true; }
+    static void TearDownTestSuite() { WithStartupQueue = false; }
+
+    CContractToastTest()
+    {
+        // The toast's pictures as its atlas lists them, sliced where it slices them.
+        const std::regex entry(R"(file: ([^,]+), name: ([^,]+),[^}]*?(?:border: \[(\d+), (\d+), (\d+), (\d+)\])?\})");
+        std::ifstream atlas(ContentPath("atlases/contract_toasts.yaml"));
+        for (std::string line; std::getline(atlas, line);)
+        {
+            std::smatch match;
+            if (std::regex_search(line, match, entry))
+            {
+                vec4 border(0);
+                if (match[3].matched)
+                {
+                    border = vec4(std::stof(match[3]), std::stof(match[4]), std::stof(match[5]), std::stof(match[6]));
+                }
+                TestSupport::AddSpriteFile(Ui.Sprites(), match[2].str(), ContentPath(match[1].str()), border);
+            }
+        }
+        for (const char* icon : {"soft_cash", "hard_gold"})
+        {
+            TestSupport::AddSpriteFile(Ui.Sprites(), std::string("icons/") + icon, ContentPath(std::string("icons/") + icon + ".svg"));
+        }
+        TestSupport::AddSpriteFile(Ui.Sprites(), "ui/button_green", ContentPath("ui/button_green.svg"), vec4(32));
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+        LoadScene("[]", R"(
+  - name: ToastCanvas
+    components:
+      - {type: CRectTransform}
+      - {type: CCanvas}
+      - {type: CCanvasScaler}
+    children:
+      - include: contracts/toasts/contract_notify_card
+        name: ContractToast
+  - name: ContractsNotifier
+    components:
+      - type: CContractsNotifier
+        fields:
+          notifyCard: "ToastCanvas/ContractToast/Card#CContractNotifyCard"
+          particle: "ToastCanvas/ContractToast/Card/Burst#CUiParticleEmitter"
+          particleSparks: "ToastCanvas/ContractToast/Card/Sparks#CUiParticleEmitter"
+          particleHighlightRoot: "ToastCanvas/ContractToast/Card/Highlight"
+)");
+        Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>([this](const CGotoOpenContractsMenuSignal& signal)
+                                                           { Gotos.push_back(signal.Data()); });
+        Player.Bus.Subscribe<CContractNotificationFinishedSignal>([this](const CContractNotificationFinishedSignal&) { ++Finished; });
+    }
+
+    CContractNotifyCard& Card() const { return Find<CContractNotifyCard>(); }
+    CObject& Part(const std::string& path) const { return *Card().Object().FindPath(path); }
+    SColor Colour(const std::string& path) const { return Part(path).RequireComponent<CUiImage>().Color(); }
+    std::string Sprite(const std::string& path) const
+    {
+        const auto& sprite = Part(path).RequireComponent<CUiImage>().Sprite();
+        return sprite ? sprite->Name() : "";
+    }
+    std::string Text(const std::string& path) const { return Part(path).RequireComponent<CUiText>().Text(); }
+    float Bar() const { return Part("Bar").RequireComponent<CSlider>().Value(); }
+    float ClaimScale() const { return Part("Claim/Button").Transform().LocalScale().x; }
+    float CardY() const { return Card().RectTransform().AnchoredPosition().y; }
+
+    static std::shared_ptr<CContract> Contract(EContractType type, EContractId id, int progress, EValueEntity reward, int amount,
+                                               bool isMain = false)
+    {
+        auto contract = std::make_shared<CContract>(id, type, isMain, 0, 10, CConsumableValueEntity::CreateNew(reward, amount));
+        contract->SetProgress(progress);
+        return contract;
+    }
+    /// Moves the contract on as the player model does and runs the toast the notifier queued for it.
+    void Progress(const std::shared_ptr<CContract>& contract, int progress)
+    {
+        const int previous = contract->Progress();
+        contract->SetProgress(progress);
+        Player.Bus.Send(CContractProgressChangedSignal(contract, previous));
+        StartupQueue.RunAll();
+    }
+
+    std::vector<CGotoContractsMenuData> Gotos;
+    int Finished = 0;
+};
+
+} // namespace
+
+TEST_F(CContractToastTest, TheCardWearsTheColoursAndFrameOfItsKindWithTheRewardAndTheProgressBeforeTheChange)
+{
+    const SColor dailyCard = Hex("#2A4A70");
+    const SColor weeklyCard = Hex("#443068");
+    const struct
+    {
+        const char* Name;
+        std::shared_ptr<CContract> Contract;
+        int Previous;
+        SColor CardColour, RewardColour;
+        const char* Frame;
+        bool Claim;
+        const char* Count;
+        const char* Reward;
+    } cases[] = {
+        {"daily under way", Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 4, EValueEntity::SoftCurrency, 500), 2,
+         dailyCard, Hex("#3D9BFF"), "contracts/toasts/frame_daily", false, "2/10", "500"},
+        {"weekly finished", Contract(EContractType::Weekly, EContractId::GetXHeadshots, 10, EValueEntity::HardCurrency, 25), 7, weeklyCard,
+         Hex("#A86CFF"), "contracts/toasts/frame_weekly", true, "7/10", "25"},
+        // An event's main contract keeps the look the card had; a progress below zero counts from nothing.
+        {"event main", Contract(EContractType::LiveEvent, EContractId::CompleteAllEventContracts, 3, EValueEntity::HardCurrency, 40, true),
+         -5, weeklyCard, Hex("#A86CFF"), "contracts/toasts/frame_weekly", false, "0/10", "40"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Card().Repaint(CContractNotifyData(c.Contract, c.Previous));
+        EXPECT_EQ(Colour("Background"), c.CardColour);
+        EXPECT_EQ(Colour("RewardFrame"), c.RewardColour);
+        EXPECT_EQ(Sprite("Frame"), c.Frame);
+        EXPECT_EQ(Part("Claim").ActiveSelf(), c.Claim);
+        EXPECT_EQ(Text("Bar/Count"), c.Count);
+        EXPECT_FLOAT_EQ(Bar(), std::max(c.Previous, 0) / 10.0f);
+        EXPECT_EQ(Text("RewardFrame/Reward/CountPlate/Count"), c.Reward);
+        EXPECT_TRUE(Card().CanvasGroup().Interactable());
+    }
+}
+
+TEST_F(CContractToastTest, AFinishedContractSlidesInCountsUpPopsItsClaimButtonWithWideSparksAndItsTapOpensItsTab)
+{
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots, 6, EValueEntity::HardCurrency, 25);
+    Progress(weekly, 10);
+    Frames(3);
+    ASSERT_TRUE(Find<CContractsNotifier>().IsShowingCard());
+    // The sparks spread over the card with its button, and the glow behind it is as wide.
+    EXPECT_EQ(Part("Sparks").RequireComponent<CRectTransform>().SizeDelta(), vec2(920, 180));
+    EXPECT_EQ(Part("Highlight").Transform().LocalScale(), CContractsNotifier::ClaimableHighlightScale);
+    EXPECT_TRUE(Part("Burst").RequireComponent<CUiParticleEmitter>().IsRunning());
+    EXPECT_GT(CardY(), 50);
+    EXPECT_EQ(ClaimScale(), 0);
+    Seconds(1.3f);
+    EXPECT_EQ(CardY(), 0);
+    EXPECT_EQ(Card().CanvasGroup().Alpha(), 1);
+    EXPECT_FLOAT_EQ(Bar(), 1);
+    EXPECT_EQ(Text("Bar/Count"), "10/10");
+    EXPECT_FLOAT_EQ(ClaimScale(), 1);
+    Shot("contract_toast_weekly_claim");
+    Tap(WindowCentre(Part("Claim/Button")));
+    ASSERT_EQ(Gotos.size(), 1u);
+    EXPECT_EQ(Gotos[0].ContractType, EContractType::Weekly);
+    EXPECT_EQ(Gotos[0].Source, EGotoDataSource::ContractsNotification);
+    EXPECT_FALSE(Card().IsVisible());
+}
+
+TEST_F(CContractToastTest, AMarkToastStaysNarrowWithoutAClaimButtonThenLeavesAndEndsItsTurn)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    Progress(daily, 4);
+    Frames(3);
+    EXPECT_EQ(Part("Sparks").RequireComponent<CRectTransform>().SizeDelta(), vec2(710, 180));
+    EXPECT_EQ(Part("Highlight").Transform().LocalScale(), CContractsNotifier::HighlightScale);
+    Seconds(1.3f);
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+    EXPECT_EQ(Text("Bar/Count"), "4/10");
+    EXPECT_EQ(ClaimScale(), 0);
+    Shot("contract_toast_daily_mark");
+    // Held for its time, then faded away.
+    Seconds(2.5f);
+    EXPECT_FALSE(Card().IsVisible());
+    EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
+    EXPECT_EQ(Finished, 1);
+    EXPECT_TRUE(Gotos.empty());
+}
+
+class CLargeContractToastTest : public CLargeWindow<CContractToastTest>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CLargeWindow::SetUpTestSuite();
+        WithStartupQueue = true;
+    }
+    static void TearDownTestSuite()
+    {
+        CLargeWindow::TearDownTestSuite();
+        WithStartupQueue = false;
+    }
+};
+
+TEST_F(CLargeContractToastTest, TheFinishedCardFitsItsTextsInTheLargerWindow)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::UpgradeAnyWeaponXTimes, 9, EValueEntity::SoftCurrency, 1200);
+    Progress(daily, 10);
+    Seconds(1.5f);
+    ExpectTextsFit(Card().Object());
+    Shot("contract_toast_daily_claim_large");
+}
+
+} // namespace ContractToastTests
