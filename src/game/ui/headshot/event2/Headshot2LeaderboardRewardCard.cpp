@@ -9,6 +9,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiSpriteSwapper.h"
+#include "engine/widgets/UiTextBgResizer.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"

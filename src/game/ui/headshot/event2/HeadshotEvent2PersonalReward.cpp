@@ -125,6 +125,11 @@ void CHeadshotEvent2PersonalReward::SetActive(bool active)
     Object().SetActive(active);
 }
 
+OrvaneEngine::CUiButton& CHeadshotEvent2PersonalReward::ClaimButton() const
+{
+    return *_claimButton;
+}
+
 int CHeadshotEvent2PersonalReward::Tier() const
 {
     return _data ? _data->Tier : 0;

@@ -79,7 +79,7 @@ public:
     const std::shared_ptr<CHeadshotEvent2PersonalRewardData>& Data() const { return _data; }
     float ProgressBarWidth() const { return _progressBarWidth; }
     bool IsHandActive() const { return _isActiveHand; }
-    OrvaneEngine::CUiButton& ClaimButton() const { return *_claimButton; }
+    OrvaneEngine::CUiButton& ClaimButton() const;
 
     /// How full a milestone's bar is for the headshots made towards it. A milestone that needs no more than the one
     /// before it has no range to fill: it is full once the count reaches its requirement and empty before.
