@@ -121,6 +121,7 @@ CTask<> CBubbleOfferTryIcon::CheckNextFrame()
 
 void CBubbleOfferTryIcon::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
 {
+    const bool wasAway = _awayFromMap;
     if (signal.OpenedTab == EMainMenuHudTabId::Map)
     {
         _awayFromMap = false;
@@ -131,8 +132,8 @@ void CBubbleOfferTryIcon::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& sig
     }
     if (!_isActive)
     {
-        // A bubble due while another tab was open waited for the map.
-        if (!_awayFromMap)
+        // A bubble that fell due while another tab was open waited for the map.
+        if (wasAway && !_awayFromMap)
         {
             TryComeOut();
         }
