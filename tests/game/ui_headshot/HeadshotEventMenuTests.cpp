@@ -209,6 +209,7 @@ TEST_F(CHeadshotEventMenuTest, ReopenedThePlayersAvatarSlidesOnFromWhereItWasSee
     EXPECT_LT(avatar->RectTransform().AnchoredPosition().x, length * 6 / 19);
     EXPECT_TRUE(tier->Object().FindPath("Sparks")->RequireComponent<CUiParticleEmitter>().IsPlaying());
     EXPECT_FALSE(User->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::HeadshotEventLeaderboardTierUp).BoolValue());
+    EXPECT_EQ(std::count(Audio.Played.begin(), Audio.Played.end(), "sounds/reward_chime.wav"), 1);
     Seconds(1);
     EXPECT_NEAR(avatar->RectTransform().AnchoredPosition().x, length * 15 / 19, 0.5f);
 }

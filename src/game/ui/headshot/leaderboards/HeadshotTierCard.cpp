@@ -5,6 +5,8 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
@@ -25,10 +27,12 @@ REGISTER_COMPONENT(CHeadshotTierCard);
 CHeadshotTierCard::CHeadshotTierCard() = default;
 CHeadshotTierCard::~CHeadshotTierCard() = default;
 
-void CHeadshotTierCard::Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator)
+void CHeadshotTierCard::Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                               OrvaneEngine::IAudioManager& audioManager)
 {
     _globalVariables = &globalVariables;
     _instantiator = &instantiator;
+    _audioManager = &audioManager;
 }
 
 OrvaneEngine::CSimpleEnginePool& CHeadshotTierCard::UsersPool()
@@ -144,6 +148,10 @@ void CHeadshotTierCard::TryPlayTierUpParticle()
     if (auto* particle = _tierUpParticle.Get())
     {
         particle->Play();
+    }
+    if (_tierUpClip)
+    {
+        _audioManager->PlaySound2D(*_tierUpClip, false);
     }
 }
 

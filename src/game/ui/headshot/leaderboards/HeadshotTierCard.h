@@ -17,6 +17,8 @@ class CUiParticleEmitter;
 
 namespace OrvaneEngine
 {
+class CAudioClip;
+class IAudioManager;
 class CSimpleEnginePool;
 class CUiComponentImage;
 class CUiComponentText;
@@ -42,7 +44,8 @@ public:
     CHeadshotTierCard();
     ~CHeadshotTierCard() override;
 
-    void Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator);
+    void Inject(CUserGlobalVariables& globalVariables, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                OrvaneEngine::IAudioManager& audioManager);
 
     void Repaint(std::shared_ptr<const CHeadshotTierLeaderboardData> tier, int orderIndex);
     void RepaintTier();
@@ -75,14 +78,16 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _numbersHolder;
     Platform::CRef<CHeadshotTierLeaderboardUserCard> _userTemplate;
     Platform::COptionalRef<Platform::CUiParticleEmitter> _tierUpParticle;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _tierUpClip;
 
     Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
     Platform::CServiceRef<OrvaneEngine::OrvaneFramework::COrvaneInstantiator> _instantiator;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     std::shared_ptr<const CHeadshotTierLeaderboardData> _data;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _usersPool;
 
     AUTHORED_FIELDS(CHeadshotTierCard, _tierText, _killsText, _tierImage, _backgroundImage, _defaultTierColor, _normalCardColor,
-                    _playerCardColor, _usersHolder, _platesHolder, _numbersHolder, _userTemplate, _tierUpParticle)
+                    _playerCardColor, _usersHolder, _platesHolder, _numbersHolder, _userTemplate, _tierUpParticle, _tierUpClip)
 };
 
 } // namespace Morvik
