@@ -1,7 +1,9 @@
 #include "game/ui/headshot/event2/HeadshotEvent2Menu.h"
 
+#include "platform/core/DeviceClock.h"
 #include "platform/scene/Object.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
+#include "engine/time/UnixTime.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -160,6 +163,40 @@ TEST_F(CHeadshotEvent2MenuTest, AfterTheEndTheFinishedPanelStandsInTheStripsPlac
     EXPECT_FALSE(Part("Header/Countdown").ActiveSelf());
     Close();
     EXPECT_EQ(Prizes, std::vector<EClaimPrizeContext>{EClaimPrizeContext::HeadshotMania});
+}
+
+TEST_F(CHeadshotEvent2MenuTest, TheEndComingWhileTheScreenIsOpenTurnsTheHeaderAndThePanels)
+{
+    struct SCase
+    {
+        const char* Name;
+        std::int64_t PastTheEndMs;
+    };
+    // The countdown calls back within its last second; a clock that jumps further is met by the event's refresh.
+    for (const SCase& c : {SCase{"reached", 500}, SCase{"jumped past", 3'600'000}})
+    {
+        SCOPED_TRACE(c.Name);
+        Event().SetEventState(EHeadshotManiaEventState::Active);
+        Open();
+        ASSERT_TRUE(Part("Header/Countdown").ActiveSelf());
+        const auto left = Event().NextStateStartTime().InSeconds * 1000 - OrvaneEngine::CUnixTime::TimestampInMs();
+        Platform::CDeviceClock::Advance(std::chrono::milliseconds(left + c.PastTheEndMs));
+        Frames(2);
+        if (c.PastTheEndMs < 1000)
+        {
+            EXPECT_TRUE(Part("Header/Ended").ActiveSelf()) << "the countdown's own end";
+        }
+        Event().SetEventState(EHeadshotManiaEventState::PendingResults);
+        Player.Bus.Send(CFakeEventRefreshSignal(EHeadshotManiaEventState::PendingResults));
+        EXPECT_FALSE(Part("Header/Countdown").ActiveSelf());
+        EXPECT_TRUE(Part("Header/Ended").ActiveSelf());
+        EXPECT_TRUE(Part("Finished").RequireComponent<CMonoPanel>().IsVisible());
+        EXPECT_FALSE(Find<CHeadshotEvent2PersonalRewardsManager>().IsVisible());
+        Close();
+        EXPECT_EQ(Prizes.size(), 1u);
+        Prizes.clear();
+        Event().SetNextStateStartTime(Event().CurrentStateTotalDurationInSeconds() + 7200);
+    }
 }
 
 TEST_F(CHeadshotEvent2MenuTest, TheRowFliesFromTheRankSeenLastAndARankBeyondTheBoardStartsAtItsLastRow)

@@ -204,9 +204,14 @@ void CHeadshotEvent2Menu::OnEventEnded()
     RefreshInfoButtonVisibility();
 }
 
-void CHeadshotEvent2Menu::OnEventRefresh(const CFakeEventRefreshSignal&)
+void CHeadshotEvent2Menu::OnEventRefresh(const CFakeEventRefreshSignal& signal)
 {
     RefreshTopPanels();
+    // The countdown calls back only within its last second: a clock that jumps past the end reaches the header here.
+    if (signal.ActiveState == EHeadshotManiaEventState::PendingResults && State() != OrvaneEngine::EMenuState::Closed)
+    {
+        OnEventEnded();
+    }
 }
 
 } // namespace Morvik
