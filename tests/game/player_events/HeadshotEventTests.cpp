@@ -1,6 +1,7 @@
 #include "platform/core/Sort.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EGlobalVariable.h"
 #include "data/values/TagValueEntity.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/ProgressionSignals.h"
@@ -9,6 +10,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
 #include "support/LogCapture.h"
 #include "support/game/CampaignWins.h"
@@ -146,10 +148,16 @@ TEST_F(CHeadshotEventTest, AnEventRunsEndsAndQueuesForTheNext)
     const CSavedHeadshotManiaData saved = FakeEventMappings::ToSaved(Event(), Mapper());
     EXPECT_EQ(saved.InitialQueuePosition, initial);
 
+    auto& variables = World.Get<CUserGlobalVariables>();
+    variables.SetVariable(EGlobalVariable::HeadshotEventVisited, true);
+    variables.SetVariable(EGlobalVariable::HeadshotEventPopUpSeen, true);
     Platform::CDeviceClock::Advance(std::chrono::minutes(30));
     Work();
     EXPECT_EQ(Event().GetEventState(), EHeadshotManiaEventState::Active);
     EXPECT_EQ(Event().CycleIndex(), 1);
+    EXPECT_FALSE(variables.GetOrCreate(EGlobalVariable::HeadshotEventVisited).BoolValue()) << "the first layout's dialog, once a cycle";
+    EXPECT_TRUE(variables.GetOrCreate(EGlobalVariable::HeadshotEventPopUpSeen).BoolValue())
+        << "the second layout's dialog, once in a player's life";
     EXPECT_EQ(Event().PrizePoolRewards()[2]->Id(), EValueEntity::Headsplitter_SPX20) << "the next cycle's rifle";
 }
 

@@ -202,8 +202,9 @@ void CHeadshotManiaEventHandler::StartEvent()
     event.SetNextStateStartTime(CHeadshotManiaConfig::EventDuration().InSeconds);
     event.SetEventRewardClaimed(false);
     event.ResetPersonalRewards();
+    // The first layout offers its reward dialog once an event; the second layout's flag is left as it is, so that
+    // its dialog comes once in a player's life.
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventVisited, false);
-    _globalVariables->SetVariable(EGlobalVariable::HeadshotEventPopUpSeen, false);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEvent2LastSeenProgress, 0);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventStartAnalyticsSent, false);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventEndAnalyticsSent, false);
