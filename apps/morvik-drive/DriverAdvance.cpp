@@ -73,6 +73,8 @@ const std::vector<std::string>& AdvanceButtons()
         "Next",
         // The headshot event's screen is closed as it stands: its milestones and its prize are the player's to claim.
         "/HeadshotEvent2Menu/Header/HeadshotEvent2Close",
+        // The contracts are left as they stand: their claims and adverts are the player's to take.
+        "/ContractsMenu/Board/Close",
         "Claim",
         "Collect",
         "Continue",
@@ -393,6 +395,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/SkipItsSkip") || element.Path.ends_with("/SkipItsMissOut"))
                 {
                     Platform::LogInfo("advance: buys no skip-its pack and lets the advert play ({})", element.Path);
+                }
+                if (element.Path.ends_with("/ContractsMenu/Board/Close"))
+                {
+                    Platform::LogInfo("advance: closed the contracts menu");
                 }
                 if (element.Path.ends_with("/HeadshotEvent2Menu/Header/HeadshotEvent2Close"))
                 {

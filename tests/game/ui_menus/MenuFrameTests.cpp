@@ -11,7 +11,6 @@
 #include "game/messages/ui/DialogSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
-#include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/menus/UiEditorTriggerOverlayMenu.h"
@@ -187,7 +186,6 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
 {
     AddMenu(EMenuId::PauseMenu, ", strategies: ['.#CBlendMenuStrategy']", Fade);
     AddMenuOf("CTutorialCommentatorMenu", EMenuId::TutorialCommentator);
-    AddMenuOf("CContractsMenu", EMenuId::ContractsMenu);
     LoadScene();
     auto& commentator = Manager().GetMenu<CTutorialCommentatorMenu>(static_cast<int>(EMenuId::TutorialCommentator));
     Player.Bus.Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType{}, "Tutorial.Aim", true, 1, false));
@@ -199,13 +197,6 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     EXPECT_EQ(commentator.TextKey(), "Tutorial.Shoot");
     EXPECT_EQ(Manager().QueuedCommandCount(), 0u);
     EXPECT_EQ(commentator.State(), EMenuState::Opened);
-
-    Player.Bus.Send(COpenContractsMenuSignal(static_cast<ServerData::EContractType>(2), true));
-    Settle();
-    auto& contracts = Manager().GetMenu<CContractsMenu>(static_cast<int>(EMenuId::ContractsMenu));
-    EXPECT_EQ(contracts.State(), EMenuState::Opened);
-    EXPECT_EQ(static_cast<int>(contracts.ContractType()), 2);
-    EXPECT_TRUE(contracts.PulsesLiveEventWeaponReward());
 }
 
 TEST_F(CMenuFrameTest, TheFrozenZoomOutHintSetWhileTheShootHelperClosesOpensItAgain)

@@ -40,6 +40,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/ChestRoomRewardIconProvider.h"
+#include "game/player/contracts/UserContracts.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/events/UserFakeEvents.h"
@@ -229,6 +230,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<CPersonalRewardsProgressbar>().AsSingle().NonLazy();
     container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
     container.Bind<CUserLiveEvents>().FromInstance(Player.Get<CUserLiveEvents>());
+    container.Bind<CUserContracts>().FromInstance(Player.Get<CUserContracts>());
     container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
     container.Bind<CTreasureJourneyOffers>().FromInstance(Player.Get<CTreasureJourneyOffers>());
     container.Bind<CHitBuilder>().FromInstance(*HitBuilder);

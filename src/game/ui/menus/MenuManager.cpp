@@ -297,7 +297,7 @@ void CMenuManager::OnOpenContractsMenu(const COpenContractsMenuSignal& signal)
     OpenMenuWith<CContractsMenu>(EMenuId::ContractsMenu,
                                  [type = signal.ContractType, pulse = signal.IsLiveEventGoto](CContractsMenu& menu)
                                  {
-                                     menu.SetContractType(type);
+                                     menu.SetActiveTab(type);
                                      if (pulse)
                                      {
                                          menu.PulseLiveEventWeaponReward();

@@ -1,0 +1,362 @@
+#include "game/ui/contracts/ContractsMenu.h"
+
+#include "platform/scene/Object.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EAdPlacement.h"
+#include "data/values/EEntityModificationSource.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MenuSignals.h"
+#include "game/player/contracts/Contract.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/contracts/list/ContractMenuListCard.h"
+#include "game/ui/contracts/list/ContractsMenuList.h"
+#include "game/ui/contracts/list/ContractsMenuTitleArea.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "support/SpriteFiles.h"
+#include "support/game/CampaignWins.h"
+#include "support/game/GameUiTest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ContractsMenuTests
+{
+namespace
+{
+
+using namespace GameUiTests;
+using OrvaneEngine::EMenuState;
+using ServerData::EContractId;
+using ServerData::EContractType;
+
+CTask<CPlayAdResponse> AnswerAdvert(std::shared_ptr<CCompletionSource<CPlayAdResponse>> response)
+{
+    co_return co_await response->Wait();
+}
+
+std::shared_ptr<CContract> MakeContract(EContractId id, bool isMain, int progress, int max, bool claimed = false, bool bonus = false)
+{
+    auto contract = std::make_shared<CContract>(id, EContractType::Daily, isMain, 0, max, nullptr);
+    contract->SetProgress(progress);
+    if (claimed)
+    {
+        contract->SetAsClaimed();
+    }
+    if (bonus)
+    {
+        contract->SetAsBonusClaimed();
+    }
+    return contract;
+}
+
+/// The shipped contracts menu over the base scene, for a player who has won enough missions and is connected, with
+/// adverts that wait for the test's answer.
+class CContractsMenuTest : public CGameUiTest
+{
+protected:
+    CContractsMenuTest()
+    {
+        for (const char* name :
+             {"contracts/backdrop", "contracts/tab_daily", "contracts/tab_weekly", "contracts/tab_event", "contracts/card_main",
+              "contracts/reward_frame", "contracts/stamp", "contracts/bar_groove", "contracts/bar_fill"})
+        {
+            const std::string file = std::string(name).substr(std::string("contracts/").size());
+            TestSupport::AddSpriteFile(Ui.Sprites(), name, ContentPath("layouts/contracts/sprites/" + file + ".svg"));
+        }
+        TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
+        Player.Remote.Overrides[ERemoteConfigKey::ContractsUnlockLevel] = "1";
+        MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
+        AddMenuLayout(EMenuId::ContractsMenu, "contracts/contracts_menu");
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        Frame();
+        Player.Bus.Subscribe<CEntitiesGainedSignal>(
+            [this](const CEntitiesGainedSignal& signal)
+            {
+                if (signal.Source == ServerData::EEntityModificationSource::Contracts)
+                {
+                    Gains.push_back(signal);
+                }
+            });
+        Player.Bus.Subscribe<CContractRewardClaimedSignal>([this](const CContractRewardClaimedSignal& signal)
+                                                           { Claims.push_back(signal); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal.Content); });
+        Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+            [this](const CPlayAdRequest& request, CCancellationToken)
+            {
+                Placements.push_back(request.Placement);
+                return AnswerAdvert(HeldAdvert);
+            });
+    }
+
+    void Connect()
+    {
+        Player.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+        Player.Bus.Send(CGameModeLoadedSignal());
+        Frames(1);
+    }
+    CContractsMenu& Menu() { return Find<CContractsMenu>(); }
+    CUserContracts& Contracts() { return Player.Get<CUserContracts>(); }
+    void Open(EContractType type = EContractType::None)
+    {
+        Player.Bus.Send(COpenContractsMenuSignal(type, false));
+        Seconds(1.0f);
+    }
+    std::shared_ptr<CContract> Contract(EContractType type, EContractId id)
+    {
+        for (const auto& contract : Contracts().GetContracts(type))
+        {
+            if (contract->Id() == id && !contract->IsMain())
+            {
+                return contract;
+            }
+        }
+        return nullptr;
+    }
+    CContractMenuListCard& CardOf(const std::shared_ptr<CContract>& contract)
+    {
+        for (const auto& card : Menu().List().Cards())
+        {
+            if (card->Contract() == contract)
+            {
+                return *card;
+            }
+        }
+        throw std::logic_error("no card for the contract");
+    }
+    void Complete(EContractId id, int amount, EContractType type)
+    {
+        Player.Bus.ProcessTask(CAddContractProgressRequest(id, amount, {type}));
+        Frames(1);
+    }
+
+    std::vector<CEntitiesGainedSignal> Gains;
+    std::vector<CContractRewardClaimedSignal> Claims;
+    std::vector<std::string> Tooltips;
+    std::vector<ServerData::EAdPlacement> Placements;
+    std::shared_ptr<CCompletionSource<CPlayAdResponse>> HeldAdvert = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+};
+
+TEST(CContractsMenuListOrder, OpenCardsComeFirstThenTheMainOneThenClaimableThenInProgressThenClaimedOnce)
+{
+    const auto finished = MakeContract(EContractId::GetXHeadshots, false, 10, 10, true, true);
+    const auto bonusLeft = MakeContract(EContractId::CompleteXBossMissions, false, 1, 1, true);
+    const auto open = MakeContract(EContractId::CompleteXCampaignMissions, false, 2, 5);
+    const auto claimable = MakeContract(EContractId::UpgradeAnyWeaponXTimes, false, 4, 4);
+    const auto main = MakeContract(EContractId::CompleteAllDailyContractsXTimes, true, 1, 4);
+    const auto openToo = MakeContract(EContractId::CompleteAnyMission, false, 0, 3);
+    const auto sorted = CContractsMenuList::SortContracts({finished, bonusLeft, open, claimable, main, openToo});
+    // Ties keep the model's order: the two open ones stay as they came.
+    EXPECT_EQ(sorted, (std::vector<std::shared_ptr<CContract>>{main, claimable, open, openToo, bonusLeft, finished}));
+}
+
+TEST(CContractsMenuListGoto, EachGoalLeadsWhereItIsPlayed)
+{
+    struct SCase
+    {
+        EContractId Id;
+        bool IsMain;
+        EContractGotoAction Action;
+    };
+    const std::vector<SCase> cases = {
+        {EContractId::CompleteXCampaignMissions, false, EContractGotoAction::MapNormal},
+        {EContractId::GetXMovingKills, false, EContractGotoAction::MapNormal},
+        {EContractId::CompleteXDefendMissions, false, EContractGotoAction::MapDefend},
+        {EContractId::CompleteXDuelMissions, false, EContractGotoAction::MapDuel},
+        {EContractId::UpgradeAnyWeaponXTimes, false, EContractGotoAction::Armory},
+        {EContractId::CompleteDailyContractXTimes, false, EContractGotoAction::DailyTabAndPulse},
+        {EContractId::CompleteAllDailyContractsXTimes, false, EContractGotoAction::DailyTabAndPulse},
+        {EContractId::WatchAdsXTimes, false, EContractGotoAction::None},
+        {EContractId::CompleteAllWeeklyContracts, false, EContractGotoAction::None},
+        // The main contract's own goal does not matter: it points at the others.
+        {EContractId::CompleteAllDailyContractsXTimes, true, EContractGotoAction::PulseOthers},
+    };
+    for (const auto& [id, isMain, action] : cases)
+    {
+        EXPECT_EQ(CContractsMenuList::GotoAction(*MakeContract(id, isMain, 0, 3)), action) << Platform::EnumName(id);
+    }
+}
+
+TEST(CContractsMenuTitleAreaClock, TheDailyCountdownEndsAtTheNextServerMidnight)
+{
+    constexpr std::int64_t day = CContractsMenuTitleArea::DayMs;
+    EXPECT_EQ(CContractsMenuTitleArea::NextMidnightMs(20 * day), 21 * day);
+    EXPECT_EQ(CContractsMenuTitleArea::NextMidnightMs(20 * day + 1), 21 * day);
+    EXPECT_EQ(CContractsMenuTitleArea::NextMidnightMs(21 * day - 1), 21 * day);
+}
+
+TEST_F(CContractsMenuTest, OpeningWithoutATabShowsTheDailyCardsInOrderUnderTheTimeToMidnight)
+{
+    Connect();
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Daily);
+    const auto& cards = Menu().List().Cards();
+    ASSERT_EQ(cards.size(), Contracts().GetContracts(EContractType::Daily).size());
+    EXPECT_TRUE(cards.front()->IsMain());
+    EXPECT_FALSE(Menu().OfflinePanel().ActiveSelf());
+    EXPECT_FALSE(Menu().DailyButton().Interactable());
+    EXPECT_TRUE(Menu().WeeklyButton().Interactable());
+    EXPECT_TRUE(Menu().TitleArea().IsCountdownRunning());
+    EXPECT_EQ(Menu().TitleArea().CountdownTarget(), CContractsMenuTitleArea::NextMidnightMs(MorvikTest::CPlayerWorld::StartUnixMs));
+    for (const auto& card : cards)
+    {
+        EXPECT_TRUE(card->GotoButton().Object().ActiveInHierarchy());
+        EXPECT_FALSE(card->ClaimButton().Object().ActiveInHierarchy());
+    }
+    Shot("contracts_daily.png");
+    ExpectTextsFit(Menu().Object());
+
+    Tap(WindowCentre(Menu().WeeklyButton().Object()));
+    Frames(1);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Weekly);
+    EXPECT_EQ(Menu().List().Cards().size(), Contracts().GetContracts(EContractType::Weekly).size());
+    EXPECT_FALSE(Menu().TitleArea().IsCountdownRunning());
+    Seconds(1.0f);
+    Shot("contracts_weekly.png");
+}
+
+TEST_F(CContractsMenuTest, AClaimPaysOnceUnderADoubleTapAndADailyClaimAdvancesTheContractsThatCountOthers)
+{
+    Connect();
+    const auto headshots = Contract(EContractType::Daily, EContractId::GetXHeadshots);
+    ASSERT_TRUE(headshots);
+    Complete(EContractId::GetXHeadshots, 10, EContractType::Daily);
+    std::vector<std::pair<EContractId, int>> requests;
+    Player.Bus.Subscribe<CContractProgressChangedSignal>([&requests](const CContractProgressChangedSignal& signal)
+                                                         { requests.emplace_back(signal.Contract->Id(), signal.Contract->Progress()); });
+    Open();
+    auto& card = CardOf(headshots);
+    ASSERT_TRUE(card.ClaimButton().Object().ActiveInHierarchy());
+    const vec2 at = WindowCentre(card.ClaimButton().Object());
+    Tap(at);
+    Frames(1);
+    Tap(at);
+    Frames(2);
+
+    ASSERT_EQ(Gains.size(), 1u);
+    EXPECT_TRUE(headshots->IsClaimed());
+    ASSERT_EQ(Claims.size(), 1u);
+    EXPECT_EQ(Claims[0].ContractId, EContractId::GetXHeadshots);
+    EXPECT_FALSE(Claims[0].IsVideoReward);
+    // The daily main contract and the weekly count of daily claims moved on by one each.
+    const auto main = Contracts().GetContracts(EContractType::Daily).front();
+    ASSERT_TRUE(main->IsMain());
+    EXPECT_EQ(main->Progress(), 1);
+    const auto weeklyDaily = Contract(EContractType::Weekly, EContractId::CompleteDailyContractXTimes);
+    ASSERT_TRUE(weeklyDaily);
+    EXPECT_EQ(weeklyDaily->Progress(), 1);
+    // The card now offers the second reward for an advert.
+    auto& again = CardOf(headshots);
+    EXPECT_TRUE(again.VideoButton().Object().ActiveInHierarchy());
+    Shot("contracts_claimed.png");
+}
+
+TEST_F(CContractsMenuTest, TheSecondRewardTakesOneWatchedAdvertAndAFailedOneGivesNothing)
+{
+    Connect();
+    const auto headshots = Contract(EContractType::Daily, EContractId::GetXHeadshots);
+    Complete(EContractId::GetXHeadshots, 10, EContractType::Daily);
+    Open();
+    CardOf(headshots).TryClaimRewards();
+    Frames(2);
+    Gains.clear();
+
+    auto& card = CardOf(headshots);
+    card.VideoButton().OnClick();
+    Frames(2);
+    card.VideoButton().OnClick();
+    Frames(2);
+    EXPECT_EQ(Placements, std::vector<ServerData::EAdPlacement>{ServerData::EAdPlacement::ContractsBonusReward});
+    HeldAdvert->SetResult(CPlayAdResponse(false));
+    Frames(2);
+    EXPECT_TRUE(Gains.empty());
+    EXPECT_FALSE(headshots->IsBonusClaimed());
+
+    HeldAdvert = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+    CardOf(headshots).VideoButton().OnClick();
+    Frames(2);
+    HeldAdvert->SetResult(CPlayAdResponse(true));
+    Frames(2);
+    ASSERT_EQ(Gains.size(), 1u);
+    EXPECT_TRUE(headshots->IsBonusClaimed());
+    ASSERT_FALSE(Claims.empty());
+    EXPECT_TRUE(Claims.back().IsVideoReward);
+    EXPECT_TRUE(CardOf(headshots).ClaimedLabel().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(CardOf(headshots).CardAlpha(), CContractMenuListCard::FinishedAlpha);
+}
+
+TEST_F(CContractsMenuTest, TheOpenSignalHandsTheMenuItsTabBeforeItOpensAndTheCloseForgetsIt)
+{
+    Connect();
+    Player.Bus.Send(COpenContractsMenuSignal(EContractType::Weekly, true));
+    Seconds(1.0f);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Weekly);
+    EXPECT_TRUE(Menu().PulsesLiveEventWeaponReward());
+    EXPECT_EQ(Menu().TitleArea().Title(), "No time limit");
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::ContractsMenu));
+    Seconds(1.0f);
+    EXPECT_EQ(Menu().ContractType(), EContractType::None);
+    Open();
+    EXPECT_EQ(Menu().ContractType(), EContractType::Daily);
+}
+
+TEST_F(CContractsMenuTest, AskedForTheEventTabWithNoEventTheMenuOpensOnTheDailyTab)
+{
+    Connect();
+    Open(EContractType::LiveEvent);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Daily);
+    EXPECT_FALSE(Menu().List().Cards().empty());
+    EXPECT_FALSE(Tooltips.empty());
+}
+
+TEST_F(CContractsMenuTest, OfflineTheTitlePulsesTheNoConnectionSignAndTheOfflinePlateShows)
+{
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_TRUE(Menu().OfflinePanel().ActiveSelf());
+    EXPECT_TRUE(Menu().TitleArea().IsShowingNoConnection());
+    EXPECT_FALSE(Menu().TitleArea().IsCountdownRunning());
+    EXPECT_TRUE(Menu().List().Cards().empty());
+    Shot("contracts_offline.png");
+}
+
+TEST_F(CContractsMenuTest, TheMainCardsGoPulsesTheOthersAndAGoalGoLeadsToTheMap)
+{
+    Connect();
+    int mapGotos = 0;
+    Player.Bus.Subscribe<CGotoMapCampaignSignal>([&mapGotos](const CGotoMapCampaignSignal&) { ++mapGotos; });
+    Open();
+    const auto& cards = Menu().List().Cards();
+    ASSERT_TRUE(cards.front()->IsMain());
+    Tap(WindowCentre(cards.front()->GotoButton().Object()));
+    Frames(1);
+    EXPECT_FALSE(cards.front()->IsGotoPulsing());
+    for (std::size_t i = 1; i < cards.size(); ++i)
+    {
+        EXPECT_TRUE(cards[i]->IsGotoPulsing()) << i;
+    }
+    Tap(WindowCentre(CardOf(Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions)).GotoButton().Object()));
+    Frames(1);
+    EXPECT_EQ(mapGotos, 1);
+}
+
+} // namespace
+} // namespace ContractsMenuTests
