@@ -4,12 +4,14 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
+#include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "PopUpHandlerFixture.h"
 
 namespace PopUpHandlersTests
@@ -101,6 +103,18 @@ TEST_F(CHeadshotEventPopUpHandlerTest, AnAdvertHoldsThePopUpBackUntilItEndsWheth
         EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventMenu), 1)
             << "the held-back pop-up comes once the advert is over";
     }
+}
+
+TEST_F(CHeadshotEventPopUpHandlerTest, ARunningTutorialHoldsThePopUpBackUntilTheNextChanceAfterIt)
+{
+    StartEvent();
+    Tutorials.Running = true;
+    EXPECT_EQ(ArriveInMainMenu(), 0) << "nothing opens over a tutorial";
+    Tutorials.Running = false;
+    // The wish is kept: the map's tab coming up again once the tutorial is over brings it.
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    Queue.RunAll();
+    EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventMenu), 1);
 }
 
 } // namespace PopUpHandlersTests
