@@ -1,5 +1,6 @@
 #include "support/game/GameUiTest.h"
 
+#include "platform/app/Application.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/text/EnumNames.h"
@@ -344,6 +345,19 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
     _installers.Project([this](CContainer& container) { BindProject(container); });
     _installers.Scene(&CGameUiTest::BindScene);
     TestSupport::CreateProject(Scenes);
+    // A frame whose picture would be the one drawn last is left undrawn, by the rule the game's window keeps: many
+    // tests step frames over a screen that stands still, and the software renderer drew each of them again. A shot
+    // draws its frame whatever this says.
+    Loop.AddPhaseWork(EFramePhase::BeforeCanvas, Ui,
+                      [this]
+                      {
+                          if (!CApplication::DrawsFrame(false, Renderer.IsWorldStill(), Ui.HasChangedSinceDrawn(), {},
+                                                        std::chrono::steady_clock::duration::max()))
+                          {
+                              Loop.SetDrawing(false);
+                          }
+                      });
+    Loop.AddPhaseWork(EFramePhase::Destroys, Loop, [this] { Loop.SetDrawing(true); });
     Frame();
 }
 
