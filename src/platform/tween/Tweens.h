@@ -6,6 +6,7 @@
 #include "platform/tween/TweenRunner.h"
 
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -176,6 +177,34 @@ CTween TweenFloat(const CLifetimeOwner& owner, float from, float to, float durat
 /// Counts whole numbers (each step rounds to the nearest).
 CTween TweenInt(const CLifetimeOwner& owner, int from, int to, float duration, std::function<void(int)> setter);
 CSequence MakeSequence(const CLifetimeOwner& owner);
+
+/// Fades anything that has an alpha (a canvas group, a graphic, or their wrappers) between two ends. The tween ends with
+/// the faded component, and KillTweensOf finds it by that component.
+template <class TFaded>
+    requires requires(TFaded& faded, float alpha) {
+        faded.SetAlpha(alpha);
+        { faded.Alpha() } -> std::convertible_to<float>;
+    }
+CTween TweenFade(TFaded& faded, float from, float to, float duration)
+{
+    CTween tween = TweenFloat(faded, from, to, duration, [&faded](float alpha) { faded.SetAlpha(alpha); });
+    tween.SetTarget(&faded);
+    return tween;
+}
+
+/// Fades from the alpha the component has when the tween starts.
+template <class TFaded>
+    requires requires(TFaded& faded, float alpha) {
+        faded.SetAlpha(alpha);
+        { faded.Alpha() } -> std::convertible_to<float>;
+    }
+CTween TweenFade(TFaded& faded, float to, float duration)
+{
+    CTween tween = TweenValue<float>(
+        faded, [&faded] { return static_cast<float>(faded.Alpha()); }, [&faded](float alpha) { faded.SetAlpha(alpha); }, to, duration);
+    tween.SetTarget(&faded);
+    return tween;
+}
 
 /// How a rotation tween goes: the short way, or through the Euler angles so that whole turns are made.
 enum class ERotateMode

@@ -236,7 +236,7 @@ void CArmoryTabContent::SetVisibleBackButton(bool visible, float duration)
     Platform::CRectTransform* rect = &_backButtonContent.RectTransform();
     _backButtonContent.KillTweens(false);
     const Platform::EEase ease = visible ? Platform::EEase::InBack : Platform::EEase::OutBack;
-    Platform::TweenFloat(*this, group->Alpha(), visible ? 1.0f : 0.0f, duration, [group](float alpha) { group->SetAlpha(alpha); })
+    Platform::TweenFade(*group, visible ? 1.0f : 0.0f, duration)
         .SetDelay(visible ? 0.0f : 0.15f)
         .SetEase(ease)
         .SetTarget(group)

@@ -152,9 +152,7 @@ void CCampaignLocationButton::SetSelectionGlowActive(bool active, float duration
 {
     _glowTween.Kill();
     auto* glow = _selectionGlow.Get();
-    _glowTween = TweenFloat(*this, glow->Alpha(), active ? 1.0f : 0.0f, duration, [glow](float alpha) { glow->SetAlpha(alpha); })
-                     .SetEase(ease)
-                     .SetUnscaled();
+    _glowTween = TweenFade(*glow, active ? 1.0f : 0.0f, duration).SetEase(ease).SetUnscaled();
 }
 
 void CCampaignLocationButton::SetClickAction(std::function<void(CCampaignLocationButton&)> action)
@@ -358,23 +356,17 @@ CTask<> CCampaignLocationChoiceMenu::Confirm(CCampaignLocationButton* chosen)
             continue;
         }
         auto* group = &card->CanvasGroup();
-        TweenFloat(*this, group->Alpha(), 0, _confirmDuration, [group](float alpha) { group->SetAlpha(alpha); })
-            .SetEase(_confirmFadeEase)
-            .SetUnscaled();
+        TweenFade(*group, 0, _confirmDuration).SetEase(_confirmFadeEase).SetUnscaled();
     }
     CTransform& transform = chosen->Object().Transform();
     CTweenRunner::Current().KillTweensOf(&transform);
     TweenScale(transform, _confirmedCardScale, _confirmDuration).SetEase(_confirmScaleEase).SetUnscaled();
     co_await DelayUnscaled(_confirmDuration + _confirmHoldDelay);
     auto* chosenGroup = &chosen->CanvasGroup();
-    TweenFloat(*this, chosenGroup->Alpha(), 0, _menuFadeDuration, [chosenGroup](float alpha) { chosenGroup->SetAlpha(alpha); })
-        .SetEase(_menuFadeEase)
-        .SetUnscaled();
+    TweenFade(*chosenGroup, 0, _menuFadeDuration).SetEase(_menuFadeEase).SetUnscaled();
     co_await DelayUnscaled(_selectedCardFadeDelay);
     auto* menuGroup = _menuFadeGroup.Get();
-    TweenFloat(*this, menuGroup->Alpha(), 0, _menuFadeDuration, [menuGroup](float alpha) { menuGroup->SetAlpha(alpha); })
-        .SetEase(_menuFadeEase)
-        .SetUnscaled();
+    TweenFade(*menuGroup, 0, _menuFadeDuration).SetEase(_menuFadeEase).SetUnscaled();
     co_await DelayUnscaled(_menuFadeDuration);
     CloseThisMenu();
 }

@@ -568,8 +568,7 @@ void CCampaignPathContent::OnMissionTypeChanged(const COnMissionTypeChangedSigna
     }
     if (title)
     {
-        _titleFade = TweenFloat(*this, from, signal.IsCampaignMission ? 0.0f : 1.0f, 0.2f, [title](float alpha) { title->SetAlpha(alpha); })
-                         .SetUnscaled();
+        _titleFade = TweenFade(*title, from, signal.IsCampaignMission ? 0.0f : 1.0f, 0.2f).SetUnscaled();
     }
 }
 

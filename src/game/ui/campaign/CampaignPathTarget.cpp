@@ -39,7 +39,7 @@ void CCampaignPathTarget::Play()
                                    .SetLoops(-1, ELoopType::Restart)
                                    .SetEase(EEase::OutQuad)
                                    .SetUnscaled());
-        _fadeTweens.push_back(TweenFloat(*this, _startAlpha, 0, _animationDuration, [group](float alpha) { group->SetAlpha(alpha); })
+        _fadeTweens.push_back(TweenFade(*group, _startAlpha, 0, _animationDuration)
                                   .SetDelay(delay)
                                   .SetLoops(-1, ELoopType::Restart)
                                   .SetEase(EEase::Linear)

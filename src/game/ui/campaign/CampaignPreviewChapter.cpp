@@ -30,12 +30,6 @@ REGISTER_COMPONENT(CCampaignPreviewChapter);
 namespace Detail
 {
 
-CTween FadeTo(CComponent& owner, CCanvasGroup& group, float to, float duration, float delay, EEase ease)
-{
-    CCanvasGroup* target = &group;
-    return TweenFloat(owner, group.Alpha(), to, duration, [target](float alpha) { target->SetAlpha(alpha); }).SetDelay(delay).SetEase(ease);
-}
-
 } // namespace Detail
 
 void CCampaignPreviewPathItem::Setup(bool isBossPoint, bool isActivePoint)
@@ -320,9 +314,9 @@ CTask<> CCampaignPreviewChapter::PlayUnlockAnimation(std::function<void()> onCom
     TweenScale(_lockIcon->Object().Transform(), 0.0f, 0.3f).SetDelay(0.5f).SetEase(EEase::InSine);
     co_await Delay(0.6f);
     TweenScale(_lockPanel.RectTransform().Object().Transform(), 0.3f, 0.3f).SetEase(EEase::InBack);
-    Detail::FadeTo(*this, _lockPanel.CanvasGroup(), 0, 0.1f, 0.2f, EEase::InOutSine);
+    TweenFade(_lockPanel.CanvasGroup(), 0, 0.1f).SetDelay(0.2f).SetEase(EEase::InOutSine);
     auto* fader = _backgroundFaderImage.Get();
-    TweenFloat(*this, fader->Alpha(), 0, 0.2f, [fader](float alpha) { fader->SetAlpha(alpha); }).SetDelay(0.2f).SetEase(EEase::InOutSine);
+    TweenFade(*fader, 0, 0.2f).SetDelay(0.2f).SetEase(EEase::InOutSine);
     co_await Delay(0.4f);
     if (paths)
     {

@@ -37,12 +37,6 @@ void SetAnchoredY(CRectTransform& rect, float y)
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
 }
 
-CTween FadeGroup(CComponent& owner, CCanvasGroup& group, float to, float duration, EEase ease)
-{
-    CCanvasGroup* target = &group;
-    return TweenFloat(owner, group.Alpha(), to, duration, [target](float alpha) { target->SetAlpha(alpha); }).SetEase(ease).SetUnscaled();
-}
-
 CTween MoveY(CComponent& owner, CRectTransform& rect, float to, float duration)
 {
     CRectTransform* target = &rect;
@@ -114,17 +108,17 @@ CTask<> CChapterClearedMenu::PlayShow()
     Detail::SetAnchoredY(_footerContent.RectTransform(), -120);
 
     auto* underlay = _underlayImage.Get();
-    TweenFloat(*this, 0, 1, 0.3f, [underlay](float alpha) { underlay->SetAlpha(alpha); }).SetUnscaled();
+    TweenFade(*underlay, 0, 1, 0.3f).SetUnscaled();
     co_await DelayUnscaled(0.2f);
 
     for (const SViewContent* content : {&_topContent, &_footerContent})
     {
-        Detail::FadeGroup(*this, content->CanvasGroup(), 1, 0.2f, EEase::InOutSine);
+        TweenFade(content->CanvasGroup(), 1, 0.2f).SetEase(EEase::InOutSine).SetUnscaled();
         Detail::MoveY(*this, content->RectTransform(), 0, 0.2f);
     }
     co_await DelayUnscaled(0.05f);
 
-    Detail::FadeGroup(*this, _bodyContent.CanvasGroup(), 1, 0.4f, EEase::InOutSine);
+    TweenFade(_bodyContent.CanvasGroup(), 1, 0.4f).SetEase(EEase::InOutSine).SetUnscaled();
     TweenScale(_bodyContent.RectTransform().Object().Transform(), 1.0f, 0.4f).SetEase(EEase::OutBack).SetUnscaled();
     co_await DelayUnscaled(0.2f);
 

@@ -174,9 +174,7 @@ CTask<> CChestRoomKeyFlightPresenter::PlayKeyRevealAsync(CCancellationToken toke
     parts.push_back(KeyFlightPresenterDetail::AwaitTween(
         TweenMove(content.Transform(), _keyContentEnterEndPosition, _keyContentEnterDuration).SetEase(_keyContentEnterEase)));
     parts.push_back(KeyFlightPresenterDetail::AwaitTween(
-        TweenFloat(group, 0.0f, 1.0f, _appearDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-            .SetDelay(_appearStartDelay)
-            .SetEase(_appearEase)));
+        TweenFade(group, 0.0f, 1.0f, _appearDuration).SetDelay(_appearStartDelay).SetEase(_appearEase)));
     parts.push_back(KeyFlightPresenterDetail::AwaitTween(
         TweenScale(key.Transform(), _keyInitialScale, _appearDuration).SetDelay(_appearStartDelay).SetEase(_appearEase)));
     parts.push_back(_rays->PlayRevealAsync(token));

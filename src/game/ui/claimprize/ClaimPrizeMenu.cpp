@@ -301,11 +301,7 @@ void CClaimPrizeMenu::ShowRowsInUse()
 
 void CClaimPrizeMenu::ShowCard(CCanvasGroup& group, CTransform& transform)
 {
-    CCanvasGroup* target = &group;
-    TweenFloat(*this, group.Alpha(), 1, 0.3f, [target](float alpha) { target->SetAlpha(alpha); })
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled()
-        .SetTarget(this);
+    TweenFade(group, 1, 0.3f).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this);
     TweenScale(transform, 1.0f, 0.32f).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this).LinkTo(*this);
 }
 
@@ -318,20 +314,14 @@ CTask<> CClaimPrizeMenu::PlayHeaderAsync(CCancellationToken token)
     // These two waits take no token: the header finishes even as the game resets.
     co_await DelayUnscaled(0.12f);
     CCanvasGroup* group = &header;
-    TweenFloat(*this, 0, 1, 0.36f, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled()
-        .SetTarget(this);
+    TweenFade(*group, 0, 1, 0.36f).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this);
     TweenScale(_headerPanel.RectTransform().Object().Transform(), 1.0f, 0.36f)
         .SetEase(EEase::OutBack)
         .SetUnscaled()
         .SetTarget(this)
         .LinkTo(*this);
     auto* background = _backgroundImage.Get();
-    TweenFloat(*this, background->Alpha(), 1, 0.2f, [background](float alpha) { background->SetAlpha(alpha); })
-        .SetEase(EEase::OutSine)
-        .SetUnscaled()
-        .SetTarget(this);
+    TweenFade(*background, 1, 0.2f).SetEase(EEase::OutSine).SetUnscaled().SetTarget(this);
     co_await DelayUnscaled(0.1f);
     _headerText->SetAlpha(1);
     co_await _headerTextAnimator->PlayAnim(token);
@@ -366,16 +356,9 @@ CTask<> CClaimPrizeMenu::PlayBackgroundAsync(CCancellationToken)
     auto* background = _backgroundImage.Get();
     background->SetAlpha(0);
     _cloudsBackground->SetAlpha(0);
-    TweenFloat(*this, 0, 1, 0.2f, [background](float alpha) { background->SetAlpha(alpha); })
-        .SetDelay(0.1f)
-        .SetEase(EEase::OutSine)
-        .SetUnscaled()
-        .SetTarget(this);
+    TweenFade(*background, 0, 1, 0.2f).SetDelay(0.1f).SetEase(EEase::OutSine).SetUnscaled().SetTarget(this);
     CCanvasGroup* clouds = _cloudsBackground.Get();
-    co_await TweenFloat(*this, 0, 1, 0.8f, [clouds](float alpha) { clouds->SetAlpha(alpha); })
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled()
-        .SetTarget(this);
+    co_await TweenFade(*clouds, 0, 1, 0.8f).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this);
 }
 
 CTask<> CClaimPrizeMenu::PlayClaimButtonAsync(CCancellationToken token)
@@ -391,7 +374,7 @@ CTask<> CClaimPrizeMenu::PlayClaimButtonAsync(CCancellationToken token)
     panel.SetInteractable(true);
     CCanvasGroup* group = &panel;
     CRectTransform* target = &rect;
-    TweenFloat(*this, 0, 1, 0.2f, [group](float alpha) { group->SetAlpha(alpha); }).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this);
+    TweenFade(*group, 0, 1, 0.2f).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(this);
     co_await TweenFloat(*this, rect.AnchoredPosition().y, _normalClaimButtonContentPositionY, 0.2f,
                         [target](float y) { ClaimPrizeDetail::SetAnchoredY(*target, y); })
         .SetEase(EEase::InOutSine)
@@ -480,10 +463,7 @@ CTask<> CClaimPrizeMenu::PlayClaimCloseAsync(CCancellationToken token)
     if (_menuFadeGroup)
     {
         CCanvasGroup* group = _menuFadeGroup.Get();
-        co_await TweenFloat(*this, group->Alpha(), 0, _menuFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-            .SetEase(_menuFadeEase)
-            .SetUnscaled()
-            .SetTarget(this);
+        co_await TweenFade(*group, 0, _menuFadeDuration).SetEase(_menuFadeEase).SetUnscaled().SetTarget(this);
         token.ThrowIfCancellationRequested();
     }
     if (topBar)

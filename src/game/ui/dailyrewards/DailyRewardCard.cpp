@@ -130,10 +130,7 @@ void CDailyRewardCard::ShowGlowNow(bool shown)
     }
     _outlineImage->SetAlpha(1);
     OrvaneEngine::CUiComponentImage* image = &*_outlineImage;
-    _outline = TweenFloat(*_outlineImage, 1, GlowAlpha, GlowDuration, [image](float alpha) { image->SetAlpha(alpha); })
-                   .SetEase(EEase::Linear)
-                   .SetLoops(-1, ELoopType::Yoyo)
-                   .SetUnscaled();
+    _outline = TweenFade(*image, 1, GlowAlpha, GlowDuration).SetEase(EEase::Linear).SetLoops(-1, ELoopType::Yoyo).SetUnscaled();
 }
 
 void CDailyRewardCard::HideImmediate()
@@ -148,10 +145,7 @@ void CDailyRewardCard::HideImmediate()
 CTask<> CDailyRewardCard::PlayShowAnimation(float delay, CCancellationToken token)
 {
     CCanvasGroup* group = &*_viewContent;
-    _appearFade = TweenFloat(*this, group->Alpha(), 1, AppearDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetDelay(delay)
-                      .SetEase(EEase::InOutSine)
-                      .SetUnscaled();
+    _appearFade = TweenFade(*group, 1, AppearDuration).SetDelay(delay).SetEase(EEase::InOutSine).SetUnscaled();
     _appearScale =
         TweenScale(_cardTransform->Object().Transform(), 1.0f, AppearDuration).SetDelay(delay).SetEase(EEase::OutCubic).SetUnscaled();
     try

@@ -240,9 +240,7 @@ CTask<> CDailyRewardsMenu::PlayShowAnimation(CCancellationToken token)
         card.PlayShowAnimation(delay, token).OwnedBy(card).CancelledBy(token).Forget();
     }
     CCanvasGroup* table = &*_tableContent;
-    CTween fade = TweenFloat(*this, 0, 1, TableFadeDuration, [table](float alpha) { table->SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine)
-                      .SetUnscaled();
+    CTween fade = TweenFade(*table, 0, 1, TableFadeDuration).SetEase(EEase::InOutSine).SetUnscaled();
     CTween scale = TweenScale(TableTransform(), _tableScale, TableScaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     co_await fade;
     co_await scale;

@@ -144,10 +144,7 @@ CTask<> CBaseDialogContentCore::AnimateShow(CCancellationToken token)
         });
     CCanvasGroup* group = &_tableContent.CanvasGroup();
     // Real time: dialogs open over a paused mission too.
-    CTween fade = TweenFloat(*this, group->Alpha(), 1, DialogContentDetail::FadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine)
-                      .SetTarget(group)
-                      .SetUnscaled();
+    CTween fade = TweenFade(*group, 1, DialogContentDetail::FadeDuration).SetEase(EEase::InOutSine).SetTarget(group).SetUnscaled();
     CTween pop =
         TweenScale(_tableContent.RectTransform().Transform(), 1.0f, DialogContentDetail::PopDuration).SetEase(EEase::OutBack).SetUnscaled();
     auto registration = token.Register(

@@ -192,10 +192,7 @@ CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
                 HideImmediate();
             }
         });
-    co_await TweenFloat(*this, group.Alpha(), 1, _fadeAnimateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled()
-        .SetTarget(&group);
+    co_await TweenFade(group, 1, _fadeAnimateDuration).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(&group);
     const CGamePlayMode* mission = GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get());
     if (!mission)
     {
@@ -219,10 +216,7 @@ CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
         delay += 0.1f;
     }
     co_await DelayUnscaled(_visibleTimeDuration);
-    co_await TweenFloat(*this, group.Alpha(), 0, _fadeAnimateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled()
-        .SetTarget(&group);
+    co_await TweenFade(group, 0, _fadeAnimateDuration).SetEase(EEase::InOutSine).SetUnscaled().SetTarget(&group);
     finished = true;
 }
 

@@ -137,9 +137,7 @@ void CEdgeScrollZone::Fade(bool left, bool fadeIn)
 CTask<> CEdgeScrollZone::FadeImage(OrvaneEngine::CUiComponentImage& image, float target, EEase ease)
 {
     auto* graphic = &image;
-    co_await TweenFloat(*this, graphic->Alpha(), target, _fadeDuration, [graphic](float alpha) { graphic->SetAlpha(alpha); })
-        .SetEase(ease)
-        .SetUnscaled();
+    co_await TweenFade(*graphic, target, _fadeDuration).SetEase(ease).SetUnscaled();
 }
 
 void CEdgeScrollZone::CreateDebugOverlays()

@@ -42,12 +42,6 @@ void SetAnchoredY(CRectTransform& rect, float y)
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
 }
 
-CTween Fade(CComponent& owner, CCanvasGroup& group, float to, float duration)
-{
-    CCanvasGroup* target = &group;
-    return TweenFloat(owner, group.Alpha(), to, duration, [target](float alpha) { target->SetAlpha(alpha); }).SetEase(EEase::InOutSine);
-}
-
 CTween MoveY(CComponent& owner, CRectTransform& rect, float to, float duration)
 {
     CRectTransform* target = &rect;
@@ -73,7 +67,7 @@ CTask<> Pause(float seconds)
 /// A part that fades, moves up to its place and grows there, as the header and the rewards come in.
 void ComeIn(CComponent& owner, const SViewContent& content, float y, std::vector<CTask<>>& tweens)
 {
-    tweens.push_back(Await(Fade(owner, content.CanvasGroup(), 1, 0.3f).SetDelay(0.2f)));
+    tweens.push_back(Await(TweenFade(content.CanvasGroup(), 1, 0.3f).SetEase(EEase::InOutSine).SetDelay(0.2f)));
     tweens.push_back(Await(MoveY(owner, content.RectTransform(), y, 0.3f).SetDelay(0.2f)));
     tweens.push_back(Await(Scale(content.RectTransform(), 1, 0.2f).SetDelay(0.2f)));
 }
@@ -160,10 +154,10 @@ CTask<> CLeaguePromotedMenu::PlayShowAnimation(CCancellationToken token)
 {
     using namespace PromotedMenuDetail;
     std::vector<CTask<>> comeIn;
-    comeIn.push_back(Await(Fade(*this, *_contentCanvasGroup, 1, 0.3f)));
+    comeIn.push_back(Await(TweenFade(*_contentCanvasGroup, 1, 0.3f).SetEase(EEase::InOutSine)));
     ComeIn(*this, _headerContent, -215, comeIn);
     ComeIn(*this, _rewardsContent, -320, comeIn);
-    comeIn.push_back(Await(Fade(*this, _rankContent.CanvasGroup(), 1, 0.5f).SetDelay(0.5f)));
+    comeIn.push_back(Await(TweenFade(_rankContent.CanvasGroup(), 1, 0.5f).SetEase(EEase::InOutSine).SetDelay(0.5f)));
     co_await WhenAll(std::move(comeIn)).CancelledBy(token);
     co_await Pause(0.5f).CancelledBy(token);
     // The old league's badge spins away, and the new one's grows in its place.
@@ -172,7 +166,7 @@ CTask<> CLeaguePromotedMenu::PlayShowAnimation(CCancellationToken token)
     _starsParticle->Play();
     co_await Await(Scale(_rankContent.RectTransform(), 1, 0.5f, EEase::OutBack)).CancelledBy(token);
     co_await Pause(0.5f).CancelledBy(token);
-    Fade(*this, _footerContent.CanvasGroup(), 1, 0.26f);
+    TweenFade(_footerContent.CanvasGroup(), 1, 0.26f).SetEase(EEase::InOutSine);
     MoveY(*this, _footerContent.RectTransform(), 245, 0.26f);
 }
 

@@ -312,7 +312,7 @@ void CLuckyWheelFooter::ShowPremiumContentAfterSpin()
     SetGroup(*_premiumSpinGroup, true);
     auto& group = CanvasGroup();
     auto& rect = RectTransform();
-    TweenFloat(*this, group.Alpha(), 1, 0.2f, [&group](float alpha) { group.SetAlpha(alpha); });
+    TweenFade(group, 1, 0.2f);
     // The spin slid the footer down out of reach; the claim choice brings it back up with the fade.
     TweenFloat(*this, rect.AnchoredPosition().y, 0, 0.2f, [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); });
     _videoWheelButton->SetAdText(Translate("Button.Claim"));
@@ -343,8 +343,7 @@ std::vector<CTask<>> CLuckyWheelFooter::PlayShowAnimationTasks(CCancellationToke
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, HiddenY});
     group.SetAlpha(0);
     std::vector<CTask<>> tasks;
-    tasks.push_back(
-        FooterTweenTask(TweenFloat(*this, 0, 1, 0.22f, [&group](float alpha) { group.SetAlpha(alpha); }).SetEase(EEase::InOutSine), token));
+    tasks.push_back(FooterTweenTask(TweenFade(group, 0, 1, 0.22f).SetEase(EEase::InOutSine), token));
     tasks.push_back(
         FooterTweenTask(TweenFloat(*this, HiddenY, 0, 0.25f, [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); })
                             .SetEase(EEase::InOutSine),
@@ -357,8 +356,7 @@ std::vector<CTask<>> CLuckyWheelFooter::PlayHideAnimationTasks(CCancellationToke
     auto& rect = RectTransform();
     auto& group = CanvasGroup();
     std::vector<CTask<>> tasks;
-    tasks.push_back(FooterTweenTask(
-        TweenFloat(*this, group.Alpha(), 0, 0.22f, [&group](float alpha) { group.SetAlpha(alpha); }).SetEase(EEase::InOutSine), token));
+    tasks.push_back(FooterTweenTask(TweenFade(group, 0, 0.22f).SetEase(EEase::InOutSine), token));
     tasks.push_back(FooterTweenTask(TweenFloat(*this, rect.AnchoredPosition().y, HiddenY, 0.25f,
                                                [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); })
                                         .SetEase(EEase::InOutSine),

@@ -463,18 +463,16 @@ CTask<> CLuckyWheelMenu::PlayOpenAnimation(CCancellationToken token)
     co_await DelayUnscaled(0.1);
 
     CCanvasGroup* root = _rootContent.Get();
-    TweenFloat(*this, 0.0f, 1.0f, 0.26f, [root](float alpha) { root->SetAlpha(alpha); }).SetEase(EEase::OutQuad);
+    TweenFade(*root, 0.0f, 1.0f, 0.26f).SetEase(EEase::OutQuad);
     CCanvasGroup* headerGroup = _headerLogoContent.Group.Get();
     CRectTransform* headerTransform = &header;
     CCanvasGroup* wheelGroup = _wheelContent.Group.Get();
     std::vector<CTask<>> parts;
-    parts.push_back(Await(
-        TweenFloat(*this, 0.0f, 1.0f, 0.22f, [headerGroup](float alpha) { headerGroup->SetAlpha(alpha); }).SetEase(EEase::InOutSine)));
+    parts.push_back(Await(TweenFade(*headerGroup, 0.0f, 1.0f, 0.22f).SetEase(EEase::InOutSine)));
     parts.push_back(Await(TweenFloat(*this, HeaderHiddenY, HeaderShownY, 0.25f, [headerTransform](float y)
                                      { headerTransform->SetAnchoredPosition({headerTransform->AnchoredPosition().x, y}); })
                               .SetEase(EEase::InOutSine)));
-    parts.push_back(
-        Await(TweenFloat(*this, 0.0f, 1.0f, 0.25f, [wheelGroup](float alpha) { wheelGroup->SetAlpha(alpha); }).SetEase(EEase::InOutSine)));
+    parts.push_back(Await(TweenFade(*wheelGroup, 0.0f, 1.0f, 0.25f).SetEase(EEase::InOutSine)));
     parts.push_back(Await(TweenScale(_wheelContent.Transform->Object().Transform(), 1.0f, 0.4f).SetEase(EEase::OutBack)));
     for (auto& task : _footer->PlayShowAnimationTasks(token))
     {
@@ -525,8 +523,7 @@ CTask<> CLuckyWheelMenu::PlayWheelSwitch(CCancellationToken token)
     CTransform& wheel = _wheelContent.Transform->Object().Transform();
     {
         std::vector<CTask<>> out;
-        out.push_back(Await(TweenFloat(*this, wheelGroup->Alpha(), 0.0f, 0.36f, [wheelGroup](float alpha) { wheelGroup->SetAlpha(alpha); })
-                                .SetEase(EEase::InOutSine)));
+        out.push_back(Await(TweenFade(*wheelGroup, 0.0f, 0.36f).SetEase(EEase::InOutSine)));
         out.push_back(Await(TweenScale(wheel, 0.2f, 0.32f).SetEase(EEase::InBack)));
         co_await WhenAll(std::move(out)).CancelledBy(token);
     }
@@ -535,8 +532,7 @@ CTask<> CLuckyWheelMenu::PlayWheelSwitch(CCancellationToken token)
     _boostedRewardsTitleText->Object().SetActive(true);
     std::vector<CTask<>> in;
     in.push_back(_boostedRewardsTitleAnim->PlayAnim(token));
-    in.push_back(
-        Await(TweenFloat(*this, 0.0f, 1.0f, 0.32f, [wheelGroup](float alpha) { wheelGroup->SetAlpha(alpha); }).SetEase(EEase::InOutSine)));
+    in.push_back(Await(TweenFade(*wheelGroup, 0.0f, 1.0f, 0.32f).SetEase(EEase::InOutSine)));
     in.push_back(Await(TweenScale(wheel, 1.0f, 0.32f).SetEase(EEase::OutBack)));
     for (auto& task : _footer->PlayShowAnimationTasks(token))
     {

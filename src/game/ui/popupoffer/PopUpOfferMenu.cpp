@@ -172,9 +172,7 @@ std::string CPopUpOfferMenu::CancelTextKey() const
 CTask<> CPopUpOfferMenu::PlayShowAnimation()
 {
     CCanvasGroup* group = &_tableContent.CanvasGroup();
-    CTween fade = TweenFloat(*this, group->Alpha(), 1, ShowFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine)
-                      .SetTarget(group);
+    CTween fade = TweenFade(*group, 1, ShowFadeDuration).SetEase(EEase::InOutSine).SetTarget(group);
     CTween scale = TweenScale(_tableContent.RectTransform().Transform(), _originalTableScale, ShowScaleDuration).SetEase(EEase::OutBack);
     co_await Delay(HeaderDelay);
     _headerTitleText->SetAlpha(1);
@@ -208,10 +206,7 @@ CTask<> CPopUpOfferMenu::PlayFlyToTrayClose()
     _tableContent.KillTweens(false);
     CCanvasGroup* group = &_tableContent.CanvasGroup();
     CTransform& table = _tableContent.RectTransform().Transform();
-    CTween fade = TweenFloat(*this, group->Alpha(), TrayFadeAlpha, TrayFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetDelay(TrayFadeDelay)
-                      .SetEase(EEase::InOutSine)
-                      .SetTarget(group);
+    CTween fade = TweenFade(*group, TrayFadeAlpha, TrayFadeDuration).SetDelay(TrayFadeDelay).SetEase(EEase::InOutSine).SetTarget(group);
     CTween move = TweenMove(table, _trayIconSource->Transform().Position(), TrayFlyDuration).SetEase(EEase::InOutSine);
     CTween shrink = TweenScale(table, 0.0f, TrayFlyDuration).SetEase(EEase::InOutSine);
     // The game's token stops the flight where it stands, and then nothing closes the menu.

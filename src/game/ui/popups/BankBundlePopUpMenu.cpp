@@ -160,10 +160,7 @@ CTask<> CBankBundlePopUpMenu::PlayPurchasedClose()
 {
     CCanvasGroup* group = &_tableContent->CanvasGroup();
     CRectTransform* table = &_tableContent->RectTransform();
-    TweenFloat(*this, group->Alpha(), 0, PurchasedFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetDelay(CloseDelay)
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled();
+    TweenFade(*group, 0, PurchasedFadeDuration).SetDelay(CloseDelay).SetEase(EEase::InOutSine).SetUnscaled();
     TweenFloat(*this, table->AnchoredPosition().y, PurchasedDropY, PurchasedMoveDuration,
                [table](float y) { table->SetAnchoredPosition({table->AnchoredPosition().x, y}); })
         .SetDelay(CloseDelay)
@@ -177,10 +174,7 @@ CTask<> CBankBundlePopUpMenu::PlayFlyToTrayClose()
 {
     CCanvasGroup* group = &_tableContent->CanvasGroup();
     CTransform& table = _tableContent->Object().Transform();
-    TweenFloat(*this, group->Alpha(), TrayFadeAlpha, TrayFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetDelay(CloseDelay)
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled();
+    TweenFade(*group, TrayFadeAlpha, TrayFadeDuration).SetDelay(CloseDelay).SetEase(EEase::InOutSine).SetUnscaled();
     TweenMove(table, _trayIcon->Transform().Position(), TrayFlyDuration).SetEase(EEase::InOutSine).SetUnscaled();
     TweenScale(table, TrayScale, TrayFlyDuration).SetEase(EEase::InOutSine).SetUnscaled();
     CObject& pulsed = _pulseTransform ? *_pulseTransform : *_trayIcon;

@@ -133,9 +133,7 @@ CTask<> CNotEnoughEnergyMenu::PlayShowAnimation()
         });
     _elementsWaveAnimator->PlayAnimation(CtsProvider().Token()).Forget();
     CCanvasGroup& group = _tableContent.CanvasGroup();
-    CTween fade = TweenFloat(*this, 0, 1, TableFadeDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine)
-                      .SetUnscaled();
+    CTween fade = TweenFade(group, 0, 1, TableFadeDuration).SetEase(EEase::InOutSine).SetUnscaled();
     CTween scale =
         TweenScale(_tableContent.RectTransform().Object().Transform(), 1.0f, TableScaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     co_await DelayUnscaled(TitleDelay);

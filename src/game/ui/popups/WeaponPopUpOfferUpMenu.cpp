@@ -168,9 +168,7 @@ Platform::CTask<> CWeaponPopUpOfferUpMenu::FlyIntoTrayIcon(Platform::CRef<CWeapo
     using Platform::EEase;
     Platform::CCanvasGroup* group = &_tableContent->CanvasGroup();
     Platform::CTransform& table = _tableContent->Object().Transform();
-    Platform::TweenFloat(*this, group->Alpha(), FlyFadeAlpha, FlyFadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetDelay(FlyDelay)
-        .SetEase(EEase::InOutSine);
+    Platform::TweenFade(*group, FlyFadeAlpha, FlyFadeDuration).SetDelay(FlyDelay).SetEase(EEase::InOutSine);
     Platform::TweenMove(table, icon->Object().Transform().Position(), FlyDuration).SetEase(EEase::InOutSine);
     Platform::TweenScale(table, FlyScale, FlyDuration).SetEase(EEase::InOutSine);
     Platform::CTransform& pulse = icon->Object().Transform();

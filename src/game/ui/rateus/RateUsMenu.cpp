@@ -54,7 +54,7 @@ void CRateUsMenu::OnMenuOpenStart()
     }
     Bus().Send(CRateUsShowSignal());
     _tableGroup->SetAlpha(0);
-    TweenFloat(*this, 0, 1, 0.36f, [group = _tableGroup](float alpha) { group->SetAlpha(alpha); }).SetEase(EEase::InOutSine);
+    TweenFade(*_tableGroup, 0, 1, 0.36f).SetEase(EEase::InOutSine);
     _closeButtonAnimation = ShowCloseButton();
     _closeButtonAnimation.OwnedBy(*this).Forget();
     _starsAnimation = PlayStarsAnimation();
@@ -67,7 +67,7 @@ CTask<> CRateUsMenu::ShowCloseButton()
     _closeButtonGroup->SetAlpha(0);
     _closeButtonGroup->SetBlocksRaycasts(false);
     co_await DelayUnscaled(CloseButtonDelay);
-    co_await TweenFloat(*this, 0, 1, 0.25f, [group = _closeButtonGroup](float alpha) { group->SetAlpha(alpha); }).SetEase(EEase::InOutSine);
+    co_await TweenFade(*_closeButtonGroup, 0, 1, 0.25f).SetEase(EEase::InOutSine);
     _closeButtonGroup->SetBlocksRaycasts(true);
 }
 

@@ -54,14 +54,6 @@ CTask<> Await(CTween tween)
     co_await tween;
 }
 
-CTween Fade(const CLifetimeOwner& owner, CCanvasGroup& group, float to, float duration)
-{
-    CCanvasGroup* target = &group;
-    return TweenFloat(owner, group.Alpha(), to, duration, [target](float alpha) { target->SetAlpha(alpha); })
-        .SetTarget(target)
-        .SetUnscaled();
-}
-
 CTween SlideY(const CLifetimeOwner& owner, CRectTransform& rect, float to, float duration)
 {
     CRectTransform* target = &rect;
@@ -268,10 +260,10 @@ CTask<> CSkipItsPopUpMenu::PlayShowAnimation()
     using namespace SkipItsPopUpDetail;
     // Unscaled throughout: the pop-up also opens over a result screen, where the game's clock stands still.
     std::vector<CTask<>> together;
-    together.push_back(Await(Fade(*this, *_contentGroup, 1, ContentFade)));
-    together.push_back(Await(Fade(*this, _smallOffer.Visual.CanvasGroup(), 1, SlotFade).SetDelay(SlotDelay)));
+    together.push_back(Await(TweenFade(*_contentGroup, 1, ContentFade).SetUnscaled()));
+    together.push_back(Await(TweenFade(_smallOffer.Visual.CanvasGroup(), 1, SlotFade).SetUnscaled().SetDelay(SlotDelay)));
     together.push_back(Await(SlideY(*this, _smallOffer.Visual.RectTransform(), SmallSlotShownY, SlotSlide).SetDelay(SlotDelay)));
-    together.push_back(Await(Fade(*this, _bigOffer.Visual.CanvasGroup(), 1, SlotFade).SetDelay(SlotDelay)));
+    together.push_back(Await(TweenFade(_bigOffer.Visual.CanvasGroup(), 1, SlotFade).SetUnscaled().SetDelay(SlotDelay)));
     together.push_back(Await(SlideY(*this, _bigOffer.Visual.RectTransform(), BigSlotShownY, SlotSlide).SetDelay(SlotDelay)));
     together.push_back(ShowTitleThenMissOut());
     co_await WhenAll(std::move(together));
@@ -287,7 +279,7 @@ CTask<> CSkipItsPopUpMenu::ShowTitleThenMissOut()
         wave->PlayAnim(CtsProvider().Token()).OwnedBy(*this).Forget();
     }
     co_await DelayUnscaled(MissOutDelay);
-    co_await Fade(*this, *_missOutButtonGroup, 1, MissOutFade);
+    co_await TweenFade(*_missOutButtonGroup, 1, MissOutFade).SetUnscaled();
 }
 
 } // namespace Morvik

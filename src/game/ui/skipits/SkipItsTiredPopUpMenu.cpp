@@ -180,10 +180,7 @@ CTask<> CSkipItsTiredPopUpMenu::PlayAnimation()
     group->SetAlpha(0);
     view.SetLocalScale(vec3(0));
     // Unscaled: the pop-up also opens over a result screen, where the game's clock stands still.
-    CTween fade = TweenFloat(*this, 0.0f, 1.0f, FadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetEase(EEase::Linear)
-                      .SetTarget(group)
-                      .SetUnscaled();
+    CTween fade = TweenFade(*group, 0.0f, 1.0f, FadeDuration).SetEase(EEase::Linear).SetTarget(group).SetUnscaled();
     CTween scale = TweenScale(view, 1.0f, ScaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     co_await fade;
     co_await scale;

@@ -68,8 +68,7 @@ CTask<> CTabContentFadeStrategy::Open(CCancellationToken token)
     PageCanvas().SetEnabled(true);
     PageRaycaster().SetEnabled(true);
     auto* group = &PageCanvasGroup();
-    CTween fade =
-        TweenFloat(Owner(), 0, 1, _showAnim.Duration(), [group](float alpha) { group->SetAlpha(alpha); }).SetEase(_showAnim.Ease());
+    CTween fade = TweenFade(*group, 0, 1, _showAnim.Duration()).SetEase(_showAnim.Ease());
     CTween move = TweenFloat(Owner(), _startShowPositionY, _viewPositionY, _showAnim.Duration(), [this](float y) { SetPageY(y); });
     KillOnCancel(token, fade, move);
 }
@@ -85,8 +84,7 @@ CTask<> CTabContentFadeStrategy::Close(CCancellationToken token, std::function<v
     PageCanvas().SetEnabled(true);
     PageRaycaster().SetEnabled(false);
     auto* group = &PageCanvasGroup();
-    CTween fade =
-        TweenFloat(Owner(), 1, 0, _hideAnim.Duration(), [group](float alpha) { group->SetAlpha(alpha); }).SetEase(_hideAnim.Ease());
+    CTween fade = TweenFade(*group, 1, 0, _hideAnim.Duration()).SetEase(_hideAnim.Ease());
     CTween move = TweenFloat(Owner(), _viewPositionY, _endHidePositionY, _hideAnim.Duration(), [this](float y) { SetPageY(y); });
     KillOnCancel(token, fade, move);
     // The page goes at once; the tweens only leave the faded end state behind.

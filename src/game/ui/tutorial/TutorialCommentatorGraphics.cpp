@@ -186,8 +186,7 @@ void CTutorialCommentatorGraphics::SetTapToContinueActive(bool active, bool inst
         }
         else
         {
-            _promptFade =
-                Platform::TweenFloat(*this, prompt.Alpha(), 1.0f, 0.5f, [&prompt](float alpha) { prompt.SetAlpha(alpha); }).SetUnscaled();
+            _promptFade = Platform::TweenFade(prompt, 1.0f, 0.5f).SetUnscaled();
         }
         if (_tapToContinueTweener)
         {
@@ -208,7 +207,7 @@ void CTutorialCommentatorGraphics::SetTapToContinueActive(bool active, bool inst
     }
     else
     {
-        _promptFade = Platform::TweenFloat(*this, prompt.Alpha(), 0.0f, 0.5f, [&prompt](float alpha) { prompt.SetAlpha(alpha); })
+        _promptFade = Platform::TweenFade(prompt, 0.0f, 0.5f)
                           .SetUnscaled()
                           .OnComplete(
                               [this]

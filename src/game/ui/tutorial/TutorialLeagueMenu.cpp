@@ -135,8 +135,7 @@ CTask<> CTutorialLeagueMenu::PlayShowAnimation(CCancellationToken token)
     main.SetInteractable(false);
     main.SetBlocksRaycasts(false);
     CCanvasGroup* target = &main;
-    co_await Await(TweenFloat(*this, 0, 1, 0.3f, [target](float alpha) { target->SetAlpha(alpha); }).SetEase(EEase::OutCubic))
-        .CancelledBy(token);
+    co_await Await(TweenFade(*target, 0, 1, 0.3f).SetEase(EEase::OutCubic)).CancelledBy(token);
     co_await Pause(0.5f).CancelledBy(token);
     co_await Await(TweenScale(_continueButtonHolder->Object().Transform(), 1.0f, 0.5f).SetEase(EEase::OutBack)).CancelledBy(token);
     // Touchable only now, so the continue button cannot be pressed before the player has seen it come.

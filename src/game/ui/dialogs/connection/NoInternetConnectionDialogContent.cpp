@@ -169,11 +169,7 @@ void CNoInternetConnectionDialogContent::OnMenuOpenEnd()
             .SetDelay(_animationDelay)
             .SetEase(_appearImageEase)
             .SetUnscaled();
-        TweenFloat(*this, 0, 1, _appearImageDuration, [image](float alpha) { image->SetAlpha(alpha); })
-            .SetTarget(image)
-            .SetDelay(_animationDelay)
-            .SetEase(_appearImageEase)
-            .SetUnscaled();
+        TweenFade(*image, 0, 1, _appearImageDuration).SetTarget(image).SetDelay(_animationDelay).SetEase(_appearImageEase).SetUnscaled();
     }
 }
 

@@ -81,14 +81,12 @@ CTask<> CAttPrePromptDialogContent::PlayAttentionAnimation(CCancellationToken to
     glow->SetColor(SColor(1, 1, 1, 0), true);
     CloseButton()->Object().SetActive(false);
     co_await DelayUnscaled(0.5);
-    co_await TweenFloat(*this, 0, 1, 0.5f, [glow](float alpha) { glow->SetAlpha(alpha); }).SetUnscaled();
+    co_await TweenFade(*glow, 0, 1, 0.5f).SetUnscaled();
     // Out and back twice: two seconds, ending at the scale it started from.
     co_await TweenScale(glow->Object().Transform(), 1.3f, 0.5f).SetLoops(4, ELoopType::Yoyo).SetUnscaled();
     co_await DelayUnscaled(0.5);
     CloseButton()->Object().SetActive(true);
-    co_await TweenFloat(*this, 0, 1, 0.3f, [closeImage](float alpha) { closeImage->SetAlpha(alpha); })
-        .SetEase(EEase::OutBack)
-        .SetUnscaled();
+    co_await TweenFade(*closeImage, 0, 1, 0.3f).SetEase(EEase::OutBack).SetUnscaled();
 }
 
 void CAttPrePromptDialogContent::ShowAttentionEnd()

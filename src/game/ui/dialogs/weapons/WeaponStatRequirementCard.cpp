@@ -148,8 +148,7 @@ CTask<> CWeaponStatRequirementCard::Appear(float delay, CCancellationToken token
     group->SetAlpha(0);
     rect->SetAnchoredPosition(vec2(rect->AnchoredPosition().x, RequirementCardDetail::DropHeight));
     co_await DelayUnscaled(delay);
-    CTween fade = TweenFloat(*this, 0, 1, RequirementCardDetail::AppearDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine);
+    CTween fade = TweenFade(*group, 0, 1, RequirementCardDetail::AppearDuration).SetEase(EEase::InOutSine);
     CTween drop = TweenFloat(*this, RequirementCardDetail::DropHeight, 0, RequirementCardDetail::AppearDuration,
                              [rect](float y) { rect->SetAnchoredPosition(vec2(rect->AnchoredPosition().x, y)); })
                       .SetEase(EEase::InOutSine);

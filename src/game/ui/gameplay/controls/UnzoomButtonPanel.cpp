@@ -191,9 +191,7 @@ void CUnzoomButtonPanel::HideInstant()
 CTask<> CUnzoomButtonPanel::Fade(float target, bool easeIn)
 {
     CCanvasGroup& group = *_canvasGroup;
-    co_await TweenFloat(*this, group.Alpha(), target, _fadeDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-        .SetEase(easeIn ? EEase::InQuad : EEase::OutQuad)
-        .SetUnscaled();
+    co_await TweenFade(group, target, _fadeDuration).SetEase(easeIn ? EEase::InQuad : EEase::OutQuad).SetUnscaled();
 }
 
 void CUnzoomButtonPanel::StartTask(CTask<>& slot, CTask<> task)

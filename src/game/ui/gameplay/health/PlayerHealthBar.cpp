@@ -69,7 +69,7 @@ void CPlayerHealthBar::ShowHpBar(bool useAnimation)
         return;
     }
     CCanvasGroup& group = *_canvasGroup;
-    TweenFloat(*this, group.Alpha(), target, HealthBarFadeDuration, [&group](float alpha) { group.SetAlpha(alpha); }).SetTarget(&group);
+    TweenFade(group, target, HealthBarFadeDuration).SetTarget(&group);
 }
 
 void CPlayerHealthBar::Hide()

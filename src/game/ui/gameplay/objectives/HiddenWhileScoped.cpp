@@ -50,7 +50,7 @@ CTask<> CHiddenWhileScoped::Fade(float target)
 {
     CCanvasGroup& group = *_canvasGroup;
     // Real time: the banners it covers run on real time too.
-    co_await TweenFloat(*this, group.Alpha(), target, _fadeDuration, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    co_await TweenFade(group, target, _fadeDuration).SetUnscaled();
 }
 
 } // namespace Morvik

@@ -84,12 +84,10 @@ CTask<> CMissionObjective::PlayAnimation()
     // the end of this frame, while the band is still clear, so the whole title never flashes up first.
     CTask<> wave = _titleBodyAnimator->PlayAnim();
     _titleText->SetAlpha(1);
-    co_await TweenFloat(*this, group->Alpha(), 1, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetUnscaled();
+    co_await TweenFade(*group, 1, _fadeContentAnimateDuration).SetUnscaled();
     co_await wave;
     co_await DelayUnscaled(_showTimeDuration);
-    co_await TweenFloat(*this, group->Alpha(), 0, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
-        .SetUnscaled();
+    co_await TweenFade(*group, 0, _fadeContentAnimateDuration).SetUnscaled();
 }
 
 void CMissionObjective::RepaintObjectiveTitleText()

@@ -129,9 +129,7 @@ Platform::CTask<> CLeagueLeaderboardPanel::ShowAsync(Platform::CCancellationToke
     content.SetLocalScale(Platform::vec3(ShowStartScale));
     auto& group = CanvasGroup();
     _scaleTween = Platform::TweenScale(content, 1.0f, ShowDuration).SetDelay(ShowDelay).SetEase(Platform::EEase::OutCubic);
-    _fadeTween = Platform::TweenFloat(group, group.Alpha(), 1.0f, ShowDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-                     .SetDelay(ShowDelay)
-                     .SetEase(Platform::EEase::InOutSine);
+    _fadeTween = Platform::TweenFade(group, 1.0f, ShowDuration).SetDelay(ShowDelay).SetEase(Platform::EEase::InOutSine);
     // A reset of the game mid-way leaves the panel as it would have ended: shown at full size.
     Platform::CRef<Platform::CRectTransform> shown = _leaderboardContent.RectTransform();
     Platform::CScopeGuard finish(

@@ -30,10 +30,7 @@ CTask<> CMenuTableViewAnimator::PlayTableAnimation()
     // One frame first, so the menu's layout is built before the tweens read it.
     co_await NextFrame();
     CCanvasGroup* group = &_tableContent.CanvasGroup();
-    CTween fade = TweenFloat(*this, group->Alpha(), 1, _fadeDuration, [group](float alpha) { group->SetAlpha(alpha); })
-                      .SetEase(EEase::InOutSine)
-                      .SetTarget(group)
-                      .SetUnscaled();
+    CTween fade = TweenFade(*group, 1, _fadeDuration).SetEase(EEase::InOutSine).SetTarget(group).SetUnscaled();
     CTween scale = TweenScale(_tableContent.RectTransform().Transform(), 1.0f, _scaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     // The game's token stops both where they stand.
     CCancellationToken token = CtsProvider->Token();
