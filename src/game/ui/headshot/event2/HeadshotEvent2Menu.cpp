@@ -6,7 +6,6 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiTextBgResizer.h"
-#include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
@@ -59,7 +58,6 @@ void CHeadshotEvent2Menu::Initialize()
 {
     CMorvikMenuCore::Initialize();
     _eventEndedText->SetActive(false);
-    _headshotConfig = &_eventHandler->DataConfig();
     // Called in every frame while due; the first call stops the countdown, which ends the calls.
     _countdown->AddTimeCallback([this] { OnEventEnded(); }, 0, false);
     Bus().Subscribe(this, &CHeadshotEvent2Menu::OnEventRefresh);

@@ -18,7 +18,6 @@ class CUiTextBgResizer;
 
 namespace ServerData
 {
-class CHeadshotManiaConfig;
 class CWeaponsConfigBase;
 class IValueEntity;
 } // namespace ServerData
@@ -95,7 +94,6 @@ private:
     Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<CDebugConfig> _debugConfig;
-    const ServerData::CHeadshotManiaConfig* _headshotConfig = nullptr;
 
     AUTHORED_FIELDS_EXTEND(CHeadshotEvent2Menu, CMorvikMenuCore, _personalRewardsManager, _personalRewardsTitleResizer, _rewardsPanel,
                            _eventFinishedPanel, _infoButtonWrapper, _countdown, _eventEndedText, _countdownText, _noWifiConnectionText)
