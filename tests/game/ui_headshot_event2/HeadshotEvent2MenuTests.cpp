@@ -2,6 +2,7 @@
 
 #include "platform/core/DeviceClock.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "engine/time/UnixTime.h"
 #include "data/values/EGlobalVariable.h"
@@ -13,6 +14,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -22,6 +24,7 @@
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
+#include "game/ui/widgets/scroll/VerticalContentScroller.h"
 #include "support/LogCapture.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
@@ -216,6 +219,22 @@ TEST_F(CHeadshotEvent2MenuTest, TheRowFliesFromTheRankSeenLastAndARankBeyondTheB
     EXPECT_FALSE(Animator().IsPlaying());
     EXPECT_EQ(Variable(EGlobalVariable::HeadshotEvent2PlayerPosition), current);
     EXPECT_TRUE(Find<CHeadshotRewardsLeaderboardPanel>().CanShowPlayerCard()) << "the list's own row shows again";
+}
+
+TEST_F(CHeadshotEvent2MenuTest, ABoardShorterThanItsViewStaysAtItsTopWhateverRankIsCentred)
+{
+    auto& board = Event().Leaderboard();
+    CHeadshotManiaPositions rows(board.Positions().begin(), board.Positions().begin() + 3);
+    board.Populate(rows);
+    board.SortPositions();
+    Open();
+    auto& scroller = Find<CVerticalContentScroller>();
+    for (int rank = 1; rank <= 3; ++rank)
+    {
+        scroller.ScrollToTier(rank);
+        EXPECT_FLOAT_EQ(scroller.GetTargetPosition(rank), 0.0f);
+        EXPECT_FLOAT_EQ(Part("Board/List/Content").RequireComponent<CRectTransform>().AnchoredPosition().y, 0.0f);
+    }
 }
 
 TEST_F(CHeadshotEvent2MenuTest, WithoutThePlayersRowTheHeaderSaysSoAndNoRowFlies)
