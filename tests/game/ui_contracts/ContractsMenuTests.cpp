@@ -65,13 +65,6 @@ class CContractsMenuTest : public CGameUiTest
 protected:
     CContractsMenuTest()
     {
-        for (const char* name :
-             {"contracts/backdrop", "contracts/tab_daily", "contracts/tab_weekly", "contracts/tab_event", "contracts/card_main",
-              "contracts/reward_frame", "contracts/stamp", "contracts/bar_groove", "contracts/bar_fill"})
-        {
-            const std::string file = std::string(name).substr(std::string("contracts/").size());
-            TestSupport::AddSpriteFile(Ui.Sprites(), name, ContentPath("layouts/contracts/sprites/" + file + ".svg"));
-        }
         TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
         Player.Remote.Overrides[ERemoteConfigKey::ContractsUnlockLevel] = "1";
         MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);

@@ -135,10 +135,11 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    // The map tray's rifle icons and the headshot event's, as their atlases name them.
+    // The map tray's rifle icons, the headshot event's and the contracts', as their atlases name them.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/sprites"))
     {
-        if (entry.path().stem().string().starts_with("weapon_") || entry.path().stem().string().starts_with("headshot_"))
+        if (entry.path().stem().string().starts_with("weapon_") || entry.path().stem().string().starts_with("headshot_") ||
+            entry.path().stem().string() == "contracts")
         {
             TestSupport::AddSpriteFile(atlas, "tray/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
@@ -157,6 +158,15 @@ void AddSprites(CSpriteAtlas& atlas)
         {
             TestSupport::AddSpriteFile(atlas, std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
+    }
+    // The contracts menu's sprites, sliced as its atlas slices them.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/contracts/sprites"))
+    {
+        const std::string name = entry.path().stem().string();
+        const vec4 border = name.starts_with("bar_")                         ? vec4(20, 0, 20, 0)
+                            : name == "backdrop" || name.starts_with("tab_") ? vec4(0)
+                                                                             : vec4(32);
+        TestSupport::AddSpriteFile(atlas, "contracts/" + name, entry.path().string(), border);
     }
     // The league tab's own sprites, sliced as its atlas slices them.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/league/sprites"))

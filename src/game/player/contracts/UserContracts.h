@@ -70,7 +70,6 @@ public:
     /// Every contract: daily, then weekly, then live event.
     CContracts GetGeneratedContracts() const;
     /// Every contract of the list but the ignored id is complete; true for an empty list.
-    // PENDING: read by the contracts screen's daily countdown, which is to come with the contracts screen's title area.
     bool IsAllContractComplete(ServerData::EContractType type, ServerData::EContractId ignore) const;
     bool IsAllContractClaimed(ServerData::EContractType type, ServerData::EContractId ignore) const;
     /// Unlocked by the remote level, counted over every cycle.
