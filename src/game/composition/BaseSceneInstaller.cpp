@@ -75,8 +75,6 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/NewGamePlusWelcomeHandler.h"
 #include "game/player/chestroom/ChestRoomRewardIconProvider.h"
-#include "game/player/contracts/BlacklistContractRealtimeTracker.h"
-#include "game/player/contracts/BlacklistContractsNotifier.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -96,6 +94,8 @@
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/claimprize/ClaimPrizeInstaller.h"
+#include "game/ui/contracts/toasts/BlacklistContractRealtimeTracker.h"
+#include "game/ui/contracts/toasts/BlacklistContractsNotifier.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/headshot/event2/PersonalRewardsProgressbar.h"
 #include "game/ui/hud/HudInstaller.h"
@@ -149,7 +149,6 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<CUiPurchasingOverlay>().AsSingle().NonLazy();
     container.Bind<CUiPurchasingTooltips>().AsSingle().NonLazy();
     container.Bind<CCrossPromoDialogScheduler>().AsSingle().NonLazy();
-    container.Bind<CBlacklistContractsNotifier>().AsSingle().NonLazy();
     container.Bind<CBlacklistContractRealtimeTracker>().AsSingle().NonLazy();
     container.Bind<CCrossPromoWeaponGranter>().AsSingle().NonLazy();
     container.Bind<CSideJobMissionReturnHandler>().AsSingle().NonLazy();
@@ -223,6 +222,11 @@ void CBaseSceneInstaller::InstallBindings()
     if (auto* weaponsOffer = Platform::FindInScene<CWeaponsOfferPopUpMenuHandler>(Scene()))
     {
         container.Bind<CWeaponsOfferPopUpMenuHandler>().FromInstance(*weaponsOffer);
+    }
+    // The side-contract toasts live in the base scene, across game modes.
+    if (auto* blacklistToasts = Platform::FindInScene<CBlacklistContractsNotifier>(Scene()))
+    {
+        container.Bind<CBlacklistContractsNotifier>().FromInstance(*blacklistToasts);
     }
     // The map's play button and the weapon-mission dialogs ask it before a mission, in every game mode.
     container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();

@@ -14,13 +14,10 @@
 #include "game/ui/contracts/ContractNotifyCard.h"
 #include "game/ui/contracts/ContractsNotifier.h"
 #include "game/ui/goto/GoToSignals.h"
-#include "support/SpriteFiles.h"
-#include "support/game/GameUiTest.h"
+#include "ToastScreens.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,27 +47,7 @@ protected:
 
     CContractToastTest()
     {
-        // The toast's pictures as its atlas lists them, sliced where it slices them.
-        const std::regex entry(R"(file: ([^,]+), name: ([^,]+),[^}]*?(?:border: \[(\d+), (\d+), (\d+), (\d+)\])?\})");
-        std::ifstream atlas(ContentPath("atlases/contract_toasts.yaml"));
-        for (std::string line; std::getline(atlas, line);)
-        {
-            std::smatch match;
-            if (std::regex_search(line, match, entry))
-            {
-                vec4 border(0);
-                if (match[3].matched)
-                {
-                    border = vec4(std::stof(match[3]), std::stof(match[4]), std::stof(match[5]), std::stof(match[6]));
-                }
-                TestSupport::AddSpriteFile(Ui.Sprites(), match[2].str(), ContentPath(match[1].str()), border);
-            }
-        }
-        for (const char* icon : {"soft_cash", "hard_gold"})
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), std::string("icons/") + icon, ContentPath(std::string("icons/") + icon + ".svg"));
-        }
-        TestSupport::AddSpriteFile(Ui.Sprites(), "ui/button_green", ContentPath("ui/button_green.svg"), vec4(32));
+        AddToastSprites(Ui.Sprites());
         Modes.Current = std::make_shared<CMainMenuGameMode>();
         LoadScene("[]", R"(
   - name: ToastCanvas
