@@ -324,6 +324,31 @@ TEST_F(CHeadshotEventMenuTest, AHostileRecordShowsTheNoConnectionTitlesAndKeepsT
     EXPECT_TRUE(menu.Object().FindPath("Main/Body/Rewards/Pool/NoConnection")->ActiveSelf());
 }
 
+TEST_F(CHeadshotEventMenuTest, AfterTheEndEveryRowOfAPoolWithMoreCurrenciesThanItsSlotsShowsThoseThatFit)
+{
+    SetRows({{true, 90}, {false, 80}, {false, 70}});
+    Event().SetPrizePoolRewards({ServerData::CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 10000),
+                                 ServerData::CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 200),
+                                 ServerData::CConsumableValueEntity::CreateNew(EValueEntity::Energy, 100),
+                                 ServerData::CConsumableValueEntity::CreateNew(EValueEntity::SkipIts, 100)});
+    Event().SetEventState(EHeadshotManiaEventState::PendingResults);
+    auto& menu = Open();
+    ASSERT_EQ(menu.ActivePanel(), menu.FindPanel(EHeadshotEventMenuPanelType::Rewards));
+    const auto& used = Find<CHeadshotRewardsLeaderboardPanel>().ItemsProvider().UsedItems();
+    ASSERT_EQ(used.Size(), 3u);
+    for (const auto& [data, view] : used)
+    {
+        auto& card = *dynamic_cast<CHeadshotLeaderboardRewardCard*>(view->Object);
+        const auto slots = card.Object().FindPath("Rewards")->GetComponentsInChildren<CLeaderboardCurrencyReward>(true).size();
+        ASSERT_LT(slots, 4u) << "the row must have fewer slots than the pool's currencies";
+        EXPECT_EQ(ActiveCurrencies(*card.Object().FindPath("Rewards")), slots) << card.Position();
+    }
+    // The player's prize and the pool each log the reward they leave out as an error of content; a row only warns, and
+    // nothing throws out of the repaint.
+    EXPECT_EQ(Errors.Lines().size(), 2u);
+    Errors.Clear();
+}
+
 TEST_F(CHeadshotEventMenuTest, TheCounterRollsUpToThePlayersHeadshotsAndWithNoneShowsZeroAtOnce)
 {
     SetRows({{true, 25}});
