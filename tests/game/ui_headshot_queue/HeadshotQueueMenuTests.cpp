@@ -185,6 +185,9 @@ TEST_F(CHeadshotQueueMenuTest, OnlineItFollowsThePlaceAndTheTimeAndTheGoldPriceF
     // In the last moments the price never drops below one piece of gold.
     Pass(QueueMinutes * 60 / 2 - 1);
     EXPECT_EQ(menu.GetHardCurrencySkipPriceValue(), 1);
+    // A device clock turned back a day leaves the queue's end far off: the skip still costs the full price, no more.
+    Pass(-24 * 60 * 60);
+    EXPECT_EQ(menu.GetHardCurrencySkipPriceValue(), CHeadshotManiaConfig::MaxHcSkipQueuePrice);
 }
 
 TEST_F(CHeadshotQueueMenuTest, TheRemoteVariantPicksTheSkipsAndOfflineThereIsNoneAndNoTime)

@@ -276,7 +276,8 @@ int CHeadshotQueueMenu::GetHardCurrencySkipPriceValue() const
     {
         return 1;
     }
-    const double leftMs = static_cast<double>(GetTargetTime() - GetTimestampInMs());
+    // A device clock turned back leaves more than a whole queue to wait: that still costs the full price, no more.
+    const double leftMs = std::min(static_cast<double>(GetTargetTime() - GetTimestampInMs()), queueMs);
     return CMath::RoundToInt(std::max(leftMs / queueMs * CHeadshotManiaConfig::MaxHcSkipQueuePrice, 1.0));
 }
 
