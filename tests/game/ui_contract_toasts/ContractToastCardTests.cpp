@@ -191,6 +191,31 @@ TEST_F(CContractToastTest, AMarkToastStaysNarrowWithoutAClaimButtonThenLeavesAnd
     EXPECT_TRUE(Gotos.empty());
 }
 
+TEST_F(CContractToastTest, ANewerToastCutsTheOneOnScreenShortAndTheCardStaysItsOwn)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots, 9, EValueEntity::HardCurrency, 25);
+    const int previousDaily = daily->Progress();
+    const int previousWeekly = weekly->Progress();
+    daily->SetProgress(4);
+    weekly->SetProgress(10);
+    // Both pass the gates before the start-up queue runs them, one after the other in the same frame.
+    Player.Bus.Send(CContractProgressChangedSignal(daily, previousDaily));
+    Player.Bus.Send(CContractProgressChangedSignal(weekly, previousWeekly));
+    ASSERT_EQ(StartupQueue.ActionsToExecute(), 2);
+    StartupQueue.RunAll();
+    Frames(3);
+    // The first ended as the second began; the second goes on to the end of its own time.
+    EXPECT_EQ(Finished, 1);
+    EXPECT_TRUE(Find<CContractsNotifier>().IsShowingCard());
+    Seconds(1.3f);
+    EXPECT_TRUE(Card().IsVisible());
+    EXPECT_EQ(Text("Bar/Count"), "10/10");
+    Seconds(2.5f);
+    EXPECT_EQ(Finished, 2);
+    EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
+}
+
 class CLargeContractToastTest : public CLargeWindow<CContractToastTest>
 {
 protected:
