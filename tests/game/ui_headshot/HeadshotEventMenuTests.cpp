@@ -283,6 +283,28 @@ TEST_F(CHeadshotEventMenuTest, TheEndComingWhileOpenSwapsTheTiersForTheRewardsUn
     EXPECT_FALSE(tiers->IsVisible());
 }
 
+TEST_F(CHeadshotEventMenuTest, TheResultsComingJustAfterTheCountdownsLastSecondRepaintTheShareAndTheRewardsList)
+{
+    SetRows({{false, 30}, {false, 20}, {true, 10}});
+    auto& menu = Open();
+    // The countdown's last second swaps the panels while the event still runs on the board of its last refresh.
+    Player.Advance(Event().NextStateStartTime().InSeconds * 1000 - Player.Get<ILocalTime>().GetCurrent() - 500);
+    Seconds(1);
+    ASSERT_EQ(menu.ActivePanel(), menu.FindPanel(EHeadshotEventMenuPanelType::Rewards));
+    EXPECT_EQ(Text(menu.Object(), "Main/Body/Rewards/YourRewards"), "Your prize: 5.0% of the pool");
+
+    // The end's own refresh climbs the board once more: the player now holds second place, and the claim pays its prize.
+    SetRows({{false, 30}, {true, 25}, {false, 20}});
+    Event().SetEventState(EHeadshotManiaEventState::PendingResults);
+    Player.Bus.Send(CFakeEventRefreshSignal(EHeadshotManiaEventState::PendingResults));
+    Frame();
+    EXPECT_EQ(Text(menu.Object(), "Main/Body/Rewards/YourRewards"), "Your prize: 6.0% of the pool");
+    auto& list = Find<CHeadshotRewardsLeaderboardPanel>();
+    ASSERT_EQ(list.Rows().size(), 3u);
+    EXPECT_TRUE(list.Rows()[1]->IsPlayer);
+    EXPECT_EQ(list.GetPlayerData()->Position, 2);
+}
+
 TEST_F(CHeadshotEventMenuTest, OfflineTheNoConnectionPanelShowsWhateverTheStateAndItsButtonLeaves)
 {
     for (const auto state : {EHeadshotManiaEventState::Active, EHeadshotManiaEventState::PendingResults})

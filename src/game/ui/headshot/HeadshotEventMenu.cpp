@@ -94,6 +94,7 @@ void CHeadshotEventMenu::OnMenuOpenStart()
     const bool hasRow = _prizeManager->IsValid();
     // Opened after the end, the rewards leaderboard is what shows; nothing is to change over.
     _hasEnded = _eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::PendingResults;
+    _showsResults = _hasEnded;
     _eventEndedText->SetActive(false);
     _countdownText->SetActive(hasRow);
     _noWifiConnectionText->SetActive(!hasRow);
@@ -343,9 +344,22 @@ void CHeadshotEventMenu::OnEventRefresh(const CFakeEventRefreshSignal& signal)
 {
     // The countdown sees the end only in its last second; a clock that jumps past it (a device asleep, a time zone
     // changed) ends the event between two frames, and the event's own news of it does the same.
-    if (!_hasEnded && State() == OrvaneEngine::EMenuState::Opened && signal.ActiveState == EHeadshotManiaEventState::PendingResults)
+    if (_showsResults || State() != OrvaneEngine::EMenuState::Opened || signal.ActiveState != EHeadshotManiaEventState::PendingResults)
+    {
+        return;
+    }
+    _showsResults = true;
+    if (!_hasEnded)
     {
         OnEventEnded();
+        return;
+    }
+    // The countdown's last second came first and painted the board of the last refresh; the results climb it once
+    // more, and the claim pays the rank they give.
+    RepaintPlayerRewards();
+    if (auto* rewards = FindPanel(EHeadshotEventMenuPanelType::Rewards); rewards && _activePanel.Get() == rewards)
+    {
+        rewards->Repaint();
     }
 }
 

@@ -134,6 +134,8 @@ private:
     Platform::CRef<CHeadshotEventMenuPanel> _activePanel;
     int _switches = 0;
     bool _hasEnded = false;
+    // Whether the prize and the rewards list were painted from the event's results rather than a board still running.
+    bool _showsResults = false;
 
     AUTHORED_FIELDS_EXTEND(CHeadshotEventMenu, CMorvikMenuCore, _countdown, _eventEndedText, _countdownText, _noWifiConnectionText,
                            _infoButtonWrapper, _playerRewardsPercentageText, _totalRewardsPanel, _playerRewardsPanel, _panels)
