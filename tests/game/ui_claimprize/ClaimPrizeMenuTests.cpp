@@ -262,17 +262,22 @@ TEST_F(CHeadshotPrizeTest, AfterTheClaimTheEventsRefreshPicksTheNextScreenAndWit
     }
 }
 
-TEST_F(CHeadshotPrizeTest, APrizeThatCannotBeWorkedOutClosesTheMenuWithNothingBookedAndTheEventUnclaimed)
+TEST_F(CHeadshotPrizeTest, APoolTagThatNamesNoRifleWinsNothingAndTheClaimStillEndsTheEvent)
 {
-    // The pool's tags are taken for rifles: an avatar there is a content error the prize manager throws on.
+    // A saved pool is read as it was written: a tag that names no rifle is left out of the prize, so the player wins
+    // nothing from it, and the claim still ends the event rather than holding the player on its results.
     Event().SetPrizePoolRewards({Tag(EValueEntity::Avatar_KeyChest)});
-    Open(COpenClaimPrizeSignal(EClaimPrizeContext::HeadshotMania), 1.5f);
-    EXPECT_TRUE(IsClosed());
-    ASSERT_EQ(Errors.Lines().size(), 1u);
-    EXPECT_NE(Errors.Lines()[0].find("resolving the HeadshotMania prize"), std::string::npos);
+    EXPECT_TRUE(FirstPrize().empty());
+    auto& menu = Open(COpenClaimPrizeSignal(EClaimPrizeContext::HeadshotMania), 1.5f);
+    EXPECT_FALSE(IsClosed());
+    PressClaim(menu);
+    Seconds(4);
+    for (const auto& gain : Gains)
+    {
+        EXPECT_TRUE(gain.Entities.empty());
+    }
+    EXPECT_EQ(EventClaims, 1);
     Errors.Clear();
-    EXPECT_TRUE(Gains.empty());
-    EXPECT_EQ(EventClaims, 0);
 }
 
 TEST_F(CHeadshotPrizeTest, ConsumablesBeyondTheCardsAreLoggedAndStillBooked)
