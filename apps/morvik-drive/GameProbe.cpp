@@ -41,6 +41,8 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/Contract.h"
+#include "game/player/contracts/UserContracts.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -448,6 +450,22 @@ void CGameProbe::FillState(CJson& state)
         state.Set("keys", user->ChestRoom().CollectedKeysCount());
         // The last day of the daily-rewards calendar claimed, 0 before the first.
         state.Set("dailyDay", static_cast<int>(user->DailyRewards().LastClaimedDayId()));
+        // The contracts of today's, this week's and the live event's lists: how many wait to be claimed, how many were
+        // claimed and how many paid their second reward; a new daily list starts its claims again.
+        CJson contracts = CJson::MakeObject();
+        int claimable = 0;
+        int claimed = 0;
+        int bonusClaimed = 0;
+        for (const auto& contract : user->Contracts().GetGeneratedContracts())
+        {
+            claimable += contract->CanBeClaimed() ? 1 : 0;
+            claimed += contract->IsClaimed() ? 1 : 0;
+            bonusClaimed += contract->IsBonusClaimed() ? 1 : 0;
+        }
+        contracts.Set("claimable", claimable);
+        contracts.Set("claimed", claimed);
+        contracts.Set("bonusClaimed", bonusClaimed);
+        state.Set("contracts", contracts);
         // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
         // own schedule; a device that lost its save starts it again.
         const auto& headshotEvent = user->FakeEvents().HeadshotMania();
