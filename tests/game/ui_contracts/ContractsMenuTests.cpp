@@ -9,6 +9,7 @@
 #include "data/values/EAdPlacement.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -258,6 +259,41 @@ TEST_F(CContractsMenuTest, AClaimPaysOnceUnderADoubleTapAndADailyClaimAdvancesTh
     auto& again = CardOf(headshots);
     EXPECT_TRUE(again.VideoButton().Object().ActiveInHierarchy());
     Shot("contracts_claimed.png");
+}
+
+TEST_F(CContractsMenuTest, OfflineAClaimOnlySaysSoAndEachTabsBadgeCountsTheClaimsOfTheOthers)
+{
+    Connect();
+    Complete(EContractId::GetXHeadshots, 10, EContractType::Daily);
+    Complete(EContractId::GetXHeadshots, 500, EContractType::Weekly);
+    Open();
+    // On the daily tab its own claims are not badged; the weekly tab's one is.
+    EXPECT_EQ(Menu().GetCountDailyMarkers(), 0);
+    EXPECT_EQ(Menu().GetCountWeeklyMarkers(), 1);
+    EXPECT_EQ(Menu().GetCountEventMarkers(), 0);
+
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    Player.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    Frames(1);
+    EXPECT_TRUE(Menu().TitleArea().IsShowingNoConnection());
+    const auto headshots = Contract(EContractType::Daily, EContractId::GetXHeadshots);
+    auto& card = CardOf(headshots);
+    Tap(WindowCentre(card.ClaimButton().Object()));
+    Frames(2);
+    EXPECT_TRUE(Gains.empty());
+    EXPECT_FALSE(headshots->IsClaimed());
+    EXPECT_TRUE(CardOf(headshots).ClaimButton().Object().ActiveInHierarchy());
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Dialog.NoInternetConnection"});
+
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+    Player.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::ServerConnected));
+    Frames(1);
+    EXPECT_FALSE(Menu().TitleArea().IsShowingNoConnection());
+    EXPECT_TRUE(Menu().TitleArea().IsCountdownRunning());
+    Tap(WindowCentre(Menu().WeeklyButton().Object()));
+    Frames(1);
+    EXPECT_EQ(Menu().GetCountDailyMarkers(), 1);
+    EXPECT_EQ(Menu().GetCountWeeklyMarkers(), 0);
 }
 
 TEST_F(CContractsMenuTest, TheSecondRewardTakesOneWatchedAdvertAndAFailedOneGivesNothing)
