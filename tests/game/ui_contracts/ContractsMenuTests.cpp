@@ -296,6 +296,44 @@ TEST_F(CContractsMenuTest, OfflineAClaimOnlySaysSoAndEachTabsBadgeCountsTheClaim
     EXPECT_EQ(Menu().GetCountWeeklyMarkers(), 0);
 }
 
+TEST_F(CContractsMenuTest, ClaimingTheLastWeeklyContractBringsANewWeeklyList)
+{
+    Connect();
+    const auto before = Contracts().GetContracts(EContractType::Weekly);
+    for (const auto& contract : before)
+    {
+        if (!contract->IsMain())
+        {
+            Complete(contract->Id(), 1000, EContractType::Weekly);
+        }
+    }
+    Player.Bus.Send(COpenContractsMenuSignal(EContractType::Weekly, false));
+    Seconds(1.0f);
+    // Each claim moves the weekly main contract on, which then waits to be claimed last.
+    for (const auto& contract : before)
+    {
+        if (!contract->IsMain())
+        {
+            CardOf(contract).TryClaimRewards();
+        }
+    }
+    const auto main = before.front();
+    ASSERT_TRUE(main->IsMain());
+    ASSERT_TRUE(main->CanBeClaimed());
+    EXPECT_EQ(Contracts().GetContracts(EContractType::Weekly), before);
+    CardOf(main).TryClaimRewards();
+    Frames(1);
+    EXPECT_EQ(Claims.size(), before.size());
+    const auto& after = Contracts().GetContracts(EContractType::Weekly);
+    ASSERT_FALSE(after.empty());
+    for (const auto& contract : after)
+    {
+        EXPECT_FALSE(contract->IsClaimed());
+    }
+    EXPECT_NE(after.front(), main);
+    EXPECT_EQ(Menu().List().Cards().size(), after.size());
+}
+
 TEST_F(CContractsMenuTest, TheSecondRewardTakesOneWatchedAdvertAndAFailedOneGivesNothing)
 {
     Connect();
