@@ -230,7 +230,17 @@ bool CDriver::FollowTutorialHand()
     try
     {
         const auto& rect = target->RectTransform();
-        return ClickControlAt(ObjectPath(rect.Object())) || ClickRectCentre(rect);
+        const std::string path = ObjectPath(rect.Object());
+        // The rows of a list share one path: then only the hand's own rect says which of them it points at.
+        const auto elements = _app->Ui().VisibleElements();
+        const auto sharing =
+            std::ranges::count_if(elements, [&path](const Platform::SUiElementInfo& element)
+                                  { return element.Kind == Platform::SUiElementInfo::EKind::Button && element.Path == path; });
+        if (sharing > 1)
+        {
+            return ClickRectCentre(rect);
+        }
+        return ClickControlAt(path) || ClickRectCentre(rect);
     }
     catch (const Platform::CReferenceError&)
     {
