@@ -19,6 +19,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/headshot/event2/Headshot2LeaderboardAnimator.h"
+#include "game/ui/headshot/event2/Headshot2LeaderboardRewardCard.h"
 #include "game/ui/headshot/event2/HeadshotEvent2PersonalRewardsManager.h"
 #include "game/ui/headshot/leaderboards/HeadshotRewardsLeaderboardPanel.h"
 #include "game/ui/widgets/MonoPanel.h"
@@ -249,6 +250,32 @@ TEST_F(CHeadshotEvent2MenuTest, WithoutThePlayersRowTheHeaderSaysSoAndNoRowFlies
     EXPECT_FALSE(Animator().IsPlaying());
     Close();
     EXPECT_FALSE((Menu().State() == EMenuState::Opened));
+}
+
+TEST_F(CHeadshotEvent2MenuTest, TheFlyingRowCoversTheListsRowOfEachRankAsTheScreenLaysThemOut)
+{
+    Open();
+    // The flight places its copy by its own row pitch; the list lays its rows out by the layout's cell and spacing.
+    // Wherever the copy is put for a rank, it must lie exactly over that rank's row, or it lands beside the row it
+    // stands for.
+    auto& copy = Part("Board/List/Content/FlyCard").RequireComponent<CRectTransform>();
+    int checked = 0;
+    for (const auto& [data, view] : Part("Board/List/Content/Rows").RequireComponent<CPooledViewItemProvider>().UsedItems())
+    {
+        auto* row = dynamic_cast<CHeadshot2LeaderboardRewardCard*>(view->Object);
+        if (!row || !row->Object().ActiveInHierarchy())
+        {
+            continue;
+        }
+        const auto at = Animator().GetCardPositionByTier(row->Position());
+        copy.SetAnchoredPosition({at.x, at.y});
+        const auto rowRect = CRectTransform::Of(row->Object()).WorldRect();
+        const auto copyRect = copy.WorldRect();
+        EXPECT_NEAR(copyRect.Center().y, rowRect.Center().y, 0.5f) << "rank " << row->Position();
+        EXPECT_NEAR(copyRect.Center().x, rowRect.Center().x, 0.5f) << "rank " << row->Position();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
 
 TEST(HeadshotEvent2Flight, TheFlyingRowKeepsTheListsRowPitchAndTakesAFifthOfASecondAtLeast)
