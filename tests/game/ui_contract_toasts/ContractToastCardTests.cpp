@@ -39,7 +39,8 @@ SColor Hex(const char* text)
 }
 
 /// The contract toast over an empty main menu, with the notifier that plays it and the start-up queue it waits in.
-class CContractToastTest : public CGameUiTest
+// Its subscriptions end with it, before the scene it loaded is torn down and sends its last signals.
+class CContractToastTest : public CGameUiTest, public Platform::CLifetimeOwner
 {
 protected:
     static void SetUpTestSuite() { WithStartupQueue = true; }
@@ -67,9 +68,10 @@ protected:
           particleSparks: "ToastCanvas/ContractToast/Card/Sparks#CUiParticleEmitter"
           particleHighlightRoot: "ToastCanvas/ContractToast/Card/Highlight"
 )");
-        Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>([this](const CGotoOpenContractsMenuSignal& signal)
+        Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>(*this, [this](const CGotoOpenContractsMenuSignal& signal)
                                                            { Gotos.push_back(signal.Data()); });
-        Player.Bus.Subscribe<CContractNotificationFinishedSignal>([this](const CContractNotificationFinishedSignal&) { ++Finished; });
+        Player.Bus.Subscribe<CContractNotificationFinishedSignal>(*this,
+                                                                  [this](const CContractNotificationFinishedSignal&) { ++Finished; });
     }
 
     CContractNotifyCard& Card() const { return Find<CContractNotifyCard>(); }

@@ -33,7 +33,8 @@ namespace
 {
 
 /// The side-contract toasts' two cards and their notifier, the completion tracker, and menus the test opens by hand.
-class CSideContractToastTest : public CGameUiTest
+// Its subscriptions end with it, before the scene it loaded is torn down and sends its last signals.
+class CSideContractToastTest : public CGameUiTest, public Platform::CLifetimeOwner
 {
 protected:
     CSideContractToastTest()
@@ -63,10 +64,10 @@ protected:
         // The menus as the test opens them.
         Notifier().Inject(Modes, Tutorials, Menus, Cts, Player.Bus);
         Tracker.Initialize();
-        Player.Bus.Subscribe<CBlacklistContractNotificationStartedSignal>([this](const auto&) { ++Started; });
-        Player.Bus.Subscribe<CBlacklistContractNotificationFinishedSignal>([this](const auto&) { ++Finished; });
-        Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
-        Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>([this](const CGotoOpenContractsMenuSignal& signal)
+        Player.Bus.Subscribe<CBlacklistContractNotificationStartedSignal>(*this, [this](const auto&) { ++Started; });
+        Player.Bus.Subscribe<CBlacklistContractNotificationFinishedSignal>(*this, [this](const auto&) { ++Finished; });
+        Player.Bus.Subscribe<COpenMenuSignal>(*this, [this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
+        Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>(*this, [this](const CGotoOpenContractsMenuSignal& signal)
                                                            { Gotos.push_back(signal.Data().ContractType); });
     }
 
