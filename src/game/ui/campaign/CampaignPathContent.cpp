@@ -682,8 +682,7 @@ void CCampaignPathContent::PlayNewMissionAnimation()
         [this]
         {
             EndAnimation();
-            auto* target = &*_missionTarget;
-            TweenFloat(*this, 0, 1, 0.2f, [target](float alpha) { target->CanvasGroup().SetAlpha(alpha); }).SetUnscaled();
+            TweenFade(_missionTarget->CanvasGroup(), 0, 1, 0.2f).SetUnscaled();
         },
         [this] { SetLazyQueuePaused(false); });
 }

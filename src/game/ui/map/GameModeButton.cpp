@@ -99,8 +99,7 @@ void CGameModeSelector::PlayHideTagAnimation()
     CTransform& transform = _tagContent.RectTransform().Object().Transform();
     group->SetAlpha(1);
     transform.SetLocalScale(vec3(1));
-    _tagFadeTween =
-        TweenFloat(*this, 1, 0, 0.2f, [group](float alpha) { group->SetAlpha(alpha); }).SetDelay(0.1f).SetEase(EEase::InQuad).SetUnscaled();
+    _tagFadeTween = TweenFade(*group, 1, 0, 0.2f).SetDelay(0.1f).SetEase(EEase::InQuad).SetUnscaled();
     _tagScaleTween = TweenScale(transform, 0.0f, 0.32f).SetEase(EEase::InBack).SetUnscaled();
 }
 
@@ -112,10 +111,7 @@ void CGameModeSelector::PlayShowTagAnimation()
     CTransform& transform = _tagContent.RectTransform().Object().Transform();
     group->SetAlpha(0);
     transform.SetLocalScale(vec3(0));
-    _tagFadeTween = TweenFloat(*this, 0, 1, 0.2f, [group](float alpha) { group->SetAlpha(alpha); })
-                        .SetDelay(0.12f)
-                        .SetEase(EEase::OutQuad)
-                        .SetUnscaled();
+    _tagFadeTween = TweenFade(*group, 0, 1, 0.2f).SetDelay(0.12f).SetEase(EEase::OutQuad).SetUnscaled();
     _tagScaleTween = TweenScale(transform, 1.0f, 0.32f).SetEase(EEase::OutBack).SetUnscaled();
 }
 

@@ -128,7 +128,7 @@ void CMapUpgradeRequiredPanel::ShowPanel()
     auto* group = &CanvasGroup();
     group->SetAlpha(0);
     SetY(HiddenY);
-    _fadeTween = TweenFloat(*this, 0, 1, 0.26f, [group](float alpha) { group->SetAlpha(alpha); }).SetEase(EEase::InOutSine).SetUnscaled();
+    _fadeTween = TweenFade(*group, 0, 1, 0.26f).SetEase(EEase::InOutSine).SetUnscaled();
     _moveTween = TweenFloat(*this, HiddenY, 0, 0.3f, [this](float y) { SetY(y); }).SetEase(EEase::OutBack).SetUnscaled();
 }
 
@@ -139,10 +139,7 @@ void CMapUpgradeRequiredPanel::HidePanel()
     auto* group = &CanvasGroup();
     group->SetAlpha(1);
     SetY(0);
-    _fadeTween = TweenFloat(*this, 1, 0, 0.2f, [group](float alpha) { group->SetAlpha(alpha); })
-                     .SetDelay(0.05f)
-                     .SetEase(EEase::InOutSine)
-                     .SetUnscaled();
+    _fadeTween = TweenFade(*group, 1, 0, 0.2f).SetDelay(0.05f).SetEase(EEase::InOutSine).SetUnscaled();
     _moveTween = TweenFloat(*this, 0, HiddenY, 0.22f, [this](float y) { SetY(y); }).SetEase(EEase::InBack).SetUnscaled();
 }
 

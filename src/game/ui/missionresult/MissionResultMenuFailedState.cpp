@@ -40,7 +40,7 @@ namespace FailedStateDetail
 
 CTween Fade(CCanvasGroup& group, float to, float duration)
 {
-    return TweenFloat(group, group.Alpha(), to, duration, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    return TweenFade(group, group.Alpha(), to, duration).SetUnscaled();
 }
 
 CTween MoveY(CRectTransform& rect, float to, float duration)

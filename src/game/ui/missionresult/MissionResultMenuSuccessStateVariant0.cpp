@@ -260,7 +260,7 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
     token.ThrowIfCancellationRequested();
 
     auto& group = CanvasGroup();
-    TweenFloat(group, group.Alpha(), 1.0f, 0.12f, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    TweenFade(group, group.Alpha(), 1.0f, 0.12f).SetUnscaled();
     [](CTextWaveAnim& wave, CCancellationToken waveToken) -> CTask<>
     {
         co_await DelayUnscaled(0.12);
@@ -272,9 +272,7 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
                                                                  .Forget();
 
     auto& table = _viewTableContent.CanvasGroup();
-    auto fade = TweenFloat(table, table.Alpha(), 1.0f, 0.2f, [&table](float alpha) { table.SetAlpha(alpha); })
-                    .SetEase(EEase::InOutSine)
-                    .SetUnscaled();
+    auto fade = TweenFade(table, table.Alpha(), 1.0f, 0.2f).SetEase(EEase::InOutSine).SetUnscaled();
     auto scale = TweenScale(_viewTableContent.RectTransform().Object().Transform(), 1.0f, 0.3f).SetEase(EEase::OutBack).SetUnscaled();
     co_await WhenAll({Await(fade), Await(scale)}).CancelledBy(token);
 

@@ -41,7 +41,7 @@ CTask<> CRateUsStar::PlayShowAnimation(float delay)
     }
     auto& rect = RectTransform();
     const float x = rect.AnchoredPosition().x;
-    auto fade = TweenFloat(*this, 0, 1, 0.26f, [this](float alpha) { CanvasGroup().SetAlpha(alpha); }).SetEase(EEase::InOutSine);
+    auto fade = TweenFade(CanvasGroup(), 0, 1, 0.26f).SetEase(EEase::InOutSine);
     auto rise =
         TweenFloat(*this, _startY - AnimationOffsetPosition, _startY, 0.26f, [&rect, x](float y) { rect.SetAnchoredPosition({x, y}); })
             .SetEase(EEase::OutBack);

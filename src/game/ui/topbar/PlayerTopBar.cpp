@@ -86,9 +86,7 @@ void CPlayerTopBar::SetVisibleAnimated(bool visible, float delay, float duration
         return;
     }
     _canvasGroup->SetAlpha(1 - target);
-    _showAnimation = TweenFloat(*this, 1 - target, target, duration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); })
-                         .SetDelay(delay)
-                         .SetUnscaled();
+    _showAnimation = TweenFade(*_canvasGroup, 1 - target, target, duration).SetDelay(delay).SetUnscaled();
 }
 
 void CPlayerTopBar::SetVisible(bool visible)

@@ -51,10 +51,7 @@ void CMissionSuccessResultFooterContentBaseVariant::HideWithAnimation(float dela
 {
     auto& group = Group();
     auto& rect = Rect();
-    TweenFloat(group, group.Alpha(), 0.0f, 0.3f, [&group](float alpha) { group.SetAlpha(alpha); })
-        .SetDelay(delay)
-        .SetEase(EEase::InOutSine)
-        .SetUnscaled();
+    TweenFade(group, group.Alpha(), 0.0f, 0.3f).SetDelay(delay).SetEase(EEase::InOutSine).SetUnscaled();
     TweenValue<float>(
         rect, [&rect] { return rect.AnchoredPosition().y; },
         [&rect](float y) { rect.SetAnchoredPosition(vec2(rect.AnchoredPosition().x, y)); }, -260.0f, 0.3f)

@@ -140,9 +140,7 @@ CTask<> CMissionResultRewardMultiplier::PlayShowAnimationAsync(CCancellationToke
     TryRefreshVideoButtonText();
     auto fade = [](CCanvasGroup& fadeGroup, CRewardMultiplierSlider& slider, CCancellationToken fadeToken) -> CTask<>
     {
-        co_await TweenFloat(fadeGroup, fadeGroup.Alpha(), 1.0f, 0.3f, [&fadeGroup](float alpha) { fadeGroup.SetAlpha(alpha); })
-            .SetEase(EEase::InOutSine)
-            .SetUnscaled();
+        co_await TweenFade(fadeGroup, fadeGroup.Alpha(), 1.0f, 0.3f).SetEase(EEase::InOutSine).SetUnscaled();
         fadeToken.ThrowIfCancellationRequested();
         slider.Run();
     };

@@ -237,7 +237,7 @@ CTask<> CMissionResultMenuSuccessStateVariant1::ProcessShowAnimation()
     const CCancellationToken token = CtsAnimation() ? CtsAnimation()->Token() : CCancellationToken();
     token.ThrowIfCancellationRequested();
     auto& group = CanvasGroup();
-    auto fade = TweenFloat(group, group.Alpha(), 1.0f, 0.12f, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    auto fade = TweenFade(group, group.Alpha(), 1.0f, 0.12f).SetUnscaled();
     [](CTween tween) -> CTask<> { co_await tween; }(fade).CancelledBy(token).OwnedBy(*this).Forget();
     co_await PlaySections(token);
 }

@@ -142,7 +142,7 @@ CTask<> CResultReworkBonusEntry::FadeGroupsAsync(float duration, CCancellationTo
     for (auto& ref : _fadeGroups)
     {
         auto& group = *ref;
-        auto tween = TweenFloat(group, group.Alpha(), 1.0f, duration, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+        auto tween = TweenFade(group, group.Alpha(), 1.0f, duration).SetUnscaled();
         fades.push_back([](CTween fade) -> CTask<> { co_await fade; }(tween));
     }
     co_await WhenAll(std::move(fades)).CancelledBy(token);

@@ -50,8 +50,7 @@ CTask<> CResultReworkMainRewardCard::PlayRevealAsync(const CResultReworkAnimatio
     const auto& main = config.MainRewards();
     auto& group = *_canvasGroup;
     auto scale = TweenScale(Object().Transform(), 1.0f, main.CardRevealDuration).SetEase(main.CardRevealEase).SetUnscaled();
-    auto fade =
-        TweenFloat(group, group.Alpha(), 1.0f, main.CardRevealDuration, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    auto fade = TweenFade(group, group.Alpha(), 1.0f, main.CardRevealDuration).SetUnscaled();
     std::vector<CTask<>> both;
     both.push_back([](CTween tween) -> CTask<> { co_await tween; }(scale));
     both.push_back([](CTween tween) -> CTask<> { co_await tween; }(fade));

@@ -40,7 +40,7 @@ CTask<> CMissionCircleProgressCellItem::Show(float delay, float duration, CCance
     }
     token.ThrowIfCancellationRequested();
     auto& group = _viewContent.CanvasGroup();
-    auto fade = TweenFloat(group, group.Alpha(), 1.0f, 0.12f, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    auto fade = TweenFade(group, group.Alpha(), 1.0f, 0.12f).SetUnscaled();
     auto scale = TweenScale(_viewContent.RectTransform().Object().Transform(), 1.0f, duration).SetEase(EEase::OutBounce).SetUnscaled();
     // Done as soon as the first of the two is; the other runs on to its end unless the token stops it.
     auto wait = [](CTween tween) -> CTask<> { co_await tween; };

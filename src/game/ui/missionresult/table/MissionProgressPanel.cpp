@@ -63,7 +63,7 @@ CTask<> CMissionProgressPanel::PlayAnimation(float delay, CCancellationToken tok
     token.ThrowIfCancellationRequested();
     // The pop-in runs on by itself; an interrupted reveal kills it and puts the line in its final form.
     auto& group = _viewContent.CanvasGroup();
-    TweenFloat(group, group.Alpha(), 1.0f, 0.2f, [&group](float alpha) { group.SetAlpha(alpha); }).SetEase(EEase::InOutSine).SetUnscaled();
+    TweenFade(group, group.Alpha(), 1.0f, 0.2f).SetEase(EEase::InOutSine).SetUnscaled();
     TweenScale(_viewContent.RectTransform().Object().Transform(), 1.0f, 0.26f).SetEase(EEase::InOutSine).SetUnscaled();
 }
 

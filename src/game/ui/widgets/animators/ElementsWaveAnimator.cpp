@@ -48,10 +48,7 @@ CTask<> CElementsWaveAnimator::PlayAnimation(CCancellationToken token)
                              .SetDelay(delay)
                              .SetEase(EEase::InOutSine)
                              .SetUnscaled());
-        tweens.push_back(TweenFloat(*this, 0.0f, 1.0f, _animateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-                             .SetDelay(delay)
-                             .SetEase(EEase::InOutSine)
-                             .SetUnscaled());
+        tweens.push_back(TweenFade(group, 0.0f, 1.0f, _animateDuration).SetDelay(delay).SetEase(EEase::InOutSine).SetUnscaled());
     }
     auto registration = token.Register(
         [tweens]() mutable

@@ -147,9 +147,7 @@ CTask<> CAvatarRewardCard::PlayFadeSlideOutAsync(CCancellationToken token)
     auto& rect = RectTransform();
     const vec2 start = rect.AnchoredPosition();
     const vec2 end = start + vec2(0, _slideDistance);
-    auto fade = TweenFloat(*this, group.Alpha(), 0.0f, _fadeDuration, [&group](float alpha) { group.SetAlpha(alpha); })
-                    .SetEase(_fadeEase)
-                    .SetUnscaled();
+    auto fade = TweenFade(group, group.Alpha(), 0.0f, _fadeDuration).SetEase(_fadeEase).SetUnscaled();
     auto slide = TweenValue<vec2>(*this, start, end, _slideDuration, [&rect](vec2 position) { rect.SetAnchoredPosition(position); })
                      .SetEase(_slideEase)
                      .SetUnscaled();
