@@ -594,7 +594,13 @@ CJson CDriver::Advance(int count)
         const bool failing = Platform::CLog::ErrorCount() - errorsBefore >= errorPatience;
         if (missionIdleFrames > patience)
         {
-            CJson answer = Fail(Platform::Format("advance: no kill for two minutes in {0}", playing));
+            // Stuck after the last mission ended (its name already cleared), the mission is named from the state.
+            const CJson state = State();
+            const CJson* mission = state.Find("mission");
+            const std::string name = !playing.empty() || mission == nullptr || !mission->IsObject()
+                                         ? playing
+                                         : mission->At("id").AsString() + " " + mission->At("variant").AsString();
+            CJson answer = Fail(Platform::Format("advance: no kill for two minutes in {0}", name));
             answer.Set("ui", Ui());
             answer.Set("state", State());
             return answer;
