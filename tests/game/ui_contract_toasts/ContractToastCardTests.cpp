@@ -1,23 +1,31 @@
 #include "game/player/contracts/Contract.h"
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/Slider.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/shell/startup/ILoadingScreen.h"
+#include "game/shell/startup/IPresentationGate.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/shell/startup/StartupAction.h"
 #include "game/ui/contracts/ContractNotifyCard.h"
 #include "game/ui/contracts/ContractsNotifier.h"
 #include "game/ui/goto/GoToSignals.h"
+#include "support/game/FakeMenus.h"
 #include "ToastScreens.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +224,111 @@ TEST_F(CContractToastTest, ANewerToastCutsTheOneOnScreenShortAndTheCardStaysItsO
     Seconds(2.5f);
     EXPECT_EQ(Finished, 2);
     EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
+}
+
+namespace
+{
+
+class CQuietGate final : public IPresentationGate
+{
+public:
+    bool IsPriorityPopupPending() const override { return false; }
+    bool CanPresentPriority() const override { return true; }
+    bool CanPresentSecondary() const override { return true; }
+};
+
+class CNoLoadingScreen final : public ILoadingScreen
+{
+public:
+    bool IsActive() const override { return false; }
+    void ShowInstant(ELoadingScreenMode) override {}
+    CTask<> ShowAsync(ELoadingScreenMode, CCancellationToken) override { return CompletedTask(); }
+    CTask<> HideAsync(CCancellationToken) override { return CompletedTask(); }
+    void ShowFault(std::string, std::function<void()>) override {}
+};
+
+/// The toasts taking their turns in the game's own start-up queue, which runs what the notifier queues frame by frame.
+class CQueuedContractToastTest : public CContractToastTest
+{
+protected:
+    CQueuedContractToastTest()
+    {
+        Queue = &Scene->CreateObject("StartupQueue").AddComponent<CLazyStartupQueue>();
+        Queue->Inject(Gate, Loading, Menus, Player.Bus);
+        Queue->Initialize();
+    }
+
+    /// Runs frames, passing each turn the notifier asks for on to the game's queue as it comes.
+    void Turns(float seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+        {
+            for (auto& action : StartupQueue.Actions)
+            {
+                Queue->AddAction(std::move(action));
+            }
+            StartupQueue.Actions.clear();
+            Frames(1);
+        }
+    }
+    /// A pop-up that waits in the queue behind the toasts, as the main menu's offers do.
+    void QueuePopUp()
+    {
+        Queue->AddAction(std::make_unique<CCommonStartupAction>([this] { PopUpOpened = true; }, CContractsNotifier::PopUpPriority + 10));
+    }
+
+    CQuietGate Gate;
+    CNoLoadingScreen Loading;
+    MorvikTest::CFakeMenus Menus;
+    CLazyStartupQueue* Queue = nullptr;
+    bool PopUpOpened = false;
+};
+
+} // namespace
+
+TEST_F(CQueuedContractToastTest, ToastsWaitingTogetherShowOneAfterAnotherEachForItsWholeTimeAndAPopUpComesAfterThem)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots, 9, EValueEntity::HardCurrency, 25);
+    const int previousDaily = daily->Progress();
+    const int previousWeekly = weekly->Progress();
+    daily->SetProgress(4);
+    weekly->SetProgress(10);
+    // Two contracts moved on while the main menu was busy, and a pop-up waits with them.
+    Player.Bus.Send(CContractProgressChangedSignal(daily, previousDaily));
+    Player.Bus.Send(CContractProgressChangedSignal(weekly, previousWeekly));
+    QueuePopUp();
+    Turns(1.5f);
+    EXPECT_TRUE(Card().IsVisible());
+    EXPECT_EQ(Text("Bar/Count"), "4/10");
+    EXPECT_EQ(Finished, 0);
+    Turns(1.5f);
+    // The first has had its time and gone; the second now slides in with its claim button.
+    EXPECT_EQ(Finished, 1);
+    Turns(1.3f);
+    EXPECT_TRUE(Find<CContractsNotifier>().IsShowingCard());
+    EXPECT_EQ(Text("Bar/Count"), "10/10");
+    EXPECT_TRUE(Part("Claim").ActiveSelf());
+    EXPECT_FALSE(PopUpOpened);
+    Turns(2);
+    EXPECT_EQ(Finished, 2);
+    EXPECT_FALSE(Card().IsVisible());
+    EXPECT_TRUE(PopUpOpened);
+    EXPECT_EQ(Queue->ActionsToExecute(), 0);
+}
+
+TEST_F(CQueuedContractToastTest, AToastCutShortByAMenuGivesTheQueueBackAtOnce)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    Progress(daily, 4);
+    Turns(0.5f);
+    ASSERT_TRUE(Find<CContractsNotifier>().IsShowingCard());
+    QueuePopUp();
+    Player.Bus.Send(OrvaneEngine::CMenuOpenStartSignal(static_cast<std::int32_t>(EMenuId::ContractsMenu)));
+    Turns(0.1f);
+    EXPECT_FALSE(Card().IsVisible());
+    EXPECT_EQ(Finished, 1);
+    EXPECT_TRUE(PopUpOpened);
 }
 
 class CLargeContractToastTest : public CLargeWindow<CContractToastTest>

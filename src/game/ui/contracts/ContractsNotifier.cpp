@@ -23,6 +23,7 @@
 #include "game/shell/startup/StartupAction.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Morvik
 {
@@ -32,7 +33,23 @@ using namespace Platform;
 namespace ContractsNotifierDetail
 {
 constexpr double MainMenuSettleDelay = 0.1;
-}
+
+/// A toast's turn in the start-up queue. It lasts as long as the toast is on screen, so the queue starts nothing over
+/// it, neither the next toast nor a pop-up, and a player sees each toast for its whole time.
+class CToastStartupAction final : public IStartupAction
+{
+public:
+    CToastStartupAction(std::function<CTask<>()> play, int priority) : _play(std::move(play)), _priority(priority) {}
+
+    bool IsPriorityPresentation() const override { return false; }
+    int Priority() const override { return _priority; }
+    CTask<> ExecuteAsync() override { return _play(); }
+
+private:
+    std::function<CTask<>()> _play;
+    int _priority;
+};
+} // namespace ContractsNotifierDetail
 
 CContractsNotifier::~CContractsNotifier() = default;
 
@@ -148,8 +165,14 @@ void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
     {
         return;
     }
-    _lazyStartupQueue->AddAction(
-        std::make_unique<CCommonStartupAction>([this, data] { PlayNotificationAsync(data).OwnedBy(*this).Forget(); }, PopUpPriority));
+    _lazyStartupQueue->AddAction(std::make_unique<ContractsNotifierDetail::CToastStartupAction>(
+        [this, data]
+        {
+            auto toast = PlayNotificationAsync(data);
+            toast.OwnedBy(*this);
+            return toast;
+        },
+        PopUpPriority));
 }
 
 void CContractsNotifier::TryCancelRunningNotification()

@@ -51,7 +51,8 @@ struct CGameModeLoadedSignal;
 
 /// Toasts daily, weekly and live-event main contracts on the main menu as they pass a progress mark or become
 /// claimable. It collects changes at any time, also in missions, and hands each toast to the main menu's start-up
-/// queue, so toasts take their turn with the pop-ups; the blacklist's own toasts go first. Each toast plays a burst
+/// queue, where its turn lasts until it has left the screen: toasts that waited together show one after another and
+/// take their turn with the pop-ups. The side-contract toasts go first. Each toast plays a burst
 /// of sparks and a highlight sized to the card: wider for a finished contract, whose claim button shows.
 class CContractsNotifier final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
