@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -31,6 +32,7 @@
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/ui/campaign/CampaignPathItem.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/store/OfferRemainingTimer.h"
@@ -41,6 +43,7 @@
 #include "game/ui/tray/SubscriptionTrayIcon.h"
 #include "game/ui/tray/TrayColumnRoom.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
+#include "game/ui/tray/WeaponPropagationTrayIcon.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
@@ -235,6 +238,13 @@ TEST(CTrayColumnRoomTest, AnIconTakesItsCellAndTheSpacingUnderItAndTheFirstThatD
         }
         EXPECT_EQ(taken, test.Fitting) << test.Name;
     }
+    // Only an icon that waits behind none still takes what a refused one left.
+    CTrayColumnRoom room(2 * (32 + 125) + 10, 125);
+    EXPECT_TRUE(room.TryTake(32));
+    EXPECT_FALSE(room.TryTake(85));
+    EXPECT_FALSE(room.TryTake(32)) << "a smaller one waits behind the refused one";
+    EXPECT_TRUE(room.TryTake(32, true)) << "the last one asked for does not";
+    EXPECT_FALSE(room.TryTake(32, true)) << "once the room is gone";
     CTrayColumnRoom unbounded(125);
     for (int i = 0; i < 40; ++i)
     {
@@ -308,6 +318,38 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
             EXPECT_FALSE(shown[i - 1].second.Overlaps(shown[i].second))
                 << step.Name << ": " << shown[i - 1].first << " and " << shown[i].first;
         }
+    }
+}
+
+TEST_F(CTrayIconsBarTest, TheChaptersRiflePromotionTakesTheRoomThatABankBundleTooTallForItLeaves)
+{
+    WinMissions(16);
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddBankBundle();
+    Player.Remote.Overrides.erase(ERemoteConfigKey::WeaponForHcTrayIcon);
+    auto& bar = LoadMap();
+    ASSERT_TRUE(Resolve<CWeaponPropagationHelper>().CanBuyWeaponInChapter());
+    Platform::CObject& column = *bar.Object().Parent();
+    const float dockTop = column.Parent()->FindPath("Dock")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().y;
+    const auto& barRect = bar.Object().RequireComponent<Platform::CRectTransform>();
+    const float scale = barRect.WorldRect().Height() / barRect.Rect().Height();
+    column.FindPath("DailyRewards")->RequireComponent<Platform::CLayoutElement>().SetIgnoreLayout(true);
+    column.FindPath("ChestRoom")->RequireComponent<Platform::CLayoutElement>().SetIgnoreLayout(false);
+    Frames(3);
+    const float room = (barRect.WorldRect().Max().y - dockTop) / scale;
+    const float spacing = bar.Object().RequireComponent<Platform::CLinearLayoutGroup>().Spacing();
+    const float smallIcon = CWeaponPropagationTrayIcon::IconLayoutHeight + spacing;
+    // The fixed icons above grow (as the headshot event's, the contracts' and the live event's join them) until the
+    // premium and the advert's gold leave room for a small icon but not for the bank bundle's countdown.
+    auto& chestRoomRect = column.FindPath("ChestRoom")->RequireComponent<Platform::CRectTransform>();
+    const float left = 2 * smallIcon + (smallIcon + CBankBundleTrayIcon::BankBundleLayoutHeight + spacing) / 2;
+    chestRoomRect.SetSizeDelta(chestRoomRect.SizeDelta() + vec2(0, room - left));
+    Frames(3);
+    const std::vector<std::string> expected{"Premium", CAdTrayOffer::OfferGuid, "Morvik::CWeaponPropagationTrayIcon"};
+    EXPECT_EQ(Shown(bar), expected) << "the bank bundle waits, and the promotion after it does not wait with it";
+    for (const auto& icon : bar.TrayIcons())
+    {
+        EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << icon->GetIconType().FullName();
     }
 }
 

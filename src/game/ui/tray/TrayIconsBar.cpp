@@ -348,34 +348,46 @@ void CTrayIconsBar::Repaint(CTrayColumnRoom room)
     int cell = 0;
     for (std::size_t i = 0; i < _iconCandidates.size() && cell < cells; ++i)
     {
-        // A candidate whose icon cannot be made or painted is left out, and the next one takes its cell.
         const CTrayIconCandidateData& candidate = _iconCandidates[i];
-        CRef<IDynamicTrayIcon> icon;
-        try
+        // The chapter's rifle promotion, asked for last, does not wait behind an offer too tall for the room left: it
+        // would otherwise never show once the fixed icons above the bar fill the column.
+        const bool promotion = candidate.IconType == CTrayIconKind::Of<CWeaponPropagationTrayIcon>();
+        if (room.IsClosed() && !promotion)
         {
-            icon = &TakeIcon(candidate.IconType);
-            if (!room.TryTake(static_cast<float>(icon->LayoutHeight())))
-            {
-                // No room left above the floor: this candidate and the ones after it wait until an icon goes.
-                ParkIcon(icon, candidate.IconType);
-                break;
-            }
-            CRectTransform& target = _targetsProvider->GetTarget(cell);
-            target.SetSizeDelta({target.SizeDelta().x, static_cast<float>(icon->LayoutHeight())});
-            icon->SetTarget(target);
-            _icons.push_back(icon);
-            icon->Set(candidate);
-            ++cell;
+            // No room left above the floor: the candidates after a refused one wait until an icon goes.
+            continue;
         }
-        catch (const std::exception& error)
+        PlaceIcon(candidate, room, cell, promotion);
+    }
+}
+
+void CTrayIconsBar::PlaceIcon(const CTrayIconCandidateData& candidate, CTrayColumnRoom& room, int& cell, bool waitsBehindNone)
+{
+    // A candidate whose icon cannot be made or painted is left out, and the next one takes its cell.
+    CRef<IDynamicTrayIcon> icon;
+    try
+    {
+        icon = &TakeIcon(candidate.IconType);
+        if (!room.TryTake(static_cast<float>(icon->LayoutHeight()), waitsBehindNone))
         {
-            LogError("The tray leaves out its icon for {}: {}", candidate.Offer ? candidate.Offer->Guid() : candidate.IconType.FullName(),
-                     error.what());
-            if (icon)
-            {
-                std::erase(_icons, icon);
-                ParkIcon(icon, candidate.IconType);
-            }
+            ParkIcon(icon, candidate.IconType);
+            return;
+        }
+        CRectTransform& target = _targetsProvider->GetTarget(cell);
+        target.SetSizeDelta({target.SizeDelta().x, static_cast<float>(icon->LayoutHeight())});
+        icon->SetTarget(target);
+        _icons.push_back(icon);
+        icon->Set(candidate);
+        ++cell;
+    }
+    catch (const std::exception& error)
+    {
+        LogError("The tray leaves out its icon for {}: {}", candidate.Offer ? candidate.Offer->Guid() : candidate.IconType.FullName(),
+                 error.what());
+        if (icon)
+        {
+            std::erase(_icons, icon);
+            ParkIcon(icon, candidate.IconType);
         }
     }
 }

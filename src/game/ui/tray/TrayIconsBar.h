@@ -89,6 +89,8 @@ private:
 
     void RebuildCandidates();
     void Repaint(CTrayColumnRoom room);
+    /// Puts a candidate's icon in the next cell when the column has room for it.
+    void PlaceIcon(const CTrayIconCandidateData& candidate, CTrayColumnRoom& room, int& cell, bool waitsBehindNone);
     IDynamicTrayIcon& TakeIcon(const CTrayIconKind& kind);
     void ParkIcon(const Platform::CRef<IDynamicTrayIcon>& icon, const CTrayIconKind& kind);
     std::vector<std::shared_ptr<IDynamicOffer>> SourceOffers() const;
