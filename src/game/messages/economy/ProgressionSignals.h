@@ -141,6 +141,13 @@ struct CBlacklistEventContractUpdateSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
+/// The blacklist track's bar changed its fill: true on every step of its animation, false once when it ends.
+struct CBlacklistEventProgressChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CBlacklistEventProgressChangedSignal(bool isAnimating) : IsAnimating(isAnimating) {}
+    bool IsAnimating;
+};
+
 /// Open the claim-prize menu for a prize of this context.
 struct COpenClaimPrizeSignal final : OrvaneEngine::IEventBusSignal
 {

@@ -1,0 +1,145 @@
+#include "game/ui/blacklist/BlacklistEventRewardDialogMenu.h"
+
+#include "platform/content/Template.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Object.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
+#include "game/input/InputLock.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/weapons/UserWeapons.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+REGISTER_COMPONENT(CBlacklistEventRewardDialogMenu);
+
+void CBlacklistEventRewardDialogMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
+                                             OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
+                                             OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                                             CPlayerTopBar* playerTopBar, CNewGamePlusProvider& newGamePlus,
+                                             const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
+                                             CUser& user, const CResourceConfigs& resourceConfigs)
+{
+    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _newGamePlus = &newGamePlus;
+    _weaponsConfig = &weaponsConfig;
+    _translation = &translation;
+    _user = &user;
+    _resourceConfigs = &resourceConfigs;
+}
+
+EInputLockLayer CBlacklistEventRewardDialogMenu::InputLockLayer() const
+{
+    return EInputLockLayer::MenuOverMenu;
+}
+
+void CBlacklistEventRewardDialogMenu::Initialize()
+{
+    CMorvikMenuCore::Initialize();
+    Repaint();
+}
+
+void CBlacklistEventRewardDialogMenu::OnMenuOpenStart()
+{
+    CMorvikMenuCore::OnMenuOpenStart();
+    Repaint();
+}
+
+void CBlacklistEventRewardDialogMenu::OnMenuCloseEnd()
+{
+    CMorvikMenuCore::OnMenuCloseEnd();
+    _scopeTweener->Disable();
+}
+
+void CBlacklistEventRewardDialogMenu::Repaint()
+{
+    _tierText->SetValue(GetDisplayTierText());
+    if (!_scopeTweener->IsRunning())
+    {
+        _scopeTweener->Enable();
+    }
+    RepaintWeapon();
+}
+
+std::string CBlacklistEventRewardDialogMenu::GetDisplayTierText() const
+{
+    const int current = _newGamePlus->GetDisplayTier(_user->PlayModes().GetCampaign().GetLastUnlockedChapterTier());
+    int first = current;
+    int last = current;
+    auto& liveEvents = _user->LiveEvents();
+    const auto& active = liveEvents.ActiveEvent();
+    const auto data = active && !active->ProgressRewards().empty() ? liveEvents.TryGetEventDataByInstanceId(active->InstanceId()) : nullptr;
+    if (const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr)
+    {
+        const int tiers = _weaponsConfig->GetNextTiers(weapon->Id());
+        last = first + tiers - 1;
+        int highest = 0;
+        if (!data->GetUnclaimedWeaponRewardConfigOrDefault(*_weaponsConfig) &&
+            _user->Weapons().TryGetHighestOwnedTier(weapon->Id(), highest))
+        {
+            first = std::max(highest - tiers + 1, 1);
+            last = highest;
+        }
+    }
+    const std::string word = _translation->GetText("General.Tier").value_or("General.Tier");
+    return first == last ? Format("{0} {1}", word, first) : Format("{0} {1}-{2}", word, first, last);
+}
+
+void CBlacklistEventRewardDialogMenu::RepaintWeapon()
+{
+    if (!_weaponImage && !_weaponNameText)
+    {
+        return;
+    }
+    auto& liveEvents = _user->LiveEvents();
+    const auto& active = liveEvents.ActiveEvent();
+    const auto data = active ? liveEvents.TryGetEventDataByInstanceId(active->InstanceId()) : nullptr;
+    const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr;
+    const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
+    if (_weaponNameText)
+    {
+        _weaponNameText->Object().SetActive(look != nullptr);
+        if (look)
+        {
+            _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
+        }
+    }
+    if (_weaponImage)
+    {
+        auto sprite = look ? LoadSpriteOrDefault(look->Icon) : nullptr;
+        _weaponImage->Object().SetActive(sprite != nullptr);
+        if (sprite)
+        {
+            _weaponImage->SetSprite(std::move(sprite));
+        }
+    }
+}
+
+OrvaneEngine::CUiComponentText& CBlacklistEventRewardDialogMenu::TierText() const
+{
+    return *_tierText;
+}
+
+OrvaneEngine::CTweener& CBlacklistEventRewardDialogMenu::ScopeTweener() const
+{
+    return *_scopeTweener;
+}
+
+} // namespace Morvik

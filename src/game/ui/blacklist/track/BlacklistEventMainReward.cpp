@@ -1,0 +1,277 @@
+#include "game/ui/blacklist/track/BlacklistEventMainReward.h"
+
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/BaseMenuCore.h"
+#include "engine/menus/MenuSignals.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
+#include "data/values/IValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/ui/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/ui/blacklist/track/BlacklistEventProgressBar.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using EMainRewardState = CBlacklistEventMainReward::EMainRewardState;
+
+REGISTER_COMPONENT(CBlacklistEventMainReward);
+
+void CBlacklistEventMainReward::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, const CResourceConfigs& resourceConfigs,
+                                       const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation)
+{
+    _eventBus = &eventBus;
+    _user = &user;
+    _resourceConfigs = &resourceConfigs;
+    _weaponsConfig = &weaponsConfig;
+    _translation = &translation;
+}
+
+void CBlacklistEventMainReward::Initialize()
+{
+    if (!_progressBar)
+    {
+        // The track and the main reward are separate parts of the blacklist menu: the bar is found beside it.
+        if (auto* menu = Object().GetComponentInParent<OrvaneEngine::CBaseMenuCore>())
+        {
+            if (auto* bar = menu->Object().GetComponentInChildren<CBlacklistEventProgressBar>(true))
+            {
+                _progressBar = CRef<CBlacklistEventProgressBar>(*bar);
+            }
+        }
+        if (!_progressBar)
+        {
+            LogError("The blacklist event's main reward found no reward track beside it");
+        }
+    }
+    _claimButton->SetAction([this] { OnClaimClicked(); });
+    _claimRewardButton->SetAction([this] { OnClaimClicked(); });
+    _eventBus->Subscribe(this, &CBlacklistEventMainReward::OnContractUpdate);
+    _eventBus->Subscribe(this, &CBlacklistEventMainReward::OnProgressChanged);
+    _eventBus->Subscribe(this, &CBlacklistEventMainReward::OnMenuOpenStart);
+    _eventBus->Subscribe(this, &CBlacklistEventMainReward::OnMenuCloseEnd);
+    BindActiveEvent();
+    Repaint();
+}
+
+void CBlacklistEventMainReward::BindActiveEvent()
+{
+    const auto& active = _user->LiveEvents().ActiveEvent();
+    if (active && active->EventId() == ELiveEvent::BlacklistEvent && !active->ProgressRewards().empty())
+    {
+        if (_activeEvent != active)
+        {
+            _pendingClaim = false;
+        }
+        _activeEvent = active;
+        _mainRewardIndex = static_cast<int>(active->ProgressRewards().size()) - 1;
+    }
+    else
+    {
+        _activeEvent = nullptr;
+        _mainRewardIndex = -1;
+        _pendingClaim = false;
+    }
+    RepaintReward();
+}
+
+EMainRewardState CBlacklistEventMainReward::ResolveState() const
+{
+    if (_activeEvent && _user->LiveEvents().IsProgressRewardClaimed(_activeEvent->InstanceId(), _mainRewardIndex))
+    {
+        return EMainRewardState::Claimed;
+    }
+    if (_progressBar && _progressBar->CurrentProgress() >= ClaimableProgressThreshold)
+    {
+        return EMainRewardState::Claimable;
+    }
+    return EMainRewardState::InProgress;
+}
+
+void CBlacklistEventMainReward::Repaint()
+{
+    if (_activeEvent)
+    {
+        ApplyState(ResolveState());
+    }
+}
+
+void CBlacklistEventMainReward::ApplyState(EMainRewardState state)
+{
+    _inProgressState->SetActive(state == EMainRewardState::InProgress);
+    _claimableState->SetActive(state == EMainRewardState::Claimable);
+    _claimedState->SetActive(state == EMainRewardState::Claimed);
+    const bool claimable = state == EMainRewardState::Claimable;
+    SetClaimButtons(claimable);
+    if (claimable)
+    {
+        if (!_claimableStateTweener->IsRunning())
+        {
+            _claimableStateTweener->Enable();
+        }
+    }
+    else
+    {
+        _claimableStateTweener->Disable();
+    }
+}
+
+void CBlacklistEventMainReward::SetClaimButtons(bool enabled)
+{
+    _claimButton->Object().SetActive(enabled);
+    _claimButton->SetInteractable(enabled);
+    _claimRewardButton->SetInteractable(enabled);
+    if (enabled)
+    {
+        if (!_claimButtonTweener->IsRunning())
+        {
+            _claimButtonTweener->Enable();
+        }
+    }
+    else
+    {
+        _claimButtonTweener->Disable();
+    }
+}
+
+std::shared_ptr<ServerData::IValueEntity> CBlacklistEventMainReward::GeneratedReward() const
+{
+    if (!_activeEvent || _mainRewardIndex < 0)
+    {
+        return nullptr;
+    }
+    const auto data = _user->LiveEvents().TryGetEventDataByInstanceId(_activeEvent->InstanceId());
+    if (!data || !data->GeneratedProgressRewards())
+    {
+        return nullptr;
+    }
+    const auto& rewards = *data->GeneratedProgressRewards();
+    return static_cast<std::size_t>(_mainRewardIndex) < rewards.size() ? rewards[static_cast<std::size_t>(_mainRewardIndex)] : nullptr;
+}
+
+void CBlacklistEventMainReward::OnClaimClicked()
+{
+    if (!_activeEvent || _pendingClaim || ResolveState() != EMainRewardState::Claimable)
+    {
+        return;
+    }
+    auto reward = GeneratedReward();
+    if (!reward)
+    {
+        LogWarning("[BL] The blacklist track's main reward has no drawn reward to claim yet");
+        return;
+    }
+    SetClaimButtons(false);
+    _claimableStateTweener->Disable();
+    _pendingClaim = true;
+    _eventBus->Send(COpenClaimPrizeSignal(_activeEvent->InstanceId(), std::move(reward), EClaimPrizeContext::LiveEvent, _mainRewardIndex));
+}
+
+void CBlacklistEventMainReward::RepaintReward()
+{
+    if (!_weaponImage && !_weaponNameText)
+    {
+        return;
+    }
+    // The rifle on show is the track's own, also once it is owned and the draw gave its stand-in in gold.
+    const ServerData::CWeaponConfig* weapon = nullptr;
+    if (_activeEvent)
+    {
+        if (const auto data = _user->LiveEvents().TryGetEventDataByInstanceId(_activeEvent->InstanceId()))
+        {
+            weapon = data->GetWeaponRewardConfigOrDefault(*_weaponsConfig);
+        }
+    }
+    const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
+    if (_weaponNameText)
+    {
+        _weaponNameText->Object().SetActive(look != nullptr);
+        if (look)
+        {
+            _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
+        }
+    }
+    if (_weaponImage)
+    {
+        auto sprite = look ? LoadSpriteOrDefault(look->Icon) : nullptr;
+        _weaponImage->Object().SetActive(sprite != nullptr);
+        if (sprite)
+        {
+            _weaponImage->SetSprite(std::move(sprite));
+        }
+    }
+}
+
+void CBlacklistEventMainReward::OnContractUpdate(const CBlacklistEventContractUpdateSignal&)
+{
+    Repaint();
+}
+
+void CBlacklistEventMainReward::OnProgressChanged(const CBlacklistEventProgressChangedSignal&)
+{
+    // A claim under way keeps its buttons off until the claim-prize menu has closed.
+    if (!_pendingClaim)
+    {
+        Repaint();
+    }
+}
+
+void CBlacklistEventMainReward::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal)
+{
+    if (signal.MenuId == static_cast<std::int32_t>(EMenuId::BlacklistEventMenu))
+    {
+        BindActiveEvent();
+        Repaint();
+    }
+}
+
+void CBlacklistEventMainReward::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal)
+{
+    if (signal.MenuId == static_cast<std::int32_t>(EMenuId::ClaimPrizeMenu) && _pendingClaim)
+    {
+        _pendingClaim = false;
+        Repaint();
+    }
+}
+
+CObject& CBlacklistEventMainReward::StateView(EMainRewardState state) const
+{
+    switch (state)
+    {
+    case EMainRewardState::InProgress:
+        return *_inProgressState;
+    case EMainRewardState::Claimable:
+        return *_claimableState;
+    case EMainRewardState::Claimed:
+        return *_claimedState;
+    }
+    return *_inProgressState;
+}
+
+OrvaneEngine::CUiButton& CBlacklistEventMainReward::ClaimButton() const
+{
+    return *_claimButton;
+}
+
+OrvaneEngine::CUiButton& CBlacklistEventMainReward::ClaimRewardButton() const
+{
+    return *_claimRewardButton;
+}
+
+} // namespace Morvik
