@@ -5,18 +5,13 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
-#include "data/records/liveevents/LiveEventsDto.h"
-#include "data/records/values/RewardGeneratorDto.h"
-#include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
-#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
-#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
@@ -31,6 +26,7 @@
 #include "game/ui/menus/MenuManager.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
+#include "support/game/LiveEventSchedules.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +37,6 @@ namespace
 {
 
 using namespace GameUiTests;
-using ServerData::CLiveEventDto;
 using ServerData::EValueEntity;
 using EMainRewardState = CBlacklistEventMainReward::EMainRewardState;
 
@@ -88,11 +83,23 @@ protected:
     CBlacklistTrackTest()
     {
         FillWeaponResourceConfigs(Player.Resources);
-        for (const char* sprite : {"groove", "fill", "notch", "card_closed", "card_claimable", "card_claimed", "glow", "stamp", "case",
-                                   "case_lid", "scope", "backdrop"})
+        // The track's pictures, with the 9-slice borders their atlas gives them.
+        const std::pair<const char*, vec4> sprites[] = {{"groove", vec4(14, 12, 14, 12)},
+                                                        {"fill", vec4(0)},
+                                                        {"notch", vec4(0)},
+                                                        {"card_closed", vec4(28)},
+                                                        {"card_claimable", vec4(28)},
+                                                        {"card_claimed", vec4(28)},
+                                                        {"glow", vec4(0)},
+                                                        {"stamp", vec4(0)},
+                                                        {"case", vec4(0)},
+                                                        {"case_lid", vec4(0)},
+                                                        {"scope", vec4(0)},
+                                                        {"backdrop", vec4(0)}};
+        for (const auto& [sprite, border] : sprites)
         {
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("blacklist/track/") + sprite,
-                                       ContentPath(std::string("layouts/blacklist/track/sprites/") + sprite + ".svg"));
+                                       ContentPath(std::string("layouts/blacklist/track/sprites/") + sprite + ".svg"), border);
         }
         for (const char* sprite : {"backdrop", "clouds", "ribbon", "burst", "spark"})
         {
@@ -109,38 +116,9 @@ protected:
         Player.Bus.Subscribe<CHideTutorialHandSignal>([this](const auto&) { ++HandsHidden; });
     }
 
-    /// A blacklist instance running now with a reward for each of the points, the last one the event's rifle.
     std::string StartEvent(const std::vector<int>& points = ShippedPoints)
     {
-        using namespace ServerData;
-        Player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
-        Player.Bus.Send(CRemoteConfigFetchedSignal());
-        const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
-        Player.Connect(now);
-        std::vector<CLiveEventProgressRewardDto> rewards;
-        for (std::size_t i = 0; i < points.size(); ++i)
-        {
-            std::shared_ptr<IRewardGeneratorDto> generator;
-            if (i + 1 == points.size())
-            {
-                generator = std::make_shared<COwnedFallbackRewardGeneratorDto>(
-                    std::make_shared<CTagValueEntityDto>(EValueEntity::SRK_Nightfall),
-                    std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 50));
-            }
-            else
-            {
-                generator = std::make_shared<CConstantRewardGeneratorDto>(
-                    std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 10 * static_cast<int>(i + 1)));
-            }
-            rewards.emplace_back(points[i], std::move(generator));
-        }
-        const CLiveEventDto event(ELiveEvent::BlacklistEvent, 0, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day,
-                                  now + 6 * MorvikTest::Day, now + 9 * MorvikTest::Day, std::move(rewards));
-        const std::string id = CLiveEventExtensions::GetInstanceId(event);
-        const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event},
-                                      std::vector<CLiveEventDataDto>{CLiveEventDataDto(id, std::vector<bool>{})},
-                                      std::vector<CLiveEventDataDto>{}, id);
-        User->LiveEvents().Sync(&schedule);
+        const std::string id = MorvikTest::StartBlacklistEvent(Player, *User, points);
         EXPECT_TRUE(User->LiveEvents().ActiveEvent());
         return id;
     }

@@ -1,0 +1,59 @@
+#pragma once
+
+// Live events as the server hands them out, for the screens that show them.
+
+#include "engine/time/UnixTime.h"
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/EValueEntity.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "support/game/PlayerWorld.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MorvikTest
+{
+
+/// Switches live events on, connects, and makes a blacklist instance that started a day ago the active event: a
+/// reward for each of the points, hard currency 10, 20, 30 ... but the last, the event's rifle (or 50 gold to a player
+/// who holds it). Gives the instance's id.
+inline std::string StartBlacklistEvent(CPlayerWorld& player, Morvik::CUser& user, const std::vector<int>& points)
+{
+    using namespace ServerData;
+    player.Remote.Overrides[Morvik::ERemoteConfigKey::LiveEventsEnabled] = "true";
+    player.Bus.Send(Morvik::CRemoteConfigFetchedSignal());
+    const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+    player.Connect(now);
+    std::vector<CLiveEventProgressRewardDto> rewards;
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        std::shared_ptr<IRewardGeneratorDto> generator;
+        if (i + 1 == points.size())
+        {
+            generator = std::make_shared<COwnedFallbackRewardGeneratorDto>(
+                std::make_shared<CTagValueEntityDto>(EValueEntity::SRK_Nightfall),
+                std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 50));
+        }
+        else
+        {
+            generator = std::make_shared<CConstantRewardGeneratorDto>(
+                std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 10 * static_cast<int>(i + 1)));
+        }
+        rewards.emplace_back(points[i], std::move(generator));
+    }
+    const CLiveEventDto event(ELiveEvent::BlacklistEvent, 0, 0, now - 2 * Day, now - Day, now + 6 * Day, now + 9 * Day, std::move(rewards));
+    const std::string id = CLiveEventExtensions::GetInstanceId(event);
+    const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event},
+                                  std::vector<CLiveEventDataDto>{CLiveEventDataDto(id, std::vector<bool>{})},
+                                  std::vector<CLiveEventDataDto>{}, id);
+    user.LiveEvents().Sync(&schedule);
+    return id;
+}
+
+} // namespace MorvikTest
