@@ -101,6 +101,8 @@ const std::vector<std::string>& AdvanceButtons()
         // dialog is closed.
         "/HeadshotQueueMenu/Table/HeadshotQueueClose",
         "/HeadshotEventRewardDialogMenu/Table/HeadshotRewardDialogContinue",
+        // The blacklist rifle's tier dialog is read and closed.
+        "/BlacklistEventRewardDialogMenu/Table/BlacklistRewardDialogContinue",
         // An explanation is read to its end: its footer's continue stands once every card has grown in.
         "/ExplanationMenu/Footer/ExplanationContinue",
     };

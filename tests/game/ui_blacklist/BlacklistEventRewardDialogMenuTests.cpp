@@ -81,6 +81,8 @@ TEST_F(CBlacklistEventRewardDialogTest, TheTiersFollowTheCampaignAndOnceTheRifle
     auto& menu = Open();
     EXPECT_EQ(menu.TierText().Text(), "Tier " + std::to_string(current));
     EXPECT_TRUE(menu.ScopeTweener().IsRunning());
+    CObject& plate = *menu.Object().FindPath("Table/Board/Plate");
+    EXPECT_FALSE(plate.ActiveSelf()) << "no rifle, no name plate";
     Player.Bus.Send(CCloseMenuSignal(EMenuId::BlacklistEventRewardDialogMenu));
     Seconds(0.5f);
     EXPECT_FALSE(menu.ScopeTweener().IsRunning()) << "the scope rests while the dialog is shut";
@@ -89,6 +91,8 @@ TEST_F(CBlacklistEventRewardDialogTest, TheTiersFollowTheCampaignAndOnceTheRifle
     const std::string id = MorvikTest::StartBlacklistEvent(Player, *User, {15, 35, 65, 100, 140, 180});
     Open();
     EXPECT_EQ(menu.TierText().Text(), "Tier " + std::to_string(current) + "-" + std::to_string(current + tiers - 1));
+    EXPECT_TRUE(plate.ActiveSelf());
+    EXPECT_EQ(menu.Object().FindPath("Table/Board/Plate/Name")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "Nightfall");
     ExpectTextsFit(menu.Object());
     Shot("blacklist_reward_dialog");
     Player.Bus.Send(CCloseMenuSignal(EMenuId::BlacklistEventRewardDialogMenu));

@@ -40,8 +40,8 @@ public:
     /// Makes the next refresh draw the rewards again.
     void InvalidateProgressRewards() { _progressRewardsChecksum.reset(); }
 
-    /// The rifle among the drawn rewards, if any.
-    // PENDING: both are read once live events run: the reward dialog's tier text and the armory's live event rifle.
+    /// The rifle among the drawn rewards, if any; the blacklist rifle's tier dialog reads both.
+    // PENDING: the armory's live-event rifle is still to read the unclaimed one.
     const ServerData::CWeaponConfig* GetWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
     const ServerData::CWeaponConfig* GetUnclaimedWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
 

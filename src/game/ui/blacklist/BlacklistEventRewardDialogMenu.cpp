@@ -104,15 +104,15 @@ std::string CBlacklistEventRewardDialogMenu::GetDisplayTierText() const
 
 void CBlacklistEventRewardDialogMenu::RepaintWeapon()
 {
-    if (!_weaponImage && !_weaponNameText)
-    {
-        return;
-    }
     auto& liveEvents = _user->LiveEvents();
     const auto& active = liveEvents.ActiveEvent();
     const auto data = active ? liveEvents.TryGetEventDataByInstanceId(active->InstanceId()) : nullptr;
     const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr;
     const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
+    if (_weaponPlate)
+    {
+        _weaponPlate->SetActive(look != nullptr);
+    }
     if (_weaponNameText)
     {
         _weaponNameText->Object().SetActive(look != nullptr);

@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace Platform
+{
+class CObject;
+}
+
 namespace OrvaneEngine
 {
 class CTweener;
@@ -56,6 +61,8 @@ private:
     Platform::CRef<OrvaneEngine::CTweener> _scopeTweener;
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _weaponImage;
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _weaponNameText;
+    /// The plate under the name, folded away with it when there is no rifle to name.
+    Platform::COptionalRef<Platform::CObject> _weaponPlate;
 
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
@@ -63,7 +70,8 @@ private:
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
 
-    AUTHORED_FIELDS_EXTEND(CBlacklistEventRewardDialogMenu, CMorvikMenuCore, _tierText, _scopeTweener, _weaponImage, _weaponNameText)
+    AUTHORED_FIELDS_EXTEND(CBlacklistEventRewardDialogMenu, CMorvikMenuCore, _tierText, _scopeTweener, _weaponImage, _weaponNameText,
+                           _weaponPlate)
 };
 
 } // namespace Morvik
