@@ -1,12 +1,16 @@
+#include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
 #include "services/ads/AdSignals.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -115,6 +119,51 @@ TEST_F(CHeadshotEventPopUpHandlerTest, ARunningTutorialHoldsThePopUpBackUntilThe
     World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
     Queue.RunAll();
     EXPECT_EQ(std::count(Opened.begin(), Opened.end(), EMenuId::HeadshotEventMenu), 1);
+}
+
+TEST_F(CHeadshotEventPopUpHandlerTest, InTheSecondLayoutAMissionBringsTheEventBackOnARankChangedByTheRemoteFrequencyRule)
+{
+    World.Remote.Overrides.erase(ERemoteConfigKey::HeadshotManiaEvent2Variant);
+    StartEvent();
+    EXPECT_EQ(ArriveInMainMenu(), 1) << "the opening pop-up";
+    auto& event = Event().HeadshotMania();
+    const auto& player = event.Leaderboard().PlayerPosition();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(event.PersonalRewards().CanClaimRewardTier(event.PersonalRewards().CurrentTier())) << "no milestone due yet";
+    auto& seen = User.GlobalVariables();
+    // The rank moves and is reported as the event does after a mission's headshots.
+    const auto moveRank = [&](int by)
+    {
+        player->SetPosition(player->Position() + by);
+        World.Bus.Send(CHeadshotEventPlayerKillsChangedSignal(player->HeadshotCount(), player->HeadshotCount()));
+    };
+
+    // The baseline: the screen comes back whenever the rank differs from the one it showed last.
+    seen.SetVariable(ServerData::EGlobalVariable::HeadshotEvent2PlayerPosition, player->Position());
+    EXPECT_EQ(ArriveInMainMenu(), 1) << "the rank the screen showed last";
+    moveRank(1);
+    EXPECT_EQ(ArriveInMainMenu(), 2) << "a new rank";
+
+    // Three changes of rank since the screen was last open, counted from the first rank seen after it.
+    World.Remote.Overrides[ERemoteConfigKey::HeadshotManiaPopUpFrequencyVariant] = "1";
+    World.Bus.Send(OrvaneEngine::CMenuOpenEndSignal(static_cast<std::int32_t>(EMenuId::HeadshotEvent2Menu)));
+    moveRank(0);
+    for (int change = 1; change <= CHeadshotEventPopUpHandler::RequiredPositionChanges; ++change)
+    {
+        moveRank(change % 2 == 0 ? -1 : 1);
+        const long expected = change < CHeadshotEventPopUpHandler::RequiredPositionChanges ? 2 : 3;
+        EXPECT_EQ(ArriveInMainMenu(), expected) << change << " changes";
+    }
+    // Opening the screen starts the count again.
+    World.Bus.Send(OrvaneEngine::CMenuOpenEndSignal(static_cast<std::int32_t>(EMenuId::HeadshotEvent2Menu)));
+    moveRank(0);
+    moveRank(1);
+    EXPECT_EQ(ArriveInMainMenu(), 3);
+
+    // A milestone due brings it back under either rule.
+    World.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(event.PersonalRewards().GetMaxCountKillsForTier(1)));
+    ASSERT_TRUE(event.PersonalRewards().CanClaimRewardTier(event.PersonalRewards().CurrentTier()));
+    EXPECT_EQ(ArriveInMainMenu(), 4);
 }
 
 } // namespace PopUpHandlersTests
