@@ -102,7 +102,7 @@ TEST_F(CMenuFrameTest, AnOpenMenuHoldsItsOwnLockAndABackgroundThatClosesItOnlyOn
 
 TEST_F(CMenuFrameTest, TheTopBarIsOneLockAndTheHudCountsFullScreenMenus)
 {
-    AddMenu(EMenuId::PauseMenu, ", hidePlayerTopBar: true, isFullscreenMenu: true");
+    AddMenu(EMenuId::PauseMenu, ", hidePlayerTopBar: true, isFullscreenMenu: true, strategies: ['.#CBlendMenuStrategy']", Fade);
     AddMenu(EMenuId::SettingsMenu, ", hidePlayerTopBar: true, isFullscreenMenu: true");
     LoadScene(R"(
   - name: TopBar
@@ -116,6 +116,9 @@ TEST_F(CMenuFrameTest, TheTopBarIsOneLockAndTheHudCountsFullScreenMenus)
     Resolve<CGameModeHudManager>().SetHudLayer(&hud);
 
     Open(EMenuId::PauseMenu);
+    Frames(3);
+    ASSERT_EQ(Menu(EMenuId::PauseMenu).State(), EMenuState::Opening);
+    EXPECT_EQ(topBarGroup.Alpha(), 0) << "the bar goes as the menu starts coming in, not once it stands";
     Settle();
     Open(EMenuId::SettingsMenu);
     Settle();

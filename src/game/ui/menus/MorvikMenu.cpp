@@ -102,6 +102,14 @@ void CMorvikMenuCore::OnMenuOpenStart()
 {
     CBaseMenuCore::OnMenuOpenStart();
     _markers.SetActive(true);
+    if (_hidePlayerTopBar && _playerTopBar)
+    {
+        // As the opening starts: a menu drawn under the bar (to show rewards landing in it) would have the bar over
+        // its header while it comes in.
+        _playerTopBar->SetVisibleAnimated(false, 0, 0);
+        // Locked, so that nobody shows it over this menu; one flag, not a count.
+        _playerTopBar->SetLock(true);
+    }
     if (_openMenuAudioClip)
     {
         _audioManager->PlaySound2D(*_openMenuAudioClip, false);
@@ -116,12 +124,6 @@ void CMorvikMenuCore::OnMenuOpenEnd()
 {
     CBaseMenuCore::OnMenuOpenEnd();
     EventSystem->AddInputLocker(*_inputLock);
-    if (_hidePlayerTopBar && _playerTopBar)
-    {
-        _playerTopBar->SetVisibleAnimated(false, 0, 0);
-        // Locked, so that nobody shows it over this menu; one flag, not a count.
-        _playerTopBar->SetLock(true);
-    }
     if (_isFullscreenMenu)
     {
         EventBus->ProcessTask(COpenFullscreenMenuRequest{});
