@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/ui/Color.h"
+#include "engine/bundles/BundleLink.h"
 #include "data/values/EValueEntity.h"
 
 #include <memory>
@@ -81,8 +82,8 @@ struct CLiveEventConfig
     std::string TrayIcon;
     std::string ContractIcon;
     std::string ContractBanner;
-    /// The exclusive-reward screen's template; empty while the event has none.
-    std::string ExclusiveRewardMenuContext;
+    /// The exclusive-reward screen's template; names nothing while the event has none.
+    OrvaneEngine::CBundleLink ExclusiveRewardMenuContext;
     std::vector<SValueEntityIconData> CurrencyIconData;
     /// The event's themed templates (barrels, effects); none when it replaces nothing.
     std::shared_ptr<const ITemplateOverrides> TemplateOverrides;

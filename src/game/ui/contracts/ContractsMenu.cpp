@@ -1,6 +1,9 @@
 #include "game/ui/contracts/ContractsMenu.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
@@ -12,19 +15,29 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
 #include "data/values/EGlobalVariable.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/ui/HintType.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/contracts/header/ContractsMenuHeader.h"
+#include "game/ui/contracts/header/ContractsMenuViewer.h"
 #include "game/ui/contracts/list/ContractsMenuList.h"
 #include "game/ui/contracts/list/ContractsMenuTitleArea.h"
+#include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
 #include "game/ui/markers/badges/UiMarker.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
 #include <cstdint>
@@ -39,13 +52,24 @@ using ServerData::ELiveEvent;
 
 REGISTER_COMPONENT(CContractsMenu);
 
+namespace ContractsMenuDetail
+{
+constexpr float WeaponPulseScale = 1.4f;
+constexpr float WeaponPulseDuration = 0.2f;
+constexpr int WeaponPulseLoops = 4;
+constexpr float WeaponPulseDelay = 0.36f;
+} // namespace ContractsMenuDetail
+
 void CContractsMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                             OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
                             OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
-                            CUser& user, OrvaneEngine::ITranslation& translation)
+                            CUser& user, const CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                            OrvaneEngine::ITranslation& translation)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _user = &user;
+    _resourceConfigs = &resourceConfigs;
+    _weaponsConfig = &weaponsConfig;
     _translation = &translation;
 }
 
@@ -54,9 +78,29 @@ CContractsMenuList& CContractsMenu::List() const
     return *_list;
 }
 
+CContractsMenuHeader& CContractsMenu::Header() const
+{
+    return *_header;
+}
+
 CContractsMenuTitleArea& CContractsMenu::TitleArea() const
 {
-    return *_titleArea;
+    return _header->TitleArea();
+}
+
+CContractsMenuViewer& CContractsMenu::Viewer() const
+{
+    return *_viewer;
+}
+
+CLiveEventProgressionRewardsPanel& CContractsMenu::ProgressionRewardsPanel() const
+{
+    return *_liveEventsProgressionRewardsPanel;
+}
+
+OrvaneEngine::CUiButton& CContractsMenu::LiveEventQuestionButton() const
+{
+    return *_liveEventQuestionButton;
 }
 
 OrvaneEngine::CUiButton& CContractsMenu::DailyButton() const
@@ -85,7 +129,8 @@ void CContractsMenu::Initialize()
     _dailyButton->SetAction([this] { SwitchToDailyContracts(); });
     _eventButton->SetAction([this] { TrySwitchToEventContracts(); });
     _weeklyButton->SetAction([this] { SwitchToWeeklyContracts(); });
-    _titleArea->OnTimeFinished().Subscribe(*this, [this] { OnTimeFinished(); });
+    _liveEventQuestionButton->SetAction([this] { Bus().Send(COpenExplanationMenuSignal(EHintType::LiveEventChristmas)); });
+    TitleArea().OnTimeFinished().Subscribe(*this, [this] { OnTimeFinished(); });
     _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&) { Refresh(); });
     CreateMarker([this] { return GetCountDailyMarkers(); }, EMenuMarkerType::Important, *_dailyMarkerPoint, EMenuMarkerInfoType::Auto);
     CreateMarker([this] { return GetCountWeeklyMarkers(); }, EMenuMarkerType::Important, *_weeklyMarkerPoint, EMenuMarkerInfoType::Auto);
@@ -103,6 +148,25 @@ void CContractsMenu::Initialize()
                                                          CloseThisMenu();
                                                      }
                                                  });
+    // The explanation opens over this menu, and the top bar would stand over its heading.
+    bus.Subscribe<OrvaneEngine::CMenuOpenStartSignal>(*this,
+                                                      [this](const OrvaneEngine::CMenuOpenStartSignal& signal)
+                                                      {
+                                                          if (State() == OrvaneEngine::EMenuState::Opened && PlayerTopBar() &&
+                                                              signal.MenuId == static_cast<std::int32_t>(EMenuId::ExplanationMenu))
+                                                          {
+                                                              PlayerTopBar()->SetVisibleAnimated(false, 0, 0.16f);
+                                                          }
+                                                      });
+    bus.Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this,
+                                                       [this](const OrvaneEngine::CMenuCloseStartSignal& signal)
+                                                       {
+                                                           if (State() == OrvaneEngine::EMenuState::Opened && PlayerTopBar() &&
+                                                               signal.MenuId == static_cast<std::int32_t>(EMenuId::ExplanationMenu))
+                                                           {
+                                                               PlayerTopBar()->SetVisibleAnimated(true, 0.1f, 0.26f);
+                                                           }
+                                                       });
     _timeFormatProvider = CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(*_translation);
 }
 
@@ -128,8 +192,10 @@ void CContractsMenu::OnMenuOpenStart()
 void CContractsMenu::OnMenuCloseEnd()
 {
     _list->StopAnimation();
+    _liveEventsProgressionRewardsPanel->SetVisible(false);
+    _weaponPulseTween.Kill();
+    _liveEventWeaponRt->Transform().SetLocalScale(vec3(1));
     _contractType = EContractType::None;
-    _pulseLiveEventWeaponReward = false;
     CMorvikMenuCore::OnMenuCloseEnd();
 }
 
@@ -191,11 +257,50 @@ void CContractsMenu::SwitchToDailyRewardsAndPulseGotoButtons()
     _list->PulseAllGoToButtons(true);
 }
 
+void CContractsMenu::PulseLiveEventWeaponReward()
+{
+    using namespace ContractsMenuDetail;
+    _weaponPulseTween.Kill();
+    auto& weapon = _liveEventWeaponRt->Transform();
+    weapon.SetLocalScale(vec3(1));
+    _weaponPulseTween = TweenScale(weapon, WeaponPulseScale, WeaponPulseDuration)
+                            .SetDelay(WeaponPulseDelay)
+                            .SetEase(EEase::InOutSine)
+                            .SetLoops(WeaponPulseLoops, ELoopType::Yoyo)
+                            .SetUnscaled();
+}
+
 void CContractsMenu::Repaint(EContractType type)
 {
+    _liveEventsProgressionRewardsPanel->SetVisible(type == EContractType::LiveEvent);
     _contractType = type;
     Refresh();
     _list->ShowAnimation();
+}
+
+void CContractsMenu::PlaceList()
+{
+    // The cards begin under the header, which on the event tab takes the track's room too.
+    const float top = _header->GetHeight() + _listGap;
+    auto& rect = CRectTransform::Of(_list->Object());
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -top});
+    rect.SetSizeDelta({rect.SizeDelta().x, -(top + _listGap)});
+}
+
+void CContractsMenu::RepaintLiveEventWeapon()
+{
+    _liveEventWeaponSprite.clear();
+    const auto& event = _user->LiveEvents().ActiveEvent();
+    const auto data = event ? _user->LiveEvents().TryGetEventDataByInstanceId(event->InstanceId()) : nullptr;
+    const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr;
+    const auto* resource = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
+    _liveEventWeaponRt->Object().SetActive(resource != nullptr);
+    if (!resource)
+    {
+        return;
+    }
+    _liveEventWeaponSprite = resource->PopUpPreviewIcon;
+    _liveEventWeaponImage->SetSprite(LoadSpriteOrDefault(_liveEventWeaponSprite));
 }
 
 void CContractsMenu::Refresh()
@@ -205,7 +310,13 @@ void CContractsMenu::Refresh()
         return;
     }
     _offlinePanel->SetActive(!_user->Contracts().HasContracts());
-    _titleArea->Repaint(_contractType);
+    _header->Repaint(_contractType);
+    _viewer->Repaint(_contractType);
+    PlaceList();
+    if (_contractType == EContractType::LiveEvent)
+    {
+        RepaintLiveEventWeapon();
+    }
     _list->Repaint(_contractType, [this] { Refresh(); });
     RefreshMarkers();
 }
@@ -261,7 +372,7 @@ void CContractsMenu::OnContractProgressChanged(const CContractProgressChangedSig
         return;
     }
     RefreshMarkers();
-    _titleArea->Repaint(_contractType);
+    _header->Repaint(_contractType);
     if (signal.Contract->Type() == _contractType)
     {
         _list->Repaint(_contractType, [this] { Refresh(); });

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
 #include "game/ui/menus/MorvikMenu.h"
 
@@ -24,27 +25,35 @@ class CRectTransform;
 
 namespace ServerData
 {
+class CWeaponsConfigBase;
 enum class EContractType : int;
-}
+} // namespace ServerData
 
 namespace Morvik
 {
 
+class CContractsMenuHeader;
+class CResourceConfigs;
 class CContractsMenuList;
 class CContractsMenuTitleArea;
+class CContractsMenuViewer;
+class CLiveEventProgressionRewardsPanel;
 class CUser;
 struct CContractProgressChangedSignal;
 struct CLiveEventsStateChangedSignal;
 
 /// The daily, weekly and live-event contracts, a tab each, under a title plate with the time left. Each tab's button
-/// carries a badge counting what waits to be claimed on the other tabs. During the blacklist event its tab leads to
-/// the event's own menu; with no event to show, the event tab explains why and stays shut.
+/// carries a badge counting what waits to be claimed on the other tabs. The event tab dresses the plate in the
+/// event's banner and puts the event's track of milestones, its rifle and its explanation between the tabs and the
+/// cards. During the blacklist event its tab leads to the event's own menu; with no event to show, the event tab
+/// explains why and stays shut.
 class CContractsMenu final : public CMorvikMenu<CContractsMenu>
 {
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CUser& user, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, CUser& user, const CResourceConfigs& resourceConfigs,
+                const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation);
 
     EMenuId MenuId() const override { return EMenuId::ContractsMenu; }
     void Initialize() override;
@@ -53,11 +62,10 @@ public:
 
     /// The tab the next opening shows; the menu manager sets it before opening.
     void SetActiveTab(ServerData::EContractType contractType) { _contractType = contractType; }
-    // PENDING: the event tab's weapon reward picture comes with the live event's progress track; until then the menu
-    // only keeps the wish to pulse it.
-    void PulseLiveEventWeaponReward() { _pulseLiveEventWeaponReward = true; }
+    /// Draws the eye to the event's rifle: it swells and settles four times, shortly after the menu opens.
+    void PulseLiveEventWeaponReward();
     ServerData::EContractType ContractType() const { return _contractType; }
-    bool PulsesLiveEventWeaponReward() const { return _pulseLiveEventWeaponReward; }
+    bool PulsesLiveEventWeaponReward() const { return _weaponPulseTween.IsActive(); }
 
     void SwitchToDailyContracts();
     void SwitchToWeeklyContracts();
@@ -72,7 +80,13 @@ public:
     int GetCountEventMarkers() const;
 
     CContractsMenuList& List() const;
+    CContractsMenuHeader& Header() const;
     CContractsMenuTitleArea& TitleArea() const;
+    CContractsMenuViewer& Viewer() const;
+    CLiveEventProgressionRewardsPanel& ProgressionRewardsPanel() const;
+    OrvaneEngine::CUiButton& LiveEventQuestionButton() const;
+    /// The sprite of the event's rifle on the event tab; empty when it shows none.
+    const std::string& LiveEventWeaponSprite() const { return _liveEventWeaponSprite; }
     OrvaneEngine::CUiButton& DailyButton() const;
     OrvaneEngine::CUiButton& WeeklyButton() const;
     OrvaneEngine::CUiButton& EventButton() const;
@@ -80,6 +94,8 @@ public:
 
 private:
     void Repaint(ServerData::EContractType type);
+    void PlaceList();
+    void RepaintLiveEventWeapon();
     void SetActiveButton(OrvaneEngine::CUiButton& button, OrvaneEngine::CUiComponentImage& image, bool selectable);
     void SetCurrentTabButton(ServerData::EContractType type);
     int CountClaimable(ServerData::EContractType type) const;
@@ -89,8 +105,9 @@ private:
     void ShowTooltip(const std::string& text);
     std::string Localized(const char* key) const;
 
-    Platform::CRef<CContractsMenuTitleArea> _titleArea;
+    Platform::CRef<CContractsMenuHeader> _header;
     Platform::CRef<Platform::CObject> _offlinePanel;
+    Platform::CRef<CContractsMenuViewer> _viewer;
     Platform::CRef<CContractsMenuList> _list;
     Platform::CRef<Platform::CRectTransform> _dailyMarkerPoint;
     Platform::CRef<Platform::CRectTransform> _weeklyMarkerPoint;
@@ -102,17 +119,27 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _dailyButtonImage;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _weeklyButtonImage;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _eventButtonImage;
+    Platform::CRef<CLiveEventProgressionRewardsPanel> _liveEventsProgressionRewardsPanel;
+    Platform::CRef<Platform::CRectTransform> _liveEventWeaponRt;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _liveEventWeaponImage;
+    Platform::CRef<OrvaneEngine::CUiButton> _liveEventQuestionButton;
+    /// The gap between the header and the first card.
+    float _listGap = 20;
 
     Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
+    Platform::CServiceRef<const ServerData::CWeaponsConfigBase> _weaponsConfig;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormatProvider;
 
     ServerData::EContractType _contractType{};
-    bool _pulseLiveEventWeaponReward = false;
+    Platform::CTween _weaponPulseTween;
+    std::string _liveEventWeaponSprite;
 
-    AUTHORED_FIELDS_EXTEND(CContractsMenu, CMorvikMenuCore, _titleArea, _offlinePanel, _list, _dailyMarkerPoint, _weeklyMarkerPoint,
+    AUTHORED_FIELDS_EXTEND(CContractsMenu, CMorvikMenuCore, _header, _offlinePanel, _viewer, _list, _dailyMarkerPoint, _weeklyMarkerPoint,
                            _eventMarkerPoint, _disableColor, _dailyButton, _weeklyButton, _eventButton, _dailyButtonImage,
-                           _weeklyButtonImage, _eventButtonImage)
+                           _weeklyButtonImage, _eventButtonImage, _liveEventsProgressionRewardsPanel, _liveEventWeaponRt,
+                           _liveEventWeaponImage, _liveEventQuestionButton, _listGap)
 };
 
 } // namespace Morvik

@@ -17,6 +17,7 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/ui/contracts/liveevent/ContractsLiveEventBanner.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 
@@ -91,6 +92,7 @@ void CContractsMenuTitleArea::SetTitle(const std::string& text)
 void CContractsMenuTitleArea::Repaint(EContractType type)
 {
     _contractType = type;
+    _banner->Repaint(type);
     _countdown->SetActive(false);
     _countdown->SetTimeTextFunc(nullptr);
     if (_noWifiColorTween.IsActive())

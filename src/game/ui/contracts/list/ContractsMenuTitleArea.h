@@ -30,6 +30,7 @@ namespace Morvik
 {
 
 class CConnectionStatusProvider;
+class CContractsLiveEventBanner;
 class CMorvikCountdown;
 class CUserContracts;
 class CUserLiveEvents;
@@ -37,7 +38,8 @@ class IServerTime;
 
 /// The contracts menu's title plate: the time to the server's next midnight on the daily tab (or "all done" with
 /// it once the day's contracts are complete), "no time limit" on the weekly tab, the time to the live event's end on
-/// the event tab, and, without a connection, contracts or server time, a pulsing no-connection sign.
+/// the event tab over the event's own banner, and, without a connection, contracts or server time, a pulsing
+/// no-connection sign.
 class CContractsMenuTitleArea final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -71,6 +73,7 @@ private:
     Platform::CRef<CMorvikCountdown> _countdown;
     Platform::CRef<OrvaneEngine::CUiComponentText> _titleText;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _noWifiImage;
+    Platform::CRef<CContractsLiveEventBanner> _banner;
 
     Platform::CServiceRef<CConnectionStatusProvider> _connectionStatus;
     Platform::CServiceRef<CUserContracts> _contracts;
@@ -87,7 +90,7 @@ private:
     std::string _eventFinishedText;
     OrvaneEngine::CEvent<> _onTimeFinished{"CContractsMenuTitleArea"};
 
-    AUTHORED_FIELDS(CContractsMenuTitleArea, _countdown, _titleText, _noWifiImage)
+    AUTHORED_FIELDS(CContractsMenuTitleArea, _countdown, _titleText, _noWifiImage, _banner)
 };
 
 } // namespace Morvik

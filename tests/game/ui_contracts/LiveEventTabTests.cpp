@@ -1,0 +1,264 @@
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/TagValueEntity.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/ui/HintType.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/ui/contracts/header/ContractsMenuHeader.h"
+#include "game/ui/contracts/header/ContractsMenuViewer.h"
+#include "game/ui/contracts/liveevent/LiveEventProgressRewardCard.h"
+#include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
+#include "ContractsMenuFixture.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ContractsMenuTests
+{
+namespace
+{
+
+using ServerData::ELiveEvent;
+using ServerData::EValueEntity;
+using Card = CLiveEventProgressRewardCard;
+
+/// The contracts menu while the holiday event runs: its milestones give soft currency, the last one the event's rifle.
+class CLiveEventTabTest : public CContractsMenuTest
+{
+protected:
+    CLiveEventTabTest()
+    {
+        FillWeaponResourceConfigs(Player.Resources);
+        // The baker draws the rifle's picture from its model; a stand-in does here.
+        TestSupport::AddSpriteFile(Ui.Sprites(), "weapons/Reindeer_Reaper", ContentPath("icons/tab_armory.svg"));
+        Player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+        Player.Bus.Send(CRemoteConfigFetchedSignal());
+        Player.Bus.Subscribe<CEntitiesGainedSignal>(
+            [this](const CEntitiesGainedSignal& signal)
+            {
+                if (signal.Source == ServerData::EEntityModificationSource::LiveEventProgressReward)
+                {
+                    TrackGains.push_back(signal);
+                }
+            });
+        Player.Bus.Subscribe<CLiveEventProgressRewardClaimedSignal>([this](const CLiveEventProgressRewardClaimedSignal& signal)
+                                                                    { TrackClaims.push_back(signal.Tier); });
+    }
+
+    void StartEvent(std::vector<int> points, ELiveEvent kind = ELiveEvent::ChristmasEvent)
+    {
+        Connect();
+        using namespace ServerData;
+        constexpr std::int64_t now = MorvikTest::CPlayerWorld::StartUnixMs;
+        std::vector<CLiveEventProgressRewardDto> rewards;
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            std::shared_ptr<IValueEntityDto> reward =
+                i + 1 == points.size()
+                    ? std::shared_ptr<IValueEntityDto>(std::make_shared<CTagValueEntityDto>(EValueEntity::Reindeer_Reaper))
+                    : std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 100 * static_cast<int>(i + 1));
+            rewards.emplace_back(points[i], std::make_shared<CConstantRewardGeneratorDto>(reward));
+        }
+        const CLiveEventDto event(kind, 0, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day, now + 5 * MorvikTest::Day,
+                                  now + 8 * MorvikTest::Day, std::move(rewards));
+        InstanceId = CLiveEventExtensions::GetInstanceId(event);
+        const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event},
+                                      std::vector<CLiveEventDataDto>{CLiveEventDataDto(InstanceId, std::vector<bool>{})},
+                                      std::vector<CLiveEventDataDto>{}, InstanceId);
+        Events().Sync(&schedule);
+        ASSERT_TRUE(Events().ActiveEvent());
+    }
+    CUserLiveEvents& Events() { return Player.Get<CUserLiveEvents>(); }
+    void GainPoints(int count)
+    {
+        Player.Bus.Send(
+            CEntitiesGainedSignal(ServerData::EEntityModificationSource::None, "", ServerData::CConsumableValueEntity::EventPoint(count)));
+        Frames(1);
+    }
+    CLiveEventProgressionRewardsPanel& Track() { return Menu().ProgressionRewardsPanel(); }
+    Card& CardAt(std::size_t index) { return *Track().ActiveCards().at(index); }
+
+    std::string InstanceId;
+    std::vector<CEntitiesGainedSignal> TrackGains;
+    std::vector<int> TrackClaims;
+};
+
+TEST(CLiveEventProgressRewardCardSegment, ABarFillsFromTheMilestoneBeforeAndAZeroStretchIsFullOnceReached)
+{
+    struct SCase
+    {
+        int Points, Start, Required;
+        float Expected;
+    };
+    for (const auto& [points, start, required, expected] : {
+             SCase{0, 0, 10, 0},
+             SCase{30, 0, 10, 1},
+             SCase{30, 10, 25, 1},
+             SCase{30, 25, 50, 0.2f},
+             SCase{5, 10, 25, 0},
+             // Two milestones at the same threshold: nothing to fill between them.
+             SCase{24, 25, 25, 0},
+             SCase{25, 25, 25, 1},
+             SCase{90, 25, 25, 1},
+             // Thresholds the server sent falling: the later one is as good as reached with the earlier.
+             SCase{20, 30, 20, 1},
+             SCase{10, 30, 20, 0},
+         })
+    {
+        const float progress = Card::SegmentProgress(points, start, required);
+        EXPECT_FALSE(std::isnan(progress)) << points << " " << start << " " << required;
+        EXPECT_FLOAT_EQ(progress, expected) << points << " " << start << " " << required;
+    }
+}
+
+TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFollowThePoints)
+{
+    StartEvent({10, 25, 50});
+    Open(EContractType::LiveEvent);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    ASSERT_EQ(Menu().ContractType(), EContractType::LiveEvent);
+    EXPECT_TRUE(Track().IsVisible());
+    EXPECT_EQ(Menu().Viewer().ShownIndex(), 2);
+    EXPECT_FALSE(Menu().LiveEventWeaponSprite().empty());
+    // The list stands under the track on the event tab.
+    const float eventHeader = Menu().Header().GetHeight();
+    ASSERT_EQ(Track().ActiveCards().size(), 3u);
+    EXPECT_EQ(CardAt(2).Index(), 2);
+    EXPECT_EQ(CardAt(2).RequiredPoints(), 50);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(CardAt(i).ProgressBarWidth(), 0) << "no points, no bar, not even the first card's lead";
+        EXPECT_FALSE(CardAt(i).IsClaimMarkerShown());
+    }
+    EXPECT_FALSE(Track().IsLastRewardPinned()) << "three cards fit: the last one is in view";
+    EXPECT_TRUE(Track().IsWeaponInfoButtonShown());
+    Shot("contracts_event_empty.png");
+
+    GainPoints(30);
+    EXPECT_FLOAT_EQ(CardAt(0).ProgressBarWidth(), 192 + Card::FirstBarLead);
+    EXPECT_FLOAT_EQ(CardAt(1).ProgressBarWidth(), 192);
+    EXPECT_FLOAT_EQ(CardAt(2).ProgressBarWidth(), 0.2f * 180);
+    EXPECT_TRUE(CardAt(0).IsClaimMarkerShown());
+    EXPECT_TRUE(CardAt(1).IsClaimMarkerShown());
+    EXPECT_FALSE(CardAt(2).IsClaimMarkerShown());
+    EXPECT_EQ(Menu().GetCountEventMarkers(), 0) << "the tab shown carries no badge";
+    Seconds(1.0f);
+    Shot("contracts_event_track.png");
+    ExpectTextsFit(Menu().Object());
+
+    Tap(WindowCentre(Menu().DailyButton().Object()));
+    Frames(1);
+    EXPECT_FALSE(Track().IsVisible());
+    EXPECT_TRUE(Track().ActiveCards().empty());
+    EXPECT_LT(Menu().Header().GetHeight(), eventHeader);
+    EXPECT_EQ(Menu().GetCountEventMarkers(), 2);
+}
+
+TEST_F(CLiveEventTabTest, AClaimByTouchPaysOnceUnderADoubleTapAndScrollsToTheNextRewardThatWaits)
+{
+    StartEvent({10, 25, 50, 80, 120, 160, 200});
+    GainPoints(30);
+    Open(EContractType::LiveEvent);
+    EXPECT_EQ(Track().ScrollTargetIndex(), 0) << "the first reward waits";
+
+    const vec2 at = WindowCentre(CardAt(0).ClaimButton().Object());
+    Tap(at);
+    Frames(1);
+    Tap(at);
+    Frames(2);
+    ASSERT_EQ(TrackGains.size(), 1u);
+    EXPECT_EQ(TrackGains[0].Entities.front()->Id(), EValueEntity::SoftCurrency);
+    EXPECT_EQ(TrackClaims, std::vector<int>{1});
+    EXPECT_TRUE(Events().IsProgressRewardClaimed(InstanceId, 0));
+    EXPECT_FALSE(CardAt(0).IsClaimMarkerShown());
+    Seconds(1.0f);
+    EXPECT_EQ(Track().ScrollTargetIndex(), 1);
+
+    CardAt(1).TryClaim();
+    Seconds(1.0f);
+    EXPECT_EQ(TrackClaims, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Track().ScrollTargetIndex(), 1) << "with none left waiting, the last reached one";
+    Shot("contracts_event_claimed.png");
+}
+
+TEST_F(CLiveEventTabTest, AMilestoneWithoutADrawnRewardPaysNothingAndStaysClaimable)
+{
+    StartEvent({10, 25, 50});
+    auto data = Events().TryGetEventDataByInstanceId(InstanceId);
+    ASSERT_TRUE(data && data->GeneratedProgressRewards());
+    auto rewards = *data->GeneratedProgressRewards();
+    rewards[0] = nullptr;
+    data->OverwriteProgressRewards(rewards, data->ProgressRewardsChecksum().value_or(""));
+    GainPoints(30);
+    Open(EContractType::LiveEvent);
+
+    CardAt(0).TryClaim();
+    Frames(2);
+    EXPECT_TRUE(TrackGains.empty());
+    EXPECT_TRUE(TrackClaims.empty());
+    EXPECT_FALSE(Events().IsProgressRewardClaimed(InstanceId, 0));
+    EXPECT_TRUE(CardAt(0).CanBeClaimed(30));
+    CardAt(1).TryClaim();
+    EXPECT_EQ(TrackClaims, std::vector<int>{2}) << "the others pay as usual";
+}
+
+TEST_F(CLiveEventTabTest, ThePinnedLastRewardLeavesWhenItsOwnCardScrollsInAndItsInfoButtonWhenTheRifleIsOwned)
+{
+    StartEvent({10, 25, 50, 80, 120, 160, 200, 260});
+    Open(EContractType::LiveEvent);
+    auto& pinned = Track().LastRewardCardStaticInstance();
+    EXPECT_TRUE(Track().IsLastRewardPinned()) << "the last card lies beyond the edge";
+    EXPECT_EQ(pinned.Index(), 7);
+    EXPECT_EQ(pinned.Reward()->Id(), EValueEntity::Reindeer_Reaper);
+    EXPECT_LT(CardAt(6).RewardAlpha(), 1.0f) << "a card under the pinned one fades out";
+
+    Track().ScrollToLastReward();
+    Seconds(1.0f);
+    EXPECT_EQ(Track().ScrollTargetIndex(), 7);
+    EXPECT_FALSE(Track().IsLastRewardPinned());
+    EXPECT_FLOAT_EQ(CardAt(7).RewardAlpha(), 1.0f);
+    Shot("contracts_event_last.png");
+
+    Player.Bus.Send(CEntitiesGainedSignal(ServerData::EEntityModificationSource::None, "",
+                                          ServerData::CTagValueEntity::Weapon(EValueEntity::Reindeer_Reaper)));
+    Frames(1);
+    ASSERT_TRUE(Player.Get<CUserWeapons>().IsOwnedAtCurrentTier(ServerData::EWeaponId::Reindeer_Reaper));
+    Track().RefreshInfoButtonVisibility();
+    EXPECT_FALSE(Track().IsWeaponInfoButtonShown());
+}
+
+TEST_F(CLiveEventTabTest, TheQuestionExplainsTheHolidayEventAndTheBlacklistEventsTabLeadsToItsOwnMenu)
+{
+    StartEvent({10, 25, 50});
+    std::vector<EHintType> hints;
+    std::vector<EMenuId> opened;
+    Player.Bus.Subscribe<COpenExplanationMenuSignal>([&hints](const COpenExplanationMenuSignal& signal)
+                                                     { hints.push_back(signal.HintType); });
+    Player.Bus.Subscribe<COpenMenuSignal>([&opened](const COpenMenuSignal& signal) { opened.push_back(signal.MenuId); });
+    Open(EContractType::LiveEvent);
+    Tap(WindowCentre(Menu().LiveEventQuestionButton().Object()));
+    Frames(1);
+    EXPECT_EQ(hints, std::vector<EHintType>{EHintType::LiveEventChristmas});
+
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::ContractsMenu));
+    Seconds(1.0f);
+    StartEvent({10, 25, 50}, ELiveEvent::BlacklistEvent);
+    Open(EContractType::Daily);
+    EXPECT_FALSE(Menu().TrySwitchToEventContracts());
+    EXPECT_EQ(opened, std::vector<EMenuId>{EMenuId::BlacklistEventMenu});
+    EXPECT_FALSE(Track().IsVisible());
+    // This scene carries neither of the two menus asked for.
+    EXPECT_EQ(Errors.Lines().size(), 2u);
+    Errors.Clear();
+}
+
+} // namespace
+} // namespace ContractsMenuTests
