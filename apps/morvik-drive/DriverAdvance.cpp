@@ -75,6 +75,8 @@ const std::vector<std::string>& AdvanceButtons()
         "/HeadshotEvent2Menu/Header/HeadshotEvent2Close",
         // The contracts are left as they stand: their claims and adverts are the player's to take.
         "/ContractsMenu/Board/Close",
+        // The live event's exclusive reward is only shown: its button closes it.
+        "/LiveEventExclusiveRewardMenu/Table/Action/Button",
         "Claim",
         "Collect",
         "Continue",
@@ -401,6 +403,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/ContractsMenu/Board/Close"))
                 {
                     Platform::LogInfo("advance: closed the contracts menu");
+                }
+                if (element.Path.ends_with("/LiveEventExclusiveRewardMenu/Table/Action/Button"))
+                {
+                    Platform::LogInfo("advance: closed the live event's exclusive-reward pop-up");
                 }
                 if (element.Path.ends_with("/HeadshotEvent2Menu/Header/HeadshotEvent2Close"))
                 {
