@@ -15,6 +15,7 @@
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -24,7 +25,9 @@
 #include "game/ui/blacklist/track/BlacklistEventProgressBar.h"
 #include "game/ui/claimprize/ClaimPrizeMenu.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/widgets/ValueFormatter.h"
 #include "support/SpriteFiles.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/LiveEventSchedules.h"
 
@@ -116,9 +119,9 @@ protected:
         Player.Bus.Subscribe<CHideTutorialHandSignal>([this](const auto&) { ++HandsHidden; });
     }
 
-    std::string StartEvent(const std::vector<int>& points = ShippedPoints)
+    std::string StartEvent(const std::vector<int>& points = ShippedPoints, bool withRecord = true)
     {
-        const std::string id = MorvikTest::StartBlacklistEvent(Player, *User, points);
+        const std::string id = MorvikTest::StartBlacklistEvent(Player, *User, points, withRecord);
         EXPECT_TRUE(User->LiveEvents().ActiveEvent());
         return id;
     }
@@ -269,11 +272,16 @@ TEST_F(CBlacklistTrackTest, AGainRunsTheFillAtItsSpeedWithTheCountAlongsideAndTh
 
 TEST_F(CBlacklistTrackTest, AReachedRewardIsClaimedOnceThroughTheClaimPrizeMenuAndItsCaseShrinksAwayAfterwards)
 {
-    const std::string id = StartEvent();
+    // A player new to the instance: the server has no record of it, and the track's first showing draws the rewards.
+    const std::string id = StartEvent(ShippedPoints, false);
+    ASSERT_FALSE(User->LiveEvents().TryGetEventDataByInstanceId(id));
+    // Far enough into the campaign that cash grows with the chapter, so that a card showing the bare amount would show.
+    MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), 14);
     GainPoints(40);
     OpenMenu();
     ExpectLooks({1, 1, 0, 0, 0});
-    const int gold = Soft(EValueEntity::HardCurrency);
+    const int cash = Soft(EValueEntity::SoftCurrency);
+    const std::string shown = Card(0).Object().FindPath("Case/Reward/CountPlate/Count")->RequireComponent<CUiComponentText>().Text();
 
     // A double tap asks once.
     TapButton(Card(0).ClaimButton());
@@ -287,7 +295,8 @@ TEST_F(CBlacklistTrackTest, AReachedRewardIsClaimedOnceThroughTheClaimPrizeMenuA
     ASSERT_TRUE(ClaimMenuOpen());
     ClaimOnPrizeMenu();
     EXPECT_FALSE(ClaimMenuOpen());
-    EXPECT_EQ(Soft(EValueEntity::HardCurrency), gold + 10) << "booked once";
+    EXPECT_GT(Soft(EValueEntity::SoftCurrency), cash + 300) << "grown with the chapter";
+    EXPECT_EQ(CValueFormatter::GetValueShort(Soft(EValueEntity::SoftCurrency) - cash), shown) << "booked once, as much as the card showed";
     EXPECT_TRUE(User->LiveEvents().IsProgressRewardClaimed(id, 0));
     ExpectLooks({2, 1, 0, 0, 0});
     TapButton(Card(0).ClaimButton());

@@ -21,9 +21,10 @@ namespace MorvikTest
 {
 
 /// Switches live events on, connects, and makes a blacklist instance that started a day ago the active event: a
-/// reward for each of the points, hard currency 10, 20, 30 ... but the last, the event's rifle (or 50 gold to a player
-/// who holds it). Gives the instance's id.
-inline std::string StartBlacklistEvent(CPlayerWorld& player, Morvik::CUser& user, const std::vector<int>& points)
+/// reward for each of the points, 300 cash first, then hard currency 20, 30 ... and last the event's rifle (or 50 gold to a player
+/// who holds it). The server sends the account's record of the instance, or, for a player new to it, none. Gives the
+/// instance's id.
+inline std::string StartBlacklistEvent(CPlayerWorld& player, Morvik::CUser& user, const std::vector<int>& points, bool withRecord = true)
 {
     using namespace ServerData;
     player.Remote.Overrides[Morvik::ERemoteConfigKey::LiveEventsEnabled] = "true";
@@ -40,6 +41,11 @@ inline std::string StartBlacklistEvent(CPlayerWorld& player, Morvik::CUser& user
                 std::make_shared<CTagValueEntityDto>(EValueEntity::SRK_Nightfall),
                 std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 50));
         }
+        else if (i == 0)
+        {
+            generator =
+                std::make_shared<CConstantRewardGeneratorDto>(std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 300));
+        }
         else
         {
             generator = std::make_shared<CConstantRewardGeneratorDto>(
@@ -49,9 +55,12 @@ inline std::string StartBlacklistEvent(CPlayerWorld& player, Morvik::CUser& user
     }
     const CLiveEventDto event(ELiveEvent::BlacklistEvent, 0, 0, now - 2 * Day, now - Day, now + 6 * Day, now + 9 * Day, std::move(rewards));
     const std::string id = CLiveEventExtensions::GetInstanceId(event);
-    const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event},
-                                  std::vector<CLiveEventDataDto>{CLiveEventDataDto(id, std::vector<bool>{})},
-                                  std::vector<CLiveEventDataDto>{}, id);
+    std::vector<CLiveEventDataDto> records;
+    if (withRecord)
+    {
+        records.emplace_back(id, std::vector<bool>{});
+    }
+    const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event}, std::move(records), std::vector<CLiveEventDataDto>{}, id);
     user.LiveEvents().Sync(&schedule);
     return id;
 }

@@ -81,6 +81,7 @@ void CBlacklistEventMainReward::BindActiveEvent()
         }
         _activeEvent = active;
         _mainRewardIndex = static_cast<int>(active->ProgressRewards().size()) - 1;
+        _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
     }
     else
     {

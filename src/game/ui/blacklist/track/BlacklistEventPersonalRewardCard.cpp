@@ -171,7 +171,8 @@ void CBlacklistEventPersonalRewardCard::RepaintRewardView()
     _rewardView->SetVisible(currency != nullptr);
     if (currency)
     {
-        _rewardView->Setup(std::move(currency), true, true, true);
+        // Soft currency shows grown with the chapter, as the claim-prize menu books it.
+        _rewardView->Setup(std::move(currency), true, true, false);
     }
 }
 

@@ -64,6 +64,8 @@ void CBlacklistEventPersonalRewardsPanel::BindActiveEvent()
         HideTrack();
         return;
     }
+    // A player's first look at an instance draws the rewards of their record, which the cards then hand over.
+    _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
     const auto& rewards = active->ProgressRewards();
     std::vector<int> requiredPoints;
     requiredPoints.reserve(rewards.size());
