@@ -265,6 +265,7 @@ TEST_F(CBlacklistTrackTest, AGainRunsTheFillAtItsSpeedWithTheCountAlongsideAndTh
     EXPECT_EQ(PointsText(), "35");
     EXPECT_FALSE(Panel().PlayerPointsTweener().IsRunning());
     EXPECT_EQ(Look(Card(1)), ELook::Claimable) << "the cards repaint as the fill passes their slots";
+    EXPECT_EQ(std::count(Audio.Played.begin(), Audio.Played.end(), "sounds/reward_chime.wav"), 1) << "and chime as it reaches one";
     ASSERT_GE(steps.size(), 3u);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), false), 1) << "the end is told once";
     EXPECT_FALSE(steps.back());

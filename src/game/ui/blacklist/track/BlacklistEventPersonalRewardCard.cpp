@@ -6,6 +6,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -43,10 +45,11 @@ bool IsMenu(std::int32_t id, EMenuId menu)
 
 } // namespace RewardCardDetail
 
-void CBlacklistEventPersonalRewardCard::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user)
+void CBlacklistEventPersonalRewardCard::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, OrvaneEngine::IAudioManager& audioManager)
 {
     _eventBus = &eventBus;
     _user = &user;
+    _audioManager = &audioManager;
 }
 
 void CBlacklistEventPersonalRewardCard::Initialize()
@@ -75,6 +78,7 @@ void CBlacklistEventPersonalRewardCard::SetReward(const CLiveEventProgressReward
     _index = index;
     _progressBar = std::move(progressBar);
     _slotPosition = slotPosition;
+    _wasReached = _progressBar && _progressBar->CurrentProgress() >= _slotPosition;
     RepaintRewardView();
 }
 
@@ -101,6 +105,11 @@ void CBlacklistEventPersonalRewardCard::Repaint()
     const bool claimed = IsClaimed();
     const bool reached = _progressBar && _progressBar->CurrentProgress() >= _slotPosition;
     const bool claimable = reached && !claimed;
+    if (claimable && !_wasReached && _reachedClip && _progressBar->IsAnimating())
+    {
+        _audioManager->PlaySound2D(*_reachedClip, false);
+    }
+    _wasReached = reached;
     const std::string price = std::to_string(_reward->RequiredPoints());
     _closedPriceText->SetValue(price);
     _claimablePriceText->SetValue(price);

@@ -21,10 +21,12 @@ class CObject;
 
 namespace OrvaneEngine
 {
+class CAudioClip;
 class CTweener;
 class CUiButton;
 class CUiComponentImage;
 class CUiComponentText;
+class IAudioManager;
 class IEventBus;
 struct CMenuCloseEndSignal;
 struct CMenuCloseStartSignal;
@@ -50,7 +52,7 @@ struct CBlacklistEventContractUpdateSignal;
 class CBlacklistEventPersonalRewardCard final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, OrvaneEngine::IAudioManager& audioManager);
     void Initialize() override;
 
     void SetReward(const CLiveEventProgressReward& reward, std::shared_ptr<CLiveEvent> parentEvent, int index,
@@ -100,6 +102,8 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _claimedAnimFadeImage;
     /// What the reward is: its currency and amount.
     Platform::COptionalRef<CEntityCurrencyReward> _rewardView;
+    /// Chimes when the running fill reaches the card.
+    std::shared_ptr<OrvaneEngine::CAudioClip> _reachedClip;
     Platform::vec2 _tutorialHandOffset{50, -10};
     Platform::EEase _claimedAnimScaleEase = Platform::EEase::InBack;
     Platform::EEase _claimedAnimFadeEase = Platform::EEase::InOutSine;
@@ -108,6 +112,7 @@ private:
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;
+    Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     std::optional<CLiveEventProgressReward> _reward;
     std::shared_ptr<CLiveEvent> _parentEvent;
     Platform::CRef<CBlacklistEventProgressBar> _progressBar;
@@ -119,12 +124,14 @@ private:
     bool _isPlayingClaimedAnimation = false;
     bool _isClaimPrizeMenuOpen = false;
     bool _isClaimRequested = false;
+    /// Reached at the last repaint, so that only the fill's passing chimes.
+    bool _wasReached = false;
     Platform::CTween _scaleTween;
     Platform::CTween _fadeTween;
 
     AUTHORED_FIELDS(CBlacklistEventPersonalRewardCard, _closedPanel, _closedPriceText, _claimablePanel, _claimablePriceText, _claimButton,
                     _claimButtonTweener, _claimableVFXTweener, _claimableCaseTweener, _claimedPanel, _claimedPriceText,
-                    _claimedAnimScaleTarget, _claimedAnimFadeImage, _rewardView, _tutorialHandOffset, _claimedAnimScaleEase,
+                    _claimedAnimScaleTarget, _claimedAnimFadeImage, _rewardView, _reachedClip, _tutorialHandOffset, _claimedAnimScaleEase,
                     _claimedAnimFadeEase, _claimedAnimDuration, _claimedAnimStartDelay)
 };
 
