@@ -1,7 +1,9 @@
 #include "game/tutorial/BaseTutorialProcess.h"
 
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -11,10 +13,13 @@
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/startup/IPresentationGate.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik
 {
@@ -186,6 +191,28 @@ void CBaseTutorialProcess::HideTutorialViewElements()
 {
     _eventBus->Send(CHideTutorialHandSignal{});
     _eventBus->Send(CHideTutorialHighlightSignal{});
+}
+
+Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset)
+{
+    const auto token = CT();
+    // A screen registers its controls when it is made, often before it shows them; a hidden icon takes no touch, so a
+    // lock onto it would leave nothing to press.
+    auto pressable = [this, id]
+    {
+        auto* rect = _rectsProvider->GetRect(id);
+        return rect && rect->Object().ActiveInHierarchy() && Platform::CCanvasGroup::AllowsInteraction(rect->Object());
+    };
+    co_await Platform::Until([token, pressable] { return token.IsCancellationRequested() || pressable(); });
+    if (State() != ETutorialStateId::Running || token.IsCancellationRequested())
+    {
+        co_return;
+    }
+    Platform::CRectTransform& rect = *_rectsProvider->GetRect(id);
+    LockInput(true, {&rect});
+    _eventBus->Send(CShowTutorialHighlightSignal(rect, ETutorialHighlightRectType::Rectangle)
+                        .SetSizeOffset(highlightSizeOffset.x, highlightSizeOffset.y));
+    _eventBus->Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(rect)).SetAnchoredOffset(handOffset.x, handOffset.y));
 }
 
 void CBaseTutorialProcess::SendTutorialFunnel(const std::string& stepName)

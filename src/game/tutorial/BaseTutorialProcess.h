@@ -4,6 +4,8 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/math/Math.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
@@ -33,6 +35,7 @@ class CUser;
 class IPresentationGate;
 class ITutorialManager;
 class ITutorialRectsProvider;
+enum class ETutorialRect : int;
 
 /// The base of every tutorial: its state from the player's progress, the default rules for starting and
 /// cancelling, its script run under a token of its own, and a small toolkit (an input lock on the tutorial layer,
@@ -84,6 +87,9 @@ protected:
     void LockInput(bool blockBackButton, const std::vector<Platform::CRectTransform*>& allowed);
     void UnlockInput();
     void HideTutorialViewElements();
+    /// Waits for the control to be there to press (registered, shown, not under a locked group), then lets only it
+    /// take a touch, with a rectangle highlight and the hand on it. A run that ends first points at nothing.
+    Platform::CTask<> PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset);
     void SendTutorialFunnel(const std::string& stepName);
 
     Platform::CCancellationToken CT() const;

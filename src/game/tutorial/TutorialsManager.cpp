@@ -17,6 +17,7 @@
 #include "game/messages/tutorial/ITutorialProcess.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -76,7 +77,9 @@ void CTutorialsManager::Initialize()
     SubscribeTrigger<CGameModeLoadedSignal>();
     SubscribeTrigger<CFakeEventRefreshSignal>();
     SubscribeTrigger<CGameModeActivatedSignal>();
+    SubscribeTrigger<CPopUpOfferMenuClosedSignal>();
     SubscribeTrigger<CMainMenuHudTabSwitchedSignal>();
+    SubscribeTrigger<CLiveEventsStateChangedSignal>();
     SubscribeTrigger<CWeaponMissionNeededDialogSignal>();
     SubscribeTrigger<CNotEnoughCurrenciesMenuOpenedSignal>();
     SubscribeTrigger<CVehicleSpawnedSignal>();
@@ -89,6 +92,8 @@ void CTutorialsManager::Initialize()
     _eventBus->Subscribe(this, &CTutorialsManager::OnMainMenuHudTabSwitched);
     _eventBus->Subscribe<CGameModeLoadStartedSignal>(*this, [this](const CGameModeLoadStartedSignal& signal)
                                                      { TryCancelCurrentTutorial(signal); });
+    _eventBus->Subscribe<CLiveEventsStateChangedSignal>(*this, [this](const CLiveEventsStateChangedSignal& signal)
+                                                        { TryCancelCurrentTutorial(signal); });
     _eventBus->Subscribe(this, &CTutorialsManager::OnGameModeLoadStarted);
 }
 

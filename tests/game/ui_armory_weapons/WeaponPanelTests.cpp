@@ -6,6 +6,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/time/UnixTime.h"
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/ETutorialType.h"
@@ -16,6 +22,7 @@
 #include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
@@ -25,6 +32,7 @@
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
@@ -300,6 +308,96 @@ TEST_F(CWeaponPanelTest, TheHeadshotEventsPrizeRifleLeadsToTheEventWhileItRunsAn
     EXPECT_TRUE(Tooltips.empty()) << Tooltips.front();
     // This scene has neither event menu to open.
     EXPECT_EQ(Errors.Count("No menu reference with id"), 2);
+    Errors.Clear();
+}
+
+/// A live event of that kind running now, its last milestone the rifle, as the server schedules one.
+std::string RunLiveEvent(MorvikTest::CPlayerWorld& player, ServerData::ELiveEvent kind, ServerData::EValueEntity rifle)
+{
+    player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    player.Bus.Send(CRemoteConfigFetchedSignal{});
+    const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+    player.Connect(now);
+    std::vector<ServerData::CLiveEventProgressRewardDto> rewards;
+    rewards.emplace_back(100, std::make_shared<ServerData::CConstantRewardGeneratorDto>(
+                                  std::make_shared<ServerData::CConsumableValueEntityDto>(ServerData::EValueEntity::SoftCurrency, 500)));
+    rewards.emplace_back(
+        200, std::make_shared<ServerData::CConstantRewardGeneratorDto>(std::make_shared<ServerData::CTagValueEntityDto>(rifle)));
+    const ServerData::CLiveEventDto event(kind, 1, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day, now + 6 * MorvikTest::Day,
+                                          now + 9 * MorvikTest::Day, std::move(rewards));
+    const std::string id = ServerData::CLiveEventExtensions::GetInstanceId(event);
+    const ServerData::CLiveEventsDto schedule(std::vector<ServerData::CLiveEventDto>{event}, std::vector<ServerData::CLiveEventDataDto>{},
+                                              std::vector<ServerData::CLiveEventDataDto>{}, id);
+    player.Get<CUserLiveEvents>().Sync(&schedule);
+    return id;
+}
+
+TEST_F(CWeaponPanelTest, ALiveEventsRifleIsListedUntilClaimedAndItsButtonLeadsToTheEventThatRunsNow)
+{
+    struct SCase
+    {
+        ServerData::ELiveEvent Event;
+        EWeaponId Rifle;
+        ServerData::EValueEntity Tag;
+        const char* Button;
+    };
+    for (const SCase& c : {SCase{ServerData::ELiveEvent::ChristmasEvent, EWeaponId::Reindeer_Reaper,
+                                 ServerData::EValueEntity::Reindeer_Reaper, "WIN IT IN WINTER EVENT"},
+                           SCase{ServerData::ELiveEvent::BlacklistEvent, EWeaponId::SRK_Nightfall, ServerData::EValueEntity::SRK_Nightfall,
+                                 "WIN IT IN BLACKLIST"}})
+    {
+        SCOPED_TRACE(Platform::EnumName(c.Event));
+        auto listed = [this, &c]
+        {
+            Panel().Repaint();
+            Seconds(1);
+            const auto& entries = List().Entries();
+            return std::ranges::any_of(entries, [&c](const auto& entry) { return entry->WeaponId == c.Rifle; });
+        };
+        EXPECT_FALSE(listed()) << "no event runs";
+        const std::string id = RunLiveEvent(Player, c.Event, c.Tag);
+        ASSERT_TRUE(listed());
+        std::vector<EMenuId> menus;
+        std::vector<ServerData::EContractType> tabs;
+        auto menusSeen = Player.Bus.Subscribe<COpenMenuSignal>([&menus](const COpenMenuSignal& signal) { menus.push_back(signal.MenuId); });
+        auto tabsSeen = Player.Bus.Subscribe<COpenContractsMenuSignal>(
+            [&tabs](const COpenContractsMenuSignal& signal)
+            {
+                EXPECT_TRUE(signal.IsLiveEventGoto);
+                tabs.push_back(signal.ContractType);
+            });
+        const int tier = User->PlayModes().GetCampaign().GetLastUnlockedChapterTier();
+        Select(c.Rifle, tier);
+        ASSERT_TRUE(Shown("Purchase/GoTo"));
+        EXPECT_EQ(TextAt("Purchase/GoTo/Label"), c.Button);
+        Tap(WindowCentre(Object("Purchase/GoTo")));
+        Seconds(0.5f);
+        Player.Bus.Unsubscribe(menusSeen);
+        Player.Bus.Unsubscribe(tabsSeen);
+        if (c.Event == ServerData::ELiveEvent::BlacklistEvent)
+        {
+            EXPECT_EQ(menus, std::vector<EMenuId>{EMenuId::BlacklistEventMenu});
+            EXPECT_TRUE(tabs.empty());
+        }
+        else
+        {
+            EXPECT_TRUE(menus.empty());
+            EXPECT_EQ(tabs, std::vector<ServerData::EContractType>{ServerData::EContractType::LiveEvent});
+        }
+        EXPECT_TRUE(Tooltips.empty()) << Tooltips.front();
+
+        // Claimed, the rifle is the player's to find among those owned, not the event's to offer.
+        Player.Get<CUserLiveEvents>().SetProgressRewardClaimState(id, 1, true);
+        EXPECT_FALSE(listed());
+        // The event's last chance runs out before the next one starts.
+        Player.Advance(10 * MorvikTest::Day);
+        for (int tick = 0; tick < CUserLiveEvents::TickInterval; ++tick)
+        {
+            Player.Get<CUserLiveEvents>().Tick();
+        }
+        ASSERT_FALSE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    }
+    // Neither scene nor test has the event menus to open.
     Errors.Clear();
 }
 

@@ -12,6 +12,9 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
 
@@ -139,8 +142,8 @@ SArmoryWeaponsListSource CArmoryWeaponListing::Source() const
                                     .LastUnlockedDisplayTier = lastTier,
                                     .DailyRewardsEnabled = _remoteConfig.GetValue(ERemoteConfigKey::DailyRewards).BoolValue};
     // The headshot event's rifles are those of its rarity and whatever its prize pool's rules can give; one of them
-    // is listed unowned only while the event runs with it in the pool. No live event runs in the game yet, and the
-    // cross-promotion has not been shown, so none of their weapons is offered beyond those owned.
+    // is listed unowned only while the event runs with it in the pool. The cross-promotion has not been shown, so
+    // none of its weapons is offered beyond those owned.
     for (const ServerData::CWeaponConfig& config : _weaponsConfig.Weapons())
     {
         if (config.Rarity() == EWeaponRarity::HeadshotEvent)
@@ -162,12 +165,27 @@ SArmoryWeaponsListSource CArmoryWeaponListing::Source() const
     {
         LogCurrentException("ArmoryWeaponListing: the headshot event's prize rules");
     }
+    source.LiveEventWeapon = LiveEventWeapon();
     source.IsHeadshotEventActive = _headshotEvent.HeadshotMania().IsEventActive();
     if (const ServerData::CWeaponConfig* prize = _headshotEvent.TryGetRewardWeaponConfig())
     {
         source.HeadshotEventPrizeWeapon = prize->Id();
     }
     return source;
+}
+
+std::optional<EWeaponId> CArmoryWeaponListing::LiveEventWeapon() const
+{
+    // An offline stand-in for the blacklist event has no rewards of its own to win.
+    const auto& active = _user.LiveEvents().ActiveEvent();
+    if (!active || active->IsOfflinePlaceholder())
+    {
+        return std::nullopt;
+    }
+    // The player's record of the event holds the rewards drawn for it; one not made yet is made with them.
+    const auto data = _user.LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
+    const ServerData::CWeaponConfig* weapon = data->GetUnclaimedWeaponRewardConfigOrDefault(_weaponsConfig);
+    return weapon ? std::optional<EWeaponId>(weapon->Id()) : std::nullopt;
 }
 
 bool CArmoryWeaponListing::Lists(EWeaponId weaponId) const

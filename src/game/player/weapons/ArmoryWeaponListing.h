@@ -83,6 +83,9 @@ public:
     bool Lists(ServerData::EWeaponId weaponId) const;
 
 private:
+    /// The active live event's first weapon reward not yet claimed; none offline or without an event.
+    std::optional<ServerData::EWeaponId> LiveEventWeapon() const;
+
     CUser& _user;
     CNewGamePlusProvider& _newGamePlus;
     const ServerData::CWeaponsConfigBase& _weaponsConfig;

@@ -24,13 +24,10 @@ private:
 };
 
 // clang-format off
-class CHeadshotEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HeadshotEvent> {};
 class CContractsTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Contracts> {};
 class CDuelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Duel> {};
 class CLeagueTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::League> {};
-class CLiveEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::LiveEventTutorial> {};
 class CPerksTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Perks> {};
-class CBlacklistEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::BlacklistEvent> {};
 class CCrossPromoUnlockTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::CrossPromoUnlock> {};
 class CSideJobTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::SideJob> {};
 class CDioramaTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Diorama> {};

@@ -16,6 +16,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/IBonusValue.h"
@@ -24,6 +25,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
@@ -36,7 +38,9 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserFakeEvents.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -369,7 +373,12 @@ void CArmorySelectWeaponPanel::RepaintButtons()
         _goToButton->SetAction([this] { OpenHeadshotEventMenu(); });
         return;
     }
-    if (rarity == EWeaponRarity::CrossPromo || rarity == EWeaponRarity::LiveEvent)
+    if (rarity == EWeaponRarity::LiveEvent)
+    {
+        ShowLiveEventGoTo();
+        return;
+    }
+    if (rarity == EWeaponRarity::CrossPromo)
     {
         _goToButton->Object().SetActive(true);
         _goToButtonText->SetValue(ToUpper(Text("Button.Armory.Event")));
@@ -416,6 +425,37 @@ void CArmorySelectWeaponPanel::OpenHeadshotEventMenu()
     // While the event waits for its next run the rifle is won in the next one: the queue says when it starts.
     const bool active = _user->FakeEvents().HeadshotMania().IsEventActive();
     _eventBus->Send(COpenMenuSignal(active ? EMenuId::HeadshotEventMenu : EMenuId::HeadshotQueueMenu, false));
+}
+
+void CArmorySelectWeaponPanel::ShowLiveEventGoTo()
+{
+    // The rifle is won in whichever live event runs now; an offline stand-in has no contracts to lead to.
+    const auto& active = _user->LiveEvents().ActiveEvent();
+    const int eventId = active && !active->IsOfflinePlaceholder() ? static_cast<int>(active->EventId()) : 0;
+    _goToButton->Object().SetActive(true);
+    if (eventId == static_cast<int>(ServerData::ELiveEvent::BlacklistEvent))
+    {
+        _goToButtonText->SetValue(
+            ToUpper(_translation->GetText(HeadshotEventButtonKey, std::vector<std::string>{BlacklistEventButtonArgument})
+                        .value_or(HeadshotEventButtonKey)));
+        _goToButton->SetAction([this] { OpenBlacklistEventMenu(); });
+        return;
+    }
+    const std::string nameKey = Format("{0}{1}", LiveEventNameKeyPrefix, eventId);
+    const std::string name = _translation->GetText(nameKey).value_or(nameKey);
+    _goToButtonText->SetValue(
+        ToUpper(_translation->GetText(LiveEventButtonKey, std::vector<std::string>{name}).value_or(LiveEventButtonKey)));
+    _goToButton->SetAction([this] { OpenLiveEventMenu(); });
+}
+
+void CArmorySelectWeaponPanel::OpenLiveEventMenu()
+{
+    _eventBus->Send(COpenContractsMenuSignal(ServerData::EContractType::LiveEvent, true));
+}
+
+void CArmorySelectWeaponPanel::OpenBlacklistEventMenu()
+{
+    _eventBus->Send(COpenMenuSignal(EMenuId::BlacklistEventMenu, false));
 }
 
 void CArmorySelectWeaponPanel::OnLaterFeaturePressed()

@@ -79,6 +79,10 @@ public:
     /// The headshot event's rifle names the event on its go-to button.
     static constexpr const char* HeadshotEventButtonKey = "Weapon.Requirement.Event";
     static constexpr const char* HeadshotEventButtonArgument = "Darezire Rozed";
+    static constexpr const char* BlacklistEventButtonArgument = "Blacklist";
+    static constexpr const char* LiveEventButtonKey = "Button.Armory.LiveEvent";
+    /// Followed by the live event's kind as a number.
+    static constexpr const char* LiveEventNameKeyPrefix = "LiveEvent.Name.";
 
     void Inject(OrvaneEngine::ICtsProvider& ctsProvider, CWeaponsModifierPriceManager& modifierPriceManager,
                 const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,
@@ -124,6 +128,9 @@ private:
     void OnUpgradeButtonClicked();
     void OnBuyButtonClicked();
     void OpenHeadshotEventMenu();
+    void ShowLiveEventGoTo();
+    void OpenLiveEventMenu();
+    void OpenBlacklistEventMenu();
     void OnLaterFeaturePressed();
 
     const SViewContent& Area(EArmoryButtonsPanelType type) const;

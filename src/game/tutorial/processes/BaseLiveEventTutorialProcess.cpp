@@ -1,0 +1,127 @@
+#include "game/tutorial/processes/BaseLiveEventTutorialProcess.h"
+
+#include "engine/menus/IMenuManager.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/IGameModeManager.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/ui/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+
+namespace Morvik
+{
+
+void CBaseLiveEventTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
+                                           ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
+                                           OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                                           CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
+                                           OrvaneEngine::IMenuManager* menuManager)
+{
+    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
+    _gameModeHudManager = gameModeHudManager;
+    _gameModeManager = &gameModeManager;
+    _menuManager = menuManager;
+}
+
+bool CBaseLiveEventTutorialProcess::IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const
+{
+    const bool onMainMenu = _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
+    if (const auto* activated = dynamic_cast<const CGameModeActivatedSignal*>(signal))
+    {
+        return GameModeQueries::IsMainMenu(activated->GameMode.get());
+    }
+    if (const auto* changed = dynamic_cast<const CLiveEventsStateChangedSignal*>(signal))
+    {
+        return changed->IsActive && onMainMenu;
+    }
+    if (const auto* switched = dynamic_cast<const CMainMenuHudTabSwitchedSignal*>(signal))
+    {
+        return switched->OpenedTab == EMainMenuHudTabId::Map && onMainMenu;
+    }
+    return dynamic_cast<const CDioramaMenuClosedSignal*>(signal) != nullptr;
+}
+
+bool CBaseLiveEventTutorialProcess::IsAwayFromMapTab(const OrvaneEngine::IEventBusSignal* signal) const
+{
+    if (dynamic_cast<const CMainMenuHudTabSwitchedSignal*>(signal))
+    {
+        return false;
+    }
+    auto* hud = _gameModeHudManager ? _gameModeHudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
+    return hud && hud->IsActive() && hud->ActiveTab() != EMainMenuHudTabId::Map;
+}
+
+bool CBaseLiveEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+{
+    if (!IsStartTrigger(signal) || IsAwayFromMapTab(signal))
+    {
+        return false;
+    }
+    const auto& active = User().LiveEvents().ActiveEvent();
+    return active && active->EventId() == EventKind() && CBaseTutorialProcess::CanBeStarted(signal);
+}
+
+void CBaseLiveEventTutorialProcess::Start()
+{
+    CBaseTutorialProcess::Start();
+    if (!_menuManager || !_menuManager->IsActive())
+    {
+        ProcessStart();
+        return;
+    }
+    // A menu is open over the map: the spotter comes as it starts closing.
+    _eventMenuSignalGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseStartSignal>(
+        *this, [this](const OrvaneEngine::CMenuCloseStartSignal&) { ProcessStart(); });
+}
+
+void CBaseLiveEventTutorialProcess::DropPendingStart()
+{
+    if (_eventMenuSignalGuid)
+    {
+        EventBus().Unsubscribe(*_eventMenuSignalGuid);
+        _eventMenuSignalGuid.reset();
+    }
+}
+
+void CBaseLiveEventTutorialProcess::ProcessStart()
+{
+    DropPendingStart();
+    SendTutorialFunnel(ShowDialogStep);
+    EventBus().Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Big, CommentatorKey(), true, 0.0f, UsesBlacklistCharacter()));
+}
+
+void CBaseLiveEventTutorialProcess::TargetHandOnTrayIcon()
+{
+    SendTutorialFunnel(TargetHandStep);
+    PointAtPressable(ETutorialRect::LiveEventTrayIcon, {120, 40}, {110, -80}).Forget();
+}
+
+bool CBaseLiveEventTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
+{
+    // The event's end takes its icon and its menus with it: a run held on to would keep the input locked to an icon
+    // that is hidden or opens nothing.
+    if (const auto* changed = dynamic_cast<const CLiveEventsStateChangedSignal*>(signal))
+    {
+        return !changed->IsActive && State() == ETutorialStateId::Running;
+    }
+    return CBaseTutorialProcess::CanCancel(signal);
+}
+
+void CBaseLiveEventTutorialProcess::Cancel()
+{
+    DropPendingStart();
+    HideTutorialViewElements();
+    UnlockInput();
+    CBaseTutorialProcess::Cancel();
+}
+
+} // namespace Morvik

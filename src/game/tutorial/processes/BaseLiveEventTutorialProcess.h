@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/lifetime/ServiceRef.h"
+#include "engine/events/EventBus.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "game/tutorial/BaseTutorialProcess.h"
+
+#include <optional>
+
+namespace OrvaneEngine
+{
+class IMenuManager;
+}
+
+namespace Morvik
+{
+
+class CGameModeHudManager;
+class IGameModeManager;
+
+/// What the holiday and the blacklist tutorials share: they start on the map while their kind of live event is the
+/// active one, the spotter speaks (once a menu in the way starts closing), the hand points at the live-event tray
+/// icon, and the run is called off, leaving no pointer and no lock, when the event ends.
+class CBaseLiveEventTutorialProcess : public CBaseTutorialProcess
+{
+public:
+    static constexpr const char* ShowDialogStep = "Show dialog";
+    static constexpr const char* TargetHandStep = "Target hand on tray icon";
+
+    /// The HUD and menu managers are optional: without them no menu is in the way and no HUD shows another tab.
+    void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
+                OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
+                CUser& user, CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
+                OrvaneEngine::IMenuManager* menuManager);
+
+    ETutorialStateId State() const override { return _state; }
+    bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
+    void Start() override;
+
+protected:
+    /// The kind of live event this tutorial shows.
+    virtual ServerData::ELiveEvent EventKind() const = 0;
+    virtual const char* CommentatorKey() const = 0;
+    virtual bool UsesBlacklistCharacter() const { return false; }
+
+    void SetState(ETutorialStateId state) override { _state = state; }
+    bool CanCancel(const OrvaneEngine::IEventBusSignal* signal) override;
+    void Cancel() override;
+
+    void TargetHandOnTrayIcon();
+
+private:
+    void ProcessStart();
+    bool IsAwayFromMapTab(const OrvaneEngine::IEventBusSignal* signal) const;
+    bool IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const;
+    void DropPendingStart();
+
+    ETutorialStateId _state = ETutorialStateId::None;
+    /// The wait for a menu to start closing before the spotter comes; empty when none is pending.
+    std::optional<OrvaneEngine::SSubscriptionId> _eventMenuSignalGuid;
+    Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+};
+
+} // namespace Morvik
