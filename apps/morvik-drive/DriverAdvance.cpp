@@ -27,6 +27,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/ChestRoomSession.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
@@ -641,8 +642,12 @@ CJson CDriver::Skip(int count)
     const auto* weapons = _probe->Find<ServerData::CWeaponsConfigBase>();
     const ServerData::CWeaponUpgradesPriceManager prices;
     bool askedForUpgrade = false;
+    const auto* headshotEvent = _probe->Find<Morvik::CHeadshotManiaEventHandler>();
+    // Whether the headshot event had come before the last mission booked: the player then saw it on the map.
+    bool headshotEventBeforeLast = false;
     for (int i = 0; i < count; ++i)
     {
+        headshotEventBeforeLast = headshotEvent && headshotEvent->IsMissionRequirementReached();
         const auto mission = campaign.GetNextCampaignMission();
         if (!mission)
         {
@@ -658,14 +663,14 @@ CJson CDriver::Skip(int count)
         campaign.CompleteMission(mission->GetServerConfig().ParentChapter().ChapterId(), mission->Type(), mission->Index());
     }
     // A player who won those missions was taught on the way: the first mission's tutorial and the map's play button
-    // before the first campaign mission, and the upgrade at the first mission that asked for a better part. Left
-    // unfinished, the upgrade's tutorial would start at the next dialog asking for an upgrade, long after the player
-    // had upgraded on the way.
+    // before the first campaign mission, the upgrade at the first mission that asked for a better part, and the
+    // headshot event on the map after the tenth, once a mission has been won since. Left unfinished, the upgrade's
+    // tutorial would start at the next dialog asking for an upgrade, long after the player had upgraded on the way.
     using ServerData::ETutorialType;
     auto& tutorials = user->Progress().Tutorial();
     for (const auto& [type, taught] :
          {std::pair{ETutorialType::TutorialMission, count > 0}, std::pair{ETutorialType::MainMenuPlayMission, count > 0},
-          std::pair{ETutorialType::WeaponUpgrade, askedForUpgrade}})
+          std::pair{ETutorialType::WeaponUpgrade, askedForUpgrade}, std::pair{ETutorialType::HeadshotEvent, headshotEventBeforeLast}})
     {
         if (taught && !tutorials.IsComplete(type))
         {
