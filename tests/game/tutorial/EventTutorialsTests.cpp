@@ -144,6 +144,8 @@ TEST_F(CEventTutorialsTest, TheHeadshotTutorialWaitsForTheEventAndAQuietMapThenL
     CloseCommentator();
     EXPECT_TRUE(HandOn(ETutorialRect::HeadshotEventTrayIcon));
     EXPECT_TRUE(Events->IsInputLocked());
+    SendAndStep(OrvaneEngine::CMenuOpenEndSignal(Id(EMenuId::PopUpOfferMenu)));
+    EXPECT_TRUE(Explanations.empty()) << "a pop-up is not the event's screen";
     SendAndStep(OrvaneEngine::CMenuOpenEndSignal(Id(EMenuId::HeadshotEvent2Menu)));
     ASSERT_EQ(Explanations.size(), 1u);
     EXPECT_EQ(Explanations[0].HintType, EHintType::HeadshotMania);
@@ -218,6 +220,9 @@ TEST_F(CEventTutorialsTest, TheHolidayTutorialWaitsForAMenuToCloseThenShowsTheEv
     CloseCommentator();
     EXPECT_TRUE(HandOn(ETutorialRect::LiveEventTrayIcon));
     EXPECT_TRUE(Events->IsInputLocked());
+    // Only the event's own screens move the script on.
+    SendAndStep(OrvaneEngine::CMenuOpenStartSignal(Id(EMenuId::PopUpOfferMenu)));
+    EXPECT_TRUE(Explanations.empty());
     SendAndStep(OrvaneEngine::CMenuOpenStartSignal(Id(EMenuId::ContractsMenu)));
     ASSERT_EQ(Explanations.size(), 1u);
     EXPECT_EQ(Explanations[0].HintType, EHintType::LiveEventChristmas);
@@ -226,6 +231,7 @@ TEST_F(CEventTutorialsTest, TheHolidayTutorialWaitsForAMenuToCloseThenShowsTheEv
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(Opened[0].MenuId, EMenuId::LiveEventExclusiveRewardMenu);
     EXPECT_FALSE(Opened[0].CloseCurrent);
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::PopUpOfferMenu)));
     EXPECT_FALSE(IsComplete(ETutorialType::LiveEventTutorial));
     SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::LiveEventExclusiveRewardMenu)));
     EXPECT_TRUE(IsComplete(ETutorialType::LiveEventTutorial));

@@ -7,6 +7,7 @@
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/HintType.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/tutorial/processes/MenuConditions.h"
 
 namespace Morvik
 {
@@ -25,12 +26,17 @@ void CBlacklistEventTutorialProcess::Initialize()
 
 void CBlacklistEventTutorialProcess::QueueScript()
 {
+    using OrvaneEngine::CMenuCloseStartSignal;
     AddSequence()
         .AddTask<CTutorialCommentatorHiddenSignal>([this] { TargetHandOnTrayIcon(); })
         // The event's menu has opened from the icon, its own opening played out.
-        .AddTask<OrvaneEngine::CMenuOpenEndSignal>([this] { OpenExplanationMenu(); })
-        .AddTask<OrvaneEngine::CMenuCloseStartSignal>([this] { OpenRewardDialog(); })
-        .AddTask<OrvaneEngine::CMenuCloseStartSignal>([this] { FinishTutorial(); });
+        .AddTask<OrvaneEngine::CMenuOpenEndSignal>(ForMenus<OrvaneEngine::CMenuOpenEndSignal>({EMenuId::BlacklistEventMenu}),
+                                                   [this] { OpenExplanationMenu(); })
+        .AddTask<CMenuCloseStartSignal>(ForMenus<CMenuCloseStartSignal>({EMenuId::ExplanationMenu}), [this] { OpenRewardDialog(); })
+        // The tier dialog's closing ends the run; so does the event menu's, should the dialog not have come.
+        .AddTask<CMenuCloseStartSignal>(
+            ForMenus<CMenuCloseStartSignal>({EMenuId::BlacklistEventRewardDialogMenu, EMenuId::BlacklistEventMenu}),
+            [this] { FinishTutorial(); });
 }
 
 void CBlacklistEventTutorialProcess::OpenExplanationMenu()

@@ -16,6 +16,7 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
+#include "game/tutorial/processes/MenuConditions.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
@@ -85,8 +86,11 @@ void CHeadshotEventTutorialProcess::QueueScript()
 {
     AddSequence()
         .AddTask<CTutorialCommentatorHiddenSignal>([this] { TargetHandOnTrayIcon(); })
-        // The event's menu, opened from the icon: the only thing the lock lets through.
-        .AddTask<OrvaneEngine::CMenuOpenEndSignal>([this] { FinishAndOpenExplanationMenu(); });
+        // The event's screen, opened from the icon: the only thing the lock lets through.
+        .AddTask<OrvaneEngine::CMenuOpenEndSignal>(
+            ForMenus<OrvaneEngine::CMenuOpenEndSignal>(
+                {EMenuId::HeadshotEventMenu, EMenuId::HeadshotEvent2Menu, EMenuId::HeadshotQueueMenu}),
+            [this] { FinishAndOpenExplanationMenu(); });
 }
 
 void CHeadshotEventTutorialProcess::Start()

@@ -6,6 +6,7 @@
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/HintType.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/tutorial/processes/MenuConditions.h"
 
 namespace Morvik
 {
@@ -17,12 +18,17 @@ ServerData::ETutorialType CLiveEventTutorialProcess::Type() const
 
 void CLiveEventTutorialProcess::QueueScript()
 {
+    using OrvaneEngine::CMenuCloseStartSignal;
     AddSequence()
         .AddTask<CTutorialCommentatorHiddenSignal>([this] { TargetHandOnTrayIcon(); })
         // The event's tab starts opening from the icon: the explanation comes over it.
-        .AddTask<OrvaneEngine::CMenuOpenStartSignal>([this] { OpenExplanationMenu(); })
-        .AddTask<OrvaneEngine::CMenuCloseStartSignal>([this] { OpenExclusivePopUpRewardMenu(); })
-        .AddTask<OrvaneEngine::CMenuCloseStartSignal>([this] { FinishTutorial(); });
+        .AddTask<OrvaneEngine::CMenuOpenStartSignal>(ForMenus<OrvaneEngine::CMenuOpenStartSignal>({EMenuId::ContractsMenu}),
+                                                     [this] { OpenExplanationMenu(); })
+        .AddTask<CMenuCloseStartSignal>(ForMenus<CMenuCloseStartSignal>({EMenuId::ExplanationMenu}),
+                                        [this] { OpenExclusivePopUpRewardMenu(); })
+        // The reward's closing ends the run; so does the tab's, should the reward not have come.
+        .AddTask<CMenuCloseStartSignal>(ForMenus<CMenuCloseStartSignal>({EMenuId::LiveEventExclusiveRewardMenu, EMenuId::ContractsMenu}),
+                                        [this] { FinishTutorial(); });
 }
 
 void CLiveEventTutorialProcess::OpenExplanationMenu()

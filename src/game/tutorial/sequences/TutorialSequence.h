@@ -23,6 +23,14 @@ public:
         return *this;
     }
 
+    /// The same, for the next TSignal that the condition accepts (a given menu's opening, say); others pass by.
+    template <class TSignal>
+    ITutorialSequence& AddTask(std::function<bool(const TSignal&)> when, std::function<void()> action)
+    {
+        AppendTask(std::make_unique<CTutorialTask<TSignal>>(Bus(), std::move(action), std::move(when)));
+        return *this;
+    }
+
     virtual bool ShouldSkip() const = 0;
     virtual Platform::CTask<> Execute(Platform::CCancellationToken token) = 0;
 
