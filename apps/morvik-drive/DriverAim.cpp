@@ -144,8 +144,8 @@ bool CDriver::Aim(ETargetKind kind)
     // Every enemy behind the camera, or aims that ran out of drag one after another: the view is turned back towards
     // them first.
     constexpr int aimsShortBeforeTurning = 3;
-    if ((kind == ETargetKind::Any || kind == ETargetKind::Enemy) && (targets.empty() || _aimsShortInARow >= aimsShortBeforeTurning) &&
-        TurnTowardsEnemies())
+    if ((kind == ETargetKind::Any || kind == ETargetKind::Enemy || kind == ETargetKind::Head) &&
+        (targets.empty() || _aimsShortInARow >= aimsShortBeforeTurning) && TurnTowardsEnemies())
     {
         targets = _probe->Targets(kind);
         _aimsShortInARow = 0;

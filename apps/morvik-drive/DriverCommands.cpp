@@ -213,11 +213,12 @@ void CDriver::AddCommands()
         }
         static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot},       {"driver", ETargetKind::Driver},
                                                               {"keydrone", ETargetKind::KeyDrone}, {"enemy", ETargetKind::Enemy},
-                                                              {"rope", ETargetKind::Rope},         {"barrel", ETargetKind::Barrel}};
+                                                              {"rope", ETargetKind::Rope},         {"barrel", ETargetKind::Barrel},
+                                                              {"head", ETargetKind::Head}};
         const auto kind = args.empty() ? kinds.end() : kinds.find(args[0]);
         if (args.size() > 1 || (!args.empty() && kind == kinds.end()))
         {
-            return Fail("aim [pilot|driver|keydrone|enemy|rope|barrel]");
+            return Fail("aim [pilot|driver|keydrone|enemy|rope|barrel|head]");
         }
         CJson answer = CJson::MakeObject();
         answer.Set("ok", true);

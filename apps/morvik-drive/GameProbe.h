@@ -60,6 +60,8 @@ enum class ETargetKind
     Rope,
     /// An explosive barrel that has not gone up yet.
     Barrel,
+    /// An enemy's head where it shows, for a shot that counts as a headshot; else where the enemy shows.
+    Head,
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's

@@ -97,12 +97,16 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
             aim = withPart->HitPart().Transform().Position();
             visible = IsInSight(eye, aim, target->Transform().Object());
         }
-        else if (auto zone = ZoneInSight(eye, target->Transform().Object()))
+        else if (auto zone = ZoneInSight(eye, target->Transform().Object(), false, kind == ETargetKind::Head))
         {
             aim = *zone;
             visible = true;
         }
         AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(missionTarget), targets);
+    }
+    if (kind == ETargetKind::Head)
+    {
+        return targets;
     }
     AddWeakSpots(*collection, view, targets);
     if (kind == ETargetKind::Enemy)

@@ -9,6 +9,7 @@
 #include "game/world/Layer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace MorvikDrive
@@ -50,18 +51,21 @@ bool LooksThrough(Platform::vec3 eye, Platform::vec3 point, const TTest& test)
 
 } // namespace
 
-std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target, bool throughBlastOnlyParts)
+std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target, bool throughBlastOnlyParts, bool headFirst)
 {
     // The hips first: below a plate carrier, which a shot only knocks off; then the chest, and the head of one crouched
-    // behind cover, who shows nothing else above it. A point beside the body, where a ray meets nothing, is never
-    // taken for the body: the bullet would fly past.
+    // behind cover, who shows nothing else above it; an aim at heads takes the head first. A point beside the body, where a ray meets
+    // nothing, is never taken for the body: the bullet would fly past.
     std::vector<Morvik::CCharacterBodyPart*> zones = target.GetComponentsInChildren<Morvik::CCharacterBodyPart>(false);
     if (zones.empty())
     {
         const Platform::vec3 hips = target.Transform().Position() + Platform::vec3(0, 0.95f, 0);
         return IsInSight(eye, hips, target) ? std::optional(hips) : std::nullopt;
     }
-    for (ServerData::EBodyPart wanted : {ServerData::EBodyPart::LowerBody, ServerData::EBodyPart::UpperBody, ServerData::EBodyPart::Head})
+    using ServerData::EBodyPart;
+    const auto order = headFirst ? std::array{EBodyPart::Head, EBodyPart::UpperBody, EBodyPart::LowerBody}
+                                 : std::array{EBodyPart::LowerBody, EBodyPart::UpperBody, EBodyPart::Head};
+    for (EBodyPart wanted : order)
     {
         for (Morvik::CCharacterBodyPart* zone : zones)
         {

@@ -23,7 +23,8 @@ bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject
 bool Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
 /// The centre of the first of a person's hit zones that the eye sees, in the order a player aims at them; with
 /// `throughBlastOnlyParts` a zone behind a vehicle's part that bullets pass through (a cab, a fuselage) counts.
-std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target, bool throughBlastOnlyParts = false);
+std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target, bool throughBlastOnlyParts = false,
+                                          bool headFirst = false);
 /// Whether a bullet along the ray from the eye towards the point reaches the target and counts there.
 bool BulletReaches(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
 /// Whether a bullet along those hits, nearest first, counts on the target: the parts of vehicles that take only
