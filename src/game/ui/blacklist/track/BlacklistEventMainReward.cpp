@@ -81,7 +81,10 @@ void CBlacklistEventMainReward::BindActiveEvent()
         }
         _activeEvent = active;
         _mainRewardIndex = static_cast<int>(active->ProgressRewards().size()) - 1;
-        _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
+        if (!active->IsOfflinePlaceholder())
+        {
+            _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
+        }
     }
     else
     {

@@ -64,8 +64,6 @@ void CBlacklistEventPersonalRewardsPanel::BindActiveEvent()
         HideTrack();
         return;
     }
-    // A player's first look at an instance draws the rewards of their record, which the cards then hand over.
-    _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
     const auto& rewards = active->ProgressRewards();
     std::vector<int> requiredPoints;
     requiredPoints.reserve(rewards.size());
@@ -80,6 +78,12 @@ void CBlacklistEventPersonalRewardsPanel::BindActiveEvent()
         return;
     }
     _hasRewardTrack = true;
+    // A player's first look at an instance draws the rewards of their record, which the cards then hand over. A stand-in
+    // made offline is no instance the server knows, and gets no record.
+    if (!active->IsOfflinePlaceholder())
+    {
+        _user->LiveEvents().GetOrCreateEventDataByInstanceId(active->InstanceId());
+    }
     _finalRewardPriceText->Object().SetActive(true);
     _finalRewardPriceText->SetValue(std::to_string(rewards.back().RequiredPoints()));
     const auto& slots = _progressBar->RewardSlotPositions();
