@@ -4,6 +4,7 @@
 #include "game/player/weapons/Weapon.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/time/UnixTime.h"
@@ -296,6 +297,26 @@ TEST_F(CWeaponPanelTest, TheHeadshotEventsPrizeRifleLeadsToTheEventWhileItRunsAn
     const auto entry = std::find_if(entries.begin(), entries.end(), [prize](const auto& e) { return e->WeaponId == prize->Id(); });
     ASSERT_NE(entry, entries.end()) << "the prize rifle is listed while the event runs";
     EXPECT_TRUE((*entry)->IsEventWeapon);
+    // Its dot in the row over the cards stands out in the event's colour beside a rifle's of its own state, selected
+    // or not.
+    const auto dot = [this](std::size_t index)
+    { return List().MarkersManager().Markers().at(index)->Object().RequireComponent<Platform::CUiImage>().Color(); };
+    std::vector<std::size_t> plain;
+    for (std::size_t i = 0; i < entries.size() && plain.size() < 2; ++i)
+    {
+        if (!entries[i]->IsEventWeapon && !entries[i]->IsOfferOnly)
+        {
+            plain.push_back(i);
+        }
+    }
+    ASSERT_EQ(plain.size(), 2u);
+    const auto prizeDot = static_cast<std::size_t>((*entry)->SortIndex);
+    Select(entries[plain[0]]->WeaponId, entries[plain[0]]->Tier);
+    EXPECT_NE(dot(prizeDot), dot(plain[1])) << "both unselected";
+    Select(prize->Id(), (*entry)->Tier);
+    const Platform::SColor selectedPrize = dot(prizeDot);
+    Select(entries[plain[1]]->WeaponId, entries[plain[1]]->Tier);
+    EXPECT_NE(selectedPrize, dot(plain[1])) << "both selected";
     Select(prize->Id(), (*entry)->Tier);
     ASSERT_TRUE(Shown("Purchase/GoTo"));
     EXPECT_EQ(TextAt("Purchase/GoTo/Label"), "WIN IT IN DAREZIRE ROZED");
