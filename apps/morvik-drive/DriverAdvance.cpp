@@ -77,7 +77,7 @@ const std::vector<std::string>& AdvanceButtons()
         // The contracts are left as they stand: their claims and adverts are the player's to take.
         "/ContractsMenu/Board/Close",
         // The live event's exclusive reward is only shown: its button closes it.
-        "/LiveEventExclusiveRewardMenu/Table/Action/Button",
+        "/LiveEventExclusiveRewardMenu/Table/Action/ExclusiveRewardGot",
         "Claim",
         "Collect",
         "Continue",
@@ -405,7 +405,7 @@ std::optional<std::string> CDriver::PressNextButton()
                 {
                     Platform::LogInfo("advance: closed the contracts menu");
                 }
-                if (element.Path.ends_with("/LiveEventExclusiveRewardMenu/Table/Action/Button"))
+                if (element.Path.ends_with("/LiveEventExclusiveRewardMenu/Table/Action/ExclusiveRewardGot"))
                 {
                     Platform::LogInfo("advance: closed the live event's exclusive-reward pop-up");
                 }

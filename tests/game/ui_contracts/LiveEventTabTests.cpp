@@ -12,6 +12,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/contracts/header/ContractsMenuHeader.h"
 #include "game/ui/contracts/header/ContractsMenuViewer.h"
+#include "game/ui/contracts/liveevent/ContractsLiveEventBanner.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressRewardCard.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
 #include "ContractsMenuFixture.h"
@@ -127,6 +128,9 @@ TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFol
     ASSERT_EQ(Menu().ContractType(), EContractType::LiveEvent);
     EXPECT_TRUE(Track().IsVisible());
     EXPECT_EQ(Menu().Viewer().ShownIndex(), 2);
+    auto& banner = Find<CContractsLiveEventBanner>();
+    EXPECT_TRUE(banner.ShowsLiveEventBanner());
+    EXPECT_EQ(banner.BannerSprite(), "contracts/liveevent/banner_christmas");
     EXPECT_FALSE(Menu().LiveEventWeaponSprite().empty());
     // The list stands under the track on the event tab.
     const float eventHeader = Menu().Header().GetHeight();
@@ -158,6 +162,8 @@ TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFol
     Frames(1);
     EXPECT_FALSE(Track().IsVisible());
     EXPECT_TRUE(Track().ActiveCards().empty());
+    EXPECT_FALSE(banner.ShowsLiveEventBanner());
+    EXPECT_EQ(Menu().Viewer().ShownIndex(), 0);
     EXPECT_LT(Menu().Header().GetHeight(), eventHeader);
     EXPECT_EQ(Menu().GetCountEventMarkers(), 2);
 }

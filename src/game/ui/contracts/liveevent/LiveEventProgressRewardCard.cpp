@@ -56,6 +56,10 @@ void CLiveEventProgressRewardCard::Inject(const CResourceConfigs& resourceConfig
 void CLiveEventProgressRewardCard::Initialize()
 {
     _claimButton->SetAction([this] { TryClaim(); });
+    if (_claimMarkerButton)
+    {
+        _claimMarkerButton->SetAction([this] { TryClaim(); });
+    }
 }
 
 void CLiveEventProgressRewardCard::Setup(std::shared_ptr<CLiveEvent> parentEvent, std::shared_ptr<ServerData::IValueEntity> reward,
@@ -170,7 +174,7 @@ void CLiveEventProgressRewardCard::UpdateClaimStatus(int points, bool force)
     _lastSeenClaimedStatus = claimable;
     _claimMarker->SetActive(claimable);
     _claimParticle->Object().SetActive(claimable);
-    _rewardIconBg->SetColor(claimable ? _availableRewardToClaimColor : _normalRewardColor, false);
+    _rewardIconBg->SetColor(claimable ? _availableRewardToClaimColor : IsClaimed() ? _claimedRewardColor : _normalRewardColor, false);
     _isReached = points >= _requiredPoints;
     if (claimable)
     {

@@ -107,8 +107,12 @@ private:
     Platform::CRef<OrvaneEngine::CTweener> _claimTweener;
     Platform::CRef<OrvaneEngine::CUiButton> _claimButton;
     Platform::CRef<Platform::CObject> _claimMarker;
+    /// The claim ribbon, shown only while the reward waits; it claims as the card does.
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _claimMarkerButton;
     Platform::SColor _availableRewardToClaimColor = Platform::SColor::White();
     Platform::SColor _normalRewardColor = Platform::SColor::White();
+    /// A claimed reward greys out, so that the track shows what is taken.
+    Platform::SColor _claimedRewardColor = Platform::SColor::White();
     Platform::CRef<OrvaneEngine::CUiComponentText> _requiredPointsText;
     Platform::CRef<Platform::CRectTransform> _progressBarTransform;
     float _normalProgressBarWidth = 180;
@@ -131,9 +135,9 @@ private:
     bool _isReached = false;
 
     AUTHORED_FIELDS(CLiveEventProgressRewardCard, _rectTransform, _isStaticInstance, _casShowProgress, _currencyReward, _rewardCanvasGroup,
-                    _rewardIconBg, _weaponIconImage, _claimParticle, _claimTweener, _claimButton, _claimMarker,
-                    _availableRewardToClaimColor, _normalRewardColor, _requiredPointsText, _progressBarTransform, _normalProgressBarWidth,
-                    _fullProgressBarWidth, _gotoArmoryButton)
+                    _rewardIconBg, _weaponIconImage, _claimParticle, _claimTweener, _claimButton, _claimMarker, _claimMarkerButton,
+                    _availableRewardToClaimColor, _normalRewardColor, _claimedRewardColor, _requiredPointsText, _progressBarTransform,
+                    _normalProgressBarWidth, _fullProgressBarWidth, _gotoArmoryButton)
 };
 
 } // namespace Morvik
