@@ -9,6 +9,7 @@
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/economy/EconomySignals.h"
@@ -54,7 +55,8 @@ protected:
     static void SetUpTestSuite() { WithStartupQueue = true; }
     static void TearDownTestSuite() { WithStartupQueue = false; }
 
-    CContractToastTest()
+    /// `under` lays what the game mode shows under the toast, as the screen's children before it.
+    explicit CContractToastTest(const std::string& under = "")
     {
         AddToastSprites(Ui.Sprites());
         Modes.Current = std::make_shared<CMainMenuGameMode>();
@@ -64,17 +66,18 @@ protected:
       - {type: CRectTransform}
       - {type: CCanvas}
       - {type: CCanvasScaler}
-    children:
+      - {type: CGraphicRaycaster}
+    children:)" + under + R"(
       - include: contracts/toasts/contract_notify_card
         name: ContractToast
   - name: ContractsNotifier
     components:
       - type: CContractsNotifier
         fields:
-          notifyCard: "ToastCanvas/ContractToast/Card#CContractNotifyCard"
-          particle: "ToastCanvas/ContractToast/Card/Burst#CUiParticleEmitter"
-          particleSparks: "ToastCanvas/ContractToast/Card/Sparks#CUiParticleEmitter"
-          particleHighlightRoot: "ToastCanvas/ContractToast/Card/Highlight"
+          notifyCard: "ToastCanvas/ContractToast/ContractToastCard#CContractNotifyCard"
+          particle: "ToastCanvas/ContractToast/ContractToastCard/Burst#CUiParticleEmitter"
+          particleSparks: "ToastCanvas/ContractToast/ContractToastCard/Sparks#CUiParticleEmitter"
+          particleHighlightRoot: "ToastCanvas/ContractToast/ContractToastCard/Highlight"
 )");
         Player.Bus.Subscribe<CGotoOpenContractsMenuSignal>(*this, [this](const CGotoOpenContractsMenuSignal& signal)
                                                            { Gotos.push_back(signal.Data()); });
@@ -92,7 +95,7 @@ protected:
     }
     std::string Text(const std::string& path) const { return Part(path).RequireComponent<CUiText>().Text(); }
     float Bar() const { return Part("Bar").RequireComponent<CSlider>().Value(); }
-    float ClaimScale() const { return Part("Claim/Button").Transform().LocalScale().x; }
+    float ClaimScale() const { return Part("Claim/ContractToastClaim").Transform().LocalScale().x; }
     float CardY() const { return Card().RectTransform().AnchoredPosition().y; }
 
     static std::shared_ptr<CContract> Contract(EContractType type, EContractId id, int progress, EValueEntity reward, int amount,
@@ -174,7 +177,7 @@ TEST_F(CContractToastTest, AFinishedContractSlidesInCountsUpPopsItsClaimButtonWi
     EXPECT_EQ(Text("Bar/Count"), "10/10");
     EXPECT_FLOAT_EQ(ClaimScale(), 1);
     Shot("contract_toast_weekly_claim");
-    Tap(WindowCentre(Part("Claim/Button")));
+    Tap(WindowCentre(Part("Claim/ContractToastClaim")));
     ASSERT_EQ(Gotos.size(), 1u);
     EXPECT_EQ(Gotos[0].ContractType, EContractType::Weekly);
     EXPECT_EQ(Gotos[0].Source, EGotoDataSource::ContractsNotification);
@@ -329,6 +332,46 @@ TEST_F(CQueuedContractToastTest, AToastCutShortByAMenuGivesTheQueueBackAtOnce)
     EXPECT_FALSE(Card().IsVisible());
     EXPECT_EQ(Finished, 1);
     EXPECT_TRUE(PopUpOpened);
+}
+
+/// The toast over a page that lifts its canvas above the rest of the screen, as the map does while no menu is up, and
+/// takes every touch that reaches it.
+class CContractToastOverPageTest : public CContractToastTest
+{
+protected:
+    CContractToastOverPageTest()
+        : CContractToastTest(R"(
+      - name: Page
+        components:
+          - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          - {type: CCanvas, fields: {overrideSorting: true, sortOrder: 1}}
+          - {type: CGraphicRaycaster}
+          - {type: CUiImage, fields: {color: "#222C38"}}
+          - {type: CUiButton})")
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* page = root->FindPath("ToastCanvas/Page"))
+            {
+                page->RequireComponent<CUiButton>().SetAction([this] { ++PageTaps; });
+            }
+        }
+    }
+
+    int PageTaps = 0;
+};
+
+TEST_F(CContractToastOverPageTest, TheToastStandsOverTheLiftedMapAndTakesTheTouch)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    Progress(daily, 4);
+    Seconds(1.3f);
+    ASSERT_TRUE(Card().IsVisible());
+    Shot("contract_toast_over_page");
+    Tap(WindowCentre(Card().Object()));
+    EXPECT_EQ(PageTaps, 0);
+    ASSERT_EQ(Gotos.size(), 1u);
+    EXPECT_EQ(Gotos[0].ContractType, EContractType::Daily);
 }
 
 class CLargeContractToastTest : public CLargeWindow<CContractToastTest>

@@ -32,7 +32,8 @@ using ServerData::EContractType;
 namespace
 {
 
-/// The side-contract toasts' two cards and their notifier, the completion tracker, and menus the test opens by hand.
+/// The side-contract toasts' two cards over the map and their notifier, the completion tracker, and menus the test
+/// opens by hand.
 // Its subscriptions end with it, before the scene it loaded is torn down and sends its last signals.
 class CSideContractToastTest : public CGameUiTest, public Platform::CLifetimeOwner
 {
@@ -47,7 +48,15 @@ protected:
       - {type: CRectTransform}
       - {type: CCanvas}
       - {type: CCanvasScaler}
+      - {type: CGraphicRaycaster}
     children:
+      # The map under the toasts, lifted above the rest of the screen as it is while no menu is up.
+      - name: Map
+        components:
+          - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          - {type: CCanvas, fields: {overrideSorting: true, sortOrder: 1}}
+          - {type: CGraphicRaycaster}
+          - {type: CUiImage, fields: {color: "#222C38"}}
       - include: contracts/toasts/side_contract_card
         name: MainMenuToast
       - include: contracts/toasts/side_contract_card
@@ -58,8 +67,8 @@ protected:
     components:
       - type: CBlacklistContractsNotifier
         fields:
-          mainMenuCard: "ToastCanvas/MainMenuToast/Card#CBlacklistContractNotifyCard"
-          gameplayCard: "ToastCanvas/MissionToast/Card#CBlacklistContractNotifyCard"
+          mainMenuCard: "ToastCanvas/MainMenuToast/SideContractToastCard#CBlacklistContractNotifyCard"
+          gameplayCard: "ToastCanvas/MissionToast/SideContractToastCard#CBlacklistContractNotifyCard"
 )");
         // The menus as the test opens them.
         Notifier().Inject(Modes, Tutorials, Menus, Cts, Player.Bus);
@@ -76,7 +85,7 @@ protected:
     {
         for (auto* root : Scene->Roots())
         {
-            if (auto* card = root->FindPath("ToastCanvas/" + name + "/Card"))
+            if (auto* card = root->FindPath("ToastCanvas/" + name + "/SideContractToastCard"))
             {
                 return card->RequireComponent<CBlacklistContractNotifyCard>();
             }
