@@ -8,10 +8,12 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/input/EventSystem.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/shell/startup/ILoadingScreen.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -335,7 +338,7 @@ TEST_F(CQueuedContractToastTest, AToastCutShortByAMenuGivesTheQueueBackAtOnce)
 }
 
 /// The toast over a page that lifts its canvas above the rest of the screen, as the map does while no menu is up, and
-/// takes every touch that reaches it.
+/// holds a lock that lets only itself be touched, as the main menu's HUD does.
 class CContractToastOverPageTest : public CContractToastTest
 {
 protected:
@@ -354,14 +357,17 @@ protected:
             if (auto* page = root->FindPath("ToastCanvas/Page"))
             {
                 page->RequireComponent<CUiButton>().SetAction([this] { ++PageTaps; });
+                HudLock = std::make_unique<CInputLock>("MainMenuHud", EInputLockLayer::Menu, *page, false);
+                Resolve<OrvaneEngine::CEventSystem>().AddInputLocker(*HudLock);
             }
         }
     }
 
+    std::unique_ptr<CInputLock> HudLock;
     int PageTaps = 0;
 };
 
-TEST_F(CContractToastOverPageTest, TheToastStandsOverTheLiftedMapAndTakesTheTouch)
+TEST_F(CContractToastOverPageTest, TheToastStandsOverTheLiftedMapAndTakesTheTouchBesideTheHudsLock)
 {
     const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
     Progress(daily, 4);
@@ -372,6 +378,9 @@ TEST_F(CContractToastOverPageTest, TheToastStandsOverTheLiftedMapAndTakesTheTouc
     EXPECT_EQ(PageTaps, 0);
     ASSERT_EQ(Gotos.size(), 1u);
     EXPECT_EQ(Gotos[0].ContractType, EContractType::Daily);
+    // Put away, the card lets go of its way through the lock: the page takes the next touch there.
+    Tap(WindowCentre(Card().Object()));
+    EXPECT_EQ(PageTaps, 1);
 }
 
 class CLargeContractToastTest : public CLargeWindow<CContractToastTest>

@@ -1,7 +1,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/input/EventSystem.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/features/contracts/ContractsConfigBase.h"
+#include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +73,15 @@ protected:
           mainMenuCard: "ToastCanvas/MainMenuToast/SideContractToastCard#CBlacklistContractNotifyCard"
           gameplayCard: "ToastCanvas/MissionToast/SideContractToastCard#CBlacklistContractNotifyCard"
 )");
+        // The map holds its lock as the main menu's HUD does, letting only itself be touched.
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* map = root->FindPath("ToastCanvas/Map"))
+            {
+                MapLock = std::make_unique<CInputLock>("MainMenuHud", EInputLockLayer::Menu, *map, false);
+                Resolve<OrvaneEngine::CEventSystem>().AddInputLocker(*MapLock);
+            }
+        }
         // The menus as the test opens them.
         Notifier().Inject(Modes, Tutorials, Menus, Cts, Player.Bus);
         Tracker.Initialize();
@@ -126,6 +138,7 @@ protected:
     }
 
     MorvikTest::CFakeMenus Menus;
+    std::unique_ptr<CInputLock> MapLock;
     CBlacklistContractRealtimeTracker Tracker{Modes, Player.Bus};
     int Started = 0;
     int Finished = 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/events/Slider.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
 #include "engine/widgets/UiSpriteSwapper.h"
@@ -74,8 +75,9 @@ float CContractNotifyData::GetProgressPercent() const
 }
 
 void CContractNotifyCard::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user,
-                                 OrvaneEngine::IAudioManager& audioManager)
+                                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::CEventSystem& eventSystem)
 {
+    _eventSystem = &eventSystem;
     _audioManager = &audioManager;
     _eventBus = &eventBus;
     _translation = &translation;
@@ -87,6 +89,7 @@ void CContractNotifyCard::Construct()
     _gotoButtonRectTransform = _claimGotoButton->Object().RequireComponent<CRectTransform>();
     _claimGotoButton->SetAction([this] { ProcessGotoAction(); });
     _cardGotoButton->SetAction([this] { ProcessGotoAction(); });
+    _touchLock.Attach(*_eventSystem, Object(), "ContractToast");
     HideNow();
 }
 
@@ -94,6 +97,7 @@ void CContractNotifyCard::HideNow()
 {
     SetVisible(false);
     SetInteractable(false);
+    _touchLock.SetHeld(false);
 }
 
 void CContractNotifyCard::Repaint(const CContractNotifyData& data)
@@ -125,6 +129,7 @@ void CContractNotifyCard::Repaint(const CContractNotifyData& data)
     const std::string key = Format("{0}.{1}", "Contract.Description", static_cast<int>(data.Contract()->Id()));
     _descriptionText->SetValue(_translation->GetText(key).value_or(key));
     SetInteractable(true);
+    _touchLock.SetHeld(true);
 }
 
 void CContractNotifyCard::UpdateProgress(int progress)

@@ -8,6 +8,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/contracts/toasts/ToastTouchLock.h"
 #include "game/ui/widgets/MonoPanel.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 namespace OrvaneEngine
 {
 class CUiSpriteSwapper;
+class CEventSystem;
 class IAudioManager;
 class IEventBus;
 class ITranslation;
@@ -60,7 +62,7 @@ class CContractNotifyCard final : public CMonoPanel, public OrvaneEngine::Orvane
 {
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user,
-                OrvaneEngine::IAudioManager& audioManager);
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::CEventSystem& eventSystem);
     void Construct() override;
 
     void Repaint(const CContractNotifyData& data);
@@ -94,6 +96,8 @@ private:
     Platform::CRef<Platform::CRectTransform> _gotoButtonRectTransform;
 
     std::shared_ptr<CContractNotifyData> _data;
+    CToastTouchLock _touchLock;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<CUser> _user;

@@ -9,6 +9,7 @@
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
@@ -44,8 +45,10 @@ std::string CBlacklistContractNotifyData::GetGuid() const
 }
 
 void CBlacklistContractNotifyCard::Inject(IGameModeManager& gameModeManager, OrvaneEngine::ITranslation& translation,
-                                          OrvaneEngine::IEventBus& eventBus, CUser& user, OrvaneEngine::IAudioManager& audioManager)
+                                          OrvaneEngine::IEventBus& eventBus, CUser& user, OrvaneEngine::IAudioManager& audioManager,
+                                          OrvaneEngine::CEventSystem& eventSystem)
 {
+    _eventSystem = &eventSystem;
     _audioManager = &audioManager;
     _user = &user;
     _gameModeManager = &gameModeManager;
@@ -57,6 +60,7 @@ void CBlacklistContractNotifyCard::Construct()
 {
     _targetAnchoredPosition = RectTransform().AnchoredPosition();
     _cardGotoButton->SetAction([this] { ProcessGotoAction(); });
+    _touchLock.Attach(*_eventSystem, Object(), "SideContractToast");
     HideNow();
 }
 
@@ -64,6 +68,7 @@ void CBlacklistContractNotifyCard::HideNow()
 {
     SetVisible(false);
     SetInteractable(false);
+    _touchLock.SetHeld(false);
 }
 
 void CBlacklistContractNotifyCard::Repaint(const CBlacklistContractNotifyData& data)
@@ -79,6 +84,8 @@ void CBlacklistContractNotifyCard::ApplyModeInteractivity(bool isMainMenu)
     _cardGotoButton->SetInteractable(isMainMenu);
     SetRaycastTargets(isMainMenu);
     CanvasGroup().SetBlocksRaycasts(isMainMenu);
+    // Over a mission the card takes no touch, so it lets nothing through the locks either.
+    _touchLock.SetHeld(isMainMenu);
 }
 
 void CBlacklistContractNotifyCard::SetRaycastTargets(bool enabled)
@@ -121,6 +128,7 @@ CTask<> CBlacklistContractNotifyCard::PlayShowAnimation(CCancellationToken token
             {
                 CTweenRunner::Current().KillTweensOf(this);
                 SetInteractable(false);
+                _touchLock.SetHeld(false);
                 CanvasGroup().SetAlpha(0);
                 rect.SetAnchoredPosition(start);
                 StopParticles();
@@ -168,6 +176,7 @@ CTask<> CBlacklistContractNotifyCard::PlayHideAnimation(CCancellationToken token
                 CTweenRunner::Current().KillTweensOf(this);
                 CanvasGroup().SetAlpha(0);
                 SetInteractable(false);
+                _touchLock.SetHeld(false);
             }
         });
     StopParticles();

@@ -11,6 +11,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/contracts/toasts/ToastTouchLock.h"
 #include "game/ui/widgets/MonoPanel.h"
 
 #include <memory>
@@ -18,6 +19,7 @@
 
 namespace OrvaneEngine
 {
+class CEventSystem;
 class IAudioManager;
 class IEventBus;
 class ITranslation;
@@ -64,7 +66,7 @@ class CBlacklistContractNotifyCard final : public CMonoPanel, public OrvaneEngin
 {
 public:
     void Inject(IGameModeManager& gameModeManager, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                OrvaneEngine::IAudioManager& audioManager);
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::CEventSystem& eventSystem);
     void Construct() override;
 
     void Repaint(const CBlacklistContractNotifyData& data);
@@ -105,6 +107,8 @@ private:
 
     Platform::vec2 _targetAnchoredPosition{0};
     std::shared_ptr<CBlacklistContractNotifyData> _data;
+    CToastTouchLock _touchLock;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
