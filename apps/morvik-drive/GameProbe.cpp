@@ -66,6 +66,7 @@
 #include "game/ui/bubbleoffer/BubbleOfferTryIcon.h"
 #include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/campaign/CampaignPreviewChapter.h"
+#include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/mainmenu/MainMenuHudPerksVFXController.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/world/player/PlayerHealth.h"
@@ -465,6 +466,11 @@ void CGameProbe::FillState(CJson& state)
         contracts.Set("claimable", claimable);
         contracts.Set("claimed", claimed);
         contracts.Set("bonusClaimed", bonusClaimed);
+        // The tab the open contracts menu shows, by its contract type; empty while the menu is shut.
+        auto* menuManager = Find<OrvaneEngine::IMenuManager>();
+        auto* contractsMenu = FindInScenes<Morvik::CContractsMenu>();
+        const bool contractsOpen = menuManager && menuManager->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::ContractsMenu));
+        contracts.Set("tab", contractsOpen && contractsMenu ? Platform::EnumName(contractsMenu->ContractType()) : std::string());
         state.Set("contracts", contracts);
         // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
         // own schedule; a device that lost its save starts it again.
