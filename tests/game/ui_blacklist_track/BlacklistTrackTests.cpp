@@ -269,6 +269,12 @@ TEST_F(CBlacklistTrackTest, AGainRunsTheFillAtItsSpeedWithTheCountAlongsideAndTh
     ASSERT_GE(steps.size(), 3u);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), false), 1) << "the end is told once";
     EXPECT_FALSE(steps.back());
+
+    // Points that come without a contract's claim move the count along with the bar all the same.
+    GainPoints(30);
+    Seconds(0.5f);
+    EXPECT_EQ(PointsText(), "65");
+    EXPECT_NEAR(Bar().CurrentProgress(), 3.0f / 6.0f, 1e-5f);
 }
 
 TEST_F(CBlacklistTrackTest, AReachedRewardIsClaimedOnceThroughTheClaimPrizeMenuAndItsCaseShrinksAwayAfterwards)

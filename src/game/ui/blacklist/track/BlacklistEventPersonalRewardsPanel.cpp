@@ -10,6 +10,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "data/values/EValueEntity.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/events/LiveEvent.h"
@@ -40,6 +41,7 @@ void CBlacklistEventPersonalRewardsPanel::Initialize()
 {
     _eventBus->Subscribe(this, &CBlacklistEventPersonalRewardsPanel::OnContractUpdate);
     _eventBus->Subscribe(this, &CBlacklistEventPersonalRewardsPanel::OnProgressChanged);
+    _eventBus->Subscribe(this, &CBlacklistEventPersonalRewardsPanel::OnEntitiesGained);
     BindActiveEvent();
     _playerPointsTweener->Disable();
 }
@@ -179,6 +181,15 @@ void CBlacklistEventPersonalRewardsPanel::OnContractUpdate(const CBlacklistEvent
 {
     AnimatePlayerPointsTo(GetCurrentPoints());
     RepaintRewardCards();
+}
+
+void CBlacklistEventPersonalRewardsPanel::OnEntitiesGained(const CEntitiesGainedSignal& signal)
+{
+    // Points that come by another way than a contract's claim (a reward, a restore) still move the count with the bar.
+    if (signal.HasEntity(ServerData::EValueEntity::EventPoint))
+    {
+        AnimatePlayerPointsTo(GetCurrentPoints());
+    }
 }
 
 CBlacklistEventProgressBar& CBlacklistEventPersonalRewardsPanel::ProgressBar() const

@@ -27,6 +27,7 @@ class CLiveEvent;
 class CUser;
 struct CBlacklistEventContractUpdateSignal;
 struct CBlacklistEventProgressChangedSignal;
+struct CEntitiesGainedSignal;
 
 /// The blacklist menu's reward track: the bar, one card a reward placed over the reward's slot on it, the points the
 /// player holds, counting up as the bar fills, and the points the last reward needs. It binds the active blacklist
@@ -62,6 +63,7 @@ private:
     void ShowPoints(float points);
     void OnProgressChanged(const CBlacklistEventProgressChangedSignal& signal);
     void OnContractUpdate(const CBlacklistEventContractUpdateSignal& signal);
+    void OnEntitiesGained(const CEntitiesGainedSignal& signal);
 
     std::vector<Platform::CRef<CBlacklistEventPersonalRewardCard>> _rewardCards;
     Platform::CRef<CBlacklistEventProgressBar> _progressBar;
