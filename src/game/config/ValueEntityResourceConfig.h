@@ -73,13 +73,14 @@ struct CEntityRewardVisualConfig
     AUTHORED_FIELDS(CEntityRewardVisualConfig, Id, CardBgColor, CountBgColor)
 };
 
-/// What shows a live event: its tray icon, its contracts' icon and banner, the template of its exclusive-reward
-/// screen, its own currency's icons by size, and the pool templates it replaces while it runs.
+/// What shows a live event: its look on the map's tray icon, its contracts' icon and banner, the template of its
+/// exclusive-reward screen, its own currency's icons by size, and the pool templates it replaces while it runs.
 struct CLiveEventConfig
 {
     /// ELiveEvent::None (0) until the config is read.
     ServerData::ELiveEvent Id{};
-    std::string TrayIcon;
+    /// The template of the event's look that the tray icon makes a copy of (a tray icon visual).
+    OrvaneEngine::CBundleLink TrayIcon;
     std::string ContractIcon;
     std::string ContractBanner;
     /// The exclusive-reward screen's template; names nothing while the event has none.

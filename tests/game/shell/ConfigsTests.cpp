@@ -265,7 +265,11 @@ TEST(CContentResourceConfigsTest, EveryConfigHasItsPicturesAmongTheAtlasSprites)
     }
     for (const auto& [id, event] : configs.LiveEvents)
     {
-        sprites.insert(sprites.end(), {event.TrayIcon, event.ContractIcon, event.GetCurrencyIconBySize(EValueEntityIconSize::Medium)});
+        sprites.insert(sprites.end(), {event.ContractIcon, event.GetCurrencyIconBySize(EValueEntityIconSize::Medium)});
+        // The tray icon's look is a layout of the layouts' bundle, baked as JSON from its YAML source.
+        const std::string& look = event.TrayIcon.AssetPath();
+        EXPECT_EQ(event.TrayIcon.BundleId(), 2000) << look;
+        EXPECT_TRUE(look.ends_with(".json") && std::filesystem::exists(content / (look.substr(0, look.size() - 5) + ".yaml"))) << look;
     }
     for (const auto stat : {ServerData::EWeaponStatId::Damage, ServerData::EWeaponStatId::Stability, ServerData::EWeaponStatId::Range,
                             ServerData::EWeaponStatId::Magazine, ServerData::EWeaponStatId::Reload, ServerData::EWeaponStatId::Velocity})

@@ -144,6 +144,13 @@ void AddSprites(CSpriteAtlas& atlas)
             TestSupport::AddSpriteFile(atlas, "tray/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
     }
+    // The live events' looks on the tray icon and its points bar, sliced as their atlas slices them.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/visuals/sprites"))
+    {
+        const std::string name = entry.path().stem().string();
+        const vec4 border = name == "blacklist_plate" ? vec4(32) : name == "fill_track" ? vec4(16, 0, 16, 0) : vec4(0);
+        TestSupport::AddSpriteFile(atlas, "tray/live_" + name, entry.path().string(), border);
+    }
     // The store's folder feeds two atlases: the packs' pictures, the ribbon and the page's backdrop are the store's,
     // the rest the treasure strip's.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/store/sprites"))
@@ -461,6 +468,11 @@ void CGameUiTest::AddMainMenuHudLayout()
          {"offer_icon", "noads_icon", "subscription_icon", "gold_for_ad_icon", "bank_bundle_icon", "weapon_propagation_icon"})
     {
         AddLayout(std::string("tray/") + icon);
+    }
+    // The live events' looks, which the map's live-event icon makes from the event's configuration.
+    for (const char* look : {"christmas_tray_icon", "blacklist_tray_icon"})
+    {
+        AddLayout(std::string("tray/visuals/") + look);
     }
 }
 
