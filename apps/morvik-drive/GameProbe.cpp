@@ -43,6 +43,7 @@
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
+#include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -427,6 +428,18 @@ void CGameProbe::FillState(CJson& state)
             events.PushBack(data->EventInstanceId());
         }
         state.Set("liveEvents", events);
+        // The active live event's instance and the event points held for it, or null while none is active.
+        if (const auto& active = user->LiveEvents().ActiveEvent())
+        {
+            CJson liveEvent = CJson::MakeObject();
+            liveEvent.Set("id", active->InstanceId());
+            liveEvent.Set("points", user->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::EventPoint)->Count());
+            state.Set("liveEvent", liveEvent);
+        }
+        else
+        {
+            state.Set("liveEvent", CJson());
+        }
     }
     int won = 0;
     if (user)
