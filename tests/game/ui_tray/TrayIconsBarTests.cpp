@@ -8,6 +8,7 @@
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
@@ -28,6 +29,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
@@ -169,6 +171,34 @@ protected:
         return extent;
     }
     static float LowestEdge(const Platform::CObject& object) { return Extent(object).Min.y; }
+    /// What the column shows, top to bottom: the fixed icons that take room, then the bar's.
+    static std::vector<std::pair<std::string, Platform::SRect>> ColumnExtents(const CTrayIconsBar& bar)
+    {
+        const Platform::CObject& column = *bar.Object().Parent();
+        std::vector<std::pair<std::string, Platform::SRect>> shown;
+        for (std::size_t i = 0; i < column.ChildCount(); ++i)
+        {
+            const auto* layout = column.Child(i).GetComponent<Platform::CLayoutElement>();
+            if (layout && !layout->IgnoreLayout() && column.Child(i).ActiveSelf())
+            {
+                shown.emplace_back(column.Child(i).Name(), Extent(column.Child(i)));
+            }
+        }
+        for (const auto& icon : bar.TrayIcons())
+        {
+            shown.emplace_back(icon->GetIconType().FullName(), Extent(icon->GameObject()));
+        }
+        return shown;
+    }
+    /// Down the column, nothing an icon shows (a badge, a plate, a countdown) meets the next one's.
+    static void ExpectColumnClear(const CTrayIconsBar& bar, const std::string& what)
+    {
+        const auto shown = ColumnExtents(bar);
+        for (std::size_t i = 1; i < shown.size(); ++i)
+        {
+            EXPECT_FALSE(shown[i - 1].second.Overlaps(shown[i].second)) << what << ": " << shown[i - 1].first << " and " << shown[i].first;
+        }
+    }
 
     std::vector<ServerData::EAdPlacement> Adverts;
     bool AdvertSucceeds = true;
@@ -299,25 +329,7 @@ TEST_F(CTrayIconsBarTest, TheBarFillsOnlyTheCellsThatStayAboveTheDockAndFillsAga
         {
             EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << step.Name << ": " << icon->GetIconType().FullName();
         }
-        // Down the column, nothing an icon shows (a badge, a plate, a countdown) meets the next one's.
-        std::vector<std::pair<std::string, Platform::SRect>> shown;
-        for (std::size_t i = 0; i < column.ChildCount(); ++i)
-        {
-            const auto* layout = column.Child(i).GetComponent<Platform::CLayoutElement>();
-            if (layout && !layout->IgnoreLayout() && column.Child(i).ActiveSelf())
-            {
-                shown.emplace_back(column.Child(i).Name(), Extent(column.Child(i)));
-            }
-        }
-        for (const auto& icon : bar.TrayIcons())
-        {
-            shown.emplace_back(icon->GetIconType().FullName(), Extent(icon->GameObject()));
-        }
-        for (std::size_t i = 1; i < shown.size(); ++i)
-        {
-            EXPECT_FALSE(shown[i - 1].second.Overlaps(shown[i].second))
-                << step.Name << ": " << shown[i - 1].first << " and " << shown[i].first;
-        }
+        ExpectColumnClear(bar, step.Name);
     }
 }
 
@@ -351,6 +363,62 @@ TEST_F(CTrayIconsBarTest, TheChaptersRiflePromotionTakesTheRoomThatABankBundleTo
     {
         EXPECT_GT(LowestEdge(icon->GameObject()), dockTop) << icon->GetIconType().FullName();
     }
+}
+
+TEST_F(CTrayIconsBarTest, TheLiveEventsIconTakesItsPlaceAmongTheFixedIconsAndTheBarLeavesOutTheOffersThatNoLongerFit)
+{
+    WinMissions(25);
+    AddOffer({.Guid = "Premium", .Tray = ETrayIcon::NoAds, .Tags = {EOfferTag::SubscriptionOffer}});
+    AddOffer({.Guid = "Gift", .Tray = ETrayIcon::ChristmasEvent});
+    AddBankBundle();
+    auto& bar = LoadMap();
+    Player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    Player.Bus.Send(CRemoteConfigFetchedSignal());
+    Platform::CObject& column = *bar.Object().Parent();
+    // The column as a player past 25 missions has it: every fixed icon shown, whatever decides each of them.
+    for (const char* fixed : {"DailyRewards", "ChestRoom", "HeadshotEvent", "Contracts"})
+    {
+        column.FindPath(fixed)->RequireComponent<Platform::CLayoutElement>().SetIgnoreLayout(false);
+    }
+    Frames(3);
+    const auto& liveIcon = column.FindPath("LiveEvent")->RequireComponent<Platform::CLayoutElement>();
+    ASSERT_TRUE(liveIcon.IgnoreLayout()) << "no live event yet";
+    const std::vector<std::string> withoutEvent = Shown(bar);
+    const float dockTop = column.Parent()->FindPath("Dock")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().y;
+    // Nothing the column shows reaches into the dock; the badge places of the fixed icons above stand in the spacing.
+    const auto expectAboveDock = [&](const char* what)
+    {
+        for (const auto& [name, extent] : ColumnExtents(bar))
+        {
+            EXPECT_GT(extent.Min.y, dockTop) << what << ": " << name;
+        }
+    };
+    expectAboveDock("no live event");
+
+    const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+    const ServerData::CLiveEventDto running(ServerData::ELiveEvent::ChristmasEvent, 0, 25, now - 3 * 86'400'000LL, now - 86'400'000LL,
+                                            now + 6 * 86'400'000LL, now + 9 * 86'400'000LL,
+                                            std::vector<ServerData::CLiveEventProgressRewardDto>{});
+    const ServerData::CLiveEventsDto schedule(std::vector<ServerData::CLiveEventDto>{running}, std::vector<ServerData::CLiveEventDataDto>{},
+                                              std::vector<ServerData::CLiveEventDataDto>{}, "");
+    User->LiveEvents().Sync(&schedule);
+    Frames(3);
+    ASSERT_FALSE(liveIcon.IgnoreLayout());
+    // Under the headshot event's icon, above the contracts'.
+    const auto& events = column.FindPath("LiveEvent")->RequireComponent<Platform::CRectTransform>().WorldRect();
+    EXPECT_LT(events.Max().y, column.FindPath("HeadshotEvent")->RequireComponent<Platform::CRectTransform>().WorldRect().Min.y);
+    EXPECT_GT(events.Min.y, column.FindPath("Contracts")->RequireComponent<Platform::CRectTransform>().WorldRect().Max().y);
+    const std::vector<std::string> withEvent = Shown(bar);
+    EXPECT_LT(withEvent.size(), withoutEvent.size()) << "the icon's room comes out of the bar's";
+    EXPECT_TRUE(std::equal(withEvent.begin(), withEvent.end(), withoutEvent.begin())) << "the bar keeps its first offers, in order";
+    expectAboveDock("a live event running");
+    // Its plate hangs clear of the contracts' picture, and the headshot event's plate clear of its own.
+    const auto plateOf = [&](const char* icon, const char* plate)
+    { return column.FindPath(icon)->FindPath(plate)->RequireComponent<Platform::CRectTransform>().WorldRect(); };
+    EXPECT_FALSE(
+        plateOf("LiveEvent", "Tag").Overlaps(column.FindPath("Contracts")->RequireComponent<Platform::CRectTransform>().WorldRect()));
+    EXPECT_FALSE(plateOf("HeadshotEvent", "Tag").Overlaps(events));
+    Shot("tray_column_with_live_event");
 }
 
 TEST_F(CTrayIconsBarTest, TheRiflesOnOfferStandInAColumnClearOfTheTrayThePathsPointsTheHeaderAndTheDock)
