@@ -257,4 +257,25 @@ TEST_F(CSideContractToastTest, AnAdvertsContractShowsOverTheMenuThatOfferedTheAd
     }
 }
 
+class CLargeSideContractToastTest : public CLargeWindow<CSideContractToastTest>
+{
+};
+
+TEST_F(CLargeSideContractToastTest, BothCardsFitTheLongestTaskInTheLargerWindow)
+{
+    const auto kills = Side(EContractId::GetXExplosiveKills);
+    Progress(kills, 3);
+    Seconds(0.8f);
+    ASSERT_TRUE(Showing("MainMenuToast"));
+    ExpectTextsFit(Card("MainMenuToast").Object());
+    Shot("side_contract_toast_main_menu_large");
+    Seconds(3);
+    EnterMissionMode();
+    Progress(Side(EContractId::GetXMovingKills), 3);
+    Seconds(0.8f);
+    ASSERT_TRUE(Showing("MissionToast"));
+    ExpectTextsFit(Card("MissionToast").Object());
+    Shot("side_contract_toast_mission_large");
+}
+
 } // namespace ContractToastTests
