@@ -26,7 +26,6 @@
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +51,6 @@ protected:
     CContractsMenuTest()
     {
         TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
-        AddLiveEventSprites();
         Player.Remote.Overrides[ERemoteConfigKey::ContractsUnlockLevel] = "1";
         MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
         AddMenuLayout(EMenuId::ContractsMenu, "contracts/contracts_menu");
@@ -87,23 +85,6 @@ protected:
                 Placements.push_back(request.Placement);
                 return AnswerAdvert(HeldAdvert);
             });
-    }
-
-    /// The event tab's own sprites, sliced as their atlas slices them.
-    void AddLiveEventSprites()
-    {
-        const std::string folder = ContentPath("layouts/contracts/liveevent/sprites");
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-        {
-            const std::string name = entry.path().stem().string();
-            const Platform::vec4 border = name.starts_with("track_") && name != "track_panel" ? Platform::vec4(20, 0, 20, 0)
-                                          : name == "claim_ribbon"                            ? Platform::vec4(24, 0, 24, 0)
-                                          : name == "footer"                                  ? Platform::vec4(64, 0, 64, 0)
-                                          : name == "frame" || name == "track_panel" || name == "reward_card" || name == "pinned_frame"
-                                              ? Platform::vec4(32)
-                                              : Platform::vec4(0);
-            TestSupport::AddSpriteFile(Ui.Sprites(), "contracts/liveevent/" + name, entry.path().string(), border);
-        }
     }
 
     void Connect()

@@ -175,6 +175,17 @@ void AddSprites(CSpriteAtlas& atlas)
                                                                              : vec4(32);
         TestSupport::AddSpriteFile(atlas, "contracts/" + name, entry.path().string(), border);
     }
+    // The contracts menu's event tab, sliced as its atlas slices it.
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/contracts/liveevent/sprites"))
+    {
+        const std::string name = entry.path().stem().string();
+        const vec4 border = name == "track_groove" || name == "track_fill" ? vec4(20, 0, 20, 0)
+                            : name == "claim_ribbon"                       ? vec4(24, 0, 24, 0)
+                            : name == "footer"                             ? vec4(64, 0, 64, 0)
+                            : name == "frame" || name == "track_panel" || name == "reward_card" || name == "pinned_frame" ? vec4(32)
+                                                                                                                          : vec4(0);
+        TestSupport::AddSpriteFile(atlas, "contracts/liveevent/" + name, entry.path().string(), border);
+    }
     // The league tab's own sprites, sliced as its atlas slices them.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/league/sprites"))
     {
