@@ -220,6 +220,37 @@ TEST_F(CLiveEventTrayIconTest, ItShowsOnlyAnEventTheGameCanShowAndKeepsTheHolida
     }
 }
 
+TEST_F(CLiveEventTrayIconTest, TheLookFollowsTheEventConcernedAndTheOldLookGoesWithItsBadge)
+{
+    const Platform::CObject& holder = *Icon().Object().FindPath("Visual");
+    const auto looks = [&holder]
+    {
+        int alive = 0;
+        for (std::size_t i = 0; i < holder.ChildCount(); ++i)
+        {
+            alive += holder.Child(i).IsDestroyed() ? 0 : 1;
+        }
+        return alive;
+    };
+    EXPECT_EQ(looks(), 1);
+    const auto blacklist = ServerEvent(ELiveEvent::BlacklistEvent, Now0 - Day);
+    Serve({blacklist}, CLiveEventExtensions::GetInstanceId(blacklist));
+    ASSERT_EQ(Icon().VisualEvent(), ELiveEvent::BlacklistEvent);
+    EXPECT_EQ(looks(), 1) << "the holiday look went";
+    GainPoints(150);
+    Frame();
+    ASSERT_TRUE(Icon().Marker());
+    EXPECT_TRUE(Icon().Marker()->IsShown());
+
+    const auto holiday = ServerEvent(ELiveEvent::ChristmasEvent, Now0 - Day / 2);
+    Serve({holiday}, CLiveEventExtensions::GetInstanceId(holiday));
+    ASSERT_EQ(Icon().VisualEvent(), ELiveEvent::ChristmasEvent);
+    EXPECT_EQ(looks(), 1);
+    ASSERT_TRUE(Icon().Marker()) << "the badge stood in the blacklist look, and was taken out before it went";
+    EXPECT_EQ(Icon().Marker()->Object().Parent(), Icon().Object().FindPath("Badge"));
+    EXPECT_TRUE(Icon().Object().FindPath("Tag")->ActiveSelf()) << "the icon's own plate is back";
+}
+
 TEST_F(CLiveEventTrayIconTest, PointsGrowTheBarWithAPulseTheBadgeCountsTheMilestonesAndTheBlacklistMenuHoldsTheGrowth)
 {
     const auto holiday = ServerEvent(ELiveEvent::ChristmasEvent, Now0 - Day);

@@ -258,17 +258,19 @@ void CLiveEventTrayIcon::RefreshVisual()
         RefreshTimer();
         return;
     }
-    if (auto* old = _currentVisual.Get())
+    if (auto* old = _currentVisualObject.Get())
     {
         // The badge may stand in the old look, which is about to go.
         if (_uiMarker)
         {
             _uiMarker->SetParent(*_uiMarkerHolder, false);
         }
-        _destroyer->Destroy(old->Object());
+        _destroyer->Destroy(*old);
     }
     _currentVisual = {};
     CObject& copy = _instantiator->Instantiate(*visualTemplate, &_visualHolder->Object(), &*_container);
+    // Kept apart from the visual: a copy that turns out to have none still goes with the next look.
+    _currentVisualObject = &copy;
     _visualEvent = kind;
     auto* visual = copy.GetComponent<CTrayIconVisual>();
     if (!visual)

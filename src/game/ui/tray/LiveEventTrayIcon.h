@@ -133,6 +133,7 @@ private:
 
     std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormatProvider;
     Platform::CRef<CTrayIconVisual> _currentVisual;
+    Platform::CRef<Platform::CObject> _currentVisualObject;
     std::optional<ServerData::ELiveEvent> _visualEvent;
     Platform::CRef<CLiveEventTrayIconTimer> _currentTimer;
     /// Borrowed from the HUD, which keeps it and gives it back.
