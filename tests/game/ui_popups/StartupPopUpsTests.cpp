@@ -8,6 +8,8 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/records/user/AuthDataDto.h"
@@ -24,6 +26,9 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/player/contracts/Contract.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeaguePlayer.h"
@@ -348,6 +353,44 @@ TEST_F(CPopUpHandlerTest, TheBlacklistPopUpNeedsTheEventAndTheNetwork)
     EXPECT_FALSE(handler.IsBlacklistEventActive());
     LoadMainMenu();
     EXPECT_EQ(Queue.ActionsToExecute(), 0);
+}
+
+TEST_F(CPopUpHandlerTest, TheBlacklistPopUpWaitsInTheQueueForAClaimableContractAndOpensOnlyIfTheEventStillRuns)
+{
+    World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    World.Bus.Send(CRemoteConfigFetchedSignal());
+    auto& handler = AddHandler<CBlacklistEventMenuHandler>();
+    handler.Inject(World.Get<CConnectionStatusProvider>(), Queue, User.LiveEvents(), World.Remote, User.Contracts(), World.Bus);
+    handler.Initialize();
+    const std::int64_t now = MorvikTest::CPlayerWorld::StartUnixMs;
+    World.Connect(now);
+    const ServerData::CLiveEventDto event(ServerData::ELiveEvent::BlacklistEvent, 3, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day,
+                                          now + 6 * MorvikTest::Day, now + 9 * MorvikTest::Day, {});
+    const std::string id = ServerData::CLiveEventExtensions::GetInstanceId(event);
+    const ServerData::CLiveEventsDto running(std::vector<ServerData::CLiveEventDto>{event}, std::vector<ServerData::CLiveEventDataDto>{},
+                                             std::vector<ServerData::CLiveEventDataDto>{}, id);
+    User.LiveEvents().Sync(&running);
+    ASSERT_TRUE(handler.IsBlacklistEventActive());
+    LoadMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0) << "nothing to claim yet";
+
+    const auto& contracts = User.Contracts().GetContracts(ServerData::EContractType::LiveEvent);
+    ASSERT_FALSE(contracts.empty());
+    contracts.front()->SetProgress(contracts.front()->MaxProgress());
+    LoadMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    EXPECT_EQ(Queue.Actions.front()->Priority(), CBlacklistEventMenuHandler::PopUpPriority);
+    Queue.RunAll();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::BlacklistEventMenu});
+
+    // Queued again, but the server withdraws the event before the queue gets to it: nothing opens.
+    LoadMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    const ServerData::CLiveEventsDto withdrawn(std::vector<ServerData::CLiveEventDto>{}, std::vector<ServerData::CLiveEventDataDto>{},
+                                               std::vector<ServerData::CLiveEventDataDto>{}, "");
+    User.LiveEvents().Sync(&withdrawn);
+    Queue.RunAll();
+    EXPECT_EQ(Opened.size(), 1u);
 }
 
 // Dynamic-offer pop-ups

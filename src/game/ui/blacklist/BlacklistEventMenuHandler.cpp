@@ -46,8 +46,23 @@ void CBlacklistEventMenuHandler::Initialize()
 
 bool CBlacklistEventMenuHandler::IsBlacklistEventActive() const
 {
-    const auto& event = _liveEvents->ActiveEvent();
-    return event && event->EventId() == ServerData::ELiveEvent::BlacklistEvent;
+    return ActiveBlacklistEvent(*_liveEvents) != nullptr;
+}
+
+std::shared_ptr<CLiveEvent> CBlacklistEventMenuHandler::ActiveBlacklistEvent(const CUserLiveEvents& liveEvents)
+{
+    const auto& event = liveEvents.ActiveEvent();
+    if (!event || event->EventId() != ServerData::ELiveEvent::BlacklistEvent || event->IsExpired())
+    {
+        return nullptr;
+    }
+    // The model keeps an event the server has withdrawn as its active one until another is chosen: only one the
+    // schedule still lists counts.
+    if (!event->IsOfflinePlaceholder() && liveEvents.TryGetEventByInstanceId(event->InstanceId()) != event)
+    {
+        return nullptr;
+    }
+    return event;
 }
 
 CBlacklistEventMenuHandler::EPopUpFrequencyVariant CBlacklistEventMenuHandler::GetFrequencyVariant() const

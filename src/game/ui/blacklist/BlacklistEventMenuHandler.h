@@ -15,6 +15,7 @@ namespace Morvik
 {
 
 class CConnectionStatusProvider;
+class CLiveEvent;
 class CUserContracts;
 class CUserLiveEvents;
 class ILazyStartupQueue;
@@ -46,6 +47,9 @@ public:
     void Initialize() override;
 
     bool IsBlacklistEventActive() const;
+    /// The player's active live event while it is the blacklist event, still scheduled and short of the end of its
+    /// last chance; null otherwise. Every screen of the event asks this before it shows anything of it.
+    static std::shared_ptr<CLiveEvent> ActiveBlacklistEvent(const CUserLiveEvents& liveEvents);
     bool CanShowPopUp(bool hasUnclaimedContracts, bool hasUnclaimedEventRewards) const;
     int GetRequiredMissionsBetweenPopUps() const;
     EPopUpFrequencyVariant GetFrequencyVariant() const;
