@@ -100,4 +100,9 @@ struct CWeaponStatDescriptionOpenedSignal final : OrvaneEngine::IEventBusSignal
     CWeaponStatCard* Sender;
 };
 
+/// A blacklist contract card has stamped its claim: the event's contract list sorts itself again.
+struct CBlacklistContractsResortSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 } // namespace Morvik
