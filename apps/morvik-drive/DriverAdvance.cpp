@@ -78,6 +78,9 @@ const std::vector<std::string>& AdvanceButtons()
         "/ContractsMenu/Board/Close",
         // The live event's exclusive reward is only shown: its button closes it.
         "/LiveEventExclusiveRewardMenu/Table/Action/ExclusiveRewardGot",
+        // The blacklist event's screen, popped up or opened, is closed as it stands: its contracts and its track's
+        // rewards are the player's to claim.
+        "/BlacklistEventMenu/Header/BlacklistEventClose",
         "Claim",
         "Collect",
         "Continue",
@@ -408,6 +411,10 @@ std::optional<std::string> CDriver::PressNextButton()
                 if (element.Path.ends_with("/LiveEventExclusiveRewardMenu/Table/Action/ExclusiveRewardGot"))
                 {
                     Platform::LogInfo("advance: closed the live event's exclusive-reward pop-up");
+                }
+                if (element.Path.ends_with("/BlacklistEventMenu/Header/BlacklistEventClose"))
+                {
+                    Platform::LogInfo("advance: closed the blacklist event's screen");
                 }
                 if (element.Path.ends_with("/HeadshotEvent2Menu/Header/HeadshotEvent2Close"))
                 {
