@@ -150,6 +150,7 @@ protected:
         Player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
         Player.Bus.Send(CRemoteConfigFetchedSignal());
         AddAtlasSprites("blacklist_menu");
+        AddAtlasSprites("blacklist_track");
         // The baker draws the rifles' pictures from their models; a flat icon stands in for the event rifle's.
         TestSupport::AddSpriteFile(Ui.Sprites(), "weapons/SRK_Nightfall", ContentPath("icons/kills.svg"));
         AddMenuLayout(EMenuId::BlacklistEventMenu, "blacklist/blacklist_event_menu");

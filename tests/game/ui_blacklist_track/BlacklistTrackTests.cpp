@@ -31,6 +31,7 @@
 #include "support/game/GameUiTest.h"
 #include "support/game/LiveEventSchedules.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,39 +45,6 @@ using ServerData::EValueEntity;
 using EMainRewardState = CBlacklistEventMainReward::EMainRewardState;
 
 /// The shipped track and main reward in a stand-in of the blacklist menu, as the menu includes them.
-constexpr const char* BlacklistMenuYaml = R"(
-name: BlacklistEventMenu
-components:
-  - type: CRectTransform
-    fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
-  - type: CCanvas
-    fields: {overrideSorting: true, sortOrder: 76}
-  - type: CGraphicRaycaster
-  - type: CCanvasGroup
-  - type: CCanvasMenuActivator
-  - type: CBlacklistEventMenu
-    fields: {strategies: [".#CBlendMenuStrategy"]}
-  - type: CBlendMenuStrategy
-    fields:
-      openAnim: {alphaAnimCurve: {ease: OutQuad, from: 0, to: 1}, duration: 0.2}
-      closeAnim: {alphaAnimCurve: {ease: InQuad, from: 1, to: 0}, duration: 0.15}
-children:
-  - name: Shade
-    components:
-      - type: CRectTransform
-        fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
-      - type: CUiImage
-        fields: {color: "#0B0F15"}
-  - include: blacklist/track/progress_panel
-    name: Track
-    set:
-      ".#CRectTransform": {anchoredPosition: [0, 260]}
-  - include: blacklist/track/main_reward
-    name: MainReward
-    set:
-      ".#CRectTransform": {anchoredPosition: [0, -300]}
-)";
-
 /// The shipped blacklist track's points: the server's table for the event.
 const std::vector<int> ShippedPoints = {15, 35, 65, 100, 140, 180};
 
@@ -112,7 +80,12 @@ protected:
         // The rifles' icons are rendered from their models when the content is baked: a stand-in picture here.
         TestSupport::AddSpriteFile(Ui.Sprites(), Player.Resources.GetWeaponConfig(ServerData::EWeaponId::SRK_Nightfall)->Icon,
                                    ContentPath("icons/kills.svg"));
-        AddMenuTemplate(EMenuId::BlacklistEventMenu, "test/blacklist_event_menu", BlacklistMenuYaml);
+        // The menu's own pictures around the track.
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/blacklist/sprites")))
+        {
+            TestSupport::AddSpriteFile(Ui.Sprites(), "blacklist/" + entry.path().stem().string(), entry.path().string());
+        }
+        AddMenuLayout(EMenuId::BlacklistEventMenu, "blacklist/blacklist_event_menu");
         LoadMenuScene({{EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"}});
         Player.Bus.Subscribe<COpenClaimPrizeSignal>([this](const COpenClaimPrizeSignal& signal) { ClaimRequests.push_back(signal); });
         Player.Bus.Subscribe<CShowTutorialHandSignal>([this](const auto&) { ++HandsShown; });
