@@ -30,7 +30,7 @@ void CSaveCenter::Initialize()
     RegisterSignal<CPurchaseAddedSignal>(Both);
     RegisterSignal<CFreeOfferClaimedSignal>(RemoteSave);
     RegisterSignal<CContractProgressChangedSignal>(Both);
-    RegisterSignal<CContractRewardClaimedSignal>(LocalSave);
+    RegisterSignal<CContractRewardClaimedSignal>(Both);
     RegisterSignal<CContractsGeneratedSignal>(Both);
     RegisterSignal<CChestRoomKeysChangedSignal>(Both);
     RegisterSignal<CDailyRewardClaimedSignal>(Both);

@@ -149,7 +149,8 @@ void CModifiedDataBatchHandler::OnSignal(const OrvaneEngine::IEventBusSignal* si
     {
         _liveEvents.Add(liveEvent->LiveEventInstanceId);
     }
-    else if (dynamic_cast<const CContractsGeneratedSignal*>(signal) || dynamic_cast<const CContractProgressChangedSignal*>(signal))
+    else if (dynamic_cast<const CContractsGeneratedSignal*>(signal) || dynamic_cast<const CContractProgressChangedSignal*>(signal) ||
+             dynamic_cast<const CContractRewardClaimedSignal*>(signal))
     {
         _modifiedContracts = true;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/tasks/ReportedFailure.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "data/records/values/ValueEntityDto.h"
@@ -9,6 +10,7 @@
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/account/UserRequests.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -199,6 +201,18 @@ TEST_F(CDataSyncTest, TheBatchCarriesTheLeagueAlwaysAndChangedPlayStylesAndLiveE
     const auto next = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
     EXPECT_FALSE(next->PlayStyles);
     EXPECT_TRUE(next->LeagueUser);
+}
+
+TEST_F(CDataSyncTest, AContractClaimSendsTheContractsSoTheServerKeepsTheClaim)
+{
+    // A side contract of a live event has no main contract whose progress would send the list along with it.
+    Boot.World.Bus.Send(
+        CContractRewardClaimedSignal(ServerData::EContractType::LiveEvent, ServerData::EContractId::GetXMovingKills, 0, false));
+    ASSERT_TRUE(Batches.HasAnyModifiedData());
+    Batches.TrySendBatchUpdate();
+    const auto batch = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
+    ASSERT_TRUE(batch);
+    EXPECT_TRUE(batch->Contracts.has_value());
 }
 
 /// A paid impression as the ad network reports it.
