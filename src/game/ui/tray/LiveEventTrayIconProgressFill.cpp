@@ -180,10 +180,11 @@ void CLiveEventTrayIconProgressFill::Update()
 void CLiveEventTrayIconProgressFill::DrawFill(float value)
 {
     _fillImage->SetFill(value);
-    const std::string& material = value < 1.0f ? _waveScrollMaterial : std::string();
-    if (_fillRenderer->MaterialName() != material)
+    // Switched only across full, so that the steps of a fill neither copy the name nor break the canvas's batch.
+    const bool wavy = value < 1.0f;
+    if (!_waveScrollMaterial.empty() && (_fillRenderer->MaterialName() == _waveScrollMaterial) != wavy)
     {
-        _fillRenderer->SetMaterialName(material);
+        _fillRenderer->SetMaterialName(wavy ? _waveScrollMaterial : std::string());
     }
 }
 
