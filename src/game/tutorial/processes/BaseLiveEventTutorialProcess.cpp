@@ -56,7 +56,8 @@ bool CBaseLiveEventTutorialProcess::IsAwayFromMapTab(const OrvaneEngine::IEventB
     {
         return false;
     }
-    auto* hud = _gameModeHudManager ? _gameModeHudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
+    // Only a main-menu HUD already made is asked: a question is no reason to make one in another mode.
+    auto* hud = _gameModeHudManager ? dynamic_cast<CMainMenuHud*>(_gameModeHudManager->TryGetCachedHud(EGameMode::MainMenu)) : nullptr;
     return hud && hud->IsActive() && hud->ActiveTab() != EMainMenuHudTabId::Map;
 }
 

@@ -67,7 +67,7 @@ bool CHeadshotEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSi
     {
         return false;
     }
-    auto* hud = _gameModeHudManager ? _gameModeHudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
+    auto* hud = _gameModeHudManager ? dynamic_cast<CMainMenuHud*>(_gameModeHudManager->TryGetCachedHud(EGameMode::MainMenu)) : nullptr;
     if (hud && hud->IsActive())
     {
         if (const auto* switched = dynamic_cast<const CMainMenuHudTabSwitchedSignal*>(signal))
