@@ -426,5 +426,22 @@ TEST_F(CBlacklistEventMenuTest, EveryOpeningShowsTheTopOfTheList)
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0.0f);
 }
 
+TEST_F(CBlacklistEventMenuTest, AMenuFirstMadeWithNoContractsMakesItsCardsAtTheFirstOpeningThatHasSome)
+{
+    // Made while no event runs, the menu closes at once with no contract to make a card for.
+    Player.Connect(Now);
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Closed);
+    EXPECT_TRUE(Panel().Cards().empty());
+
+    StartEvent();
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    const auto side = CBlacklistEventContractsPanel::SideContracts(Contracts());
+    ASSERT_FALSE(side.empty());
+    EXPECT_EQ(Panel().Cards().size(), side.size());
+    EXPECT_EQ(Shown(), Panel().GetSortedContracts());
+}
+
 } // namespace
 } // namespace BlacklistEventMenuTests
