@@ -160,6 +160,9 @@ TEST_F(CHeadshotEventTrayIconTest, TheTimeGivesWayOfflineAndAtTheEndAndTheQueueO
     CompleteEventTutorial();
     SetConnection(EConnectionStatus::Offline);
     EXPECT_NE(Text("Tag/Text").find("No connection"), std::string::npos) << Text("Tag/Text");
+    Frame();
+    ExpectTextsFit(Icon().Object());
+    Shot("tray_headshot_offline");
     SetConnection(EConnectionStatus::Online);
     EXPECT_EQ(Text("Tag/Text"), "1d 06h");
 
