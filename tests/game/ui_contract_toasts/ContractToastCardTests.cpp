@@ -232,6 +232,28 @@ TEST_F(CContractToastTest, ANewerToastCutsTheOneOnScreenShortAndTheCardStaysItsO
     EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
 }
 
+TEST_F(CContractToastTest, AToastWhoseTurnComesWhileSideContractToastsShowWaitsForThemToEnd)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    const int previous = daily->Progress();
+    daily->SetProgress(4);
+    Player.Bus.Send(CContractProgressChangedSignal(daily, previous));
+    ASSERT_EQ(StartupQueue.ActionsToExecute(), 1);
+    // The side-contract toasts begin before the start-up queue gives this one its turn.
+    Player.Bus.Send(CBlacklistContractNotificationStartedSignal());
+    StartupQueue.RunAll();
+    Frames(3);
+    EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
+    EXPECT_EQ(StartupQueue.ActionsToExecute(), 0);
+    Player.Bus.Send(CBlacklistContractNotificationFinishedSignal());
+    StartupQueue.RunAll();
+    Seconds(1.3f);
+    EXPECT_TRUE(Find<CContractsNotifier>().IsShowingCard());
+    EXPECT_EQ(Text("Bar/Count"), "4/10");
+    Seconds(2.5f);
+    EXPECT_EQ(Finished, 1);
+}
+
 namespace
 {
 

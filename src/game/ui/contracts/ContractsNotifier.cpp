@@ -147,7 +147,7 @@ std::shared_ptr<CContractNotifyData> CContractsNotifier::TryGetNextNotify()
 
 void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
 {
-    if (_notifyDataList.empty() || _isAdPlaying || _isMenuContractsOpened)
+    if ((_notifyDataList.empty() && _heldBack.empty()) || _isAdPlaying || _isMenuContractsOpened)
     {
         return;
     }
@@ -160,7 +160,16 @@ void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
     {
         return;
     }
-    auto data = TryGetNextNotify();
+    std::shared_ptr<CContractNotifyData> data;
+    if (!_heldBack.empty())
+    {
+        data = _heldBack.front();
+        _heldBack.erase(_heldBack.begin());
+    }
+    else
+    {
+        data = TryGetNextNotify();
+    }
     if (!data)
     {
         return;
@@ -187,6 +196,7 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
 {
     if (_isBlacklistBusy)
     {
+        _heldBack.push_back(std::move(data));
         co_return;
     }
     TryCancelRunningNotification();
@@ -258,6 +268,7 @@ void CContractsNotifier::OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSig
     // The player has just seen every contract: nothing pending follows.
     _notifyDataList.clear();
     _notifyDataMap.clear();
+    _heldBack.clear();
     _isMenuContractsOpened = false;
 }
 

@@ -111,6 +111,9 @@ private:
     std::vector<std::shared_ptr<CContractNotifyData>> _notifyDataList;
     std::map<std::string, std::shared_ptr<CContractNotifyData>> _notifyDataMap;
     std::map<std::string, float> _progressContractMap;
+    /// Toasts whose turn came while the side-contract toasts were showing: they show once those are done, rather than
+    /// being lost with their marks already counted as shown.
+    std::vector<std::shared_ptr<CContractNotifyData>> _heldBack;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
     bool _isMenuContractsOpened = false;
     bool _isBlacklistBusy = false;
