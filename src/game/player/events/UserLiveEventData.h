@@ -40,8 +40,8 @@ public:
     /// Makes the next refresh draw the rewards again.
     void InvalidateProgressRewards() { _progressRewardsChecksum.reset(); }
 
-    /// The rifle among the drawn rewards, if any; the blacklist rifle's tier dialog reads both.
-    // PENDING: the armory's live-event rifle is still to read the unclaimed one.
+    /// The rifle among the drawn rewards, if any (or the one still unclaimed): the blacklist rifle's tier dialog and the
+    /// armory's live-event rifle read them.
     const ServerData::CWeaponConfig* GetWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
     const ServerData::CWeaponConfig* GetUnclaimedWeaponRewardConfigOrDefault(const ServerData::CWeaponsConfigBase& weaponsConfig) const;
 
