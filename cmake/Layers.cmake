@@ -1,7 +1,7 @@
 # One library per layer. Sources are found by globbing, so adding a file edits no list.
 # Within a layer, the sources of each folder are compiled in batches.
 
-# The sanitizer build makes each layer a shared library (MORVIK_SHARED_LAYERS): its 160 or so programs then link the
+# The sanitizer builds make each layer a shared library (MORVIK_SHARED_LAYERS): their programs then link the
 # instrumented game by reference instead of each carrying a copy of it (190 MB for the shell's tests), so the build
 # folder stays small and its links short. A shared library keeps every object, as a whole archive does.
 option(MORVIK_SHARED_LAYERS "Build the layers as shared libraries" OFF)
@@ -34,11 +34,15 @@ set(MORVIK_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/morvik_pch.dir/cmake/Precompiled.c
 set(MORVIK_TEST_OPTIONS -O0)
 set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/support/TestPrecompiled.cpp.o)
 
-# Compiles a target's sources with the precompiled header; TESTS, as test code with the tests' header and options.
+# Compiles a target's sources with the precompiled header; TESTS, as test code with the tests' header and options;
+# GAME_TESTS, as TESTS but with the game tests' header where the build has one (tests/CMakeLists.txt).
 function(morvik_use_pch target)
     set(pch ${MORVIK_PCH})
-    if(ARGV1 STREQUAL "TESTS")
+    if(ARGV1 STREQUAL "TESTS" OR ARGV1 STREQUAL "GAME_TESTS")
         set(pch ${MORVIK_TEST_PCH})
+        if(ARGV1 STREQUAL "GAME_TESTS" AND MORVIK_GAME_TEST_PCH)
+            set(pch ${MORVIK_GAME_TEST_PCH})
+        endif()
         target_compile_options(${target} PRIVATE ${MORVIK_TEST_OPTIONS})
     endif()
     target_compile_options(${target} PRIVATE -Xclang -include-pch -Xclang ${pch})
@@ -152,9 +156,13 @@ function(morvik_batches target root sources size)
     target_sources(${target} PRIVATE ${batches})
 endfunction()
 
-# A test program per folder below tests/, named test_<layer>_<folder>.
+# A test program per folder below tests/, named test_<layer>_<folder>; PCH names the precompiled header as
+# morvik_use_pch takes it (TESTS by default).
 function(morvik_tests dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PCH" "DEPS" ${ARGN})
+    if(NOT ARG_PCH)
+        set(ARG_PCH TESTS)
+    endif()
     file(GLOB children CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*)
     foreach(child IN LISTS children)
         if(IS_DIRECTORY ${dir}/${child})
@@ -167,7 +175,7 @@ function(morvik_tests dir)
                 target_link_libraries(${target} PRIVATE morvik_test_main)
                 target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
                 morvik_batches(${target} ${dir}/${child} "${sources}" ${MORVIK_BATCH_SIZE})
-                morvik_use_pch(${target} TESTS)
+                morvik_use_pch(${target} ${ARG_PCH})
                 morvik_add_gtest(${layer}/${child} ${target})
             endif()
         endif()

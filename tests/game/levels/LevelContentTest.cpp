@@ -31,7 +31,7 @@ std::filesystem::path Baked(const std::string& path)
 struct CLevelContentTest::SPlayedLevel
 {
     CScheduler Scheduler;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CPhysicsWorld World{Loop};
     CScene* Location = nullptr;

@@ -104,7 +104,7 @@ TEST_F(CUserTest, ANewPlayerIsSetUpOnceAndTheNextSaveFollowsTheAnnouncement)
     EXPECT_TRUE(user.Settings().IsMusicOn());
     EXPECT_FLOAT_EQ(user.Settings().AimSensitivity(), 0.5f);
     EXPECT_EQ(user.Settings().FrameRate(), OrvaneEngine::CPlatform::IsMobileDevice ? EGameFrameRate::FrameRate60 : EGameFrameRate::Max);
-    EXPECT_EQ(user.Settings().GraphicQuality(), EGraphicsQuality::Medium);
+    EXPECT_EQ(user.Settings().GraphicQuality(), Morvik::EGraphicsQuality::Medium);
     EXPECT_EQ(World.Translation.Language, OrvaneEngine::ELanguageCode::De);
     const auto chapter = user.PlayModes().GetCampaign().GetCurrentChapter();
     EXPECT_EQ(chapter->CampaignMissionCount(), chapter->MissionsConfig().GetCampaignMissionsCount());

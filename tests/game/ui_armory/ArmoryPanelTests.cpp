@@ -59,7 +59,7 @@ components:
     CCanvasGroup& Group() const { return Panel->Object().RequireComponent<CCanvasGroup>(); }
 
     CScheduler Scheduler;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Armory");

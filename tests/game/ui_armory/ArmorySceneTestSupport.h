@@ -87,7 +87,7 @@ protected:
     /// A real drawing context, for the viewer's picture.
     CWindow Window{{.Title = "armory", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
     MorvikTest::CPlayerWorld World;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{World.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CGraphicsQuality Quality{Platform::EGraphicsQuality::Low};

@@ -142,7 +142,7 @@ children:
     }
 
     MorvikTest::CPlayerWorld World;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{World.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");

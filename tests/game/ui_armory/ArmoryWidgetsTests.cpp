@@ -76,7 +76,7 @@ children:
     }
 
     CScheduler Scheduler;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");

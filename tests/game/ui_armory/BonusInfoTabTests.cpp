@@ -43,7 +43,7 @@ components:
     float Alpha() const { return Tab->Object().RequireComponent<CCanvasGroup>().Alpha(); }
 
     CScheduler Scheduler;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Armory");

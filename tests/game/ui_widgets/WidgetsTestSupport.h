@@ -105,7 +105,7 @@ protected:
     }
 
     MorvikTest::CPlayerWorld Player;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Player.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CUiSystem Ui;
