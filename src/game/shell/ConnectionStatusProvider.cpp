@@ -17,9 +17,23 @@ void CConnectionStatusProvider::Inject(OrvaneEngine::IEventBus& eventBus, IServe
     _userProvider = &userProvider;
 }
 
+CConnectionStatusProvider::~CConnectionStatusProvider()
+{
+    if (_watchingChanges)
+    {
+        _eventBus->RemoveSingleSignalPreprocessor<CConnectionStatusChangedSignal>(*this);
+    }
+}
+
 void CConnectionStatusProvider::Initialize()
 {
     _eventBus->Subscribe(this, &CConnectionStatusProvider::OnStatusRefresh);
+    if (!_watchingChanges)
+    {
+        _eventBus->AddSingleSignalPreprocessor<CConnectionStatusChangedSignal>(
+            static_cast<OrvaneEngine::ISignalPreprocessor<CConnectionStatusChangedSignal>&>(*this));
+        _watchingChanges = true;
+    }
 }
 
 bool CConnectionStatusProvider::ServerConnectionEstablished() const
@@ -35,6 +49,12 @@ bool CConnectionStatusProvider::ServerConnectionEstablished() const
 void CConnectionStatusProvider::OnStatusRefresh(const CConnectionStatusRefreshSignal& signal)
 {
     _status = signal.Status;
+}
+
+bool CConnectionStatusProvider::IsSignalValid(const CConnectionStatusChangedSignal& signal)
+{
+    _status = signal.Status;
+    return true;
 }
 
 } // namespace Morvik

@@ -1,10 +1,12 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/shell/LoggerDecorator.h"
 #include "game/shell/utils/BezierCurve.h"
 #include "game/shell/utils/NonAllocList.h"
 #include "game/shell/utils/SpriteBillboard.h"
 #include "game/shell/utils/TimerAsync.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "support/LogCapture.h"
 #include "BootWorld.h"
 
@@ -115,6 +117,30 @@ TEST(CConnectionStatusProviderTest, EstablishedNeedsTheConnectionAPlayerWithASes
     EXPECT_TRUE(provider.ServerConnectionEstablished());
     boot.World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerReachable));
     EXPECT_FALSE(provider.ServerConnectionEstablished());
+}
+
+TEST(CConnectionStatusProviderTest, ReportsTheNewStatusToEveryoneWhoHearsOfTheChange)
+{
+    // The listener subscribes before the provider does, so a provider that only followed the signals would still
+    // report the old status while the change is being delivered.
+    CBootWorld boot;
+    CTestScope scope;
+    auto& provider = boot.Get<CConnectionStatusProvider>();
+    std::vector<std::pair<EConnectionStatus, EConnectionStatus>> heard;
+    boot.World.Bus.Subscribe<CConnectionStatusChangedSignal>(scope, [&](const CConnectionStatusChangedSignal& signal)
+                                                             { heard.emplace_back(signal.Status, provider.Status()); });
+    provider.Initialize();
+    auto& status = boot.Get<CConnectionStatus>();
+    for (const EConnectionStatus next : {EConnectionStatus::Online, EConnectionStatus::ServerReachable, EConnectionStatus::Offline})
+    {
+        status.SetStatus(next);
+    }
+    ASSERT_EQ(heard.size(), 3u);
+    for (const auto& [sent, read] : heard)
+    {
+        EXPECT_EQ(read, sent) << "the provider lags behind the change signal";
+    }
+    EXPECT_EQ(provider.Status(), EConnectionStatus::Offline);
 }
 
 TEST(CLoggerDecoratorTest, DebugStaysOutOfABuiltGameAndTheOtherLevelsPassThrough)
