@@ -290,6 +290,33 @@ TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)
     EXPECT_TRUE(restored.IsProgressRewardClaimed(id, 2));
 }
 
+TEST_F(CLiveEventsTest, ASaveSetUpAfterTheServerAnsweredKeepsTheListedEvents)
+{
+    // At a reinstall the connection's answer lists the events before the server's copy of the save is set up.
+    StartOnline();
+    const auto scheduled = ServerEvent(Now0 - Day);
+    const std::string id = IdOf(scheduled);
+    const auto schedule = Schedule({scheduled}, {CLiveEventDataDto(id, std::vector<bool>{})}, id);
+    Events().Sync(&schedule);
+    Events().SetProgressRewardClaimState(id, 1, true);
+    const auto& mapper = World.Get<OrvaneEngine::IMapper>();
+    auto serverCopy = mapper.Map<CUserLiveEvents, CSavedLiveEventsData>(Events());
+
+    Events().Setup(&serverCopy);
+    ASSERT_TRUE(Events().TryGetEventByInstanceId(id)) << "the calendar stays until the server speaks again";
+    ASSERT_TRUE(Events().ActiveEvent());
+    EXPECT_EQ(Events().ActiveEvent()->InstanceId(), id);
+    EXPECT_FALSE(Events().ActiveEvent()->IsRestoredFromSave());
+    EXPECT_TRUE(Events().IsProgressRewardClaimed(id, 1));
+    EXPECT_FALSE(Events().IsProgressRewardClaimed(id, 0));
+
+    // Another player's save takes the calendar, not the records of the one before.
+    const CSavedLiveEventsData anotherPlayer;
+    Events().Setup(&anotherPlayer);
+    EXPECT_TRUE(Events().TryGetEventByInstanceId(id));
+    EXPECT_FALSE(Events().IsProgressRewardClaimed(id, 1));
+}
+
 TEST(CLiveEventMappingsTest, TheWireCarriesClaimsButNotRewardsAndTheSnapshotOnlyPoints)
 {
     OrvaneEngine::CMapper mapper;

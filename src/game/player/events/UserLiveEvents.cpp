@@ -103,6 +103,15 @@ void CUserLiveEvents::Setup(const CSavedLiveEventsData* data)
     {
         ApplySetup(*data);
     }
+    // A save set up after the server answered (its own copy, restored at a reinstall) keeps the events that answer
+    // listed: the server sends them again only at the next connection, or in a batch reply once they change. Only the
+    // calendar is taken again; the records and the active instance are the save's.
+    if (!!_lastServerEvents)
+    {
+        const CLiveEventsDto calendar(_lastServerEvents, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{},
+                                      _activeEventInstanceId.value_or(""));
+        Sync(&calendar);
+    }
 }
 
 void CUserLiveEvents::ApplySetup(const CSavedLiveEventsData& data)
@@ -164,6 +173,7 @@ void CUserLiveEvents::Sync(const CLiveEventsDto* data)
         _deferredSyncData = *data;
         return;
     }
+    _lastServerEvents = data->Events();
     const std::optional<std::string> serverActive =
         data->ActiveEventInstanceId().empty() ? std::nullopt : std::optional<std::string>(data->ActiveEventInstanceId());
     _activeEventInstanceId = serverActive;

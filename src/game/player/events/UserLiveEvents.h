@@ -129,6 +129,8 @@ private:
     std::variant<std::monostate, CSavedLiveEventsData, ServerData::CLiveEventsDto> _deferredSetupData;
     bool _hasDeferredSetup = false;
     std::optional<ServerData::CLiveEventsDto> _deferredSyncData;
+    /// The events the server listed last (its calendar, the same for every player), for a save set up after it.
+    ServerData::CNullableArray<ServerData::CLiveEventDto> _lastServerEvents;
     int _tickCounter = 0;
 };
 
