@@ -170,6 +170,38 @@ TEST_F(CLiveEventsTest, ActivationResetsEventPointsOnceAnInstanceAndClaimsMerge)
     EXPECT_EQ(PointResets, 1);
 }
 
+/// The server may still echo the stored id of an event it withdrew, or have dropped it already: either way the event
+/// ends with the signal an expired one sends, and its record with its claims stays.
+class CWithdrawnLiveEventTest : public CLiveEventsTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CWithdrawnLiveEventTest, EndsLikeAnExpiredOneAndKeepsItsClaims)
+{
+    const bool echoesWithdrawnId = GetParam();
+    StartOnline();
+    const auto running = ServerEvent(Now0 - Day);
+    const std::string id = IdOf(running);
+    const auto schedule = Schedule({running}, {CLiveEventDataDto(id, std::vector<bool>{true})}, id);
+    Events().Sync(&schedule);
+    ASSERT_TRUE(Events().ActiveEvent());
+
+    const auto withdrawn = Schedule({}, {CLiveEventDataDto(id, std::vector<bool>{true})}, echoesWithdrawnId ? id : "");
+    Events().Sync(&withdrawn);
+    EXPECT_FALSE(Events().ActiveEvent()) << "screens would keep showing a withdrawn event";
+    EXPECT_EQ(Changes, (std::vector<bool>{true, false})) << "the end is announced once";
+    EXPECT_TRUE(Events().TryGetEventDataByInstanceId(id)) << "its record stays";
+    EXPECT_TRUE(Events().IsProgressRewardClaimed(id, 0));
+    for (int i = 0; i < CUserLiveEvents::TickInterval; ++i)
+    {
+        Events().Tick();
+    }
+    EXPECT_EQ(Changes.size(), 2u) << "nothing more once it has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredId, CWithdrawnLiveEventTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "StillEchoed" : "Dropped"; });
+
 TEST_F(CLiveEventsTest, AChapterChangeRedrawsOnlyUnclaimedRewards)
 {
     StartOnline();

@@ -375,7 +375,10 @@ void CUserLiveEvents::UpdateActiveEventState()
         }
     }
     const std::optional<std::string> candidateId = candidate ? std::optional<std::string>(candidate->InstanceId()) : std::nullopt;
-    if (candidateId != _activeEventInstanceId)
+    // The held event counts too: a sync takes the stored id from the server, which may already have let go of an
+    // event it withdrew, and that event must still end the way an expired one does.
+    const bool heldEventLeaves = _activeEvent && _activeEvent->InstanceId() != candidateId;
+    if (candidateId != _activeEventInstanceId || heldEventLeaves)
     {
         DeactivateCurrentEvent();
     }
