@@ -9,7 +9,6 @@
 #include "data/records/liveevents/LiveEventDto.h"
 #include "game/clock/ServerTime.h"
 #include "game/input/InputLock.h"
-#include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/MenuSignals.h"
@@ -142,12 +141,11 @@ std::string CBlacklistEventMenu::GetNoInternetText() const
            _translation->GetText(NoInternetTextTranslationKey).value_or(NoInternetTextTranslationKey);
 }
 
-void CBlacklistEventMenu::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
+void CBlacklistEventMenu::OnConnectionStatusChanged(const CConnectionStatusChangedSignal&)
 {
-    // The change is announced before the status provider hears of it: the signal's own status is the new one.
     if (State() == OrvaneEngine::EMenuState::Opened)
     {
-        RefreshHeaderTimer(signal.Status >= EConnectionStatus::Online);
+        RefreshHeaderTimer(_connectionStatus->IsOnline());
     }
 }
 

@@ -56,12 +56,6 @@ std::shared_ptr<CLiveEvent> CBlacklistEventMenuHandler::ActiveBlacklistEvent(con
     {
         return nullptr;
     }
-    // The model keeps an event the server has withdrawn as its active one until another is chosen: only one the
-    // schedule still lists counts.
-    if (!event->IsOfflinePlaceholder() && liveEvents.TryGetEventByInstanceId(event->InstanceId()) != event)
-    {
-        return nullptr;
-    }
     return event;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentCanvasGroup.h"
-#include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
@@ -23,10 +22,9 @@ void CBlacklistEventOfflinePanel::Initialize()
     _eventBus->Subscribe(this, &CBlacklistEventOfflinePanel::OnConnectionStatusChanged);
 }
 
-void CBlacklistEventOfflinePanel::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
+void CBlacklistEventOfflinePanel::OnConnectionStatusChanged(const CConnectionStatusChangedSignal&)
 {
-    // The change is announced before the status provider hears of it: the signal's own status is the new one.
-    Cover(signal.Status < EConnectionStatus::Online);
+    Refresh();
 }
 
 void CBlacklistEventOfflinePanel::Refresh()
