@@ -157,12 +157,19 @@ TEST_F(CMidnightTest, LocalMidnightFollowsTheDevicesZoneAndTheServersOnlyAnEstab
     AdvanceTo(CPlayerWorld::StartUnixMs + 46 * hour);
     EXPECT_EQ(Server.size(), 2u);
 
-    // A clock moved on by days fires the local midnight once, then aims at the next one from the new clock.
+    // A clock moved on by days fires each midnight once, then aims at the next one from the new clock.
     const std::size_t before = Local.size();
-    AdvanceTo(CPlayerWorld::StartUnixMs + 24 * 5 * hour);
+    AdvanceTo(CPlayerWorld::StartUnixMs + 24 * 16 * hour + 600'000);
     EXPECT_EQ(Local.size(), before + 1);
-    Timer().Tick();
+    ASSERT_EQ(Server.size(), 3u);
+    EXPECT_EQ(Server[2].InMilliseconds(), CPlayerWorld::StartUnixMs + 70 * hour);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Timer().Tick();
+    }
     EXPECT_EQ(Local.size(), before + 1);
+    EXPECT_EQ(Server.size(), 3u) << "one server midnight for the days skipped";
+    EXPECT_EQ(Timer().TargetServerTimeMidnight().InMilliseconds(), CPlayerWorld::StartUnixMs + (16 * 24 + 22) * hour);
 }
 
 TEST_F(CMidnightTest, TheServerMidnightIsAskedForOnlyOnceTheServerTimeIsKnown)

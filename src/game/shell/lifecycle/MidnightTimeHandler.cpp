@@ -31,7 +31,14 @@ void CMidnightTimeHandler::Tick()
         _serverTime.GetTimestampInMs() / 1000 >= _targetServerTimeMidnight.InSeconds())
     {
         const STime passed = _targetServerTimeMidnight;
-        _serverTime.OnMidnightReset();
+        // A clock moved on by days passes all their midnights at once: one signal, then the next midnight from the new
+        // clock. One a frame for each day skipped would ask the server for the day's offers again and again, and a
+        // lapsed session's refusals would then drop the connect that opens the new one.
+        const std::int64_t nowSeconds = _serverTime.GetTimestampInMs() / 1000;
+        do
+        {
+            _serverTime.OnMidnightReset();
+        } while (_serverTime.GetDayRefreshTimeInMs() / 1000 <= nowSeconds);
         _targetServerTimeMidnight = STime(_serverTime.GetDayRefreshTimeInMs());
         _eventBus.Send(CServerTimeMidnightSignal(passed));
     }
