@@ -391,6 +391,13 @@ TEST_F(CWeaponPanelTest, ALiveEventsRifleIsListedUntilClaimedAndItsButtonLeadsTo
         Select(c.Rifle, tier);
         ASSERT_TRUE(Shown("Purchase/GoTo"));
         EXPECT_EQ(TextAt("Purchase/GoTo/Label"), c.Button);
+        // Only the blacklist event's rifle carries the event's countdown over its button.
+        const bool blacklist = c.Event == ServerData::ELiveEvent::BlacklistEvent;
+        EXPECT_EQ(Shown("Purchase/BlacklistTimer"), blacklist);
+        if (blacklist)
+        {
+            EXPECT_NE(TextAt("Purchase/BlacklistTimer").find("6d"), std::string::npos) << TextAt("Purchase/BlacklistTimer");
+        }
         Tap(WindowCentre(Object("Purchase/GoTo")));
         Seconds(0.5f);
         Player.Bus.Unsubscribe(menusSeen);

@@ -48,6 +48,7 @@
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/EquipWeaponButton.h"
+#include "game/ui/armory/widgets/ArmoryBlacklistEventTimer.h"
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 
@@ -314,11 +315,20 @@ std::optional<int> CArmorySelectWeaponPanel::PurchaseTier(const ServerData::CWea
 void CArmorySelectWeaponPanel::HideObtainButtons()
 {
     _goToButton->Object().SetActive(false);
+    ShowBlacklistEventTimer(false);
     _buyWeaponButton->Object().SetActive(false);
     _requirement->SetActive(false);
     if (_discountPanel)
     {
         _discountPanel->SetVisible(false);
+    }
+}
+
+void CArmorySelectWeaponPanel::ShowBlacklistEventTimer(bool show)
+{
+    if (_blacklistEventTimer)
+    {
+        _blacklistEventTimer->Object().SetActive(show);
     }
 }
 
@@ -439,6 +449,7 @@ void CArmorySelectWeaponPanel::ShowLiveEventGoTo()
             ToUpper(_translation->GetText(HeadshotEventButtonKey, std::vector<std::string>{BlacklistEventButtonArgument})
                         .value_or(HeadshotEventButtonKey)));
         _goToButton->SetAction([this] { OpenBlacklistEventMenu(); });
+        ShowBlacklistEventTimer(true);
         return;
     }
     const std::string nameKey = Format("{0}{1}", LiveEventNameKeyPrefix, eventId);

@@ -41,6 +41,7 @@ class CWeaponsConfigBase;
 namespace Morvik
 {
 
+class CArmoryBlacklistEventTimer;
 class CArmoryWeaponsViewList;
 class CEquipWeaponButton;
 class CNewGamePlusProvider;
@@ -131,6 +132,7 @@ private:
     void ShowLiveEventGoTo();
     void OpenLiveEventMenu();
     void OpenBlacklistEventMenu();
+    void ShowBlacklistEventTimer(bool show);
     void OnLaterFeaturePressed();
 
     const SViewContent& Area(EArmoryButtonsPanelType type) const;
@@ -158,6 +160,8 @@ private:
     /// The go-to of a rifle that events, offers or the daily rewards give: those come with their features.
     Platform::CRef<OrvaneEngine::CUiButton> _goToButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _goToButtonText;
+    /// Shown with the go-to button of the blacklist event's rifle only.
+    Platform::CRef<CArmoryBlacklistEventTimer> _blacklistEventTimer;
     /// The line that says what the player must reach first.
     Platform::CRef<Platform::CObject> _requirement;
     Platform::CRef<OrvaneEngine::CUiComponentText> _requirementText;
@@ -182,7 +186,8 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CArmorySelectWeaponPanel, CBaseArmoryPanel, _viewList, _hidePanelPosition, _animateDuration, _ownedPanel,
                            _purchasePanel, _equipButton, _upgradeButton, _upgradeButtonImage, _upgradeButtonText, _buyWeaponButton,
-                           _discountPanel, _permanentBonusInfoTab, _goToButton, _goToButtonText, _requirement, _requirementText)
+                           _discountPanel, _permanentBonusInfoTab, _goToButton, _goToButtonText, _blacklistEventTimer, _requirement,
+                           _requirementText)
 };
 
 } // namespace Morvik

@@ -76,6 +76,7 @@ void CArmoryBlacklistEventTimer::Refresh()
     const auto& event = _user->LiveEvents().ActiveEvent();
     if (!event || event->IsOfflinePlaceholder())
     {
+        _countdown->SetActive(false);
         return;
     }
     _countdown->SetTimeProvider(*_serverTime);
