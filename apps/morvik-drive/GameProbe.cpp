@@ -428,12 +428,23 @@ void CGameProbe::FillState(CJson& state)
             events.PushBack(data->EventInstanceId());
         }
         state.Set("liveEvents", events);
-        // The active live event's instance and the event points held for it, or null while none is active.
+        // The active live event's instance, the event points held for it and its track's claims, or null while none is active.
         if (const auto& active = user->LiveEvents().ActiveEvent())
         {
             CJson liveEvent = CJson::MakeObject();
             liveEvent.Set("id", active->InstanceId());
             liveEvent.Set("points", user->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::EventPoint)->Count());
+            // The track's milestones already claimed, and those the points reach that wait to be claimed.
+            int claimedRewards = 0;
+            if (const auto data = user->LiveEvents().TryGetEventDataByInstanceId(active->InstanceId()))
+            {
+                for (const bool claimed : data->ProgressRewardClaimStates())
+                {
+                    claimedRewards += claimed ? 1 : 0;
+                }
+            }
+            liveEvent.Set("claimed", claimedRewards);
+            liveEvent.Set("claimable", user->LiveEvents().GetCountProgressRewardsToClaim(active.get()));
             state.Set("liveEvent", liveEvent);
         }
         else
