@@ -118,7 +118,7 @@ private:
     Platform::CJson Missions();
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     /// Plays the mission to its end, or for at most that many seconds of its time.
-    Platform::CJson Autoplay(std::optional<float> seconds = std::nullopt);
+    Platform::CJson Autoplay(std::optional<float> seconds = std::nullopt, std::optional<std::string> until = std::nullopt);
     /// One step of playing a mission: a shot and the bolt after it, or a skip of a kill camera stuck in its flight,
     /// or a short wait when no enemy is in view. Answers whether it shot.
     bool PlayStep(std::optional<int>& skipShownSince);

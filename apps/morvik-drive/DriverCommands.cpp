@@ -193,7 +193,13 @@ void CDriver::AddCommands()
         return answer;
     };
     _commands["play"] = [this](const std::vector<std::string>& args)
-    { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
+    {
+        if (args.size() == 3 && args[1] == "until")
+        {
+            return Autoplay(std::stof(args[0]), args[2]);
+        }
+        return args.size() != 1 ? Fail("play SECONDS [until NAME]") : Autoplay(std::stof(args[0]));
+    };
     _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
     _commands["quality"] = [this](const std::vector<std::string>& args) { return QualityCommand(*_probe, args); };
     _commands["killcam"] = [this](const std::vector<std::string>& args)

@@ -123,7 +123,7 @@ bool CDriver::PlayStep(std::optional<int>& skipShownSince)
     return true;
 }
 
-CJson CDriver::Autoplay(std::optional<float> seconds)
+CJson CDriver::Autoplay(std::optional<float> seconds, std::optional<std::string> until)
 {
     if (!_probe->InMission())
     {
@@ -153,8 +153,23 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     std::optional<int> skipShownSince;
     while (_probe->MissionsEnded() == ended)
     {
+        // Play stops once the screen shows the element asked for, touchable or not, and fails when it never does.
+        if (until && std::ranges::any_of(_app->Ui().VisibleElements(),
+                                         [&until](const Platform::SUiElementInfo& element) { return element.Name == *until; }))
+        {
+            CJson answer = CJson::MakeObject();
+            answer.Set("ok", true);
+            answer.Set("result", "Playing");
+            answer.Set("shots", shots);
+            answer.Set("seconds", static_cast<double>(_frames - startFrame) * FrameSeconds);
+            return answer;
+        }
         if (seconds && static_cast<float>(_frames - startFrame) * FrameSeconds >= *seconds)
         {
+            if (until)
+            {
+                return Fail(Platform::Format("play: {0} did not show within {1} s", *until, *seconds));
+            }
             CJson answer = CJson::MakeObject();
             answer.Set("ok", true);
             answer.Set("result", "Playing");
@@ -184,6 +199,10 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
             answer.Set("state", State());
             return answer;
         }
+    }
+    if (until)
+    {
+        return Fail(Platform::Format("play: the mission ended {0} before {1} showed", _probe->LastResult(), *until));
     }
     CJson answer = CJson::MakeObject();
     answer.Set("ok", true);
