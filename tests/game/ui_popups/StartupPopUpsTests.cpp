@@ -14,6 +14,8 @@
 #include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/records/user/AuthDataDto.h"
 #include "data/records/values/EEntityModificationSource.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/TagValueEntity.h"
@@ -23,6 +25,8 @@
 #include "services/auth/AuthService.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/account/EConnectionStatus.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/DialogSignals.h"
@@ -391,6 +395,45 @@ TEST_F(CPopUpHandlerTest, TheBlacklistPopUpWaitsInTheQueueForAClaimableContractA
     User.LiveEvents().Sync(&withdrawn);
     Queue.RunAll();
     EXPECT_EQ(Opened.size(), 1u);
+}
+
+TEST_F(CPopUpHandlerTest, TheBlacklistPopUpComesForAReachedTrackRewardAtEveryVisitButNeverOffline)
+{
+    World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    World.Remote.Overrides[ERemoteConfigKey::BlacklistPopUpFrequencyVariant] = "2";
+    World.Bus.Send(CRemoteConfigFetchedSignal());
+    auto& handler = AddHandler<CBlacklistEventMenuHandler>();
+    handler.Inject(World.Get<CConnectionStatusProvider>(), Queue, User.LiveEvents(), World.Remote, User.Contracts(), World.Bus);
+    handler.Initialize();
+    const std::int64_t now = MorvikTest::CPlayerWorld::StartUnixMs;
+    World.Connect(now);
+    std::vector<ServerData::CLiveEventProgressRewardDto> rewards;
+    rewards.emplace_back(15, std::make_shared<ServerData::CConstantRewardGeneratorDto>(
+                                 std::make_shared<ServerData::CConsumableValueEntityDto>(ServerData::EValueEntity::SoftCurrency, 100)));
+    const ServerData::CLiveEventDto event(ServerData::ELiveEvent::BlacklistEvent, 3, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day,
+                                          now + 6 * MorvikTest::Day, now + 9 * MorvikTest::Day, std::move(rewards));
+    const ServerData::CLiveEventsDto running(std::vector<ServerData::CLiveEventDto>{event}, std::vector<ServerData::CLiveEventDataDto>{},
+                                             std::vector<ServerData::CLiveEventDataDto>{},
+                                             ServerData::CLiveEventExtensions::GetInstanceId(event));
+    User.LiveEvents().Sync(&running);
+    ASSERT_TRUE(handler.IsBlacklistEventActive());
+    World.Bus.Send(
+        CEntitiesGainedSignal(ServerData::EEntityModificationSource::None, "", ServerData::CConsumableValueEntity::EventPoint(20)));
+    ASSERT_EQ(User.LiveEvents().GetCountProgressRewardsToClaim(nullptr), 1);
+
+    // No mission since the last opening, under the every-third-mission rule: the reached reward alone brings it.
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        LoadMainMenu();
+        ASSERT_EQ(Queue.ActionsToExecute(), 1) << "visit " << visit;
+        Queue.RunAll();
+    }
+    EXPECT_EQ(Opened, (std::vector<EMenuId>{EMenuId::BlacklistEventMenu, EMenuId::BlacklistEventMenu}));
+
+    // Nothing in the menu can be claimed without the server: offline it is not offered.
+    World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    LoadMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
 }
 
 // Dynamic-offer pop-ups
