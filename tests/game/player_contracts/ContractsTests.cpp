@@ -1,6 +1,9 @@
 #include "game/player/contracts/Contract.h"
 
 #include "platform/json/Json.h"
+#include "engine/time/UnixTime.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/account/ServerSignals.h"
@@ -13,7 +16,9 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/mapping/UserDtoMapping.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/save/SavedGameData.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
@@ -194,6 +199,44 @@ TEST_F(CContractsTest, ALiveEventRunKeepsItsListAndANewRunGetsANewOne)
     World.Bus.Send(CLiveEventsStateChangedSignal(next, 1, false));
     EXPECT_TRUE(Contracts().GetContracts(EContractType::LiveEvent).empty());
     EXPECT_FALSE(Contracts().LiveEventContractsGeneratedFor());
+}
+
+TEST_F(CContractsTest, TheBlacklistsContractsCountNothingUntilItsTutorialIsDoneWhereTheHolidaysCountAtOnce)
+{
+    World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    World.Bus.Send(CRemoteConfigFetchedSignal{});
+    StartUnlocked();
+    ConnectAndLoad();
+    for (const ELiveEvent kind : {ELiveEvent::ChristmasEvent, ELiveEvent::BlacklistEvent})
+    {
+        SCOPED_TRACE(Platform::EnumName(kind));
+        // The server's schedule makes a run of that kind the active one, as it does at the run's start.
+        const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+        const CLiveEventDto event(kind, 1, 0, now - 2 * DayMs, now - DayMs, now + 6 * DayMs, now + 9 * DayMs, {});
+        const std::string id = CLiveEventExtensions::GetInstanceId(event);
+        const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event}, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{},
+                                      id);
+        World.Get<CUserLiveEvents>().Sync(&schedule);
+        ASSERT_TRUE(World.Get<CUserLiveEvents>().ActiveEvent());
+        const auto headshots = Find(EContractType::LiveEvent, EContractId::GetXHeadshots);
+        ASSERT_TRUE(headshots);
+
+        AddProgress(EContractId::GetXHeadshots, 2, {EContractType::LiveEvent});
+        if (kind == ELiveEvent::BlacklistEvent)
+        {
+            EXPECT_EQ(headshots->Progress(), 0) << "the blacklist's tutorial has not been played";
+            World.Get<CUser>().Progress().Tutorial().SetCompleted(ETutorialType::BlacklistEvent);
+            AddProgress(EContractId::GetXHeadshots, 2, {EContractType::LiveEvent});
+        }
+        EXPECT_EQ(headshots->Progress(), 2);
+        // The run is over: its last chance ends before the next run starts.
+        World.Advance(10 * DayMs);
+        for (int tick = 0; tick < CUserLiveEvents::TickInterval; ++tick)
+        {
+            World.Get<CUserLiveEvents>().Tick();
+        }
+        ASSERT_FALSE(World.Get<CUserLiveEvents>().ActiveEvent());
+    }
 }
 
 TEST_F(CContractsTest, TheContractsSurviveTheSaveAndTheServersRecord)
