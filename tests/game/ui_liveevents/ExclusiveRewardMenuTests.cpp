@@ -127,6 +127,20 @@ TEST_F(CExclusiveRewardMenuTest, TheEventEndingClosesTheOpenMenuAndAClosedOneCat
     StartEvent(ELiveEvent::BlacklistEvent, MorvikTest::Day);
     Open();
     EXPECT_EQ(Menu().Context(), nullptr) << "the blacklist event names no content of its own";
+    EXPECT_EQ(Menu().State(), EMenuState::Closed) << "with nothing to present the pop-up does not stand empty";
+}
+
+TEST_F(CExclusiveRewardMenuTest, OpenedWithNoEventRunningThePopUpClosesAtOnceAndOpensAgainOnceOneRuns)
+{
+    ASSERT_FALSE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    Open();
+    EXPECT_EQ(Menu().State(), EMenuState::Closed);
+    EXPECT_EQ(Menu().Context(), nullptr);
+
+    StartEvent(ELiveEvent::ChristmasEvent);
+    Open();
+    EXPECT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_TRUE(Menu().Context());
 }
 
 TEST_F(CExclusiveRewardMenuTest, AnEventWithoutARifleSaysSoAndShowsNoPicture)

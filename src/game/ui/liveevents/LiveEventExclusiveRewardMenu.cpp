@@ -49,6 +49,9 @@ void CLiveEventExclusiveRewardMenu::OnMenuOpenStart()
     const auto& event = _liveEvents->ActiveEvent();
     if (!event)
     {
+        // Opened as the event ended, or asked for with none running: an empty frame would only stand in the way.
+        LogWarning("The exclusive-reward pop-up has no live event to show; it closes");
+        CloseThisMenu();
         return;
     }
     if (!_eventContext)
@@ -59,7 +62,10 @@ void CLiveEventExclusiveRewardMenu::OnMenuOpenStart()
     {
         ReplaceContext();
     }
-    RepaintContext();
+    if (!CloseWithoutContext())
+    {
+        RepaintContext();
+    }
 }
 
 void CLiveEventExclusiveRewardMenu::InitializeNewContext()
@@ -125,7 +131,21 @@ void CLiveEventExclusiveRewardMenu::OnLiveEventsStateChanged(const CLiveEventsSt
         return;
     }
     ReplaceContext();
-    RepaintContext();
+    if (!CloseWithoutContext())
+    {
+        RepaintContext();
+    }
+}
+
+bool CLiveEventExclusiveRewardMenu::CloseWithoutContext()
+{
+    if (_eventContext)
+    {
+        return false;
+    }
+    // The event names no content of its own (or it could not be made): there is no reward to present.
+    CloseThisMenu();
+    return true;
 }
 
 } // namespace Morvik

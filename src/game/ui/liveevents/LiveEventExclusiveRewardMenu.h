@@ -28,7 +28,8 @@ class CUserLiveEvents;
 struct CLiveEventsStateChangedSignal;
 
 /// The pop-up that presents the running live event's exclusive reward: a frame whose content comes from the event's
-/// own template, kept across openings while the event stays the same, and which closes when the event ends under it.
+/// own template, kept across openings while the event stays the same. With no event, or none with content of its own,
+/// it closes rather than stand empty, and it closes when the event ends under it.
 class CLiveEventExclusiveRewardMenu final : public CMorvikMenu<CLiveEventExclusiveRewardMenu>
 {
 public:
@@ -49,6 +50,8 @@ private:
     void InitializeNewContext();
     void ReplaceContext();
     void RepaintContext();
+    /// Closes the pop-up when no content stands in its frame; says whether it did.
+    bool CloseWithoutContext();
     void OnLiveEventsStateChanged(const CLiveEventsStateChangedSignal& signal);
 
     Platform::CRef<Platform::CObject> _contextHolder;
