@@ -154,6 +154,12 @@ TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFol
     EXPECT_TRUE(CardAt(1).IsClaimMarkerShown());
     EXPECT_FALSE(CardAt(2).IsClaimMarkerShown());
     EXPECT_EQ(Menu().GetCountEventMarkers(), 0) << "the tab shown carries no badge";
+    // The track's mask cuts what stands above its cards: the claim ribbon stays whole inside it.
+    const auto viewport = Track().Object().FindPath("Track/Viewport")->RequireComponent<Platform::CRectTransform>().WorldRect();
+    const auto ribbon =
+        CardAt(0).Object().FindPath("Reward/TrackReward/TrackClaim")->RequireComponent<Platform::CRectTransform>().WorldRect();
+    EXPECT_LE(ribbon.Max().y, viewport.Max().y);
+    EXPECT_GE(ribbon.Min.y, viewport.Min.y);
     Seconds(1.0f);
     Shot("contracts_event_track.png");
     ExpectTextsFit(Menu().Object());
