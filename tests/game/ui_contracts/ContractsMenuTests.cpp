@@ -91,7 +91,7 @@ TEST_F(CContractsMenuTest, OpeningWithoutATabShowsTheDailyCardsInOrderUnderTheTi
         EXPECT_TRUE(card->GotoButton().Object().ActiveInHierarchy());
         EXPECT_FALSE(card->ClaimButton().Object().ActiveInHierarchy());
     }
-    Shot("contracts_daily.png");
+    Shot("contracts_daily");
     ExpectTextsFit(Menu().Object());
 
     Tap(WindowCentre(Menu().WeeklyButton().Object()));
@@ -100,7 +100,7 @@ TEST_F(CContractsMenuTest, OpeningWithoutATabShowsTheDailyCardsInOrderUnderTheTi
     EXPECT_EQ(Menu().List().Cards().size(), Contracts().GetContracts(EContractType::Weekly).size());
     EXPECT_FALSE(Menu().TitleArea().IsCountdownRunning());
     Seconds(1.0f);
-    Shot("contracts_weekly.png");
+    Shot("contracts_weekly");
 }
 
 TEST_F(CContractsMenuTest, AClaimPaysOnceUnderADoubleTapAndADailyClaimAdvancesTheContractsThatCountOthers)
@@ -136,7 +136,37 @@ TEST_F(CContractsMenuTest, AClaimPaysOnceUnderADoubleTapAndADailyClaimAdvancesTh
     // The card now offers the second reward for an advert.
     auto& again = CardOf(headshots);
     EXPECT_TRUE(again.VideoButton().Object().ActiveInHierarchy());
-    Shot("contracts_claimed.png");
+    Shot("contracts_claimed");
+}
+
+TEST_F(CContractsMenuTest, WithTheDaysContractsAllClaimedTheTitleSaysAllDoneAndStillCountsDown)
+{
+    Connect();
+    Open();
+    for (const auto& contract : Contracts().GetContracts(EContractType::Daily))
+    {
+        if (!contract->IsMain())
+        {
+            Complete(contract->Id(), contract->MaxProgress(), EContractType::Daily);
+        }
+    }
+    EXPECT_NE(Menu().TitleArea().Title().rfind("All done!", 0), 0u) << "the main contract is still open";
+    const auto others = Contracts().GetContracts(EContractType::Daily);
+    for (const auto& contract : others)
+    {
+        if (!contract->IsMain())
+        {
+            CardOf(contract).TryClaimRewards();
+        }
+    }
+    const auto main = others.front();
+    ASSERT_TRUE(main->IsMain());
+    EXPECT_TRUE(main->CanBeClaimed()) << "each claim moved the main contract on";
+    EXPECT_TRUE(Menu().TitleArea().IsCountdownRunning());
+    EXPECT_EQ(Menu().TitleArea().Title(), "All done! New ones in 1d 00h");
+    Seconds(1.0f);
+    Shot("contracts_all_done");
+    ExpectTextsFit(Menu().Object());
 }
 
 TEST_F(CContractsMenuTest, OfflineAClaimOnlySaysSoAndEachTabsBadgeCountsTheClaimsOfTheOthers)
@@ -280,7 +310,7 @@ TEST_F(CContractsMenuTest, OfflineTheTitlePulsesTheNoConnectionSignAndTheOffline
     EXPECT_TRUE(Menu().TitleArea().IsShowingNoConnection());
     EXPECT_FALSE(Menu().TitleArea().IsCountdownRunning());
     EXPECT_TRUE(Menu().List().Cards().empty());
-    Shot("contracts_offline.png");
+    Shot("contracts_offline");
 }
 
 TEST_F(CContractsMenuTest, TheMainCardsGoPulsesTheOthersAndAGoalGoLeadsToTheMap)

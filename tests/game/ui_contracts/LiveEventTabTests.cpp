@@ -18,6 +18,7 @@
 #include "ContractsMenuFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +57,18 @@ protected:
 
     void StartEvent(std::vector<int> points, ELiveEvent kind = ELiveEvent::ChristmasEvent)
     {
+        constexpr std::int64_t now = MorvikTest::CPlayerWorld::StartUnixMs;
+        constexpr std::int64_t day = MorvikTest::Day;
+        Schedule(kind, 0, now - 2 * day, now - day, now + 5 * day, now + 8 * day, std::move(points));
+        ASSERT_TRUE(Events().ActiveEvent());
+    }
+    /// Connects and hands the player a schedule of one event with these times, from the announcement to the end of
+    /// its last chance.
+    void Schedule(ELiveEvent kind, int missionsToUnlock, std::int64_t announced, std::int64_t start, std::int64_t end,
+                  std::int64_t lastChance, std::vector<int> points = {10})
+    {
         Connect();
         using namespace ServerData;
-        constexpr std::int64_t now = MorvikTest::CPlayerWorld::StartUnixMs;
         std::vector<CLiveEventProgressRewardDto> rewards;
         for (std::size_t i = 0; i < points.size(); ++i)
         {
@@ -68,14 +78,12 @@ protected:
                     : std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 100 * static_cast<int>(i + 1));
             rewards.emplace_back(points[i], std::make_shared<CConstantRewardGeneratorDto>(reward));
         }
-        const CLiveEventDto event(kind, 0, 0, now - 2 * MorvikTest::Day, now - MorvikTest::Day, now + 5 * MorvikTest::Day,
-                                  now + 8 * MorvikTest::Day, std::move(rewards));
+        const CLiveEventDto event(kind, 0, missionsToUnlock, announced, start, end, lastChance, std::move(rewards));
         InstanceId = CLiveEventExtensions::GetInstanceId(event);
         const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event},
                                       std::vector<CLiveEventDataDto>{CLiveEventDataDto(InstanceId, std::vector<bool>{})},
                                       std::vector<CLiveEventDataDto>{}, InstanceId);
         Events().Sync(&schedule);
-        ASSERT_TRUE(Events().ActiveEvent());
     }
     CUserLiveEvents& Events() { return Player.Get<CUserLiveEvents>(); }
     void GainPoints(int count)
@@ -144,7 +152,7 @@ TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFol
     }
     EXPECT_FALSE(Track().IsLastRewardPinned()) << "three cards fit: the last one is in view";
     EXPECT_TRUE(Track().IsWeaponInfoButtonShown());
-    Shot("contracts_event_empty.png");
+    Shot("contracts_event_empty");
 
     GainPoints(30);
     EXPECT_FLOAT_EQ(CardAt(0).ProgressBarWidth(), 192 + Card::FirstBarLead);
@@ -161,7 +169,7 @@ TEST_F(CLiveEventTabTest, TheEventTabShowsTheBannerTheRifleAndATrackWhoseBarsFol
     EXPECT_LE(ribbon.Max().y, viewport.Max().y);
     EXPECT_GE(ribbon.Min.y, viewport.Min.y);
     Seconds(1.0f);
-    Shot("contracts_event_track.png");
+    Shot("contracts_event_track");
     ExpectTextsFit(Menu().Object());
 
     Tap(WindowCentre(Menu().DailyButton().Object()));
@@ -198,7 +206,7 @@ TEST_F(CLiveEventTabTest, AClaimByTouchPaysOnceUnderADoubleTapAndScrollsToTheNex
     Seconds(1.0f);
     EXPECT_EQ(TrackClaims, (std::vector<int>{1, 2}));
     EXPECT_EQ(Track().ScrollTargetIndex(), 1) << "with none left waiting, the last reached one";
-    Shot("contracts_event_claimed.png");
+    Shot("contracts_event_claimed");
 }
 
 TEST_F(CLiveEventTabTest, AMilestoneWithoutADrawnRewardPaysNothingAndStaysClaimable)
@@ -237,7 +245,7 @@ TEST_F(CLiveEventTabTest, ThePinnedLastRewardLeavesWhenItsOwnCardScrollsInAndIts
     EXPECT_EQ(Track().ScrollTargetIndex(), 7);
     EXPECT_FALSE(Track().IsLastRewardPinned());
     EXPECT_FLOAT_EQ(CardAt(7).RewardAlpha(), 1.0f);
-    Shot("contracts_event_last.png");
+    Shot("contracts_event_last");
 
     Player.Bus.Send(CEntitiesGainedSignal(ServerData::EEntityModificationSource::None, "",
                                           ServerData::CTagValueEntity::Weapon(EValueEntity::Reindeer_Reaper)));
@@ -271,6 +279,105 @@ TEST_F(CLiveEventTabTest, TheQuestionExplainsTheHolidayEventAndTheBlacklistEvent
     EXPECT_EQ(Errors.Lines().size(), 2u);
     Errors.Clear();
 }
+
+TEST_F(CLiveEventTabTest, TheEventTabGivesWayToTheDailyTabWhenItsEventEnds)
+{
+    StartEvent({10, 25, 50});
+    const auto event = Events().ActiveEvent();
+    Open(EContractType::LiveEvent);
+    ASSERT_EQ(Menu().ContractType(), EContractType::LiveEvent);
+    EXPECT_TRUE(Menu().TitleArea().IsCountdownRunning());
+    EXPECT_EQ(Menu().TitleArea().CountdownTarget(), event->EndTimeInMs());
+
+    // Told the event is over, the open tab leaves it quietly.
+    Player.Bus.Send(CLiveEventsStateChangedSignal(event, static_cast<int>(event->EventId()), false));
+    Frames(1);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Daily);
+    EXPECT_FALSE(Track().IsVisible());
+    EXPECT_TRUE(Tooltips.empty());
+
+    // Its countdown running out on screen says so, then leaves.
+    Tap(WindowCentre(Menu().EventButton().Object()));
+    Frames(1);
+    ASSERT_EQ(Menu().ContractType(), EContractType::LiveEvent);
+    Player.Advance(event->EndTimeInMs() - MorvikTest::CPlayerWorld::StartUnixMs - 500);
+    Frames(1);
+    EXPECT_EQ(Menu().ContractType(), EContractType::LiveEvent) << "half a second is left";
+    Player.Advance(1000);
+    Frames(1);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Daily);
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Event.Ended"});
+    EXPECT_FALSE(Track().IsVisible());
+}
+
+class CEventTabRefusalTest;
+
+/// What the event tab says when it has no event to show, and that the tab shown stays.
+struct SEventTabRefusal
+{
+    const char* Name;
+    std::function<void(CEventTabRefusalTest&)> Arrange;
+    std::string Content;
+    std::vector<std::string> Args;
+};
+
+class CEventTabRefusalTest : public CLiveEventTabTest, public testing::WithParamInterface<SEventTabRefusal>
+{
+public:
+    using CLiveEventTabTest::Connect;
+    using CLiveEventTabTest::Player;
+    using CLiveEventTabTest::Schedule;
+};
+
+TEST_P(CEventTabRefusalTest, SaysWhyAndKeepsTheTabShown)
+{
+    GetParam().Arrange(*this);
+    std::vector<std::vector<std::string>> args;
+    std::vector<EMenuId> opened;
+    Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&args](const OrvaneEngine::CSignalTooltip& signal)
+                                                       { args.push_back(signal.LocalizationArgs); });
+    Player.Bus.Subscribe<COpenMenuSignal>([&opened](const COpenMenuSignal& signal) { opened.push_back(signal.MenuId); });
+    Open(EContractType::Weekly);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    Tap(WindowCentre(Menu().EventButton().Object()));
+    Frames(1);
+    EXPECT_EQ(Menu().ContractType(), EContractType::Weekly);
+    EXPECT_FALSE(Track().IsVisible());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Tooltips, std::vector<std::string>{GetParam().Content});
+    EXPECT_EQ(args, std::vector<std::vector<std::string>>{GetParam().Args});
+}
+
+constexpr std::int64_t Now = MorvikTest::CPlayerWorld::StartUnixMs;
+constexpr std::int64_t Day = MorvikTest::Day;
+
+INSTANTIATE_TEST_SUITE_P(
+    CLiveEventTab, CEventTabRefusalTest,
+    testing::Values(SEventTabRefusal{"NoEvents", [](CEventTabRefusalTest& test) { test.Connect(); }, "No events coming up", {}},
+                    SEventTabRefusal{
+                        "Locked",
+                        [](CEventTabRefusalTest& test)
+                        { test.Schedule(ELiveEvent::ChristmasEvent, 30, Now - 2 * Day, Now - Day, Now + 5 * Day, Now + 8 * Day); },
+                        "Tooltip.CompleteMission",
+                        {"30"}},
+                    SEventTabRefusal{"Announced",
+                                     [](CEventTabRefusalTest& test)
+                                     {
+                                         test.Schedule(ELiveEvent::ChristmasEvent, 0, Now - Day, Now + Day + 3 * MorvikTest::Hour,
+                                                       Now + 8 * Day, Now + 11 * Day);
+                                     },
+                                     "Next event in: 1d 03h",
+                                     {}},
+                    // Never connected past the unlock, the blacklist event stands in with nothing of its own to show.
+                    SEventTabRefusal{"BlacklistOffline",
+                                     [](CEventTabRefusalTest& test)
+                                     {
+                                         test.Player.Remote.Overrides[ERemoteConfigKey::BlacklistEventUnlockMission] = "1";
+                                         test.Player.Bus.Send(CGameModeLoadedSignal());
+                                     },
+                                     "No internet connection",
+                                     {}}),
+    [](const testing::TestParamInfo<SEventTabRefusal>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace ContractsMenuTests

@@ -67,6 +67,8 @@ TEST_F(CContractsTrayIconTest, HiddenBefore25MissionsOrWithoutTheServerThenBadge
     EXPECT_TRUE(Icon().IsShown());
     EXPECT_TRUE(TakesRoom());
     EXPECT_EQ(Icon().NewContractsCount(), 1);
+    ASSERT_TRUE(Icon().NoticeMarker());
+    EXPECT_TRUE(Icon().NoticeMarker()->IsShown());
     EXPECT_EQ(Icon().ClaimableCount(), 0);
 
     // A finished daily and weekly headshot contract count two.
@@ -74,11 +76,18 @@ TEST_F(CContractsTrayIconTest, HiddenBefore25MissionsOrWithoutTheServerThenBadge
     Frame();
     EXPECT_EQ(Icon().ClaimableCount(), 2);
     ASSERT_TRUE(Icon().ImportantMarker());
-    EXPECT_TRUE(Icon().ImportantMarker()->Object().ActiveInHierarchy());
+    EXPECT_TRUE(Icon().ImportantMarker()->IsShown());
 
     Tap(WindowCentre(Icon().Object()));
     Seconds(0.2f);
     EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::ContractsMenu});
+    // The list looked at, the new-list badge goes as the menu leaves; the claims stay badged.
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::ContractsMenu));
+    Seconds(1.0f);
+    EXPECT_EQ(Icon().NewContractsCount(), 0);
+    ASSERT_TRUE(Icon().NoticeMarker());
+    EXPECT_FALSE(Icon().NoticeMarker()->IsShown());
+    EXPECT_TRUE(Icon().ImportantMarker()->IsShown());
 }
 
 TEST_F(CContractsTrayIconTest, SwitchedOffByTheRemoteLevelZeroWhateverTheMissions)
