@@ -204,6 +204,10 @@ TEST_F(CLiveEventTrayIconTest, ItShowsOnlyAnEventTheGameCanShowAndKeepsTheHolida
         {"announced, and the events still locked", ServerEvent(ELiveEvent::ChristmasEvent, Now0 + Day, {100}, 40), nullptr},
         {"running, of a kind the game does not know", ServerEvent(static_cast<ELiveEvent>(7), Now0 - Day), "has no art for its kind"},
         {"its end before its start", reversed, "its times are out of order"},
+        {"two milestones at one threshold", ServerEvent(ELiveEvent::BlacklistEvent, Now0 - Day, {100, 250, 250}),
+         "its milestones do not rise"},
+        {"a milestone below the one before", ServerEvent(ELiveEvent::BlacklistEvent, Now0 - 2 * Day, {100, 50}),
+         "its milestones do not rise"},
     };
     for (const auto& c : cases)
     {

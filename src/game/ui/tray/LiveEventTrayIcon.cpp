@@ -192,7 +192,11 @@ bool CLiveEventTrayIcon::CanShow(const CLiveEvent& event) const
     const bool known = event.EventId() != ELiveEvent::None && _resourceConfigs->LiveEvents.Find(event.EventId());
     const bool inOrder = event.UpcomingStateStartTimeInMs() <= event.StartTimeInMs() && event.StartTimeInMs() < event.EndTimeInMs() &&
                          event.EndTimeInMs() <= event.LastChanceClaimStateEndTimeInMs();
-    if (known && inOrder)
+    // The bar and the badge read the milestones as a climb: a threshold at or below the one before it is no track.
+    const auto& rewards = event.ProgressRewards();
+    const bool rising = std::adjacent_find(rewards.begin(), rewards.end(), [](const auto& before, const auto& after)
+                                           { return after.RequiredPoints() <= before.RequiredPoints(); }) == rewards.end();
+    if (known && inOrder && rising)
     {
         return true;
     }
@@ -200,7 +204,9 @@ bool CLiveEventTrayIcon::CanShow(const CLiveEvent& event) const
     if (_reportedEvents.insert(event.InstanceId()).second)
     {
         LogWarning("LiveEventTrayIcon: the live event {} is not shown: {}", event.InstanceId(),
-                   known ? "its times are out of order" : "the game has no art for its kind");
+                   !known     ? "the game has no art for its kind"
+                   : !inOrder ? "its times are out of order"
+                              : "its milestones do not rise");
     }
     return false;
 }

@@ -59,8 +59,8 @@ class CUser;
 /// template that the event's configuration names, counts down to the event's end or, while announced, to its start,
 /// and badges the milestones and event contracts waiting to be claimed. A tap opens the event: the contracts menu's
 /// event tab for the holiday event, the blacklist menu for the blacklist event; before an event it says when the next
-/// one starts. An event the game cannot show (of an unknown kind, or whose times are out of order) is logged once and
-/// leaves the icon hidden.
+/// one starts. An event the game cannot show (of an unknown kind, whose times are out of order, or whose milestones do
+/// not rise) is logged once and leaves the icon hidden.
 class CLiveEventTrayIcon final : public Platform::CComponent,
                                  public OrvaneEngine::OrvaneFramework::IConstructable,
                                  public OrvaneEngine::OrvaneFramework::IInitializable
@@ -98,7 +98,8 @@ protected:
 private:
     /// The event the icon speaks of: the active one, else the first announced one; none when neither is.
     std::shared_ptr<CLiveEvent> EventConcerned() const;
-    /// An event of a kind the game has art for, with its times in order; logs, once an instance, one that is not.
+    /// An event of a kind the game has art for, with its times in order and rising milestones; logs, once an instance,
+    /// one that is not.
     bool CanShow(const CLiveEvent& event) const;
     bool ShouldBeShown() const;
     void RefreshVisibility();
