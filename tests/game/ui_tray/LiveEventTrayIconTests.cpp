@@ -245,11 +245,15 @@ TEST_F(CLiveEventTrayIconTest, TheLookFollowsTheEventConcernedAndTheOldLookGoesW
     Frame();
     ASSERT_TRUE(Icon().Marker());
     EXPECT_TRUE(Icon().Marker()->IsShown());
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Fill().FillAmount(), 0.3f);
 
     const auto holiday = ServerEvent(ELiveEvent::ChristmasEvent, Now0 - Day / 2);
     Serve({holiday}, CLiveEventExtensions::GetInstanceId(holiday));
     ASSERT_EQ(Icon().VisualEvent(), ELiveEvent::ChristmasEvent);
     EXPECT_EQ(looks(), 1);
+    EXPECT_FLOAT_EQ(Fill().FillAmount(), 0) << "the blacklist event's points went with it: the holiday's bar starts empty";
+    EXPECT_FALSE(Fill().IsFilling());
     ASSERT_TRUE(Icon().Marker()) << "the badge stood in the blacklist look, and was taken out before it went";
     EXPECT_EQ(Icon().Marker()->Object().Parent(), Icon().Object().FindPath("Badge"));
     EXPECT_TRUE(Icon().Object().FindPath("Tag")->ActiveSelf()) << "the icon's own plate is back";

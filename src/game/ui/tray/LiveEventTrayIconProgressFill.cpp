@@ -105,6 +105,11 @@ void CLiveEventTrayIconProgressFill::Initialize()
                                                                       Animate();
                                                                   }
                                                               });
+    // Another event's points are not this one's: an instance that starts (its points reset) or ends takes the bar
+    // straight to where it stands, with no climb or fall across the two. The model tells of an end before it lets
+    // go of the event, so an end empties the bar itself.
+    _eventBus->Subscribe<CLiveEventsStateChangedSignal>(*this, [this](const CLiveEventsStateChangedSignal& signal)
+                                                        { Settle(signal.IsActive ? Ratio() : 0.0f); });
     _fillRenderer = &_fillImage->Component();
     _waveScrollMaterial = _fillRenderer->MaterialName();
     DrawFill(Ratio());
@@ -199,10 +204,15 @@ void CLiveEventTrayIconProgressFill::OnGameModeActivated(bool isMainMenu)
     {
         return;
     }
+    Settle(Ratio());
+}
+
+void CLiveEventTrayIconProgressFill::Settle(float value)
+{
     _hasPendingAnimation = false;
     _fillTweener.Kill();
     _pulseAmplitude = 0;
-    DrawFill(Ratio());
+    DrawFill(value);
     PaintColor(_baseColor);
     SetEnabled(false);
 }

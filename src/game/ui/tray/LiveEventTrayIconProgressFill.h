@@ -60,6 +60,8 @@ private:
     void DrawFill(float value);
     void PaintColor(const Platform::SColor& color);
     void OnGameModeActivated(bool isMainMenu);
+    /// Stops any growth and pulse and draws the bar at that value.
+    void Settle(float value);
 
     Platform::EEase _fillEase = Platform::EEase::Linear;
     float _fillEaseLinearBlend = 0.2f;
