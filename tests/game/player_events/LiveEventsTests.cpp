@@ -9,6 +9,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/save/SavedGameData.h"
+#include "support/LogCapture.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
@@ -197,6 +198,28 @@ TEST_P(CWithdrawnLiveEventTest, EndsLikeAnExpiredOneAndKeepsItsClaims)
         Events().Tick();
     }
     EXPECT_EQ(Changes.size(), 2u) << "nothing more once it has ended";
+}
+
+TEST_F(CLiveEventsTest, AnAnswerWithoutThePlayersRecordsIsIgnoredWithALogLine)
+{
+    StartOnline();
+    const auto running = ServerEvent(Now0 - Day);
+    const std::string id = IdOf(running);
+    const auto schedule = Schedule({running}, {CLiveEventDataDto(id, std::vector<bool>{true})}, id);
+    Events().Sync(&schedule);
+    ASSERT_TRUE(Events().ActiveEvent());
+
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+    const auto other = ServerEvent(Now0 - Day / 2);
+    const CLiveEventsDto withoutRecords(std::vector<CLiveEventDto>{other}, std::nullopt, std::vector<CLiveEventDataDto>{}, IdOf(other));
+    Events().Sync(&withoutRecords);
+    EXPECT_EQ(warnings.Count("no list of the player's records"), 1);
+    ASSERT_TRUE(Events().ActiveEvent());
+    EXPECT_EQ(Events().ActiveEvent()->InstanceId(), id) << "the running event goes on";
+    EXPECT_FALSE(Events().TryGetEventByInstanceId(IdOf(other)));
+    EXPECT_TRUE(Events().IsProgressRewardClaimed(id, 0)) << "its claim stays";
+    EXPECT_EQ(Changes, (std::vector<bool>{true}));
+    EXPECT_EQ(PointResets, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredId, CWithdrawnLiveEventTest, testing::Bool(),

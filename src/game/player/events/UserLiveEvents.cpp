@@ -1,5 +1,6 @@
 #include "game/player/events/UserLiveEvents.h"
 
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -143,6 +144,22 @@ void CUserLiveEvents::RestoreSnapshot(const CSavedLiveEventsData& data)
     }
 }
 
+namespace UserLiveEventsDetail
+{
+
+/// The server always lists the player's records, empty when there are none: live events without that list are an
+/// answer the game cannot trust, so they are left out, and said so.
+bool HasRecords(const CLiveEventsDto* data)
+{
+    if (data && !data->EventsDataRecords())
+    {
+        Platform::LogWarning("live events: the server's answer has no list of the player's records; its events are ignored");
+    }
+    return data && data->EventsDataRecords();
+}
+
+} // namespace UserLiveEventsDetail
+
 void CUserLiveEvents::Setup(const CLiveEventsDto* data)
 {
     if (!_enabled)
@@ -153,7 +170,7 @@ void CUserLiveEvents::Setup(const CLiveEventsDto* data)
         return;
     }
     Clear();
-    if (!data || !data->EventsDataRecords())
+    if (!UserLiveEventsDetail::HasRecords(data))
     {
         return;
     }
@@ -164,7 +181,7 @@ void CUserLiveEvents::Setup(const CLiveEventsDto* data)
 
 void CUserLiveEvents::Sync(const CLiveEventsDto* data)
 {
-    if (!data || !data->EventsDataRecords())
+    if (!UserLiveEventsDetail::HasRecords(data))
     {
         return;
     }
