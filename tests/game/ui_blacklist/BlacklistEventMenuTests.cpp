@@ -331,6 +331,20 @@ TEST_F(CBlacklistEventMenuTest, WithNoBlacklistEventToShowTheCountdownStaysOffAn
     }
 }
 
+TEST_F(CBlacklistEventMenuTest, InItsLastChanceDaysTheMenuStaysOpenAndItsHeaderSaysTheEventIsFinished)
+{
+    StartEvent();
+    Open();
+    ASSERT_EQ(HeaderText(), std::string(InlineTimeIcon) + "  6d 00h");
+    Close();
+    // Past the end, before the end of the last chance: what was won can still be claimed here.
+    Player.Get<CServerTime>().Init(Now + 7 * Day);
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_EQ(HeaderText(), std::string(InlineDoneIcon) + "  Finished");
+    ExpectTextsFit(Menu().Object());
+}
+
 TEST_F(CBlacklistEventMenuTest, TheMainRewardsButtonAndTheRiflesButtonBothOpenTheTierDialogAndNotTheArmory)
 {
     StartEvent();

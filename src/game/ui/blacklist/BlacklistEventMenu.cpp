@@ -132,7 +132,12 @@ void CBlacklistEventMenu::RefreshHeaderTimer(bool online)
 std::string CBlacklistEventMenu::GetTimeText() const
 {
     const std::int64_t seconds = OrvaneEngine::CMath::CeilToLong(_countdownTimer->SecondsLeft());
-    return std::string(InlineTimeIcon) + "  " + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds > 0 ? seconds : 0, *_timeSpanProvider);
+    if (seconds <= 0)
+    {
+        // The last days, when what was won can still be claimed: a clock stuck at nought would look broken.
+        return std::string(InlineDoneIcon) + "  " + _translation->GetText(FinishedTextTranslationKey).value_or(FinishedTextTranslationKey);
+    }
+    return std::string(InlineTimeIcon) + "  " + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeSpanProvider);
 }
 
 std::string CBlacklistEventMenu::GetNoInternetText() const

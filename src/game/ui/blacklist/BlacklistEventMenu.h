@@ -34,6 +34,8 @@ class CBlacklistEventMenu final : public CMorvikMenu<CBlacklistEventMenu>
 {
 public:
     static constexpr const char* NoInternetTextTranslationKey = "Mission.Bonus.NoInternet";
+    /// In place of the time once the event has run out, through its last days of claims.
+    static constexpr const char* FinishedTextTranslationKey = "Generic.EventFinished";
 
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
@@ -47,8 +49,8 @@ public:
     void OnMenuCloseEnd() override;
 
     void OnMainRewardDialogButtonClicked();
-    /// The header: the time left by the server's clock, or that the game is offline; with no blacklist event to
-    /// count down to, the countdown stays off and the menu closes.
+    /// The header: the time left by the server's clock (once it has run out, that the event is finished), or that the
+    /// game is offline; with no blacklist event to count down to, the countdown stays off and the menu closes.
     void RefreshHeaderTimer();
     std::string GetTimeText() const;
     std::string GetNoInternetText() const;

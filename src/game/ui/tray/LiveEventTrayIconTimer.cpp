@@ -21,8 +21,6 @@ namespace Morvik
 
 namespace LiveEventTrayIconTimerDetail
 {
-/// The green tick before the word that says the event's time is up.
-constexpr const char* InlineDoneIcon = "<sprite name=\"icons/armory/tick\">";
 /// The icon and its text stand a blank apart, as on the headshot event's plate: with two, "No connection" overflows the
 /// plate at the least text size the game draws.
 constexpr const char* IconGap = " ";

@@ -17,6 +17,8 @@ namespace Morvik
 inline constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
 /// The crossed-out signal drawn in a text in place of what only a connection can tell.
 inline constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
+/// The green tick before the word that says an event's time is up.
+inline constexpr const char* InlineDoneIcon = "<sprite name=\"icons/armory/tick\">";
 
 /// Two parts of a time, always ("1d 04h", "3m 09s"), with the unit letters of the player's language; the letters
 /// follow a change of language.
