@@ -6,6 +6,7 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/uiwrappers/UiComponentCanvasGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
@@ -23,6 +24,7 @@
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/ui/blacklist/BlacklistEventHintCardTweener.h"
 #include "game/ui/blacklist/BlacklistEventMenuAnimator.h"
 #include "game/ui/blacklist/BlacklistEventOfflinePanel.h"
 #include "game/ui/blacklist/contracts/BlacklistEventContractCard.h"
@@ -427,6 +429,18 @@ TEST_F(CBlacklistEventMenuTest, AClaimBooksThePointsOnceStampsTheCardInPlaceAndO
     const std::set<std::shared_ptr<CContract>> last{shown.end() - 2, shown.end()};
     EXPECT_EQ(last, (std::set<std::shared_ptr<CContract>>{first, second})) << "both claimed contracts went to the end";
     EXPECT_EQ(Gains.size(), 2u);
+}
+
+TEST_F(CBlacklistEventMenuTest, TheHintCardsMarksBreatheFromTheFirstOpening)
+{
+    StartEvent();
+    Open();
+    const auto tweeners = Find<CBlacklistEventHintCardTweener>().Object().GetComponentsInChildren<OrvaneEngine::CTweener>();
+    ASSERT_EQ(tweeners.size(), 3u);
+    for (const auto* tweener : tweeners)
+    {
+        EXPECT_TRUE(tweener->IsRunning()) << tweener->Object().Parent()->Name();
+    }
 }
 
 TEST_F(CBlacklistEventMenuTest, EveryOpeningShowsTheTopOfTheList)
