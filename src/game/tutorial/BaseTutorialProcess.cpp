@@ -140,7 +140,13 @@ void CBaseTutorialProcess::FinishTutorial()
 ITutorialSequence& CBaseTutorialProcess::AddSequence(std::function<bool()> skipCondition)
 {
     auto sequence = std::make_unique<CTutorialSequence>(
-        *_eventBus, [this] { OnTaskStarted(); }, [this] { OnTaskCompleted(); }, std::move(skipCondition));
+        *_eventBus,
+        [this]
+        {
+            ++_tasksActed;
+            OnTaskStarted();
+        },
+        [this] { OnTaskCompleted(); }, std::move(skipCondition));
     ITutorialSequence& added = *sequence;
     _sequencesManager->AddSequence(std::move(sequence));
     return added;
@@ -171,6 +177,7 @@ void CBaseTutorialProcess::LockInput(bool blockBackButton, const std::vector<Pla
                                                      EInputLockLayer::Tutorial, std::move(objects), blockBackButton);
     _eventSystem->AddInputLocker(*_currentLockInput);
     _isLockAdded = true;
+    ++_locksTaken;
 }
 
 void CBaseTutorialProcess::UnlockInput()
@@ -196,6 +203,11 @@ void CBaseTutorialProcess::HideTutorialViewElements()
 Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset)
 {
     const auto token = CT();
+    const int step = _tasksActed;
+    // The pointing belongs to the step that asked for it: it ends with the run, and once the script has acted again
+    // (the control's screen opened by whatever way) it no longer points, waits or holds anything.
+    auto over = [this, token, step]
+    { return token.IsCancellationRequested() || State() != ETutorialStateId::Running || _tasksActed != step; };
     // A screen registers its controls when it is made, often before it shows them; a hidden icon takes no touch, so a
     // lock onto it would leave nothing to press.
     auto pressable = [this, id]
@@ -203,16 +215,31 @@ Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, Platf
         auto* rect = _rectsProvider->GetRect(id);
         return rect && rect->Object().ActiveInHierarchy() && Platform::CCanvasGroup::AllowsInteraction(rect->Object());
     };
-    co_await Platform::Until([token, pressable] { return token.IsCancellationRequested() || pressable(); });
-    if (State() != ETutorialStateId::Running || token.IsCancellationRequested())
+    while (true)
     {
-        co_return;
+        co_await Platform::Until([&over, &pressable] { return over() || pressable(); });
+        if (over())
+        {
+            co_return;
+        }
+        Platform::CRectTransform& rect = *_rectsProvider->GetRect(id);
+        LockInput(true, {&rect});
+        const int lock = _locksTaken;
+        _eventBus->Send(CShowTutorialHighlightSignal(rect, ETutorialHighlightRectType::Rectangle)
+                            .SetSizeOffset(highlightSizeOffset.x, highlightSizeOffset.y));
+        _eventBus->Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(rect)).SetAnchoredOffset(handOffset.x, handOffset.y));
+        // Held while the control can take the touch. One that hides or stops answering under the hand would leave
+        // the player nothing to press: the lock and the pointers go until it is back. A lock the script has since
+        // replaced or released is its own business.
+        auto ours = [this, lock] { return _locksTaken == lock && HasInputLock(); };
+        co_await Platform::Until([&over, &pressable, &ours] { return over() || !ours() || !pressable(); });
+        if (over() || !ours())
+        {
+            co_return;
+        }
+        UnlockInput();
+        HideTutorialViewElements();
     }
-    Platform::CRectTransform& rect = *_rectsProvider->GetRect(id);
-    LockInput(true, {&rect});
-    _eventBus->Send(CShowTutorialHighlightSignal(rect, ETutorialHighlightRectType::Rectangle)
-                        .SetSizeOffset(highlightSizeOffset.x, highlightSizeOffset.y));
-    _eventBus->Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(rect)).SetAnchoredOffset(handOffset.x, handOffset.y));
 }
 
 void CBaseTutorialProcess::SendTutorialFunnel(const std::string& stepName)

@@ -88,7 +88,8 @@ protected:
     void UnlockInput();
     void HideTutorialViewElements();
     /// Waits for the control to be there to press (registered, shown, not under a locked group), then lets only it
-    /// take a touch, with a rectangle highlight and the hand on it. A run that ends first points at nothing.
+    /// take a touch, with a rectangle highlight and the hand on it; should the control stop taking touches, the lock
+    /// and the pointers go until it is back. It ends with the run, and once the script's next task has acted.
     Platform::CTask<> PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset);
     void SendTutorialFunnel(const std::string& stepName);
 
@@ -104,6 +105,9 @@ private:
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _currentLockInput;
     bool _isLockAdded = false;
+    /// Counted so that a pointing can tell whether the script has moved on and whether the lock is still its own.
+    int _tasksActed = 0;
+    int _locksTaken = 0;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
     int _tutorialFunnelProgress = 0;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;

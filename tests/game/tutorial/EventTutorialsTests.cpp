@@ -265,6 +265,52 @@ TEST_F(CEventTutorialsTest, AnEventThatEndsMidTutorialCallsItsTutorialOffAndFree
     EXPECT_TRUE(Completed.empty());
 }
 
+TEST_F(CEventTutorialsTest, TheHandHoldsTheInputOnlyWhileItsIconTakesTouchesAndNotOnceTheScriptHasMovedOn)
+{
+    StartLiveEvent(ELiveEvent::ChristmasEvent);
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    Platform::CObject& icon = Rects.GetRect(ETutorialRect::LiveEventTrayIcon)->Object();
+    icon.SetActive(false);
+    CloseCommentator();
+    EXPECT_FALSE(Events->IsInputLocked()) << "nothing to press yet";
+    EXPECT_TRUE(HandsShown.empty());
+    icon.SetActive(true);
+    Frame();
+    EXPECT_TRUE(Events->IsInputLocked());
+    EXPECT_TRUE(HandOn(ETutorialRect::LiveEventTrayIcon));
+
+    // Hidden under the hand, the icon takes no touch and the lock would leave nothing to press: both go until it is back.
+    const std::size_t handsHidden = HandsHidden.size();
+    icon.SetActive(false);
+    Frame();
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_GT(HandsHidden.size(), handsHidden);
+    icon.SetActive(true);
+    Frame();
+    EXPECT_TRUE(Events->IsInputLocked());
+    EXPECT_EQ(HandsShown.size(), 2u);
+
+    SendAndStep(OrvaneEngine::CMenuOpenStartSignal(Id(EMenuId::ContractsMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::ExplanationMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::LiveEventExclusiveRewardMenu)));
+    ASSERT_TRUE(IsComplete(ETutorialType::LiveEventTutorial));
+    EndLiveEvent();
+
+    // While the icon is away the event's menu opens another way: the script goes on, and the icon's return later
+    // must not lock the input to it over the explanation.
+    StartLiveEvent(ELiveEvent::BlacklistEvent);
+    icon.SetActive(false);
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    CloseCommentator();
+    SendAndStep(OrvaneEngine::CMenuOpenEndSignal(Id(EMenuId::BlacklistEventMenu)));
+    ASSERT_EQ(Explanations.size(), 2u);
+    icon.SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_FALSE(Events->IsInputLocked()) << "the explanation must stay pressable";
+    EXPECT_EQ(HandsShown.size(), 2u);
+}
+
 TEST_F(CEventTutorialsTest, TheBlacklistTutorialHasItsOwnCommentatorAndEndsOnTheTierDialog)
 {
     StartLiveEvent(ELiveEvent::BlacklistEvent);
