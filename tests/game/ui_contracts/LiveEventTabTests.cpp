@@ -7,6 +7,7 @@
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/HintType.h"
+#include "game/messages/ui/MapSignals.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -15,6 +16,7 @@
 #include "game/ui/contracts/liveevent/ContractsLiveEventBanner.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressRewardCard.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
+#include "game/ui/goto/GoToSignals.h"
 #include "ContractsMenuFixture.h"
 
 #include <cmath>
@@ -253,6 +255,24 @@ TEST_F(CLiveEventTabTest, ThePinnedLastRewardLeavesWhenItsOwnCardScrollsInAndIts
     ASSERT_TRUE(Player.Get<CUserWeapons>().IsOwnedAtCurrentTier(ServerData::EWeaponId::Reindeer_Reaper));
     Track().RefreshInfoButtonVisibility();
     EXPECT_FALSE(Track().IsWeaponInfoButtonShown());
+}
+
+TEST_F(CLiveEventTabTest, ThePinnedRewardsInfoButtonShowsTheEventsRifleInTheArmory)
+{
+    StartEvent({10, 25, 50, 80, 120, 160, 200, 260});
+    std::vector<ServerData::EWeaponId> shown;
+    Player.Bus.Subscribe<CGoToArmoryToShowWeaponSignal>([&shown](const CGoToArmoryToShowWeaponSignal& signal)
+                                                        { shown.push_back(signal.Data().WeaponCfg->Id()); });
+    Player.Bus.AddTaskHandler<CMapTabContentRefreshMarkersTask>([](const CMapTabContentRefreshMarkersTask&) {});
+    Open(EContractType::LiveEvent);
+    ASSERT_TRUE(Track().IsWeaponInfoButtonShown());
+    Tap(WindowCentre(*Track().LastRewardCardStaticInstance().Object().FindPath("Reward/Info/TrackRifleInfo")));
+    Frames(1);
+    EXPECT_EQ(shown, std::vector<ServerData::EWeaponId>{ServerData::EWeaponId::Reindeer_Reaper});
+    // This scene has no armory to switch to.
+    Seconds(1.0f);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{"a background task failed: no HUD for the game mode MainMenu"});
+    Errors.Clear();
 }
 
 TEST_F(CLiveEventTabTest, TheQuestionExplainsTheHolidayEventAndTheBlacklistEventsTabLeadsToItsOwnMenu)
