@@ -263,9 +263,11 @@ TEST_F(CBlacklistTrackTest, AReachedRewardIsClaimedOnceThroughTheClaimPrizeMenuA
     const int cash = Soft(EValueEntity::SoftCurrency);
     const std::string shown = Card(0).Object().FindPath("Case/Reward/CountPlate/Count")->RequireComponent<CUiComponentText>().Text();
 
-    // A double tap asks once.
+    // A double tap asks once: the claim-prize menu takes the input, and a press that reached the card before it did
+    // finds the claim already asked for.
     TapButton(Card(0).ClaimButton());
     TapButton(Card(0).ClaimButton());
+    Card(0).OnClaimButtonClicked();
     ASSERT_EQ(ClaimRequests.size(), 1u);
     EXPECT_EQ(ClaimRequests[0].Context, EClaimPrizeContext::LiveEvent);
     EXPECT_EQ(ClaimRequests[0].RewardIndex, 0);
@@ -392,6 +394,7 @@ TEST_F(CBlacklistTrackTest, TheMainRewardIsLockedUntilTheBarIsFullThenClaimsItsR
     EXPECT_TRUE(main.ClaimButton().Object().ActiveSelf());
     TapButton(main.ClaimRewardButton());
     TapButton(main.ClaimRewardButton());
+    main.OnClaimClicked();
     ASSERT_EQ(ClaimRequests.size(), 2u);
     EXPECT_EQ(ClaimRequests[1].RewardIndex, 5);
     ASSERT_TRUE(ClaimRequests[1].Reward);
