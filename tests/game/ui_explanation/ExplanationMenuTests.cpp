@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/menus/MenuSignals.h"
 #include "engine/widgets/UiButton.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/TagValueEntity.h"
@@ -14,6 +15,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
@@ -29,11 +31,11 @@ namespace
 using namespace GameUiTests;
 using OrvaneEngine::EMenuState;
 
-/// The shipped explanation menu over the base scene, with the headshot event running, so that its pool holds a rifle.
-class CExplanationMenuTest : public CGameUiTest
+/// A base scene's test that can show the explanation menu: its pictures and the rifles' configurations it reads.
+class CExplanationSceneTest : public CGameUiTest
 {
 protected:
-    CExplanationMenuTest()
+    void AddSprites()
     {
         FillWeaponResourceConfigs(Player.Resources);
         TestSupport::AddSpriteFile(Ui.Sprites(), "headshot/queue/prize_light",
@@ -43,6 +45,16 @@ protected:
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("explanation/") + sprite,
                                        ContentPath(std::string("layouts/explanation/sprites/") + sprite + ".svg"));
         }
+    }
+};
+
+/// The shipped explanation menu over the base scene, with the headshot event running, so that its pool holds a rifle.
+class CExplanationMenuTest : public CExplanationSceneTest
+{
+protected:
+    CExplanationMenuTest()
+    {
+        AddSprites();
         LoadMenuScene({{EMenuId::ExplanationMenu, "explanation/explanation_menu"}});
         MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 10);
         Handler().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
@@ -77,6 +89,36 @@ protected:
 
 class CLargeExplanationMenuTest : public CLargeWindow<CExplanationMenuTest>
 {
+};
+
+/// The explanation menu with the player's top bar beside it.
+class CExplanationTopBarTest : public CExplanationSceneTest
+{
+protected:
+    CExplanationTopBarTest()
+    {
+        AddSprites();
+        AddMenuLayout(EMenuId::ExplanationMenu, "explanation/explanation_menu");
+        LoadScene("[]", R"(
+  - name: TopBar
+    components: [{type: CCanvasGroup}, {type: CPlayerTopBar, fields: {canvasGroup: "TopBar#CCanvasGroup"}}]
+)");
+        Frame();
+    }
+
+    CPlayerTopBar& TopBar() const { return Find<CPlayerTopBar>(); }
+    float TopBarAlpha() const { return TopBar().Object().RequireComponent<Platform::CCanvasGroup>().Alpha(); }
+    /// Opens the holiday event's explanation, lets it come in whole and leaves it by its button.
+    void ExplainAndLeave()
+    {
+        Player.Bus.Send(COpenExplanationMenuSignal(EHintType::LiveEventChristmas));
+        Seconds(3);
+        EXPECT_EQ(TopBarAlpha(), 0);
+        auto& menu = Find<CExplanationMenu>();
+        Tap(WindowCentre(menu.ActiveFooter()->ContinueButton().Object()));
+        Seconds(1);
+        EXPECT_EQ(menu.State(), EMenuState::Closed);
+    }
 };
 
 } // namespace
@@ -159,6 +201,24 @@ TEST_F(CExplanationMenuTest, AHintWithoutDataIsLoggedAndTheMenuCanStillBeLeft)
     EXPECT_FALSE(menu.Object().FindPath("Column/Row1")->ActiveSelf());
     Continue();
     EXPECT_EQ(menu.State(), EMenuState::Closed);
+}
+
+TEST_F(CExplanationTopBarTest, TheBarComesBackAfterTheExplanationAlsoWhenTheMenuBelowHidItForTheExplanationToo)
+{
+    // Opened from the map, the explanation puts back the bar it took away.
+    ExplainAndLeave();
+    EXPECT_TRUE(TopBar().IsVisible());
+    EXPECT_EQ(TopBarAlpha(), 1);
+
+    // The contracts menu's event tab hides the bar as the explanation starts opening over it and fades it back in as
+    // the explanation starts closing: the explanation must not take the bar away again then.
+    Player.Bus.Subscribe<OrvaneEngine::CMenuOpenStartSignal>([this](const OrvaneEngine::CMenuOpenStartSignal&)
+                                                             { TopBar().SetVisibleAnimated(false, 0, 0.16f); });
+    Player.Bus.Subscribe<OrvaneEngine::CMenuCloseStartSignal>([this](const OrvaneEngine::CMenuCloseStartSignal&)
+                                                              { TopBar().SetVisibleAnimated(true, 0.1f, 0.26f); });
+    ExplainAndLeave();
+    EXPECT_TRUE(TopBar().IsVisible());
+    EXPECT_EQ(TopBarAlpha(), 1);
 }
 
 TEST(ExplanationArrowScale, AnOverrideReplacesOnlyTheWidthAndZeroKeepsTheTemplates)

@@ -293,9 +293,11 @@ void CExplanationMenu::SkipAnimation()
 void CExplanationMenu::OnMenuCloseStart()
 {
     CMorvikMenuCore::OnMenuCloseStart();
-    if (auto* topBar = PlayerTopBar())
+    // Only a bar this menu took away comes back. One already away was hidden by the menu below (the contracts
+    // menu hides it for this one and fades it in again as this one starts closing), so this menu leaves it alone.
+    if (auto* topBar = PlayerTopBar(); topBar && _wasTopBarVisible)
     {
-        topBar->SetVisibleAnimated(_wasTopBarVisible, 0, 0);
+        topBar->SetVisibleAnimated(true, 0, 0);
     }
 }
 
