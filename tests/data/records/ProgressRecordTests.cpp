@@ -132,6 +132,14 @@ TEST(CLiveEventRecordTest, ScheduleProgressAndPendingClaims)
     EXPECT_FALSE(view.EventsData()[0].GeneratedProgressRewards().has_value());
     EXPECT_TRUE(view.EventsData()[0].ProgressRewardsChecksum().empty());
     EXPECT_TRUE(ReadWireText<CLiveEventsDto>("{}").EventsData().IsNull());
+    // A milestone's reward rule is one of the registered kinds; any other makes the whole schedule unreadable.
+    for (const std::string& type : {std::string("\"$type\":\"CLotteryRewardGeneratorDto\""), TypeOf("CFreeValueEntityDto")})
+    {
+        EXPECT_THROW(ReadWireText<CLiveEventsDto>(R"({"Events":[{"EventId":1,"ProgressRewards":[{"RequiredPoints":50,"RewardGenerator":{)" +
+                                                  type + "}}]}]}"),
+                     CWireError)
+            << type;
+    }
 }
 
 TEST(CFeatureRecordTest, ConstructedDefaultsThatAreNotZero)
