@@ -232,6 +232,32 @@ TEST_F(CContractToastTest, ANewerToastCutsTheOneOnScreenShortAndTheCardStaysItsO
     EXPECT_FALSE(Find<CContractsNotifier>().IsShowingCard());
 }
 
+TEST_F(CContractToastTest, AToastCutShortWhileItStillSlidesInStaysAwayAndTheNextStartsFromTheTop)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    Progress(daily, 4);
+    Frames(3);
+    ASSERT_GT(Card().CanvasGroup().Alpha(), 0);
+    // A menu opens while the card is still fading in: what was left of the fade must not bring it back.
+    Player.Bus.Send(OrvaneEngine::CMenuOpenStartSignal(static_cast<std::int32_t>(EMenuId::SettingsMenu)));
+    EXPECT_EQ(Finished, 1);
+    for (int step = 0; step < 6; ++step)
+    {
+        Seconds(0.1f);
+        EXPECT_EQ(Card().CanvasGroup().Alpha(), 0) << "after " << (step + 1) * 0.1f << " s";
+        EXPECT_FALSE(Card().CanvasGroup().Interactable());
+    }
+    EXPECT_EQ(CardY(), 100);
+    // The next toast slides in from the top again and shows its own count.
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots, 9, EValueEntity::HardCurrency, 25);
+    Progress(weekly, 10);
+    Frames(3);
+    EXPECT_GT(CardY(), 50);
+    Seconds(1.3f);
+    EXPECT_EQ(Card().CanvasGroup().Alpha(), 1);
+    EXPECT_EQ(Text("Bar/Count"), "10/10");
+}
+
 TEST_F(CContractToastTest, AToastWhoseTurnComesWhileSideContractToastsShowWaitsForThemToEnd)
 {
     const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);

@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/Slider.h"
@@ -95,6 +96,10 @@ void CContractNotifyCard::Construct()
 
 void CContractNotifyCard::HideNow()
 {
+    // A fade or bar still running from a show cut short would bring the card back.
+    auto& tweens = CTweenRunner::Current();
+    tweens.KillTweensOf(OrvaneEngine::CUiComponentTweenExtensions::TargetKey(&CanvasGroup()));
+    tweens.KillTweensOf(this);
     SetVisible(false);
     SetInteractable(false);
     _touchLock.SetHeld(false);
