@@ -2,6 +2,7 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
@@ -60,6 +61,7 @@ protected:
           - {type: CCanvas, fields: {overrideSorting: true, sortOrder: 1}}
           - {type: CGraphicRaycaster}
           - {type: CUiImage, fields: {color: "#222C38"}}
+          - {type: CUiButton}
       - include: contracts/toasts/side_contract_card
         name: MainMenuToast
       - include: contracts/toasts/side_contract_card
@@ -78,6 +80,7 @@ protected:
         {
             if (auto* map = root->FindPath("ToastCanvas/Map"))
             {
+                map->RequireComponent<CUiButton>().SetAction([this] { ++MapTaps; });
                 MapLock = std::make_unique<CInputLock>("MainMenuHud", EInputLockLayer::Menu, *map, false);
                 Resolve<OrvaneEngine::CEventSystem>().AddInputLocker(*MapLock);
             }
@@ -139,6 +142,8 @@ protected:
 
     MorvikTest::CFakeMenus Menus;
     std::unique_ptr<CInputLock> MapLock;
+    /// Touches that reached the screen under the cards.
+    int MapTaps = 0;
     CBlacklistContractRealtimeTracker Tracker{Modes, Player.Bus};
     int Started = 0;
     int Finished = 0;
@@ -154,8 +159,11 @@ TEST_F(CSideContractToastTest, ASideContractCompletedInAMissionShowsOverItAMomen
     const auto kills = Side(EContractId::GetXHeadshots);
     Progress(kills, 2);
     Progress(kills, 3);
+    // Held back for the 0.2 s (twelve frames) the shot that ends a mission has to say so, and shown as it runs out.
+    Frames(11);
     EXPECT_FALSE(Notifier().IsShowingCard());
-    Seconds(0.25f);
+    EXPECT_EQ(Started, 0);
+    Frames(2);
     ASSERT_TRUE(Notifier().IsShowingCard());
     // The contract toasts hold back from the first completion on.
     EXPECT_EQ(Started, 1);
@@ -165,9 +173,13 @@ TEST_F(CSideContractToastTest, ASideContractCompletedInAMissionShowsOverItAMomen
     EXPECT_EQ(Description("MissionToast"), "Land headshots");
     EXPECT_FALSE(Card("MissionToast").IsButtonInteractable());
     Shot("side_contract_toast_mission");
+    // The tap goes through to the play under the card, and the card stays.
     Tap(WindowCentre(Card("MissionToast").Object()));
+    EXPECT_EQ(MapTaps, 1);
     EXPECT_TRUE(Opened.empty());
     EXPECT_TRUE(Gotos.empty());
+    EXPECT_TRUE(Showing("MissionToast"));
+    EXPECT_FALSE(Card("MissionToast").IsButtonInteractable());
     Seconds(3);
     EXPECT_FALSE(Showing("MissionToast"));
     EXPECT_EQ(Finished, 1);
@@ -193,6 +205,7 @@ TEST_F(CSideContractToastTest, ACompletionByTheShotThatEndsTheMissionWaitsForAQu
     Shot("side_contract_toast_main_menu");
     // With no blacklist event running, the tap leads to the contracts menu's event tab.
     Tap(WindowCentre(Card("MainMenuToast").Object()));
+    EXPECT_EQ(MapTaps, 0);
     EXPECT_EQ(Gotos, std::vector<EContractType>{EContractType::LiveEvent});
     EXPECT_TRUE(Opened.empty());
     EXPECT_FALSE(Showing("MainMenuToast"));
