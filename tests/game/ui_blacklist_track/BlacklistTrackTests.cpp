@@ -343,6 +343,14 @@ TEST_F(CBlacklistTrackTest, ARewardCountUnlikeTheSlotsIsLoggedAndTheShorterListU
         }
         EXPECT_EQ(shown, c.Cards);
         EXPECT_NEAR(Bar().PointsToNormalized(c.Points.back() * 10), c.FullAt, 1e-5f);
+        // The rifle, the last reward, is claimable at its own points, though a bar with too few slots is full before.
+        GainPoints(c.Points.back() - 1 - Panel().GetCurrentPoints());
+        Seconds(1.5f);
+        EXPECT_EQ(MainReward().ResolveState(), EMainRewardState::InProgress) << c.Points.size() << " rewards";
+        GainPoints(1);
+        Seconds(1.5f);
+        EXPECT_EQ(MainReward().ResolveState(), c.FullAt < 1 ? EMainRewardState::InProgress : EMainRewardState::Claimable)
+            << c.Points.size() << " rewards";
         CloseMenu();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
+#include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
@@ -23,6 +24,8 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/blacklist/track/BlacklistEventProgressBar.h"
 
 namespace Morvik
@@ -101,11 +104,29 @@ EMainRewardState CBlacklistEventMainReward::ResolveState() const
     {
         return EMainRewardState::Claimed;
     }
-    if (_progressBar && _progressBar->CurrentProgress() >= ClaimableProgressThreshold)
+    if (_progressBar && _progressBar->CurrentProgress() >= ClaimableProgressThreshold && HoldsRequiredPoints())
     {
         return EMainRewardState::Claimable;
     }
     return EMainRewardState::InProgress;
+}
+
+int CBlacklistEventMainReward::CurrentPoints() const
+{
+    return _user->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::EventPoint)->Count();
+}
+
+bool CBlacklistEventMainReward::HoldsRequiredPoints() const
+{
+    // With more rewards than the bar has slots, the bar is full at a reward before the last: the rifle still waits for
+    // its own points.
+    if (!_activeEvent || _mainRewardIndex < 0)
+    {
+        return false;
+    }
+    const auto& rewards = _activeEvent->ProgressRewards();
+    const auto index = static_cast<std::size_t>(_mainRewardIndex);
+    return index < rewards.size() && CurrentPoints() >= rewards[index].RequiredPoints();
 }
 
 void CBlacklistEventMainReward::Repaint()

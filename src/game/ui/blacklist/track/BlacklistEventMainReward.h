@@ -64,6 +64,7 @@ public:
     /// Takes the active blacklist event when it has rewards; otherwise nothing is bound and nothing repaints.
     void BindActiveEvent();
     void Repaint();
+    /// Claimed once its claim is recorded; claimable once the bar is full and the player holds the rifle's points.
     EMainRewardState ResolveState() const;
     void ApplyState(EMainRewardState state);
     /// Hands the rifle to the claim-prize menu, once, when the reward is claimable and drawn.
@@ -77,6 +78,8 @@ public:
     Platform::CObject& StateView(EMainRewardState state) const;
 
 private:
+    int CurrentPoints() const;
+    bool HoldsRequiredPoints() const;
     std::shared_ptr<ServerData::IValueEntity> GeneratedReward() const;
     void RepaintReward();
     void SetClaimButtons(bool enabled);
