@@ -30,12 +30,6 @@
 namespace Morvik
 {
 
-namespace HeadshotEventTrayIconDetail
-{
-/// The project's inline icon for a missing connection, drawn in the text's own line.
-constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
-} // namespace HeadshotEventTrayIconDetail
-
 std::int64_t CHeadshotEventTrayIcon::CDeviceClock::GetTimestampInMs() const
 {
     return _localTime.GetCurrent();
@@ -292,7 +286,7 @@ std::string CHeadshotEventTrayIcon::Localized(const char* key) const
 
 std::string CHeadshotEventTrayIcon::NoInternetText() const
 {
-    return std::string(HeadshotEventTrayIconDetail::InlineNoConnectionIcon) + " " + Localized(NoInternetTextTranslationKey);
+    return std::string(InlineNoConnectionIcon) + " " + Localized(NoInternetTextTranslationKey);
 }
 
 void CHeadshotEventTrayIcon::WriteStaticText()

@@ -29,6 +29,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/text/TextDotsAnimator.h"
+#include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 
@@ -46,7 +47,6 @@ REGISTER_COMPONENT(CHeadshotQueueMenu);
 namespace HeadshotQueueMenuDetail
 {
 constexpr const char* SearchIcon = "<sprite name=\"headshot/queue/search\">";
-constexpr const char* NoConnectionIcon = "<sprite name=\"icons/no_connection\">";
 } // namespace HeadshotQueueMenuDetail
 
 void CHeadshotQueueMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
@@ -208,8 +208,7 @@ void CHeadshotQueueMenu::UpdatePlayerPosition()
     if (!IsOnline())
     {
         _queuePositionText->SetValue(
-            _translation->GetText("HeadshotEvent.QueuePosition", std::vector<std::string>{HeadshotQueueMenuDetail::NoConnectionIcon})
-                .value_or(""));
+            _translation->GetText("HeadshotEvent.QueuePosition", std::vector<std::string>{InlineNoConnectionIcon}).value_or(""));
         _progressSlider->SetValueWithoutNotify(0);
         return;
     }
