@@ -265,6 +265,27 @@ TEST_F(CEventTutorialsTest, AnEventThatEndsMidTutorialCallsItsTutorialOffAndFree
     EXPECT_TRUE(Completed.empty());
 }
 
+TEST_F(CEventTutorialsTest, ATutorialCalledOffWithItsEventPlaysItsWholeScriptWhenTheNextRunStarts)
+{
+    StartLiveEvent(ELiveEvent::ChristmasEvent);
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    CloseCommentator();
+    ASSERT_TRUE(HandOn(ETutorialRect::LiveEventTrayIcon));
+    EndLiveEvent();
+    Frame();
+    ASSERT_FALSE(Manager().IsRunning());
+
+    StartLiveEvent(ELiveEvent::ChristmasEvent);
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    ASSERT_EQ(Commentators.size(), 2u);
+    const std::size_t handsShown = HandsShown.size();
+    CloseCommentator();
+    EXPECT_EQ(HandsShown.size(), handsShown + 1);
+    EXPECT_TRUE(Events->IsInputLocked());
+    SendAndStep(OrvaneEngine::CMenuOpenStartSignal(Id(EMenuId::ContractsMenu)));
+    EXPECT_EQ(Explanations.size(), 1u);
+}
+
 TEST_F(CEventTutorialsTest, TheHandHoldsTheInputOnlyWhileItsIconTakesTouchesAndNotOnceTheScriptHasMovedOn)
 {
     StartLiveEvent(ELiveEvent::ChristmasEvent);
