@@ -108,6 +108,16 @@ TEST_F(CBlacklistEventRewardDialogTest, TheTiersFollowTheCampaignAndOnceTheRifle
     EXPECT_EQ(menu.TierText().Text(), "Tier " + std::to_string(std::max(held - tiers + 1, 1)) + "-" + std::to_string(held));
 }
 
+TEST_F(CBlacklistEventRewardDialogTest, APlayerWhoHoldsTheRifleFromAnEarlierRunStillSeesIt)
+{
+    // The draw gives such a player the rifle's stand-in in gold; the dialog still shows which rifle the track ends in.
+    User->Weapons().AddDynamicWeapon(EWeaponId::SRK_Nightfall, 2, false);
+    MorvikTest::StartBlacklistEvent(Player, *User, {15, 35, 65, 100, 140, 180});
+    auto& menu = Open();
+    EXPECT_TRUE(menu.Object().FindPath("Table/Board/Plate")->ActiveSelf());
+    EXPECT_EQ(menu.Object().FindPath("Table/Board/Plate/Name")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "Nightfall");
+}
+
 TEST_F(CLargeBlacklistEventRewardDialogTest, ItsTextsFitTheLargerWindow)
 {
     MorvikTest::StartBlacklistEvent(Player, *User, {15, 35, 65, 100, 140, 180});

@@ -418,6 +418,32 @@ TEST_F(CBlacklistTrackTest, TheMainRewardIsLockedUntilTheBarIsFullThenClaimsItsR
     Shot("blacklist_track_claimed");
 }
 
+TEST_F(CBlacklistTrackTest, APlayerWhoHoldsTheRifleSeesItOnTheTrackAndClaimsItsStandInGold)
+{
+    // From an earlier run of the event: the draw gives the rifle's stand-in in gold, and the case still shows the rifle.
+    User->Weapons().AddDynamicWeapon(ServerData::EWeaponId::SRK_Nightfall, 2, false);
+    const std::string id = StartEvent(ShippedPoints, false);
+    GainPoints(180);
+    OpenMenu();
+    auto& main = MainReward();
+    auto& name = main.Object().FindPath("Name")->RequireComponent<CUiComponentText>();
+    EXPECT_TRUE(name.Object().ActiveInHierarchy());
+    EXPECT_EQ(name.Text(), "Nightfall");
+    EXPECT_TRUE(main.Object().FindPath("MainRewardCase/Rifle")->ActiveInHierarchy());
+    ASSERT_EQ(main.ResolveState(), EMainRewardState::Claimable);
+    Shot("blacklist_track_rifle_held");
+    const int gold = Soft(EValueEntity::HardCurrency);
+    TapButton(main.ClaimButton());
+    Seconds(0.5f);
+    ASSERT_EQ(ClaimRequests.size(), 1u);
+    ASSERT_TRUE(ClaimRequests[0].Reward);
+    EXPECT_EQ(ClaimRequests[0].Reward->Id(), EValueEntity::HardCurrency);
+    ClaimOnPrizeMenu();
+    EXPECT_EQ(Soft(EValueEntity::HardCurrency), gold + 50);
+    EXPECT_EQ(main.ResolveState(), EMainRewardState::Claimed);
+    EXPECT_TRUE(User->LiveEvents().IsProgressRewardClaimed(id, 5));
+}
+
 TEST_F(CBlacklistTrackTest, WithoutABlacklistEventTheTrackIsHidden)
 {
     OpenMenu();

@@ -20,6 +20,7 @@
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/ui/blacklist/track/BlacklistEventMainReward.h"
 
 #include <algorithm>
 
@@ -104,10 +105,9 @@ std::string CBlacklistEventRewardDialogMenu::GetDisplayTierText() const
 
 void CBlacklistEventRewardDialogMenu::RepaintWeapon()
 {
-    auto& liveEvents = _user->LiveEvents();
-    const auto& active = liveEvents.ActiveEvent();
-    const auto data = active ? liveEvents.TryGetEventDataByInstanceId(active->InstanceId()) : nullptr;
-    const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr;
+    // The track's rifle is shown also to a player who holds it already and drew its stand-in in gold.
+    const auto& active = _user->LiveEvents().ActiveEvent();
+    const auto* weapon = active ? CBlacklistEventMainReward::FindTrackRifle(*_user, *active, *_weaponsConfig) : nullptr;
     const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
     if (_weaponPlate)
     {

@@ -14,6 +14,7 @@
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
 #include "data/values/TagValueEntity.h"
+#include "data/values/rewards/OwnedFallbackRewardGenerator.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
@@ -215,14 +216,7 @@ void CBlacklistEventMainReward::RepaintReward()
         return;
     }
     // The rifle on show is the track's own, also once it is owned and the draw gave its stand-in in gold.
-    const ServerData::CWeaponConfig* weapon = nullptr;
-    if (_activeEvent)
-    {
-        if (const auto data = _user->LiveEvents().TryGetEventDataByInstanceId(_activeEvent->InstanceId()))
-        {
-            weapon = data->GetWeaponRewardConfigOrDefault(*_weaponsConfig);
-        }
-    }
+    const ServerData::CWeaponConfig* weapon = _activeEvent ? FindTrackRifle(*_user, *_activeEvent, *_weaponsConfig) : nullptr;
     const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
     if (_weaponNameText)
     {
@@ -241,6 +235,22 @@ void CBlacklistEventMainReward::RepaintReward()
             _weaponImage->SetSprite(std::move(sprite));
         }
     }
+}
+
+const ServerData::CWeaponConfig* CBlacklistEventMainReward::FindTrackRifle(const CUser& user, const CLiveEvent& event,
+                                                                           const ServerData::CWeaponsConfigBase& weaponsConfig)
+{
+    if (const auto data = user.LiveEvents().TryGetEventDataByInstanceId(event.InstanceId()))
+    {
+        if (const auto* drawn = data->GetWeaponRewardConfigOrDefault(weaponsConfig))
+        {
+            return drawn;
+        }
+    }
+    const auto& rewards = event.ProgressRewards();
+    const auto* rule =
+        rewards.empty() ? nullptr : dynamic_cast<const ServerData::COwnedFallbackRewardGenerator*>(rewards.back().RewardGenerator().get());
+    return rule && rule->Reward() ? weaponsConfig.TryGetWeaponConfig(rule->Reward()->Id()) : nullptr;
 }
 
 void CBlacklistEventMainReward::OnContractUpdate(const CBlacklistEventContractUpdateSignal&)

@@ -28,6 +28,7 @@ struct CMenuOpenStartSignal;
 
 namespace ServerData
 {
+class CWeaponConfig;
 class CWeaponsConfigBase;
 class IValueEntity;
 } // namespace ServerData
@@ -69,6 +70,11 @@ public:
     void ApplyState(EMainRewardState state);
     /// Hands the rifle to the claim-prize menu, once, when the reward is claimable and drawn.
     void OnClaimClicked();
+
+    /// The rifle the event's track ends in: the one drawn for the player, or, for a player who holds it already and
+    /// drew its stand-in in gold, the one the last reward's rule names. None when the track ends in no rifle.
+    static const ServerData::CWeaponConfig* FindTrackRifle(const CUser& user, const CLiveEvent& event,
+                                                           const ServerData::CWeaponsConfigBase& weaponsConfig);
 
     bool HasBoundEvent() const { return _activeEvent != nullptr; }
     bool IsPendingClaim() const { return _pendingClaim; }
