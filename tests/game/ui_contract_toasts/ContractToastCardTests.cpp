@@ -187,6 +187,45 @@ TEST_F(CContractToastTest, AFinishedContractSlidesInCountsUpPopsItsClaimButtonWi
     EXPECT_FALSE(Card().IsVisible());
 }
 
+TEST_F(CContractToastTest, ATapOnAnEventsMainContractOpensTheBlacklistMenuOnlyForTheBlacklistEventAndTheEventTabForAnyOther)
+{
+    std::vector<EMenuId> opened;
+    Player.Bus.Subscribe<COpenMenuSignal>(*this, [&opened](const COpenMenuSignal& signal) { opened.push_back(signal.MenuId); });
+    const struct
+    {
+        ServerData::ELiveEvent Event;
+        bool OpensBlacklistMenu;
+    } cases[] = {{ServerData::ELiveEvent::ChristmasEvent, false}, {ServerData::ELiveEvent::BlacklistEvent, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(EnumName(c.Event));
+        RunLiveEvent(Player, *User, c.Event);
+        ASSERT_EQ(User->LiveEvents().ActiveEvent()->EventId(), c.Event);
+        opened.clear();
+        Gotos.clear();
+        // Finished, the same contract toasts again whatever was shown for its key before.
+        const auto main =
+            Contract(EContractType::LiveEvent, EContractId::CompleteAllEventContracts, 4, EValueEntity::HardCurrency, 40, true);
+        Progress(main, 10);
+        Seconds(1.3f);
+        Tap(WindowCentre(Card().Object()));
+        if (c.OpensBlacklistMenu)
+        {
+            EXPECT_EQ(opened, std::vector<EMenuId>{EMenuId::BlacklistEventMenu});
+            EXPECT_TRUE(Gotos.empty());
+            // This scene has no blacklist menu to open, and the menus say so.
+            EXPECT_EQ(Errors.Count("No menu reference with id 48"), 1);
+            Errors.Clear();
+        }
+        else
+        {
+            EXPECT_TRUE(opened.empty());
+            ASSERT_EQ(Gotos.size(), 1u);
+            EXPECT_EQ(Gotos[0].ContractType, EContractType::LiveEvent);
+        }
+    }
+}
+
 TEST_F(CContractToastTest, AMarkToastStaysNarrowWithoutAClaimButtonThenLeavesAndEndsItsTurn)
 {
     const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);

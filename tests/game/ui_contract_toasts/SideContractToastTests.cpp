@@ -211,6 +211,45 @@ TEST_F(CSideContractToastTest, ACompletionByTheShotThatEndsTheMissionWaitsForAQu
     EXPECT_FALSE(Showing("MainMenuToast"));
 }
 
+TEST_F(CSideContractToastTest, ATapOnTheMainMenuCardOpensTheBlacklistMenuOnlyForTheBlacklistEventAndTheEventTabForAnyOther)
+{
+    const struct
+    {
+        ServerData::ELiveEvent Event;
+        bool OpensBlacklistMenu;
+    } cases[] = {{ServerData::ELiveEvent::ChristmasEvent, false}, {ServerData::ELiveEvent::BlacklistEvent, true}};
+    int slot = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(EnumName(c.Event));
+        RunLiveEvent(Player, *User, c.Event);
+        ASSERT_EQ(User->LiveEvents().ActiveEvent()->EventId(), c.Event);
+        Opened.clear();
+        Gotos.clear();
+        Progress(Side(EContractId::UpgradeAnyWeaponXTimes, slot++), 3);
+        Seconds(0.5f);
+        ASSERT_TRUE(Showing("MainMenuToast"));
+        Tap(WindowCentre(Card("MainMenuToast").Object()));
+        EXPECT_EQ(MapTaps, 0);
+        EXPECT_FALSE(Showing("MainMenuToast"));
+        if (c.OpensBlacklistMenu)
+        {
+            EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::BlacklistEventMenu});
+            EXPECT_TRUE(Gotos.empty());
+            // This scene has no blacklist menu to open, and the menus say so.
+            EXPECT_EQ(Errors.Count("No menu reference with id 48"), 1);
+            Errors.Clear();
+        }
+        else
+        {
+            EXPECT_TRUE(Opened.empty());
+            EXPECT_EQ(Gotos, std::vector<EContractType>{EContractType::LiveEvent});
+        }
+        // No menu opens here to cut the card's time short: it runs out unseen.
+        Seconds(3);
+    }
+}
+
 TEST_F(CSideContractToastTest, EachContractIsToastedOnceAndOnlyWhenNoTutorialStandardToastOrMenuHoldsItBack)
 {
     const auto upgrades = Side(EContractId::UpgradeAnyWeaponXTimes);

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "engine/time/UnixTime.h"
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "support/ContentFolder.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
+#include "support/game/PlayerWorld.h"
 
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace ContractToastTests
 {
@@ -35,6 +47,25 @@ inline void AddToastSprites(Platform::CSpriteAtlas& sprites)
         TestSupport::AddSpriteFile(sprites, std::string("icons/") + icon, content(std::string("icons/") + icon + ".svg"));
     }
     TestSupport::AddSpriteFile(sprites, "ui/button_green", content("ui/button_green.svg"), Platform::vec4(32));
+}
+
+/// Switches live events on, connects, and makes an instance of that event, started a day ago, the active one.
+inline void RunLiveEvent(MorvikTest::CPlayerWorld& player, Morvik::CUser& user, ServerData::ELiveEvent kind)
+{
+    using namespace ServerData;
+    player.Remote.Overrides[Morvik::ERemoteConfigKey::LiveEventsEnabled] = "true";
+    player.Bus.Send(Morvik::CRemoteConfigFetchedSignal());
+    const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+    player.Connect(now);
+    constexpr std::int64_t day = MorvikTest::Day;
+    std::vector<CLiveEventProgressRewardDto> rewards;
+    rewards.emplace_back(
+        10, std::make_shared<CConstantRewardGeneratorDto>(std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, 300)));
+    const CLiveEventDto event(kind, 0, 0, now - 2 * day, now - day, now + 6 * day, now + 9 * day, std::move(rewards));
+    const std::string id = CLiveEventExtensions::GetInstanceId(event);
+    const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event}, std::vector<CLiveEventDataDto>{CLiveEventDataDto(id, {})},
+                                  std::vector<CLiveEventDataDto>{}, id);
+    user.LiveEvents().Sync(&schedule);
 }
 
 } // namespace ContractToastTests
