@@ -3,8 +3,11 @@
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/features/contracts/ContractsConfigBase.h"
+#include "services/ads/AdSignals.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/contracts/ContractsNotifier.h"
 #include "support/FakeCts.h"
 #include "support/game/FakeMenus.h"
@@ -88,6 +91,28 @@ TEST_F(CContractsNotifierTest, SideContractsOfAnEventAreNotToastedAndProgressInA
     EXPECT_EQ(Progress(main, 10), 1);
     World.Bus.Send(CBlacklistContractNotificationFinishedSignal());
     EXPECT_EQ(Queue.ActionsToExecute(), 2);
+}
+
+TEST_F(CContractsNotifierTest, NoToastStartsDuringAnAdvertOrOverTheContractsMenuWhoseClosingDropsWhatWaited)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteAnyMission);
+    World.Bus.Send(Tessaro::CAdStartedSignal(nullptr, Tessaro::EAdUnit::Rewarded));
+    EXPECT_EQ(Progress(daily, 4), 0);
+    World.Bus.Send(Tessaro::CAdSucceededSignal(nullptr, nullptr, Tessaro::EAdSuccessType::Standard, Tessaro::EAdUnit::Rewarded));
+    EXPECT_EQ(Queue.ActionsToExecute(), 1);
+    // Over the contracts menu the player sees the contracts themselves: what moved on meanwhile is not toasted later.
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots);
+    World.Bus.Send(OrvaneEngine::CMenuOpenStartSignal(static_cast<std::int32_t>(EMenuId::ContractsMenu)));
+    EXPECT_EQ(Progress(weekly, 10), 1);
+    EXPECT_TRUE(Notifier.IsInQueue(weekly->GetGuid()));
+    World.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::ContractsMenu)));
+    EXPECT_EQ(Notifier.QueuedCount(), 0);
+    World.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::ContractsMenu)));
+    EXPECT_EQ(Queue.ActionsToExecute(), 1);
+    // Another menu's closing leaves the queue as it was, and the next change is toasted.
+    World.Bus.Send(OrvaneEngine::CMenuOpenStartSignal(static_cast<std::int32_t>(EMenuId::SettingsMenu)));
+    World.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::SettingsMenu)));
+    EXPECT_EQ(Progress(daily, 6), 2);
 }
 
 } // namespace PopUpHandlersTests
