@@ -48,7 +48,8 @@ inline CTask<CPlayAdResponse> AnswerAdvert(std::shared_ptr<CCompletionSource<CPl
 class CContractsMenuTest : public CGameUiTest
 {
 protected:
-    CContractsMenuTest()
+    /// With the top bar and the explanation menu too, for what opens over the contracts.
+    explicit CContractsMenuTest(bool withTopBarAndExplanation = false)
     {
         TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
         Player.Remote.Overrides[ERemoteConfigKey::ContractsUnlockLevel] = "1";
@@ -56,7 +57,7 @@ protected:
         AddMenuLayout(EMenuId::ContractsMenu, "contracts/contracts_menu");
         AddLayout("mainmenu/marker_important");
         AddLayout("topbar/reward_particles");
-        LoadScene("[]", R"(
+        std::string roots = R"(
   - name: Markers
     components:
       - type: CMarkersFactory
@@ -65,7 +66,21 @@ protected:
     components: [{type: CRectTransform}, {type: CCanvas}]
     children:
       - {include: topbar/reward_particles, name: RewardParticles}
-)");
+)";
+        if (withTopBarAndExplanation)
+        {
+            AddMenuLayout(EMenuId::ExplanationMenu, "explanation/explanation_menu");
+            for (const char* sprite : {"backdrop", "arrow", "logo_headshot", "logo_christmas", "logo_blacklist"})
+            {
+                TestSupport::AddSpriteFile(Ui.Sprites(), std::string("explanation/") + sprite,
+                                           ContentPath(std::string("layouts/explanation/sprites/") + sprite + ".svg"));
+            }
+            // The bar's visibility is what counts here, not its fields.
+            roots += R"(  - name: TopBar
+    components: [{type: CCanvasGroup}, {type: CPlayerTopBar, fields: {canvasGroup: "TopBar#CCanvasGroup"}}]
+)";
+        }
+        LoadScene("[]", roots);
         Frame();
         Player.Bus.Subscribe<CEntitiesGainedSignal>(
             [this](const CEntitiesGainedSignal& signal)

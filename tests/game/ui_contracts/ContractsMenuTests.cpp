@@ -1,3 +1,7 @@
+#include "platform/ui/CanvasGroup.h"
+#include "game/messages/ui/HintType.h"
+#include "game/ui/explanation/ExplanationMenu.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "ContractsMenuFixture.h"
 
 #include <memory>
@@ -331,6 +335,34 @@ TEST_F(CContractsMenuTest, TheMainCardsGoPulsesTheOthersAndAGoalGoLeadsToTheMap)
     Tap(WindowCentre(CardOf(Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions)).GotoButton().Object()));
     Frames(1);
     EXPECT_EQ(mapGotos, 1);
+}
+
+/// The contracts menu with the top bar over it and the explanation menu, which opens over the event tab.
+class CContractsMenuUnderExplanationTest : public CContractsMenuTest
+{
+protected:
+    CContractsMenuUnderExplanationTest() : CContractsMenuTest(true) {}
+};
+
+TEST_F(CContractsMenuUnderExplanationTest, TheTopBarHidesUnderTheExplanationAndComesBackAfterIt)
+{
+    Connect();
+    auto& bar = Find<CPlayerTopBar>();
+    bar.SetVisible(true);
+    Open();
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    Player.Bus.Send(COpenExplanationMenuSignal(EHintType::LiveEventChristmas));
+    Seconds(0.5f);
+    ASSERT_EQ(Find<CExplanationMenu>().State(), EMenuState::Opened);
+    EXPECT_FALSE(bar.IsVisible());
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::ExplanationMenu));
+    Seconds(1.0f);
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_FLOAT_EQ(bar.Object().RequireComponent<Platform::CCanvasGroup>().Alpha(), 1);
+    // Still there once the contracts are closed, on the map.
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::ContractsMenu));
+    Seconds(1.0f);
+    EXPECT_TRUE(bar.IsVisible());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/infoviews/SimpleTooltip.h"
-#include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
@@ -37,7 +36,6 @@
 #include "game/ui/contracts/list/ContractsMenuTitleArea.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
 #include "game/ui/markers/badges/UiMarker.h"
-#include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
 #include <cstdint>
@@ -148,25 +146,8 @@ void CContractsMenu::Initialize()
                                                          CloseThisMenu();
                                                      }
                                                  });
-    // The explanation opens over this menu, and the top bar would stand over its heading.
-    bus.Subscribe<OrvaneEngine::CMenuOpenStartSignal>(*this,
-                                                      [this](const OrvaneEngine::CMenuOpenStartSignal& signal)
-                                                      {
-                                                          if (State() == OrvaneEngine::EMenuState::Opened && PlayerTopBar() &&
-                                                              signal.MenuId == static_cast<std::int32_t>(EMenuId::ExplanationMenu))
-                                                          {
-                                                              PlayerTopBar()->SetVisibleAnimated(false, 0, 0.16f);
-                                                          }
-                                                      });
-    bus.Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this,
-                                                       [this](const OrvaneEngine::CMenuCloseStartSignal& signal)
-                                                       {
-                                                           if (State() == OrvaneEngine::EMenuState::Opened && PlayerTopBar() &&
-                                                               signal.MenuId == static_cast<std::int32_t>(EMenuId::ExplanationMenu))
-                                                           {
-                                                               PlayerTopBar()->SetVisibleAnimated(true, 0.1f, 0.26f);
-                                                           }
-                                                       });
+    // The explanation that opens over this menu hides the top bar itself and puts back what it found. Hiding the bar
+    // here as well, on the same opening, would have it find the bar hidden and leave it so for the rest of the game.
     _timeFormatProvider = CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(*_translation);
 }
 
