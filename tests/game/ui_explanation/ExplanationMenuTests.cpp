@@ -15,7 +15,9 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/topbar/PlayerTopBar.h"
+#include "support/SceneTeardown.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
@@ -190,6 +192,30 @@ TEST_F(CExplanationMenuTest, SkipShowsEverythingAtOnceAndAnotherHintRebuildsTheR
     }
     EXPECT_FALSE(again.Object().FindPath("Column/Row4")->ActiveSelf());
     Shot("explanation_blacklist");
+}
+
+TEST_F(CExplanationMenuTest, ClosedWhileItOpensTheMenuStandsSettled)
+{
+    auto& menu = Open(EHintType::HeadshotMania, 0.3f);
+    ASSERT_TRUE(menu.IsAnimating());
+    Resolve<Morvik::CMenuManager>().TryEscapeCurrentMenu();
+    Seconds(0.5f);
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+    EXPECT_FALSE(menu.IsAnimating()) << "closing ends the opening";
+    for (const auto& row : menu.ActiveLayouts())
+    {
+        EXPECT_TRUE(Settled(*row));
+    }
+    // The scene then goes, as a restart takes it, and finds nothing of the opening left to end.
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+}
+
+TEST_F(CExplanationMenuTest, ASceneThatGoesWhileTheMenuOpensLogsNothing)
+{
+    ASSERT_TRUE(Open(EHintType::HeadshotMania, 0.3f).IsAnimating());
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 }
 
 TEST_F(CExplanationMenuTest, AHintWithoutDataIsLoggedAndTheMenuCanStillBeLeft)

@@ -21,6 +21,7 @@
 #include "game/ui/luckywheel/LuckyWheelRewardCard.h"
 #include "game/ui/luckywheel/LuckyWheelRotator.h"
 #include "support/LogCapture.h"
+#include "support/SceneTeardown.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 
@@ -386,6 +387,15 @@ TEST_F(CLuckyWheelTest, InThePreviewVariantALaterBoostedSpinWaitsForItsClaimAndT
     EXPECT_EQ(menu.State(), EMenuState::Closed);
     EXPECT_EQ(Player.LoadedMissions.size(), 1u);
     EXPECT_TRUE(premiumClaimed);
+}
+
+TEST_F(CLuckyWheelTest, ASceneThatGoesWhileTheWheelOpensLogsNothing)
+{
+    LoadWheelScene();
+    ASSERT_TRUE(TryOpen(SeventhMission()));
+    Seconds(0.15f);
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 }
 
 } // namespace LuckyWheelMenuTests

@@ -213,13 +213,12 @@ void CExplanationMenu::SetHeaderAlpha(float alpha)
 
 CTask<> CExplanationMenu::PlayAnimation()
 {
-    // However it ends, played out or skipped, everything stands at its full size.
+    // However it ends, played out, skipped or closed, everything stands at its full size.
     CScopeGuard finish(
         [this]
         {
-            ShowFinalState();
-            _skipAnimationButton->Object().SetActive(false);
             _animating = false;
+            ShowFinalState();
         });
     _animating = true;
     if (auto* footer = _activeFooterVariant.Get())
@@ -234,18 +233,16 @@ CTask<> CExplanationMenu::PlayAnimation()
     }
     // Unscaled: a tutorial may open it over a frozen mission.
     co_await DelayUnscaled(StartDelay);
+    // Each tween is owned by what it moves, so it goes with it.
     _animationTweens.push_back(
-        TweenFloat(*this, 0, 1, HeaderFadeDuration, [this](float alpha) { SetHeaderAlpha(alpha); }).SetEase(EEase::OutSine).SetUnscaled());
+        TweenFade(_headerImage->Object().RequireComponent<CCanvasGroup>(), 0, 1, HeaderFadeDuration).SetEase(EEase::OutSine).SetUnscaled());
     for (std::size_t i = 0; i < _activeLayouts.size(); ++i)
     {
-        CExplanationLayoutCard* row = _activeLayouts[i].Get();
+        CExplanationLayoutCard& row = *_activeLayouts[i];
         const float delay = static_cast<float>(i) * RowDuration;
-        _animationTweens.push_back(TweenFloat(*this, 0, 1, RowDuration, [row](float alpha) { row->CanvasGroup().SetAlpha(alpha); })
-                                       .SetDelay(delay)
-                                       .SetEase(EEase::InOutSine)
-                                       .SetUnscaled());
+        _animationTweens.push_back(TweenFade(row.CanvasGroup(), 0, 1, RowDuration).SetDelay(delay).SetEase(EEase::InOutSine).SetUnscaled());
         _animationTweens.push_back(
-            TweenScale(row->Object().Transform(), 1.0f, RowDuration).SetDelay(delay).SetEase(EEase::OutBack).SetUnscaled());
+            TweenScale(row.Object().Transform(), 1.0f, RowDuration).SetDelay(delay).SetEase(EEase::OutBack).SetUnscaled());
     }
     if (auto* footer = _activeFooterVariant.Get())
     {
@@ -265,7 +262,15 @@ void CExplanationMenu::ShowFinalState()
         tween.Kill();
     }
     _animationTweens.clear();
-    SetHeaderAlpha(1);
+    // A scene that goes takes the menu's children before the menu ends its opening: only what still stands is settled.
+    if (_skipAnimationButton)
+    {
+        _skipAnimationButton->Object().SetActive(false);
+    }
+    if (_headerImage)
+    {
+        SetHeaderAlpha(1);
+    }
     for (const auto& row : _activeLayouts)
     {
         if (row)
@@ -293,6 +298,8 @@ void CExplanationMenu::SkipAnimation()
 void CExplanationMenu::OnMenuCloseStart()
 {
     CMorvikMenuCore::OnMenuCloseStart();
+    // Closed while it opens, the menu stops opening and leaves settled.
+    SkipAnimation();
     // Only a bar this menu took away comes back. One already away was hidden by the menu below (the contracts
     // menu hides it for this one and fades it in again as this one starts closing), so this menu leaves it alone.
     if (auto* topBar = PlayerTopBar(); topBar && _wasTopBarVisible)

@@ -407,7 +407,8 @@ void CLuckyWheelMenu::AddAnimationLock()
 
 void CLuckyWheelMenu::RemoveAnimationLock()
 {
-    if (_animationInputLock)
+    // A scene that goes may take its event system, and the lock with it, before the menu's animation ends.
+    if (_animationInputLock && EventSystem)
     {
         Events().RemoveInputLocker(*_animationInputLock);
     }
@@ -444,7 +445,7 @@ CTask<> CLuckyWheelMenu::PlayOpenAnimation(CCancellationToken token)
         [this, &finished]
         {
             RemoveAnimationLock();
-            if (!finished)
+            if (!finished && ContentStands())
             {
                 SetOpenedState();
             }
@@ -465,12 +466,12 @@ CTask<> CLuckyWheelMenu::PlayOpenAnimation(CCancellationToken token)
     CCanvasGroup* root = _rootContent.Get();
     TweenFade(*root, 0.0f, 1.0f, 0.26f).SetEase(EEase::OutQuad);
     CCanvasGroup* headerGroup = _headerLogoContent.Group.Get();
-    CRectTransform* headerTransform = &header;
     CCanvasGroup* wheelGroup = _wheelContent.Group.Get();
     std::vector<CTask<>> parts;
     parts.push_back(Await(TweenFade(*headerGroup, 0.0f, 1.0f, 0.22f).SetEase(EEase::InOutSine)));
-    parts.push_back(Await(TweenFloat(*this, HeaderHiddenY, HeaderShownY, 0.25f, [headerTransform](float y)
-                                     { headerTransform->SetAnchoredPosition({headerTransform->AnchoredPosition().x, y}); })
+    // Owned by the header, so the tween goes with it.
+    parts.push_back(Await(TweenFloat(header, HeaderHiddenY, HeaderShownY, 0.25f,
+                                     [&header](float y) { header.SetAnchoredPosition({header.AnchoredPosition().x, y}); })
                               .SetEase(EEase::InOutSine)));
     parts.push_back(Await(TweenFade(*wheelGroup, 0.0f, 1.0f, 0.25f).SetEase(EEase::InOutSine)));
     parts.push_back(Await(TweenScale(_wheelContent.Transform->Object().Transform(), 1.0f, 0.4f).SetEase(EEase::OutBack)));
@@ -480,6 +481,13 @@ CTask<> CLuckyWheelMenu::PlayOpenAnimation(CCancellationToken token)
     }
     co_await WhenAll(std::move(parts)).CancelledBy(token);
     finished = true;
+}
+
+bool CLuckyWheelMenu::ContentStands() const
+{
+    // A scene that goes takes the menu's content before the menu, whose animations then end with nothing to settle.
+    return _rootContent && _footer && _headerLogoContent.Transform && _headerLogoContent.Group && _wheelContent.Group &&
+           _wheelContent.Transform;
 }
 
 void CLuckyWheelMenu::SetOpenedState()
@@ -499,7 +507,7 @@ CTask<> CLuckyWheelMenu::PlayFooterHide(CCancellationToken token)
     CScopeGuard hidden(
         [this, &finished]
         {
-            if (!finished)
+            if (!finished && _footer)
             {
                 _footer->OnHideAnimationInterrupted();
             }
@@ -514,7 +522,7 @@ CTask<> CLuckyWheelMenu::PlayWheelSwitch(CCancellationToken token)
     CScopeGuard shown(
         [this, &finished]
         {
-            if (!finished)
+            if (!finished && _footer)
             {
                 ShowFooterAtOnce();
             }

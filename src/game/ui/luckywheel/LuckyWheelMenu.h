@@ -126,6 +126,7 @@ private:
     void StopSpinSound();
 
     Platform::CTask<> PlayOpenAnimation(Platform::CCancellationToken token);
+    bool ContentStands() const;
     void SetOpenedState();
     Platform::CTask<> PlayFooterHide(Platform::CCancellationToken token);
     Platform::CTask<> PlayClaim(Platform::CCancellationToken token);
