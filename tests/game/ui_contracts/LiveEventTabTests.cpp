@@ -330,6 +330,23 @@ TEST_F(CLiveEventTabTest, TheEventTabGivesWayToTheDailyTabWhenItsEventEnds)
     EXPECT_FALSE(Track().IsVisible());
 }
 
+constexpr std::int64_t Now = MorvikTest::CPlayerWorld::StartUnixMs;
+constexpr std::int64_t Day = MorvikTest::Day;
+
+TEST_F(CLiveEventTabTest, InItsLastChanceTheEventTabStaysOpenAndSaysTheEventIsFinished)
+{
+    Schedule(ELiveEvent::ChristmasEvent, 0, Now - 10 * Day, Now - 9 * Day, Now - Day, Now + 2 * Day, {10, 25, 50});
+    ASSERT_TRUE(Events().ActiveEvent());
+    GainPoints(30);
+    Open(EContractType::LiveEvent);
+    Frames(2);
+    EXPECT_EQ(Menu().ContractType(), EContractType::LiveEvent);
+    EXPECT_TRUE(Tooltips.empty());
+    EXPECT_TRUE(Track().IsVisible());
+    EXPECT_EQ(Menu().TitleArea().Title(), std::string(CContractsMenuTitleArea::FinishedIcon) + " Finished");
+    Shot("contracts_event_last_chance");
+}
+
 class CEventTabRefusalTest;
 
 /// What the event tab says when it has no event to show, and that the tab shown stays.
@@ -367,9 +384,6 @@ TEST_P(CEventTabRefusalTest, SaysWhyAndKeepsTheTabShown)
     EXPECT_EQ(Tooltips, std::vector<std::string>{GetParam().Content});
     EXPECT_EQ(args, std::vector<std::vector<std::string>>{GetParam().Args});
 }
-
-constexpr std::int64_t Now = MorvikTest::CPlayerWorld::StartUnixMs;
-constexpr std::int64_t Day = MorvikTest::Day;
 
 INSTANTIATE_TEST_SUITE_P(
     CLiveEventTab, CEventTabRefusalTest,

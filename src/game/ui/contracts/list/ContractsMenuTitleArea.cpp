@@ -119,7 +119,7 @@ void CContractsMenuTitleArea::Repaint(EContractType type)
                 {
                     if (_countdown->SecondsLeft() <= 0)
                     {
-                        return _eventFinishedText;
+                        return Format("{0} {1}", FinishedIcon, _eventFinishedText);
                     }
                     return Format("{0} {1}: {2}", TimeIcon, _eventEndsInText, TimeText());
                 });

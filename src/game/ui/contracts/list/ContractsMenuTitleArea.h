@@ -45,6 +45,7 @@ class CContractsMenuTitleArea final : public Platform::CComponent, public Orvane
 public:
     static constexpr std::int64_t DayMs = 86'400'000;
     static constexpr const char* TimeIcon = "<sprite name=\"icons/clock\">";
+    static constexpr const char* FinishedIcon = "<sprite name=\"ui/markers/tick\">";
 
     CContractsMenuTitleArea();
     ~CContractsMenuTitleArea() override;
