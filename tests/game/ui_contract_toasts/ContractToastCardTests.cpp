@@ -297,6 +297,23 @@ TEST_F(CContractToastTest, AToastCutShortWhileItStillSlidesInStaysAwayAndTheNext
     EXPECT_EQ(Text("Bar/Count"), "10/10");
 }
 
+TEST_F(CContractToastTest, ANewerToastCuttingACountShortShowsOnlyItsOwnCount)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);
+    Progress(daily, 4);
+    // Half a second in, the daily count runs from 1 to 4 when the weekly contract's toast takes the card over.
+    Seconds(0.5f);
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots, 9, EValueEntity::HardCurrency, 25);
+    Progress(weekly, 10);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Frame();
+        EXPECT_EQ(Text("Bar/Count"), "9/10") << "frame " << frame;
+    }
+    Seconds(1);
+    EXPECT_EQ(Text("Bar/Count"), "10/10");
+}
+
 TEST_F(CContractToastTest, AToastWhoseTurnComesWhileSideContractToastsShowWaitsForThemToEnd)
 {
     const auto daily = Contract(EContractType::Daily, EContractId::CompleteXCampaignMissions, 1, EValueEntity::SoftCurrency, 500);

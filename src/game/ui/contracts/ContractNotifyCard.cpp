@@ -100,6 +100,7 @@ void CContractNotifyCard::HideNow()
     auto& tweens = CTweenRunner::Current();
     tweens.KillTweensOf(OrvaneEngine::CUiComponentTweenExtensions::TargetKey(&CanvasGroup()));
     tweens.KillTweensOf(this);
+    _countUp.Cancel();
     SetVisible(false);
     SetInteractable(false);
     _touchLock.SetHeld(false);
@@ -178,9 +179,10 @@ CTask<> CContractNotifyCard::PlayShowAnimation()
     TweenFloat(*this, slider->Value(), target, CountDuration, [slider](float value) { slider->SetValueWithoutNotify(value); })
         .SetUnscaled()
         .SetTarget(this);
-    CTweenExtensions::TweenValue(this, data->PrevProgress(), data->CurrentProgress(), CountDuration,
-                                 [this](int shown) { UpdateProgress(shown); }, 0, {})
-        .Forget();
+    // Held, so that a toast cut short stops counting on the card the next one repaints.
+    _countUp = CTweenExtensions::TweenValue(this, data->PrevProgress(), data->CurrentProgress(), CountDuration,
+                                            [this](int shown) { UpdateProgress(shown); }, 0, {});
+    _countUp.Forget();
     co_await DelayUnscaled(ClaimPopDelay);
     if (data->CanClaim())
     {

@@ -96,6 +96,7 @@ private:
     Platform::CRef<Platform::CRectTransform> _gotoButtonRectTransform;
 
     std::shared_ptr<CContractNotifyData> _data;
+    Platform::CTask<> _countUp;
     CToastTouchLock _touchLock;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
