@@ -1,4 +1,5 @@
 #include "engine/reset/ExitAppHandler.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/records/user/ServerUserDto.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "support/LogCapture.h"
@@ -21,6 +22,8 @@ struct SConnectAnswers
     std::atomic<ServerData::EBadGameVersionResponse> Verdict = ServerData::EBadGameVersionResponse::None;
     /// Every connect is answered that the account awaits deletion.
     std::atomic<bool> DeletionPending = false;
+    /// How many of the next requests that carry the session token are refused as carrying a stale one.
+    std::atomic<int> SessionRefusals = 0;
 };
 
 std::shared_ptr<ServerData::IHit> Refusal(EHit hit)
@@ -35,6 +38,10 @@ std::shared_ptr<ServerData::IHit> Refusal(EHit hit)
 /// A server that answers pings, and connects once it has refused the connect a given number of times.
 std::shared_ptr<ServerData::IHit> Answer(const ServerData::IHit& hit, SConnectAnswers& answers)
 {
+    if (dynamic_cast<const ServerData::CCommTokenBasedRequest*>(&hit) && answers.SessionRefusals.fetch_sub(1) > 0)
+    {
+        return std::make_shared<ServerData::CInvalidCommunicationTokenResponse>();
+    }
     if (hit.HitId() != static_cast<int>(EHit::ConnectRequest))
     {
         return std::make_shared<ServerData::CPingResponse>();
@@ -229,6 +236,34 @@ TEST_F(CServerConnectionTest, AfterALostSessionTheGameReconnectsEveryThreeSecond
 
     Boot.RunFor(10);
     EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), connects + 3) << "a connection made stops asking";
+}
+
+TEST_F(CServerConnectionTest, AConnectQueuedBehindASecondRefusedSessionRequestStaysQueuedAndConnects)
+{
+    CLockstepScope lockstep;
+    ASSERT_TRUE(Connect(60));
+    const int connects = Boot.Tcp.Count(EHit::ConnectRequest);
+    auto& status = Boot.Get<CConnectionStatus>();
+    TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
+
+    // The server has dropped the session. A change is refused; its sender tries again as soon as it hears of it, before
+    // the connect flow does, so the second change waits ahead of the connect and is refused in its turn.
+    Answers.SessionRefusals = 2;
+    auto& builder = Boot.Get<CHitBuilder>();
+    builder.GetBuilder(std::make_shared<ServerData::CModifiedDataBatchRequest>())
+        .SetExecuteImmediately()
+        .SetOnFail([&](EErrorCode) { builder.GetBuilder(std::make_shared<ServerData::CModifiedDataBatchRequest>()).BuildAndSend(); })
+        .BuildAndSend();
+    ASSERT_TRUE(Boot.RunUntil([&] { return status.Status() != EConnectionStatus::ServerConnected; }, 30))
+        << "the first refusal drops the session";
+    const double start = Boot.World.Scheduler.UnscaledTime();
+    ASSERT_TRUE(Boot.RunUntil([&] { return status.Status() == EConnectionStatus::ServerConnected; }, 30));
+
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ModifiedDataBatchRequest), 2) << "both changes were refused";
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), connects + 1) << "the queued connect left after the second refusal";
+    EXPECT_LT(Boot.World.Scheduler.UnscaledTime() - start, CServerConnectionHandler::ReconnectInterval) << "without a retry's pause";
+    EXPECT_EQ(log.Count(Platform::ELogSeverity::Error, ""), 0) << "no request was lost";
+    EXPECT_TRUE(Boot.Get<CConnectionStatusProvider>().ServerConnectionEstablished());
 }
 
 TEST_F(CServerConnectionTest, AGameResetEndsTheReconnectionSoTheNextBootConnectsAlone)

@@ -68,6 +68,26 @@ CHitRecords CHitsQueue::Clear()
     return removed;
 }
 
+CHitRecords CHitsQueue::ClearAllBut(const std::function<bool(const CHitRecord&)>& keep)
+{
+    std::lock_guard lock(_lock);
+    CHitRecords removed;
+    std::deque<std::shared_ptr<const CHitRecord>> kept;
+    for (auto& record : _records)
+    {
+        if (keep(*record))
+        {
+            kept.push_back(std::move(record));
+        }
+        else
+        {
+            removed.push_back(std::move(record));
+        }
+    }
+    _records = std::move(kept);
+    return removed;
+}
+
 CHitRecords CHitsQueue::GetNextRecordsGroupOrDefault()
 {
     std::lock_guard lock(_lock);
@@ -284,13 +304,29 @@ void CHitsDispatcher::ExpireSessionTokenTimeout()
 
 void CHitsDispatcher::Reset()
 {
+    Reset([](const CHitRecord&) { return false; });
+}
+
+void CHitsDispatcher::ResetAfterErrorReply()
+{
+    Reset([](const CHitRecord& record)
+          { return record.Hit && record.Hit->HitId() == static_cast<std::int32_t>(ServerData::EHit::ConnectRequest); });
+    if (!_hitsQueue.IsEmpty())
+    {
+        // The connect asked to leave at once when it came; the refused group in front of it has only delayed it.
+        ForceDispatch();
+    }
+}
+
+void CHitsDispatcher::Reset(const std::function<bool(const CHitRecord&)>& keep)
+{
     Breadcrumb("Hit dispatcher reset");
     {
         std::lock_guard lock(_lock);
         ++_resetGeneration;
     }
     _wake.notify_all();
-    CHitRecords dropped = _hitsQueue.Clear();
+    CHitRecords dropped = _hitsQueue.ClearAllBut(keep);
     if (!dropped.empty())
     {
         // Their senders would wait for good otherwise.
@@ -444,9 +480,15 @@ void CHitsDispatcher::SendNext(CHitRecords records)
         }
         const bool failed =
             !hits || std::ranges::any_of(*hits, [](const auto& hit) { return !hit || ServerData::IsErrorHit(hit->HitId()); });
-        if (!reply || failed)
+        if (!reply)
         {
             Reset();
+            _inFlight = false;
+            return;
+        }
+        if (failed)
+        {
+            ResetAfterErrorReply();
             _inFlight = false;
             return;
         }

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,8 @@ public:
     bool IsEmpty() const;
     /// Empties the queue and yields what it held.
     CHitRecords Clear();
+    /// Takes out every record but those the predicate keeps, which stay in their order; yields what it took.
+    CHitRecords ClearAllBut(const std::function<bool(const CHitRecord&)>& keep);
     /// Every record up to the next one that travels alone, or that one by itself; empty when nothing waits.
     CHitRecords GetNextRecordsGroupOrDefault();
 
@@ -126,6 +129,9 @@ public:
     void Flush();
     /// Drops what waits (each dropped record fails with ServerUnreachable) and ends the bad-version pause.
     void Reset();
+    /// A reset after the server answered with an error: a connect that waits stays queued, since the server is up
+    /// and a refused session is mended only by the new one the connect opens.
+    void ResetAfterErrorReply();
 
     /// Whether no group has come back without error for 20 minutes less the given minutes.
     bool IsSessionExpiredOrAboutToExpire(std::int64_t minutes) const;
@@ -139,6 +145,7 @@ private:
     };
 
     void OnApplicationPause(const CApplicationPauseSignal& signal);
+    void Reset(const std::function<bool(const CHitRecord&)>& keep);
     void Run();
     void StepInLockstep();
     void DispatchStep(bool forced);
