@@ -130,7 +130,9 @@ TEST_F(CContractsMenuTest, AClaimPaysOnceUnderADoubleTapAndADailyClaimAdvancesTh
     ASSERT_EQ(Claims.size(), 1u);
     EXPECT_EQ(Claims[0].ContractId, EContractId::GetXHeadshots);
     EXPECT_FALSE(Claims[0].IsVideoReward);
-    // The daily main contract and the weekly count of daily claims moved on by one each.
+    // The daily main contract and the weekly count of daily claims moved on by one each, in that order, and nothing else.
+    EXPECT_EQ(requests, (std::vector<std::pair<EContractId, int>>{{EContractId::CompleteAllDailyContractsXTimes, 1},
+                                                                  {EContractId::CompleteDailyContractXTimes, 1}}));
     const auto main = Contracts().GetContracts(EContractType::Daily).front();
     ASSERT_TRUE(main->IsMain());
     EXPECT_EQ(main->Progress(), 1);
