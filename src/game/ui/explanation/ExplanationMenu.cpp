@@ -300,8 +300,8 @@ void CExplanationMenu::OnMenuCloseStart()
     CMorvikMenuCore::OnMenuCloseStart();
     // Closed while it opens, the menu stops opening and leaves settled.
     SkipAnimation();
-    // Only a bar this menu took away comes back. One already away was hidden by the menu below (the contracts
-    // menu hides it for this one and fades it in again as this one starts closing), so this menu leaves it alone.
+    // Only a bar this menu took away comes back. One already away was hidden by the menu below (an event menu that
+    // hides it while it stands), which shows it again itself when it closes, so this menu leaves it alone.
     if (auto* topBar = PlayerTopBar(); topBar && _wasTopBarVisible)
     {
         topBar->SetVisibleAnimated(true, 0, 0);
