@@ -4,6 +4,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
+#include "services/ads/AdSignals.h"
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -307,6 +308,29 @@ TEST_F(CSideContractToastTest, AnAdvertsContractShowsOverTheMenuThatOfferedTheAd
         Seconds(3.5f);
         EXPECT_FALSE(Notifier().IsShowingCard());
     }
+}
+
+TEST_F(CSideContractToastTest, AnAdvertPutsTheCardOnScreenAwayForGoodAndTheNextShowsOnceItEnds)
+{
+    Progress(Side(EContractId::UpgradeAnyWeaponXTimes), 3);
+    Progress(Side(EContractId::CompleteXBossMissions, 1), 3);
+    Seconds(0.5f);
+    ASSERT_TRUE(Showing("MainMenuToast"));
+    EXPECT_EQ(Description("MainMenuToast"), "Upgrade any rifle");
+    Player.Bus.Send(Tessaro::CAdStartedSignal(nullptr, Tessaro::EAdUnit::Rewarded));
+    Frame();
+    EXPECT_FALSE(Showing("MainMenuToast"));
+    Seconds(1);
+    EXPECT_FALSE(Notifier().IsShowingCard());
+    EXPECT_EQ(Finished, 0);
+    Player.Bus.Send(Tessaro::CAdSucceededSignal(nullptr, nullptr, Tessaro::EAdSuccessType::Standard, Tessaro::EAdUnit::Rewarded));
+    Seconds(0.5f);
+    EXPECT_TRUE(Showing("MainMenuToast"));
+    EXPECT_NE(Description("MainMenuToast"), "Upgrade any rifle");
+    Seconds(3);
+    EXPECT_FALSE(Notifier().IsShowingCard());
+    EXPECT_EQ(Notifier().QueuedCount(), 0);
+    EXPECT_EQ(Finished, 1);
 }
 
 class CLargeSideContractToastTest : public CLargeWindow<CSideContractToastTest>
