@@ -251,6 +251,30 @@ TEST_F(CSideContractToastTest, ATapOnTheMainMenuCardOpensTheBlacklistMenuOnlyFor
     }
 }
 
+TEST_F(CSideContractToastTest, ACardStillWaitingWhenTheMissionEndsShowsOnTheMainMenuNotUnderTheResultScreen)
+{
+    EnterMissionMode();
+    Progress(Side(EContractId::GetXHeadshots), 3);
+    Seconds(0.25f);
+    ASSERT_TRUE(Notifier().IsShowingCard());
+    // A second contract done while the first card stands waits for it, and the mission ends meanwhile.
+    Progress(Side(EContractId::GetXMovingKills, 1), 3);
+    Seconds(0.25f);
+    EXPECT_EQ(Notifier().QueuedCount(), 1);
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
+    OpenMenu(EMenuId::MissionResultMenu);
+    Seconds(3);
+    EXPECT_FALSE(Notifier().IsShowingCard());
+    EXPECT_EQ(Notifier().QueuedCount(), 1);
+    // Back on a quiet main menu it shows there, and a tap on it is taken.
+    EnterMainMenu();
+    CloseMenus();
+    Seconds(0.5f);
+    ASSERT_TRUE(Showing("MainMenuToast"));
+    EXPECT_EQ(Description("MainMenuToast"), "Kill moving enemies");
+    EXPECT_TRUE(Card("MainMenuToast").IsButtonInteractable());
+}
+
 TEST_F(CSideContractToastTest, EachContractIsToastedOnceAndOnlyWhenNoTutorialStandardToastOrMenuHoldsItBack)
 {
     const auto upgrades = Side(EContractId::UpgradeAnyWeaponXTimes);

@@ -51,6 +51,8 @@ public:
 
     const std::shared_ptr<CContract>& Contract() const { return _contract; }
     bool IsRealtime() const { return _isRealtime; }
+    /// The mission it was done in has ended: it waits for a quiet main menu from now on.
+    void EndRealtime() { _isRealtime = false; }
     ServerData::EContractId ContractId() const;
     std::string GetGuid() const;
 

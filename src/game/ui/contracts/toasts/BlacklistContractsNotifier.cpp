@@ -10,6 +10,7 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "services/ads/AdSignals.h"
 #include "game/messages/economy/EconomySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
@@ -47,6 +48,7 @@ void CBlacklistContractsNotifier::Initialize()
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnMenuOpenStart);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnMenuCloseEnd);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnGameModeLoaded);
+    _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnMissionEnd);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnTutorialCompleted);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnAdStarted);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnAdSucceeded);
@@ -221,6 +223,15 @@ void CBlacklistContractsNotifier::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseE
 void CBlacklistContractsNotifier::OnGameModeLoaded(const CGameModeLoadedSignal&)
 {
     TryShowNext();
+}
+
+void CBlacklistContractsNotifier::OnMissionEnd(const CMissionEndSignal&)
+{
+    // The result screen stands over the mission's card, so a card still waiting would pass unseen under it.
+    for (const auto& data : _notifyDataList)
+    {
+        data->EndRealtime();
+    }
 }
 
 void CBlacklistContractsNotifier::OnTutorialCompleted(const CTutorialCompletedSignal&)

@@ -44,6 +44,7 @@ struct CBlacklistContractCompletedSignal;
 struct CContractNotificationFinishedSignal;
 struct CContractNotificationStartedSignal;
 struct CGameModeLoadedSignal;
+struct CMissionEndSignal;
 struct CTutorialCompletedSignal;
 
 /// Toasts each live event's side contract once, when it is completed: over the mission at once when the mission still
@@ -68,6 +69,7 @@ private:
     void OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal);
     void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
     void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
     void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
     void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
