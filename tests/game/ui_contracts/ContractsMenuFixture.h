@@ -63,7 +63,7 @@ protected:
       - type: CMarkersFactory
         fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
   - name: ParticlesCanvas
-    components: [{type: CRectTransform}, {type: CCanvas}]
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
     children:
       - {include: topbar/reward_particles, name: RewardParticles}
 )";

@@ -10,6 +10,7 @@
 #include "game/messages/ui/MapSignals.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/contracts/header/ContractsMenuHeader.h"
 #include "game/ui/contracts/header/ContractsMenuViewer.h"
@@ -17,8 +18,13 @@
 #include "game/ui/contracts/liveevent/LiveEventProgressRewardCard.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressionRewardsPanel.h"
 #include "game/ui/goto/GoToSignals.h"
+#include "game/ui/particles/EventPointParticleLook.h"
+#include "game/ui/particles/UiParticleModule.h"
+#include "game/ui/particles/UiParticlesManager.h"
+#include "game/ui/particles/targets/CurrencyFieldParticleTarget.h"
 #include "ContractsMenuFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -96,6 +102,28 @@ protected:
     }
     CLiveEventProgressionRewardsPanel& Track() { return Menu().ProgressionRewardsPanel(); }
     Card& CardAt(std::size_t index) { return *Track().ActiveCards().at(index); }
+    CCurrencyFieldParticleTarget& Counter()
+    {
+        return Track().Object().FindPath("Row/Points")->RequireComponent<CCurrencyFieldParticleTarget>();
+    }
+    CUiParticleModule& PointsModule()
+    {
+        return Find<CUiParticlesManager>().Object().FindPath("EventPoint")->RequireComponent<CUiParticleModule>();
+    }
+    int OwnedPoints() { return Player.Get<CUserOwnedValueEntities>().GetConsumable(EValueEntity::EventPoint)->Count(); }
+    /// The first of the event's own contracts (not its main one), completed.
+    std::shared_ptr<CContract> CompletedEventContract()
+    {
+        for (const auto& contract : Contracts().GetContracts(EContractType::LiveEvent))
+        {
+            if (!contract->IsMain())
+            {
+                Complete(contract->Id(), contract->MaxProgress(), EContractType::LiveEvent);
+                return contract->CanBeClaimed() ? contract : nullptr;
+            }
+        }
+        return nullptr;
+    }
 
     std::string InstanceId;
     std::vector<CEntitiesGainedSignal> TrackGains;
@@ -209,6 +237,94 @@ TEST_F(CLiveEventTabTest, AClaimByTouchPaysOnceUnderADoubleTapAndScrollsToTheNex
     EXPECT_EQ(TrackClaims, (std::vector<int>{1, 2}));
     EXPECT_EQ(Track().ScrollTargetIndex(), 1) << "with none left waiting, the last reached one";
     Shot("contracts_event_claimed");
+}
+
+TEST_F(CLiveEventTabTest, AClaimedContractsPointsFlyIntoTheCounterWhichHoldsThemBackAndTheBarsFollowIt)
+{
+    StartEvent({100, 200, 300});
+    const auto contract = CompletedEventContract();
+    ASSERT_TRUE(contract);
+    const auto reward = std::dynamic_pointer_cast<const ServerData::CConsumableValueEntity>(contract->Reward());
+    ASSERT_TRUE(reward && reward->Id() == EValueEntity::EventPoint);
+    const int paid = reward->Count();
+    ASSERT_GE(paid, 2) << "enough points to count up in steps";
+    // Points of earlier claims, so that this one's reach the first milestone exactly.
+    GainPoints(100 - paid);
+    Open(EContractType::LiveEvent);
+    std::vector<int> shown;
+    Counter().OnValueChanged().Subscribe([&shown](int value) { shown.push_back(value); });
+    EXPECT_EQ(Find<CEventPointParticleLook>().ShownSprite(), "icons/event_point_holiday") << "the event's own currency";
+    auto barAt = [](int points) { return static_cast<float>(points) / 100.0f * 180.0f + static_cast<float>(Card::FirstBarLead); };
+
+    auto& card = CardOf(contract);
+    ASSERT_TRUE(card.ClaimButton().Object().ActiveInHierarchy());
+    Tap(WindowCentre(card.ClaimButton().Object()));
+    // The card's second press (a touch again at that place would reach the next contract's go-to).
+    card.TryClaimRewards();
+    Frames(1);
+    EXPECT_EQ(OwnedPoints(), 100) << "booked at once, and once";
+    EXPECT_EQ(PointsModule().ActiveEmissions(), 1u);
+    EXPECT_GT(Counter().ParticlesOnTheWay(), 0);
+    EXPECT_EQ(Counter().ShownCount(), 100 - paid) << "the counter holds back what is in the air";
+    EXPECT_FALSE(CardAt(0).IsClaimMarkerShown()) << "the milestone waits for its points to land";
+    EXPECT_FLOAT_EQ(CardAt(0).ProgressBarWidth(), barAt(100 - paid));
+    // Midway the bar stands where the counter does.
+    Seconds(0.7f);
+    EXPECT_FLOAT_EQ(CardAt(0).ProgressBarWidth(), Counter().ShownCount() >= 100 ? 192 + Card::FirstBarLead : barAt(Counter().ShownCount()));
+    Shot("contracts_event_points_flying");
+
+    Seconds(3.0f);
+    EXPECT_EQ(Counter().ParticlesOnTheWay(), 0);
+    EXPECT_EQ(Counter().ShownCount(), 100);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 100 - paid);
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "it only counts up";
+    EXPECT_GT(shown.size(), 2u) << "a step a landing";
+    EXPECT_TRUE(CardAt(0).IsClaimMarkerShown());
+    EXPECT_FLOAT_EQ(CardAt(0).ProgressBarWidth(), 192 + Card::FirstBarLead);
+    EXPECT_FLOAT_EQ(CardAt(1).ProgressBarWidth(), 0);
+    EXPECT_EQ(OwnedPoints(), 100);
+    EXPECT_EQ(Gains.size(), 1u);
+    Shot("contracts_event_points_landed");
+}
+
+TEST_F(CLiveEventTabTest, WithTheCounterOffScreenEventPointsAreBookedAtOnceWithNothingFlying)
+{
+    StartEvent({10, 25, 50});
+    auto gain = [this](int count)
+    {
+        const auto points = ServerData::CConsumableValueEntity::EventPoint(count);
+        Player.Bus.Send(CEntitiesGainedSignal(ServerData::EEntityModificationSource::Contracts, "",
+                                              CRewardWithVisualSource{points, CRef<CObject>(Find<CUiParticlesManager>().Object())},
+                                              points));
+        Frames(1);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> places{
+        {"before the event tab was shown", [] {}},
+        {"on the daily tab", [this] { Open(EContractType::Daily); }},
+        {"with the menu closed",
+         [this]
+         {
+             Player.Bus.Send(CCloseMenuSignal(EMenuId::ContractsMenu));
+             Seconds(1.0f);
+         }},
+    };
+    int owned = 0;
+    Open(EContractType::Weekly);
+    for (const auto& [place, arrange] : places)
+    {
+        arrange();
+        gain(9);
+        owned += 9;
+        EXPECT_EQ(OwnedPoints(), owned) << place;
+        EXPECT_EQ(PointsModule().ActiveEmissions(), 0u) << place;
+    }
+    Open(EContractType::LiveEvent);
+    EXPECT_EQ(Counter().ShownCount(), owned) << "nothing held back waits for particles that never flew";
+    EXPECT_EQ(Counter().ParticlesOnTheWay(), 0);
+    EXPECT_TRUE(CardAt(0).IsClaimMarkerShown());
+    EXPECT_TRUE(CardAt(1).IsClaimMarkerShown());
 }
 
 TEST_F(CLiveEventTabTest, AMilestoneWithoutADrawnRewardPaysNothingAndStaysClaimable)

@@ -186,15 +186,15 @@ TEST_F(CParticlesTest, OnlyCountedCurrenciesFlyAndTargetsAreChosenWhenARequestSt
     manager.ClearTemporaryTarget(temporary);
 
     // A kind without a module is refused by name.
-    CCountingTarget stray(EParticleEntityId::EventPoint, {});
+    CCountingTarget stray(EParticleEntityId::None, {});
     try
     {
         manager.RegisterTarget(stray);
-        ADD_FAILURE() << "no module flies event points";
+        ADD_FAILURE() << "no module flies particles of no kind";
     }
     catch (const std::exception& error)
     {
-        EXPECT_STREQ(error.what(), "Module for particles EventPoint not found");
+        EXPECT_STREQ(error.what(), "Module for particles None not found");
     }
 }
 

@@ -33,7 +33,14 @@ protected:
     CContractsTrayIconTest()
     {
         AddMenuLayout(EMenuId::ContractsMenu, "contracts/contracts_menu");
-        LoadMainMenuScene();
+        // The event tab's points counter is where the event points' particles land.
+        AddLayout("topbar/reward_particles");
+        LoadMainMenuScene(R"(
+  - name: ParticlesCanvas
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/reward_particles, name: RewardParticles}
+)");
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
         CompleteTutorialMission();
         LoadMode(std::make_shared<CMainMenuGameMode>());

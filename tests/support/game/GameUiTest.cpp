@@ -487,7 +487,7 @@ void CGameUiTest::AddMainMenuHudLayout()
     }
 }
 
-CScene& CGameUiTest::LoadMainMenuScene()
+CScene& CGameUiTest::LoadMainMenuScene(const std::string& extraChildren)
 {
     AddMainMenuHudLayout();
     AddLayout("mainmenu/marker_important");
@@ -497,7 +497,7 @@ CScene& CGameUiTest::LoadMainMenuScene()
       - type: CMarkersFactory
         fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
                                {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+)" + extraChildren);
 }
 
 std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(bool duel)

@@ -117,8 +117,8 @@ protected:
     CScene& LoadMenuScene(std::initializer_list<std::pair<EMenuId, const char*>> menus);
     /// The main menu's HUD layout with the templates its installer loads.
     void AddMainMenuHudLayout();
-    /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for.
-    CScene& LoadMainMenuScene();
+    /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for, and extra roots.
+    CScene& LoadMainMenuScene(const std::string& extraChildren = "");
     const CJson& Include(std::string_view name) { return _templates.Include(name); }
     /// A file below the content folder.
     static std::string ContentPath(const std::string& path);

@@ -4,6 +4,7 @@
 #include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/sheetparticles/UiSheetParticleModule.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -13,6 +14,7 @@
 #include "game/ui/particles/sources/SimpleParticleSource.h"
 #include "game/ui/particles/sources/UiParticlesSourceProvider.h"
 #include "game/ui/particles/targets/SimpleParticleTarget.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 
 #include <stdexcept>
@@ -30,6 +32,26 @@ vec3 StartPoint(const CRectTransform& rect)
 {
     vec2 centre = rect.WorldRect().Center();
     return vec3(centre.x, centre.y, 0);
+}
+
+/// On screen: in no closed or half-open menu, under no switched-off canvas and no faded-out group.
+bool IsShown(CObject& object)
+{
+    if (!CUiVisibilityProbe(object).IsVisible())
+    {
+        return false;
+    }
+    for (CObject* at = &object; at; at = at->Parent())
+    {
+        for (const auto* group : at->GetComponents<CCanvasGroup>())
+        {
+            if (group->Alpha() <= 0)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace ParticleModuleDetail
@@ -57,7 +79,8 @@ void CUiParticleModule::Initialize()
     }
     _eventBus->Subscribe(this, &CUiParticleModule::OnGameModeDeactivated);
     auto fallback = _uiParticlesSourceProvider->FallbackSpendSource();
-    _defaultTarget = CParticleEnd<ICurrencyParticlesTarget>(std::make_shared<CSimpleParticleTarget>(_id, fallback));
+    _fallbackTarget = CParticleEnd<ICurrencyParticlesTarget>(std::make_shared<CSimpleParticleTarget>(_id, fallback));
+    _defaultTarget = _fallbackTarget;
     _defaultSourceForSpend = CParticleEnd<ICurrencyParticlesSource>(std::make_shared<CSimpleParticleSource>(_id, fallback));
 }
 
@@ -69,7 +92,22 @@ void CUiParticleModule::ClearTemporaryTarget(const ICurrencyParticlesTarget& tar
     }
 }
 
-void CUiParticleModule::Emit(const CEntityParticleData& data)
+bool CUiParticleModule::CanLandOn(const CParticleEnd<ICurrencyParticlesTarget>& target) const
+{
+    ICurrencyParticlesTarget* end = target.Get();
+    if (!end)
+    {
+        return false;
+    }
+    if (!_onlyToShownTarget)
+    {
+        return true;
+    }
+    CRef<CRectTransform> rect = end->TargetTransform();
+    return !(target == _fallbackTarget) && rect && ParticleModuleDetail::IsShown(rect->Object());
+}
+
+bool CUiParticleModule::Emit(const CEntityParticleData& data)
 {
     bool spending = data.UseType == EParticleDataUseType::Spending;
     OrvaneEngine::CUiSheetParticleModule& emitter = spending ? *_spendModule : *_defaultModule;
@@ -92,6 +130,10 @@ void CUiParticleModule::Emit(const CEntityParticleData& data)
     else
     {
         target = _defaultTarget;
+    }
+    if (!CanLandOn(target))
+    {
+        return false;
     }
     target.Get()->AwaitMoreParticles(count, entity->Count(), 1);
 
@@ -132,6 +174,7 @@ void CUiParticleModule::Emit(const CEntityParticleData& data)
     emission.AudioInterval = data.AudioParticleInterval;
     emission.Requested = count;
     _emissions[guid] = std::move(emission);
+    return true;
 }
 
 void CUiParticleModule::OnParticleSpawned(const SParticleModuleData& data)

@@ -70,8 +70,9 @@ public:
     void Initialize() override;
 
     EParticleEntityId Id() const { return _id; }
-    /// Flies one request's particles; throws for an entity that is not counted, before anything flies.
-    void Emit(const CEntityParticleData& data);
+    /// Flies one request's particles and says whether any flew: none do when the kind lands only on a field on
+    /// screen and none is, or when its field is gone. Throws for an entity that is not counted, before anything flies.
+    bool Emit(const CEntityParticleData& data);
 
     void SetDefaultTarget(ICurrencyParticlesTarget& target) { _defaultTarget = CParticleEnd<ICurrencyParticlesTarget>(&target); }
     void SetTemporaryTarget(ICurrencyParticlesTarget& target) { _temporaryTarget = CParticleEnd<ICurrencyParticlesTarget>(&target); }
@@ -104,7 +105,12 @@ private:
     void ReportUnstarted(OrvaneEngine::CUiSheetParticleModule& emitter);
     ICurrencyParticlesTarget* LandingTarget(const SEmission& emission) const;
 
+    bool CanLandOn(const CParticleEnd<ICurrencyParticlesTarget>& target) const;
+
     EParticleEntityId _id = EParticleEntityId::None;
+    /// Set for a kind whose only landing place is a field on one screen (the event points' counter): away from it
+    /// the points are booked with nothing flying, rather than flying to the middle of a screen that does not count them.
+    bool _onlyToShownTarget = false;
     /// When left unset, the provider of the manager above the module.
     Platform::COptionalRef<CUiParticlesSourceProvider> _uiParticlesSourceProvider;
     Platform::CRef<OrvaneEngine::CUiSheetParticleModule> _defaultModule;
@@ -115,10 +121,12 @@ private:
     CParticleEnd<ICurrencyParticlesSource> _defaultSourceForSpend;
     CParticleEnd<ICurrencyParticlesTarget> _temporaryTarget;
     CParticleEnd<ICurrencyParticlesTarget> _defaultTarget;
+    /// The landing point the module made for itself, kept to know it from a registered field.
+    CParticleEnd<ICurrencyParticlesTarget> _fallbackTarget;
     std::unordered_map<Platform::SUniqueId, SEmission> _emissions;
     int _audioThrottleCounter = 0;
 
-    AUTHORED_FIELDS(CUiParticleModule, _id, _uiParticlesSourceProvider, _defaultModule, _spendModule)
+    AUTHORED_FIELDS(CUiParticleModule, _id, _onlyToShownTarget, _uiParticlesSourceProvider, _defaultModule, _spendModule)
 };
 
 template <class T>

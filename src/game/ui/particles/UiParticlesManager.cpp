@@ -122,11 +122,14 @@ void CUiParticlesManager::RunRequest(const CEntityParticleData& data)
     {
         return;
     }
+    if (!module->Emit(data))
+    {
+        return;
+    }
     if (!data.AudioParticleInterval && _startParticlesAudioClip)
     {
         _audioManager->PlaySound2D(*_startParticlesAudioClip, false);
     }
-    module->Emit(data);
     _isRunning = true;
 }
 

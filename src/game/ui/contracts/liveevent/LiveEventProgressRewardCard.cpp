@@ -80,9 +80,13 @@ void CLiveEventProgressRewardCard::Setup(std::shared_ptr<CLiveEvent> parentEvent
 
 void CLiveEventProgressRewardCard::Repaint()
 {
+    Repaint(OwnedPoints());
+}
+
+void CLiveEventProgressRewardCard::Repaint(int points)
+{
     UpdateReward();
     UpdateRequiredPoints();
-    const int points = OwnedPoints();
     UpdateProgressBar(points);
     UpdateClaimStatus(points, true);
 }

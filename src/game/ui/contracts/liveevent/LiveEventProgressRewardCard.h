@@ -58,6 +58,8 @@ public:
                int startAmountPoints, int index, std::function<void()> onClaimed);
     /// Paints the reward and the threshold, and the bar and claim state for the points the player owns.
     void Repaint();
+    /// The same at the points the track shows, which hold back those still flying to its counter.
+    void Repaint(int points);
     void UpdateReward();
     void UpdateRequiredPoints();
     void UpdateProgressBar(int points);

@@ -20,6 +20,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/contracts/liveevent/LiveEventProgressRewardCard.h"
+#include "game/ui/particles/targets/CurrencyFieldParticleTarget.h"
 
 #include <algorithm>
 
@@ -58,20 +59,31 @@ void CLiveEventProgressionRewardsPanel::Initialize()
     _cardTemplate->Object().SetActive(false);
     _cardsPool =
         OrvaneEngine::CSimpleEnginePool::Create(*_instantiator, _cardTemplate.Get(), CRef<CObject>(_scrollRect->Content().Object()));
-    // Points that come while the track shows (a contract claimed under it) move its bars and claims on.
+    // The bars follow the counter as flying points land on it.
+    _particlesField->OnValueChanged().Subscribe(this, &CLiveEventProgressionRewardsPanel::OnValueChanged);
+    // Points that come with nothing flying (or gone again) move them on too, once the frame has shown whether
+    // any fly: the holding changes before its particles take off.
     _user->OwnedValueEntities()
         .GetOwnedEntity(ServerData::EValueEntity::EventPoint)
         ->OnValueChanged()
         .Connect(*this,
                  [this](const IOwnedValueEntity&)
                  {
-                     if (!_activeCards.empty())
+                     if (!_followPending)
                      {
-                         OnValueChanged(OwnedPoints());
+                         _followPending = true;
+                         FollowShownPointsAtEndOfFrame().OwnedBy(*this).Forget();
                      }
                  });
     _scrollRect->ValueChanged.Connect(*this, [this](vec2) { OnContentMove(); });
     _lastRewardTagButton->SetAction([this] { ScrollToLastReward(); });
+}
+
+CTask<> CLiveEventProgressionRewardsPanel::FollowShownPointsAtEndOfFrame()
+{
+    CScopeGuard done([this] { _followPending = false; });
+    co_await EndOfFrame();
+    OnValueChanged(ShownPoints());
 }
 
 void CLiveEventProgressionRewardsPanel::SetVisible(bool visible)
@@ -111,13 +123,14 @@ void CLiveEventProgressionRewardsPanel::RepaintRewards()
                    data->GeneratedProgressRewards() ? data->GeneratedProgressRewards()->size() : 0, count);
     }
     auto onClaimed = [this] { OnClaimed(); };
+    const int shown = ShownPoints();
     for (std::size_t i = 0; i + 1 < count; ++i)
     {
         auto& card = _cardsPool->Get<CLiveEventProgressRewardCard>();
         _activeCards.emplace_back(card);
         const int start = i == 0 ? 0 : rewards[i - 1].RequiredPoints();
         card.Setup(event, GeneratedReward(*data, i), rewards[i].RequiredPoints(), start, static_cast<int>(i), onClaimed);
-        card.Repaint();
+        card.Repaint(shown);
     }
     const std::size_t last = count - 1;
     const int lastStart = count == 1 ? 0 : rewards[last - 1].RequiredPoints();
@@ -125,7 +138,7 @@ void CLiveEventProgressionRewardsPanel::RepaintRewards()
     {
         card->Object().SetActive(true);
         card->Setup(event, GeneratedReward(*data, last), rewards[last].RequiredPoints(), lastStart, static_cast<int>(last), onClaimed);
-        card->Repaint();
+        card->Repaint(shown);
     }
     _activeCards.emplace_back(*_lastRewardCardInstance);
     RefreshInfoButtonVisibility();
@@ -165,7 +178,7 @@ void CLiveEventProgressionRewardsPanel::ClearRewards()
 void CLiveEventProgressionRewardsPanel::OnClaimed()
 {
     // Both copies of the last reward show its claim, whichever was pressed.
-    const int points = OwnedPoints();
+    const int points = ShownPoints();
     _lastRewardCardStaticInstance->UpdateClaimStatus(points, true);
     _lastRewardCardInstance->UpdateClaimStatus(points, true);
     RefreshInfoButtonVisibility();
@@ -313,9 +326,9 @@ bool CLiveEventProgressionRewardsPanel::IsWeaponInfoButtonShown() const
     return _weaponRewardInfoButtonWrapper->ActiveSelf();
 }
 
-int CLiveEventProgressionRewardsPanel::OwnedPoints() const
+int CLiveEventProgressionRewardsPanel::ShownPoints() const
 {
-    return _user->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::EventPoint)->Count();
+    return _particlesField->ShownCount();
 }
 
 } // namespace Morvik

@@ -35,6 +35,7 @@ class CWeaponsConfigBase;
 namespace Morvik
 {
 
+class CCurrencyFieldParticleTarget;
 class CLiveEventProgressRewardCard;
 class CUser;
 
@@ -62,7 +63,7 @@ public:
     void ScrollToLastReward();
     void ScrollToReward(CLiveEventProgressRewardCard& card, float duration);
     void OnContentMove();
-    /// The player's event points changed: bars and claim states follow them.
+    /// The counter shows these points: bars and claim states follow them as the flying points land.
     void OnValueChanged(int points);
     void RefreshInfoButtonVisibility();
     bool CanShowWeaponReward() const;
@@ -77,12 +78,15 @@ public:
     bool IsLastRewardPinned() const;
 
 private:
+    Platform::CTask<> FollowShownPointsAtEndOfFrame();
     Platform::CTask<> ScrollToRewardAsync(Platform::CRef<CLiveEventProgressRewardCard> card, float duration);
     void LayOutCards();
     void OnClaimed();
     Platform::CObject& PinnedRoot() const;
-    int OwnedPoints() const;
+    int ShownPoints() const;
 
+    /// The event points counter, which flying points land on.
+    Platform::CRef<CCurrencyFieldParticleTarget> _particlesField;
     Platform::CRef<CLiveEventProgressRewardCard> _cardTemplate;
     Platform::CRef<CLiveEventProgressRewardCard> _lastRewardCardInstance;
     Platform::CRef<CLiveEventProgressRewardCard> _lastRewardCardStaticInstance;
@@ -101,10 +105,11 @@ private:
 
     std::vector<Platform::CRef<CLiveEventProgressRewardCard>> _activeCards;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _cardsPool;
+    bool _followPending = false;
     int _scrollTargetIndex = -1;
     float _scrollTargetX = 0;
 
-    AUTHORED_FIELDS_EXTEND(CLiveEventProgressionRewardsPanel, CMonoPanel, _cardTemplate, _lastRewardCardInstance,
+    AUTHORED_FIELDS_EXTEND(CLiveEventProgressionRewardsPanel, CMonoPanel, _particlesField, _cardTemplate, _lastRewardCardInstance,
                            _lastRewardCardStaticInstance, _pinnedRoot, _weaponRewardInfoButtonWrapper, _lastRewardTagButton, _scrollRect,
                            _visibilityOffset, _contentEndPadding)
 };
