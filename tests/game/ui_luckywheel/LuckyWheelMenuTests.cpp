@@ -1,5 +1,6 @@
 #include "game/ui/luckywheel/LuckyWheelMenu.h"
 
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "data/campaign/CampaignConfig.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace LuckyWheelMenuTests
@@ -235,6 +237,57 @@ TEST_F(CLuckyWheelTest, TheShippedCurvesStopTheWheelOnTheWinningCardUnderThePoin
         EXPECT_GT(std::abs(rotator.SegmentRotation() - 30.0f), 8.0f) << round;
         EXPECT_LT(std::abs(rotator.SegmentRotation() - 30.0f), 29.0f) << round;
     }
+}
+
+TEST_F(CLuckyWheelTest, EveryPrizesWordsStayLevelWhereverTheWheelHoldsItsSegment)
+{
+    LoadWheelScene();
+    auto& menu = OpenWheel();
+    auto& rotator = menu.Rotator();
+    // The words of each card: its amount, its bonus name and its perk-time tabs, shown or not.
+    auto labels = [&menu]
+    {
+        std::vector<std::pair<int, const Platform::CObject*>> found;
+        for (const auto& card : menu.RewardCards())
+        {
+            for (const char* path : {"Currency/Amount", "Weapon/Name"})
+            {
+                found.emplace_back(card->Index(), card->Object().FindPath(path));
+            }
+            for (const char* layout : {"WeaponOne", "WeaponTwo", "WeaponThree"})
+            {
+                for (int bonus = 0; bonus < 3; ++bonus)
+                {
+                    if (const auto* tab = card->Object().FindPath(Platform::Format("Weapon/{0}/Bonus{1}/Tab", layout, bonus)))
+                    {
+                        found.emplace_back(card->Index(), tab);
+                    }
+                }
+            }
+        }
+        return found;
+    };
+    auto expectLevel = [&](const std::string& when)
+    {
+        for (const auto& [index, label] : labels())
+        {
+            ASSERT_NE(label, nullptr) << when;
+            const vec3 up = label->Transform().Up();
+            EXPECT_NEAR(up.x, 0.0f, 1e-3f) << when << ": card " << index << " " << label->Name();
+            EXPECT_NEAR(up.y, 1.0f, 1e-3f) << when << ": card " << index << " " << label->Name();
+        }
+    };
+    ASSERT_EQ(labels().size(), 6u * (2 + 1 + 2 + 3));
+    // At rest the lower half's cards stand upside down; their words do not.
+    EXPECT_LT(menu.RewardCards()[3]->Object().Transform().Up().y, -0.99f);
+    expectLevel("waiting");
+    rotator.StartSpin(*menu.RewardCards()[2], false);
+    Seconds(1.4f);
+    ASSERT_TRUE(rotator.IsProcessing());
+    expectLevel("spinning");
+    SpinToStop(rotator, 20.0f, true);
+    ASSERT_EQ(CardUnderPointer(menu), 2);
+    expectLevel("stopped");
 }
 
 TEST_F(CLuckyWheelTest, SkipInTheRunUpGoesStraightToTheSlowDownAtSkipSpeedAndLaterOnlyHurriesIt)

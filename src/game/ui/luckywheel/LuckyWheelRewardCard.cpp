@@ -318,6 +318,27 @@ void CLuckyWheelRewardCard::ClaimReward(bool isPremiumLuckyWheelReward)
     ScaleShownHolder();
 }
 
+void CLuckyWheelRewardCard::KeepLabelsLevel(Platform::quat level)
+{
+    for (const auto& text : {_currencyBonusText, _weaponBonusText})
+    {
+        if (text)
+        {
+            text->Object().Transform().SetRotation(level);
+        }
+    }
+    for (const SLuckyWheelWeaponBonusLayout* layout : {&_weaponOneLayout, &_weaponTwoLayout, &_weaponThreeLayout})
+    {
+        for (const auto& tab : layout->PerkExtendTimeTabs)
+        {
+            if (tab)
+            {
+                tab->Object().Transform().SetRotation(level);
+            }
+        }
+    }
+}
+
 void CLuckyWheelRewardCard::ScaleShownHolder()
 {
     auto& transform = ShownHolder().Transform();

@@ -4,6 +4,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "data/features/luckywheels/LuckyWheelConfig.h"
@@ -86,6 +87,10 @@ public:
     /// The won card's call for attention while the claim choice waits.
     void PulseCard(bool enabled);
     void PlayRewardParticle();
+    /// Sets the card's words (the amount, the bonus name, the perk-time tabs) to that world rotation, the wheel's
+    /// own level, so that none of them reads upside down or sideways wherever the turning wheel holds the card; the
+    /// icons turn with their segment.
+    void KeepLabelsLevel(Platform::quat level);
     /// The same bonuses by id, in the same order.
     bool HasBonuses(const ServerData::CLuckyWheelPrize& rewards) const;
     /// Books the prize: extends or boosts a running perk, grants a lone count bonus, else adds the bonus for the

@@ -204,6 +204,19 @@ void CLuckyWheelRotator::Rotate(float speed, float deltaTime)
     }
     _wheelRotation = _eulerRotation;
     _holder->Object().Transform().SetLocalEulerAngles(vec3(0.0f, 0.0f, _wheelRotation));
+    // The prizes' words stay level with the wheel's frame, which does not turn, so that a label on the lower half
+    // does not read upside down.
+    if (_parentMenu)
+    {
+        const quat level = Object().Transform().Rotation();
+        for (const auto& card : _parentMenu->RewardCards())
+        {
+            if (card)
+            {
+                card->KeepLabelsLevel(level);
+            }
+        }
+    }
 }
 
 void CLuckyWheelRotator::PlayTick()
