@@ -262,6 +262,11 @@ TEST_F(CParticlesTest, AFieldThatGoesWhileItsParticlesFlyIsLeftAlone)
     Object("TopBar/Soft").Destroy();
     Seconds(2);
     EXPECT_EQ(Module("SoftCurrency").ActiveEmissions(), 0u);
+    // With its field gone, a later gain is booked with nothing flying rather than told to a field that is not there.
+    Gain(EValueEntity::SoftCurrency, 5);
+    Frames(1);
+    EXPECT_EQ(Module("SoftCurrency").ActiveEmissions(), 0u);
+    EXPECT_FALSE(Find<CUiParticlesManager>().IsRunning());
 }
 
 } // namespace TopBarTests
