@@ -127,6 +127,9 @@ void CDriver::AddCommands()
         }
         double seconds = args.size() > 2 ? std::stod(args[2]) : 30.0;
         int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
+        // "!VALUE" waits until the field neither equals nor contains the value (or is absent).
+        const bool negated = args[1].size() > 1 && args[1][0] == '!';
+        const std::string wanted = negated ? args[1].substr(1) : args[1];
         for (int i = 0; i <= frames; ++i)
         {
             CJson state = State();
@@ -134,7 +137,8 @@ void CDriver::AddCommands()
             {
                 state.Set("touchable", TouchableButtons());
             }
-            if (const CJson* field = FindField(state, args[0]); field && Matches(*field, args[1]))
+            const CJson* field = FindField(state, args[0]);
+            if ((field && Matches(*field, wanted)) != negated)
             {
                 return state;
             }
