@@ -10,6 +10,7 @@
 #include "data/records/playmodes/PlayStylesDto.h"
 #include "data/records/weapons/PerksDto.h"
 #include "data/records/weapons/WeaponsDto.h"
+#include "support/LogCapture.h"
 #include "RecordTestSupport.h"
 
 using namespace ServerData;
@@ -132,14 +133,49 @@ TEST(CLiveEventRecordTest, ScheduleProgressAndPendingClaims)
     EXPECT_FALSE(view.EventsData()[0].GeneratedProgressRewards().has_value());
     EXPECT_TRUE(view.EventsData()[0].ProgressRewardsChecksum().empty());
     EXPECT_TRUE(ReadWireText<CLiveEventsDto>("{}").EventsData().IsNull());
-    // A milestone's reward rule is one of the registered kinds; any other makes the whole schedule unreadable.
-    for (const std::string& type : {std::string("\"$type\":\"CLotteryRewardGeneratorDto\""), TypeOf("CFreeValueEntityDto")})
+}
+
+TEST(CLiveEventRecordTest, AnEventWhoseMilestoneNamesAnUnknownRewardRuleIsLeftOutAndTheRestIsRead)
+{
+    const std::string good = "{" + TypeOf("CConstantRewardGeneratorDto") + ",\"Reward\":{" + TypeOf("CFreeValueEntityDto") + ",\"Id\":2}}";
+    // Not a reward rule at all, by an unknown name and by a class of another family.
+    for (const std::string& bad : {std::string("{\"$type\":\"CLotteryRewardGeneratorDto\"}"), "{" + TypeOf("CFreeValueEntityDto") + "}"})
     {
-        EXPECT_THROW(ReadWireText<CLiveEventsDto>(R"({"Events":[{"EventId":1,"ProgressRewards":[{"RequiredPoints":50,"RewardGenerator":{)" +
-                                                  type + "}}]}]}"),
-                     CWireError)
-            << type;
+        SCOPED_TRACE(bad);
+        TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+        const auto event = [&good](int id, int start, const std::string& second)
+        {
+            return "{\"EventId\":" + std::to_string(id) + ",\"StartTimeInMs\":" + std::to_string(start) +
+                   ",\"ProgressRewards\":[{\"RequiredPoints\":10,\"RewardGenerator\":" + good +
+                   "},{\"RequiredPoints\":50,\"RewardGenerator\":" + second + "}]}";
+        };
+        const auto read = ReadWireText<CLiveEventsDto>(
+            R"({"Events":[)" + event(1, 100, bad) + "," + event(2, 900, good) +
+            R"(],"EventsData":[{"EventInstanceId":"ChristmasEvent_100","ProgressRewardClaimStates":[true,false]}],)"
+            R"("PendingClaimEvents":[{"EventInstanceId":"ChristmasEvent_100","ProgressRewardClaimStates":[true]}],)"
+            R"("ActiveEventInstanceId":"ChristmasEvent_100"})");
+        ASSERT_TRUE(read.Events());
+        ASSERT_EQ(read.Events()->size(), 1u);
+        EXPECT_EQ(CLiveEventExtensions::GetInstanceId(read.Events()->front()), "BlacklistEvent_900");
+        EXPECT_EQ(read.Events()->front().ProgressRewards()->size(), 2u);
+        EXPECT_EQ(read.LeftOutEventInstanceIds(), std::vector<std::string>{"ChristmasEvent_100"});
+        // The player's records of the left-out instance are kept whole: its claims are not lost.
+        ASSERT_TRUE(read.EventsDataRecords());
+        ASSERT_EQ(read.EventsDataRecords()->size(), 1u);
+        EXPECT_EQ(read.EventsDataRecords()->front().EventInstanceId(), "ChristmasEvent_100");
+        EXPECT_EQ(read.EventsDataRecords()->front().ProgressRewardClaimStates(), (std::vector<bool>{true, false}));
+        ASSERT_TRUE(read.PendingClaimEvents());
+        EXPECT_EQ(read.PendingClaimEvents()->size(), 1u);
+        EXPECT_EQ(read.ActiveEventInstanceId(), "ChristmasEvent_100");
+        // One line, naming the instance and the place and kind that did not fit.
+        ASSERT_EQ(warnings.Lines().size(), 1u);
+        EXPECT_TRUE(warnings.Contains("ChristmasEvent_100")) << warnings.Lines()[0];
+        EXPECT_TRUE(warnings.Contains("ProgressRewards[1].RewardGenerator")) << warnings.Lines()[0];
+        EXPECT_TRUE(warnings.Contains(bad.find("Lottery") != std::string::npos ? "CLotteryRewardGeneratorDto" : "CFreeValueEntityDto"))
+            << warnings.Lines()[0];
     }
+    // Elsewhere an unknown kind still fails the read, as it always did.
+    EXPECT_THROW(ReadWireText<CLiveEventProgressRewardDto>(R"({"RewardGenerator":{"$type":"CLotteryRewardGeneratorDto"}})"), CWireError);
 }
 
 TEST(CFeatureRecordTest, ConstructedDefaultsThatAreNotZero)

@@ -135,7 +135,13 @@ public:
         {
             replies.push_back(answer(*hit));
         }
-        return ServerData::CResponsePacket(std::move(replies));
+        ServerData::CResponsePacket reply(std::move(replies));
+        if (!ReplyText)
+        {
+            return reply;
+        }
+        // Through the wire's text, as the game's transport reads it.
+        return ServerData::ReadWireText<ServerData::CResponsePacket>(ReplyText(ServerData::WriteWireText(reply)));
     }
 
     int Count(ServerData::EHit code) const
@@ -152,6 +158,9 @@ public:
     void SetPauseWaiter(std::function<bool(std::chrono::milliseconds)> waiter) override { _pauseWaiter = std::move(waiter); }
 
     std::atomic<bool> Unreachable = false;
+    /// When set, every reply travels as JSON text that this may change on its way, read as the game's transport reads
+    /// it. Set before the connection starts.
+    std::function<std::string(std::string)> ReplyText;
     /// Waited out only by a waiter that was given: by itself the fake answers at once.
     static constexpr std::chrono::milliseconds RetryPause{4000};
 

@@ -1,7 +1,17 @@
 #include "engine/reset/ExitAppHandler.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/user/ServerUserDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
+#include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/DialogSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "support/LogCapture.h"
 #include "support/services/RecordingSingular.h"
 #include "BootWorld.h"
@@ -24,6 +34,8 @@ struct SConnectAnswers
     std::atomic<bool> DeletionPending = false;
     /// How many of the next requests that carry the session token are refused as carrying a stale one.
     std::atomic<int> SessionRefusals = 0;
+    /// The live events of the connect answer's server part; set before connecting.
+    std::optional<ServerData::CLiveEventsDto> LiveEvents;
 };
 
 std::shared_ptr<ServerData::IHit> Refusal(EHit hit)
@@ -56,7 +68,7 @@ std::shared_ptr<ServerData::IHit> Answer(const ServerData::IHit& hit, SConnectAn
     }
     auto answer = std::make_shared<ServerData::CConnectResponse>();
     answer->BadGameVersionResponse = answers.Verdict;
-    answer->User = ServerData::CServerUserDto(ServerData::CIdentificationDto("public-7", "pub", ""), std::nullopt, std::nullopt,
+    answer->User = ServerData::CServerUserDto(ServerData::CIdentificationDto("public-7", "pub", ""), std::nullopt, answers.LiveEvents,
                                               ServerData::CUserAuthDto("session-token"), std::nullopt, "");
     answer->AuthData = ServerData::CAuthDataResponseDto("uid-7", std::vector<ServerData::EAuthType>{ServerData::EAuthType::DeviceId});
     answer->ServerTimeInMs = CPlayerWorld::StartUnixMs + 5000;
@@ -132,6 +144,57 @@ TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsRepo
     const std::vector<std::string> steps{"ServerEndPointFetched", "ServerPinged",         "ConnectedToServer",
                                          "SingularSetup",         "ServerResponseParsed", "MigrationHandled"};
     EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"), steps);
+}
+
+TEST_F(CServerConnectionTest, AConnectAnswerWithOneUnreadableLiveEventStillConnectsAndKeepsTheRest)
+{
+    using namespace ServerData;
+    Boot.World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    Boot.World.Bus.Send(CRemoteConfigFetchedSignal());
+    const std::int64_t now = CPlayerWorld::StartUnixMs + 5000;
+    const auto cash = [](int count)
+    {
+        return std::make_shared<CConstantRewardGeneratorDto>(
+            std::make_shared<CConsumableValueEntityDto>(EValueEntity::SoftCurrency, count));
+    };
+    // The running holiday event, whose second milestone reaches the game with a reward rule of no kind it knows, and the
+    // blacklist event announced after it.
+    const CLiveEventDto holiday(ELiveEvent::ChristmasEvent, 0, 0, now - 3 * Day, now - Day, now + 6 * Day, now + 9 * Day,
+                                std::vector<CLiveEventProgressRewardDto>{{10, cash(100)}, {50, cash(777)}});
+    const CLiveEventDto blacklist(ELiveEvent::BlacklistEvent, 0, 0, now + 8 * Day, now + 10 * Day, now + 17 * Day, now + 20 * Day,
+                                  std::vector<CLiveEventProgressRewardDto>{{10, cash(100)}});
+    const std::string holidayId = CLiveEventExtensions::GetInstanceId(holiday);
+    Answers.LiveEvents = CLiveEventsDto(std::vector<CLiveEventDto>{holiday, blacklist},
+                                        std::vector<CLiveEventDataDto>{CLiveEventDataDto(holidayId, std::vector<bool>{true, false})},
+                                        std::vector<CLiveEventDataDto>{}, holidayId);
+    Boot.Tcp.ReplyText = [](std::string text)
+    {
+        const std::size_t rule = text.rfind("CConstantRewardGeneratorDto", text.find("\"Count\":777"));
+        return rule == std::string::npos
+                   ? text
+                   : text.replace(rule, std::string_view("CConstantRewardGeneratorDto").size(), "CLotteryRewardGeneratorDto");
+    };
+    // Points the player won in the holiday event, before this start.
+    Boot.World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::EventPoint(40)));
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+
+    ASSERT_TRUE(Connect(60));
+    EXPECT_FALSE(Run.IsFaulted());
+    EXPECT_EQ(Connected, 1);
+    EXPECT_EQ(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::ServerConnected);
+    EXPECT_EQ(Boot.Get<MorvikTest::CRecordingSingular>().UserId(), "public-7") << "the rest of the answer is taken";
+    const auto& liveEvents = Boot.Get<CUser>().LiveEvents();
+    ASSERT_EQ(liveEvents.Events().size(), 1u);
+    EXPECT_EQ(liveEvents.Events().front()->InstanceId(), CLiveEventExtensions::GetInstanceId(blacklist));
+    EXPECT_EQ(liveEvents.ActiveEvent(), nullptr) << "the left-out event is closed";
+    // The player's claim in the left-out instance stays, to be taken up once the server sends the event readably.
+    const auto record = liveEvents.TryGetEventDataByInstanceId(holidayId);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(liveEvents.IsProgressRewardClaimed(holidayId, 0));
+    EXPECT_FALSE(liveEvents.IsProgressRewardClaimed(holidayId, 1));
+    EXPECT_EQ(Boot.Get<CUser>().OwnedValueEntities().GetConsumable(EValueEntity::EventPoint)->Count(), 40)
+        << "the points stay with the instance they were won in";
+    EXPECT_EQ(warnings.Count(Platform::ELogSeverity::Warning, holidayId + " is left out"), 1) << ::testing::PrintToString(warnings.Lines());
 }
 
 TEST_F(CServerConnectionTest, ASecondBootAfterARestartConnectsOverAConnectionThatIsStillUp)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ServerData
 {
@@ -113,6 +114,25 @@ private:
 
     WIRE_FIELDS_COMPILED_ONCE(CLiveEventDto, _eventId, _cycleIndex, _numCompletedNormalMissionsToUnlock, _upcomingStateStartTimeInMs,
                               _startTimeInMs, _endTimeInMs, _lastChanceClaimStateEndTimeInMs, _progressRewards)
+};
+
+/// An event schedule as the wire carries it: an array of instances, or none. Its instances are read one by one, and
+/// one that does not fit its record (a milestone whose reward rule is of no kind this game knows, say) is left out with
+/// a log line naming it and what did not fit, so that one bad instance closes only its own event, never the whole
+/// answer that carries it. The ids of those left out are kept beside the instances read; only the instances are written.
+class CLiveEventScheduleList final
+{
+public:
+    CNullableArray<CLiveEventDto> Events;
+    std::vector<std::string> LeftOutInstanceIds;
+};
+
+template <>
+struct SWireTraits<CLiveEventScheduleList>
+{
+    static bool IsDefault(const CLiveEventScheduleList& value) { return !value.Events; }
+    static Platform::CJson Write(const CLiveEventScheduleList& value);
+    static void Read(CLiveEventScheduleList& field, const Platform::CJson& value, CWireReadContext& context);
 };
 
 /// How events are identified and placed in time, for the server's events and the player model's alike.

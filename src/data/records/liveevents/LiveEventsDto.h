@@ -5,6 +5,7 @@
 #include "data/records/liveevents/LiveEventDto.h"
 
 #include <string>
+#include <vector>
 
 namespace ServerData
 {
@@ -29,7 +30,7 @@ public:
                    CNullableArray<CLiveEventDataDto> pendingClaimEvents, std::string activeEventInstanceId)
         : _pendingClaimEvents(std::move(pendingClaimEvents)),
           _eventsData(std::move(eventsData)),
-          _events(std::move(events)),
+          _events{std::move(events), {}},
           _activeEventInstanceId(std::move(activeEventInstanceId))
     {
     }
@@ -37,14 +38,16 @@ public:
     const CNullableArray<CLiveEventDataDto>& PendingClaimEvents() const { return _pendingClaimEvents; }
     /// The stored progress records; EventsData answers the same array through the view.
     const CNullableArray<CLiveEventDataDto>& EventsDataRecords() const { return _eventsData; }
-    const CNullableArray<CLiveEventDto>& Events() const { return _events; }
+    const CNullableArray<CLiveEventDto>& Events() const { return _events.Events; }
+    /// The instances of the schedule that did not fit their record and were left out when it was read.
+    const std::vector<std::string>& LeftOutEventInstanceIds() const { return _events.LeftOutInstanceIds; }
     CViewArray<ILiveEventData> EventsData() const override { return _eventsData; }
     const std::string& ActiveEventInstanceId() const override { return _activeEventInstanceId; }
 
 private:
     CNullableArray<CLiveEventDataDto> _pendingClaimEvents;
     CNullableArray<CLiveEventDataDto> _eventsData;
-    CNullableArray<CLiveEventDto> _events;
+    CLiveEventScheduleList _events;
     std::string _activeEventInstanceId;
 
     WIRE_FIELDS_COMPILED_ONCE(CLiveEventsDto, _pendingClaimEvents, _eventsData, _events, _activeEventInstanceId)

@@ -87,6 +87,7 @@ void CUserLiveEvents::Clear()
     _pendingClaimsMap.Clear();
     _activeEventInstanceId.reset();
     _eventPointInstanceId.reset();
+    _unreadInstanceIds.clear();
     _isInitializedFromServerData = false;
 }
 
@@ -205,6 +206,14 @@ void CUserLiveEvents::Sync(const CLiveEventsDto* data)
         for (const CLiveEventDto& dto : *data->Events())
         {
             listed.push_back(CLiveEventExtensions::GetInstanceId(dto));
+        }
+    }
+    std::erase_if(_unreadInstanceIds, [&listed](const std::string& id) { return std::ranges::find(listed, id) != listed.end(); });
+    for (const std::string& id : data->LeftOutEventInstanceIds())
+    {
+        if (std::ranges::find(_unreadInstanceIds, id) == _unreadInstanceIds.end())
+        {
+            _unreadInstanceIds.push_back(id);
         }
     }
     for (const auto& event : std::vector(_events))
@@ -432,6 +441,11 @@ void CUserLiveEvents::DeactivateCurrentEvent()
 void CUserLiveEvents::ResetEventPointsIfActiveInstanceChanged(const std::optional<std::string>& id)
 {
     if (id == _eventPointInstanceId)
+    {
+        return;
+    }
+    // An event closed because its instance came unreadable keeps its points until another event takes its place.
+    if (!id && _eventPointInstanceId && std::ranges::find(_unreadInstanceIds, *_eventPointInstanceId) != _unreadInstanceIds.end())
     {
         return;
     }

@@ -131,6 +131,9 @@ private:
     std::optional<ServerData::CLiveEventsDto> _deferredSyncData;
     /// The events the server listed last (its calendar, the same for every player), for a save set up after it.
     ServerData::CNullableArray<ServerData::CLiveEventDto> _lastServerEvents;
+    /// The instances the server last sent in a form the game could not read, until it lists them readably: such an
+    /// event is closed, not over, so the points won in it stay.
+    std::vector<std::string> _unreadInstanceIds;
     int _tickCounter = 0;
 };
 
