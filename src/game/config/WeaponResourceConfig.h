@@ -17,6 +17,11 @@ namespace Platform
 class CMaterial;
 } // namespace Platform
 
+namespace OrvaneEngine
+{
+class ITranslation;
+} // namespace OrvaneEngine
+
 namespace Morvik
 {
 
@@ -74,6 +79,10 @@ struct CWeaponResourceConfig
     /// The bundled content it needs: the gameplay rifle, then the armory rifle (its icons are atlas sprites).
     std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const { return {&GameplayWeaponPrefab, &ArmoryWeaponPrefab}; }
 };
+
+/// The rifle's name in the player's language; empty without a look. A name missing from the texts shows its raw key,
+/// as the game's other texts asked for by key in code do, so that the fault is seen on screen rather than hidden.
+std::string WeaponDisplayName(const OrvaneEngine::ITranslation& translation, const CWeaponResourceConfig* look);
 
 /// What shows one weapon stat: its icon and the glyph that stands for it inside a text (atlas sprites).
 struct CWeaponStatResourceConfig

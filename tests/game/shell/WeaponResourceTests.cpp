@@ -4,6 +4,8 @@
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/events/Event.h"
+#include "engine/translation/ITranslation.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/WeaponsConfig.h"
@@ -20,7 +22,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -234,6 +238,40 @@ TEST_F(CWeaponResourceTest, HeavyRiflesAreSlowerAndHarderHittingAndSelfLoadersFa
     // Rifles of one calibre share one cartridge.
     EXPECT_EQ(Resources.GetWeaponConfig(EWeaponId::M83A1_Neon)->Ammo, heavy.Ammo);
     EXPECT_NE(bolt.Ammo, heavy.Ammo);
+}
+
+/// Knows the texts it is given, in English, and nothing else.
+class CTableTranslation final : public OrvaneEngine::ITranslation
+{
+public:
+    explicit CTableTranslation(std::map<std::string, std::string, std::less<>> texts) : _texts(std::move(texts)) {}
+    OrvaneEngine::ELanguageCode SystemLanguage() const override { return OrvaneEngine::ELanguageCode::En; }
+    OrvaneEngine::ELanguageCode CurrentLanguage() const override { return OrvaneEngine::ELanguageCode::En; }
+    OrvaneEngine::CEvent<OrvaneEngine::ITranslation>& OnLanguageChanged() override { return _changed; }
+    std::optional<std::string> GetText(std::string_view key) const override
+    {
+        const auto found = _texts.find(key);
+        return found == _texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    std::optional<std::string> GetText(std::string_view key, std::span<const std::string>) const override { return GetText(key); }
+    void SetLanguage(OrvaneEngine::ELanguageCode) override {}
+
+private:
+    std::map<std::string, std::string, std::less<>> _texts;
+    OrvaneEngine::CEvent<OrvaneEngine::ITranslation> _changed{"texts"};
+};
+
+TEST(WeaponDisplayNameTest, TranslatesTheNameShowsAMissingOnesKeyAndNothingWithoutALook)
+{
+    const CTableTranslation translation({{"Weapon.Name.Known", "Marsh Hawk"}});
+    CWeaponResourceConfig known;
+    known.DisplayName = "Weapon.Name.Known";
+    CWeaponResourceConfig missing;
+    missing.DisplayName = "Weapon.Name.Missing";
+
+    EXPECT_EQ(WeaponDisplayName(translation, &known), "Marsh Hawk");
+    EXPECT_EQ(WeaponDisplayName(translation, &missing), "Weapon.Name.Missing");
+    EXPECT_EQ(WeaponDisplayName(translation, nullptr), "");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void CHeadshotManiaWeaponRewardDisplay::Refresh()
     {
         _weaponImage->SetSprite(std::move(sprite));
     }
-    _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
+    _weaponNameText->SetValue(WeaponDisplayName(*_translation, look));
 }
 
 } // namespace Morvik

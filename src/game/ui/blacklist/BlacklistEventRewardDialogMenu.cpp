@@ -113,23 +113,7 @@ void CBlacklistEventRewardDialogMenu::RepaintWeapon()
     {
         _weaponPlate->SetActive(look != nullptr);
     }
-    if (_weaponNameText)
-    {
-        _weaponNameText->Object().SetActive(look != nullptr);
-        if (look)
-        {
-            _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
-        }
-    }
-    if (_weaponImage)
-    {
-        auto sprite = look ? LoadSpriteOrDefault(look->Icon) : nullptr;
-        _weaponImage->Object().SetActive(sprite != nullptr);
-        if (sprite)
-        {
-            _weaponImage->SetSprite(std::move(sprite));
-        }
-    }
+    CBlacklistEventMainReward::ShowRifle(look, *_translation, _weaponNameText, _weaponImage);
 }
 
 OrvaneEngine::CUiComponentText& CBlacklistEventRewardDialogMenu::TierText() const

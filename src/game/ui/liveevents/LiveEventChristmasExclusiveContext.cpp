@@ -59,7 +59,7 @@ void CLiveEventChristmasExclusiveContext::Repaint()
     _weaponImage->SetSprite(LoadSpriteOrDefault(_weaponSprite));
     if (_weaponNameText)
     {
-        _weaponNameText->SetValue(_translation->GetText(weapon->DisplayName).value_or(""));
+        _weaponNameText->SetValue(WeaponDisplayName(*_translation, weapon));
     }
 }
 

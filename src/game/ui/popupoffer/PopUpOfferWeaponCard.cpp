@@ -42,7 +42,7 @@ bool CPopUpOfferWeaponCard::Setup(std::shared_ptr<const ServerData::IValueEntity
     }
     _entity = std::move(entity);
     SetVisible(true);
-    _nameText->SetValue(_translation->GetText(_modelConfig->DisplayName).value_or(_modelConfig->DisplayName));
+    _nameText->SetValue(WeaponDisplayName(*_translation, _modelConfig));
     auto icon = _modelConfig->Icon.empty() ? nullptr : CUiSystem::Current().Sprites().Find(_modelConfig->Icon);
     // A rifle whose picture is not drawn yet shows no blank plate where it would stand.
     _iconImage->SetAlpha(icon ? 1.0f : 0.0f);

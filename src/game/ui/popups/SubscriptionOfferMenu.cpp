@@ -183,7 +183,7 @@ void CSubscriptionOfferMenu::OnMenuOpenEnd()
 void CSubscriptionOfferMenu::ShowDescription()
 {
     using namespace SubscriptionOfferDetail;
-    const std::string weaponName = _weaponConfig ? Translate(_weaponConfig->DisplayName) : std::string();
+    const std::string weaponName = WeaponDisplayName(*_translation, _weaponConfig);
     _descriptionText->SetValue("• " + Translate("SubscriptionOfferMenu.PremiumWeapons.Title") + " \n" + "• " +
                                Translate("SubscriptionOfferMenu.GetWeaponInstantly.Title", {weaponName}) + "\n" + "• " +
                                Translate("SubscriptionOfferMenu.BonusCash.Title", {std::to_string(BonusCashPercent)}) + " \n" + "• " +
@@ -192,7 +192,7 @@ void CSubscriptionOfferMenu::ShowDescription()
 
 void CSubscriptionOfferMenu::ShowWeapon()
 {
-    _weaponNameText->SetValue(_weaponConfig ? Translate(_weaponConfig->DisplayName) : std::string());
+    _weaponNameText->SetValue(WeaponDisplayName(*_translation, _weaponConfig));
     const auto tier = _premiumWeaponConfig ? _premiumWeaponConfig->Tier() : std::nullopt;
     _weaponTierText->SetValue(tier ? Translate("General.Tier") + " " + std::to_string(_newGamePlus->GetDisplayTier(*tier)) : std::string());
 }

@@ -83,7 +83,7 @@ void CSubscriptionTryGunMenu::ShowTargetWeapon()
 {
     _targetWeaponConfig = _missionData.first ? _weaponsConfig->GetPremiumTierWeapon(_missionData.first->Tier()) : nullptr;
     const auto* shown = _targetWeaponConfig ? _user->Weapons().GetWeaponConfigModel(_targetWeaponConfig->Id()) : nullptr;
-    _weaponNameText->SetValue(shown ? _translation->GetText(shown->DisplayName).value_or(shown->DisplayName) : std::string());
+    _weaponNameText->SetValue(WeaponDisplayName(*_translation, shown));
     const int tier = _targetWeaponConfig ? _newGamePlus->GetDisplayTier(_targetWeaponConfig->Tier().value_or(1)) : 0;
     _weaponTierText->SetValue(_targetWeaponConfig ? Platform::Format("{0} {1}", _translation->GetText("General.Tier").value_or(""), tier)
                                                   : std::string());

@@ -105,7 +105,7 @@ std::shared_ptr<CListViewWeaponData> CArmoryWeaponsViewList::BuildWeaponData(con
     data->WeaponId = entry.Id;
     data->ValueEntity = config.ValueEntity();
     data->Rarity = entry.Rarity;
-    data->Name = look ? Translation->GetText(look->DisplayName).value_or(look->DisplayName) : std::string();
+    data->Name = WeaponDisplayName(*Translation, look);
     data->SortIndex = sortIndex;
     data->IsEventWeapon = entry.IsEventWeapon();
     data->Price = config.Price();

@@ -109,7 +109,7 @@ void CWeaponInfoPanel::RepaintName()
 {
     const auto [weaponId, tier] = _selectedWeapon;
     const auto* look = _weapons->GetWeaponConfigModel(weaponId);
-    const std::string name = look ? _translation->GetText(look->DisplayName).value_or(look->DisplayName) : std::string();
+    const std::string name = WeaponDisplayName(*_translation, look);
     const bool fixedTier = _weaponsConfig->GetWeaponConfig(weaponId).Tier().has_value();
     // A rifle that follows the campaign is owned at several tiers: its tier tells them apart.
     const std::string tierWord = _translation->GetText("General.Tier").value_or("General.Tier");

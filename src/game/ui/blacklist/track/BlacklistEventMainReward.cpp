@@ -217,22 +217,28 @@ void CBlacklistEventMainReward::RepaintReward()
     }
     // The rifle on show is the track's own, also once it is owned and the draw gave its stand-in in gold.
     const ServerData::CWeaponConfig* weapon = _activeEvent ? FindTrackRifle(*_user, *_activeEvent, *_weaponsConfig) : nullptr;
-    const auto* look = weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr;
-    if (_weaponNameText)
+    ShowRifle(weapon ? _resourceConfigs->GetWeaponConfig(weapon->Id()) : nullptr, *_translation, _weaponNameText, _weaponImage);
+}
+
+void CBlacklistEventMainReward::ShowRifle(const CWeaponResourceConfig* look, const OrvaneEngine::ITranslation& translation,
+                                          const Platform::CRef<OrvaneEngine::CUiComponentText>& name,
+                                          const Platform::CRef<OrvaneEngine::CUiComponentImage>& image)
+{
+    if (name)
     {
-        _weaponNameText->Object().SetActive(look != nullptr);
+        name->Object().SetActive(look != nullptr);
         if (look)
         {
-            _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
+            name->SetValue(WeaponDisplayName(translation, look));
         }
     }
-    if (_weaponImage)
+    if (image)
     {
         auto sprite = look ? LoadSpriteOrDefault(look->Icon) : nullptr;
-        _weaponImage->Object().SetActive(sprite != nullptr);
+        image->Object().SetActive(sprite != nullptr);
         if (sprite)
         {
-            _weaponImage->SetSprite(std::move(sprite));
+            image->SetSprite(std::move(sprite));
         }
     }
 }

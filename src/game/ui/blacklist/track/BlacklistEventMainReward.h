@@ -40,6 +40,7 @@ class CBlacklistEventProgressBar;
 class CLiveEvent;
 class CResourceConfigs;
 class CUser;
+struct CWeaponResourceConfig;
 struct CBlacklistEventContractUpdateSignal;
 struct CBlacklistEventProgressChangedSignal;
 
@@ -75,6 +76,11 @@ public:
     /// drew its stand-in in gold, the one the last reward's rule names. None when the track ends in no rifle.
     static const ServerData::CWeaponConfig* FindTrackRifle(const CUser& user, const CLiveEvent& event,
                                                            const ServerData::CWeaponsConfigBase& weaponsConfig);
+    /// Shows a rifle by its look in the name and picture a layout may leave unset: each hides without the look, and
+    /// the picture also without a sprite. The reward dialog shows the track's rifle the same way.
+    static void ShowRifle(const CWeaponResourceConfig* look, const OrvaneEngine::ITranslation& translation,
+                          const Platform::CRef<OrvaneEngine::CUiComponentText>& name,
+                          const Platform::CRef<OrvaneEngine::CUiComponentImage>& image);
 
     bool HasBoundEvent() const { return _activeEvent != nullptr; }
     bool IsPendingClaim() const { return _pendingClaim; }

@@ -98,7 +98,7 @@ void CHeadshotEventRewardDialogMenu::RepaintWeapon(ServerData::EValueEntity id)
         LogWarning("The headshot event's prize {} is no rifle the game can show", EnumName(id));
         return;
     }
-    _weaponNameText->SetValue(_translation->GetText(look->DisplayName).value_or(look->DisplayName));
+    _weaponNameText->SetValue(WeaponDisplayName(*_translation, look));
     auto sprite = LoadSpriteOrDefault(look->Icon);
     _weaponImage->SetActive(sprite != nullptr);
     _weaponImage->SetSprite(std::move(sprite));

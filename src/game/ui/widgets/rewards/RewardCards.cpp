@@ -94,7 +94,7 @@ void CWeaponRewardCard::RefreshConfig(EValueEntity weapon)
 {
     const auto& balance = _weaponsConfig->GetWeaponConfig(weapon);
     _weaponConfig = _userWeapons->GetWeaponConfigModel(balance.Id());
-    _weaponNameText->SetValue(_weaponConfig ? _translation->GetText(_weaponConfig->DisplayName).value_or(std::string()) : std::string());
+    _weaponNameText->SetValue(WeaponDisplayName(*_translation, _weaponConfig));
     auto sprite = RewardCardsDetail::FindSprite(_weaponConfig ? _weaponConfig->Icon : std::string());
     _weaponIconImage->SetSprite(sprite);
     RewardCardsDetail::SetImageAlpha(*_weaponIconImage, sprite ? 1.0f : 0.0f);
