@@ -34,6 +34,7 @@
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
+#include "support/SceneTeardown.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
@@ -430,6 +431,19 @@ TEST_F(CLargeHeadshotEventMenuTest, TheTiersAndTheNoConnectionPanelFitALargerWin
     ASSERT_EQ(menu.ActivePanel(), menu.FindPanel(EHeadshotEventMenuPanelType::Offline));
     ExpectTextsFit(menu.Object());
     Shot("headshot_event_offline_large");
+}
+
+TEST_F(CHeadshotEventMenuTest, ASceneThatGoesWhileThePanelsSwitchLogsNothing)
+{
+    SetRows({{false, 30}, {true, 10}});
+    auto& menu = Open();
+    Player.Advance(Event().NextStateStartTime().InSeconds * 1000 - Player.Get<ILocalTime>().GetCurrent() - 500);
+    Event().SetEventState(EHeadshotManiaEventState::PendingResults);
+    Frame();
+    Frame();
+    ASSERT_TRUE(menu.IsSwitchingPanel());
+    TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 }
 
 } // namespace HeadshotEventMenuTests

@@ -292,7 +292,11 @@ Platform::CTask<> CHeadshotEventMenu::SwitchPanelAsync(EHeadshotEventMenuPanelTy
         [this]
         {
             --_switches;
-            Events().RemoveInputLocker(*_switchPanelInputLock);
+            // A scene that goes may take its event system, and the lock with it, before the switch ends.
+            if (EventSystem)
+            {
+                Events().RemoveInputLocker(*_switchPanelInputLock);
+            }
         });
     if (auto* active = _activePanel.Get())
     {
