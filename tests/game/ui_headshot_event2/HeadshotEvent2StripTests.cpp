@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -173,6 +175,33 @@ TEST_F(CHeadshotEvent2StripTest, MilestonesAreClaimedInOrderOnceEachAndALaterOne
     Card(4).TryClaim();
     EXPECT_EQ(Tooltips.size(), 1u);
     EXPECT_EQ(Paid, 1);
+}
+
+// The headshots a milestone needs run to three digits further along; drawn centred, they must still stand clear of
+// the headshot icon to their left.
+TEST_F(CHeadshotEvent2StripTest, EveryMilestonesHeadshotCountStandsClearOfItsIcon)
+{
+    // The strip from a late milestone on, where the counts are largest; only the cards in view are made.
+    const int count = Event().Config().PersonalRewards().Count();
+    Event().PersonalRewards().Setup(count - 3, count - 3);
+    Show();
+    int widest = 0;
+    for (const auto& data : Strip().RewardsData())
+    {
+        const auto* card = Strip().CardOfTier(data->Tier);
+        if (!card)
+        {
+            continue;
+        }
+        const auto& need = *card->Object().FindPath("Holder/Card/Need");
+        const auto icon = need.FindPath("Icon")->RequireComponent<CRectTransform>().WorldRect();
+        const auto& count = *need.FindPath("Count");
+        const auto box = count.RequireComponent<CRectTransform>().WorldRect();
+        const float drawn = std::min(count.RequireComponent<Platform::CUiText>().PreferredWidth(), box.Width());
+        EXPECT_GE(box.Center().x - drawn / 2, icon.Max().x) << data->MaxCountKills << " headshots run into the icon";
+        widest = std::max(widest, data->MaxCountKills);
+    }
+    EXPECT_GE(widest, 100) << "the strip shows a three-digit count";
 }
 
 TEST_F(CHeadshotEvent2StripTest, TheCountUpFillsTheBarsFromTheLastSeenCountAndANewOpeningDoesNotReplayIt)
