@@ -1,3 +1,4 @@
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -198,6 +199,45 @@ TEST_P(CWithdrawnLiveEventTest, EndsLikeAnExpiredOneAndKeepsItsClaims)
         Events().Tick();
     }
     EXPECT_EQ(Changes.size(), 2u) << "nothing more once it has ended";
+}
+
+TEST_F(CLiveEventsTest, AnEventSentUnreadablyIsClosedButKeepsItsPointsUntilAnotherEventTakesItsPlace)
+{
+    StartOnline();
+    const auto running = ServerEvent(Now0 - Day);
+    const std::string id = IdOf(running);
+    const auto schedule = Schedule({running}, {CLiveEventDataDto(id, std::vector<bool>{true})}, id);
+    Events().Sync(&schedule);
+    ASSERT_TRUE(Events().ActiveEvent());
+    GainPoints(140);
+    // The same answer with the event's first reward rule of a kind the game does not know, read as the wire brings it.
+    std::string text = WriteWireText(schedule);
+    text.replace(text.find("CConstantRewardGeneratorDto"), std::string_view("CConstantRewardGeneratorDto").size(),
+                 "CLotteryRewardGeneratorDto");
+    const auto unreadable = ReadWireText<CLiveEventsDto>(text);
+    ASSERT_EQ(unreadable.LeftOutEventInstanceIds(), std::vector<std::string>{id});
+
+    Events().Sync(&unreadable);
+    EXPECT_FALSE(Events().ActiveEvent()) << "the event is closed";
+    EXPECT_EQ(Changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(PointResets, 0);
+    EXPECT_EQ(World.Count(EValueEntity::EventPoint), 140);
+    EXPECT_TRUE(Events().IsProgressRewardClaimed(id, 0));
+
+    // Sent readably again, the event goes on with its points.
+    Events().Sync(&schedule);
+    ASSERT_TRUE(Events().ActiveEvent());
+    EXPECT_EQ(Events().ActiveEvent()->InstanceId(), id);
+    EXPECT_EQ(World.Count(EValueEntity::EventPoint), 140);
+
+    // Unreadable once more and then followed by another instance: that one's start takes the points, as always.
+    Events().Sync(&unreadable);
+    const auto other = ServerEvent(Now0 - Day / 2);
+    const auto next = Schedule({other}, {}, IdOf(other));
+    Events().Sync(&next);
+    EXPECT_EQ(Events().ActiveEvent()->InstanceId(), IdOf(other));
+    EXPECT_EQ(PointResets, 1);
+    EXPECT_EQ(World.Count(EValueEntity::EventPoint), 0);
 }
 
 TEST_F(CLiveEventsTest, AnAnswerWithoutThePlayersRecordsIsIgnoredWithALogLine)
