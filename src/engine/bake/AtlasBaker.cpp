@@ -13,6 +13,7 @@
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -134,6 +135,21 @@ std::vector<std::string> MatchFiles(const std::filesystem::path& content, const 
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+/// The part of a page that its sprites and their padding reach: the rest would be empty pixels that the GPU holds
+/// all the same whenever any sprite of the page is on screen.
+Platform::CImage PageCutToItsSprites(const Platform::CImage& page, const Platform::CShelfPacker& packer)
+{
+    Platform::CImage cut(std::max(packer.UsedWidth(), 1), std::max(packer.UsedHeight(), 1));
+    for (int y = 0; y < cut.Height(); ++y)
+    {
+        for (int x = 0; x < cut.Width(); ++x)
+        {
+            cut.Set(x, y, page.At(x, y));
+        }
+    }
+    return cut;
 }
 
 } // namespace
@@ -489,7 +505,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
     for (std::size_t p = 0; p < pages.size(); ++p)
     {
         std::string name = stem + "_" + std::to_string(p) + ".png";
-        pages[p].SavePng(_out / "atlases" / name);
+        PageCutToItsSprites(pages[p], *packers[p]).SavePng(_out / "atlases" / name);
         pageNames.PushBack(name);
         written.push_back("atlases/" + name);
     }

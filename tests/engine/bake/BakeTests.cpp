@@ -110,7 +110,7 @@ TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
     auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
     ASSERT_EQ(index.At("pages").Size(), 1u);
     auto page = Platform::CImage::Load(Settings.Out / "atlases" / index.At("pages")[0].AsString());
-    EXPECT_EQ(page.Width(), 128);
+    EXPECT_LE(page.Width(), 128);
     const auto& sprites = index.At("sprites");
     ASSERT_EQ(sprites.Size(), 3u);
     struct SExpected
@@ -140,6 +140,39 @@ TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
     }
     EXPECT_EQ(sprites.At("ui/panel").At("border").Dump(), "[8,4,8,4]");
     EXPECT_EQ(sprites.At("icons/a").At("border").Dump(), "[0,0,0,0]");
+}
+
+// The GPU holds a whole page while any of its sprites is drawn, so a page ends where its sprites do: a picture that
+// spills over onto a new page costs its own size there, not the page's.
+TEST_F(CBakeTest, AtlasPagesEndWhereTheirSpritesDo)
+{
+    Write("icons/a.svg", Square);
+    Write("icons/b.svg", std::string(Square).replace(std::string(Square).find("#FF0000"), 7, "#00FF00"));
+    Write("atlases/ui.yaml",
+          "page: 128\npadding: 2\nsprites:\n  - {file: icons/a.svg, size: 100}\n  - {file: icons/b.svg, size: [60, 30]}\n");
+    ASSERT_TRUE(Bake().empty());
+    auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
+    ASSERT_EQ(index.At("pages").Size(), 2u);
+    struct SCase
+    {
+        const char* Name;
+        int PageWidth, PageHeight;
+        glm::u8vec4 Color;
+    };
+    for (const auto& c : {SCase{"icons/a", 104, 104, {255, 0, 0, 255}}, SCase{"icons/b", 64, 34, {0, 255, 0, 255}}})
+    {
+        SCOPED_TRACE(c.Name);
+        const auto& sprite = index.At("sprites").At(c.Name);
+        auto page = Platform::CImage::Load(Settings.Out / "atlases" / index.At("pages")[sprite.At("page").AsInt32()].AsString());
+        EXPECT_EQ(page.Width(), c.PageWidth);
+        EXPECT_EQ(page.Height(), c.PageHeight);
+        const auto& rect = sprite.At("rect");
+        const int right = rect[0].AsInt32() + rect[2].AsInt32();
+        const int bottom = rect[1].AsInt32() + rect[3].AsInt32();
+        // The padding past the sprite's last column and row is still there, repeating its edge.
+        EXPECT_EQ(page.At(right + 1, bottom + 1), c.Color);
+        EXPECT_EQ(page.At(rect[0].AsInt32(), rect[1].AsInt32()), c.Color);
+    }
 }
 
 TEST_F(CBakeTest, AnAtlasBakesAgainWhenItsPatternMatchesANewFile)

@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/ShelfPacker.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -36,6 +38,16 @@ std::optional<CShelfPacker::SPlace> CShelfPacker::Place(int width, int height)
     SPlace place{best->Used, best->Y};
     best->Used += width;
     return place;
+}
+
+int CShelfPacker::UsedWidth() const
+{
+    int width = 0;
+    for (const auto& shelf : _shelves)
+    {
+        width = std::max(width, shelf.Used);
+    }
+    return width;
 }
 
 } // namespace Platform

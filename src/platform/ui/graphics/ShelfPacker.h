@@ -21,6 +21,9 @@ public:
     /// A free spot for a block of that size, or nothing when the page is full.
     std::optional<SPlace> Place(int width, int height);
     int Size() const { return _size; }
+    /// How far right and down the blocks placed so far reach: the part of the page that holds anything.
+    int UsedWidth() const;
+    int UsedHeight() const { return _nextY; }
 
 private:
     struct SShelf
