@@ -3,7 +3,6 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
@@ -17,11 +16,11 @@
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
 #include "game/ui/widgets/rewards/LeaderboardWeaponReward.h"
 #include "game/ui/widgets/scroll/BottomPlayerCardViewer.h"
+#include "game/ui/widgets/scroll/LeaderboardRowFlight.h"
 #include "game/ui/widgets/scroll/VerticalContentScroller.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace Morvik
 {
@@ -140,70 +139,22 @@ Platform::CTask<> CHeadshot2LeaderboardAnimator::PlayAnimationAsync(std::shared_
         co_return;
     }
 
-    const float duration = MoveDuration(ranks);
-    _contentScroller->ScrollToTier(last);
-    _targetPlayerRewardCard->SetLock(true);
-    _targetPlayerRewardCard->SetVisible(false);
-    SetFlyingCardVisible(true);
-    _eventSystem->AddInputLocker(*_inputLock);
+    SLeaderboardRowFlight flight;
+    flight.Pinned = _targetPlayerRewardCard;
+    flight.Scroller = _contentScroller;
+    flight.Copy = _playerCard->RectTransform();
+    flight.ShowCopy = [this](bool visible) { SetFlyingCardVisible(visible); };
+    flight.EventSystem = _eventSystem;
+    flight.From = last;
+    flight.To = current;
+    flight.Start = GetCardPositionByTier(last);
+    flight.End = GetCardPositionByTier(current);
+    flight.Duration = MoveDuration(ranks);
+    flight.RefreshPinnedOnLanding = true;
+    flight.BookRank = [this, current] { StorePosition(current); };
     _isPlaying = true;
-    auto& cardRect = _playerCard->RectTransform();
-    const auto start = GetCardPositionByTier(last);
-    cardRect.SetAnchoredPosition({start.x, start.y});
-
-    // However the flight ends early (the game's reset, the list drawn again, the screen torn down), the rank is booked,
-    // the pinned row follows the list again and the input is free; the completion is not run.
-    bool finished = false;
-    Platform::CScopeGuard cleanUp(
-        [this, current, &finished]
-        {
-            _isPlaying = false;
-            if (finished)
-            {
-                return;
-            }
-            StorePosition(current);
-            if (auto* pinned = _targetPlayerRewardCard.Get())
-            {
-                pinned->SetLock(false);
-            }
-            if (auto* events = _eventSystem.Get())
-            {
-                events->RemoveInputLocker(*_inputLock);
-            }
-        });
-
-    const auto end = GetCardPositionByTier(current);
-    Platform::CRef<Platform::CRectTransform> card = cardRect;
-    auto move = Platform::TweenValue<Platform::vec2>(*this, Platform::vec2(start.x, start.y), Platform::vec2(end.x, end.y), duration,
-                                                     [card](Platform::vec2 position)
-                                                     {
-                                                         if (card)
-                                                         {
-                                                             card->SetAnchoredPosition(position);
-                                                         }
-                                                     })
-                    .SetDelay(StartDelay)
-                    .SetEase(Platform::EEase::InOutSine);
-    auto scroll = _contentScroller->ScrollToTierAnimation(current, duration).SetDelay(StartDelay).SetEase(Platform::EEase::InOutSine);
-    std::vector<Platform::CTask<>> both;
-    both.push_back([](Platform::CTween tween) -> Platform::CTask<> { co_await tween; }(move));
-    both.push_back([](Platform::CTween tween) -> Platform::CTask<> { co_await tween; }(scroll));
-    co_await Platform::WhenAll(std::move(both)).CancelledBy(token).CancelledBy(_running.Token());
-
-    finished = true;
-    _targetPlayerRewardCard->SetLock(false);
-    _targetPlayerRewardCard->Refresh();
-    SetFlyingCardVisible(false);
-    if (onComplete)
-    {
-        onComplete();
-    }
-    if (auto* events = _eventSystem.Get())
-    {
-        events->RemoveInputLocker(*_inputLock);
-    }
-    StorePosition(current);
+    Platform::CScopeGuard played([this] { _isPlaying = false; });
+    co_await FlyLeaderboardRow(*this, *_inputLock, std::move(flight), token, _running.Token(), std::move(onComplete));
 }
 
 } // namespace Morvik

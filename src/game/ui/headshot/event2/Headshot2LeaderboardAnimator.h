@@ -31,12 +31,11 @@ class CUserGlobalVariables;
 class CVerticalContentScroller;
 
 /// The second headshot event menu's rank change: a copy of the player's row flies from the rank the player saw last
-/// to the rank held now while the list scrolls along; the first visit only books the rank.
+/// to the rank held now while the list scrolls along, as the league table's does; the first visit only books the rank.
 class CHeadshot2LeaderboardAnimator final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr ServerData::EGlobalVariable PositionVariable = ServerData::EGlobalVariable::HeadshotEvent2PlayerPosition;
-    static constexpr float StartDelay = 0.2f;
     static constexpr float SecondsPerRank = 0.05f;
     static constexpr float MinDuration = 0.2f;
 

@@ -3,7 +3,6 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
@@ -12,11 +11,11 @@
 #include "game/ui/league/cards/LeagueLeaderboardNormalCard.h"
 #include "game/ui/league/cards/LeagueLeaderboardUserCardData.h"
 #include "game/ui/widgets/scroll/BottomPlayerCardViewer.h"
+#include "game/ui/widgets/scroll/LeaderboardRowFlight.h"
 #include "game/ui/widgets/scroll/VerticalContentScroller.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace Morvik
 {
@@ -69,67 +68,19 @@ Platform::CTask<> CLeaderboardMoveCardAnimator::PlayAnimationAsync(std::shared_p
         co_return;
     }
 
-    _contentScroller->ScrollToTier(last);
-    _bottomPlayerCardViewer->SetLock(true);
-    _bottomPlayerCardViewer->SetVisible(false);
-    _animationCard->SetVisible(true);
-    _eventSystem->AddInputLocker(*_inputLock);
-    auto& cardRect = _animationCard->RectTransform();
-    const auto start = GetCardPositionByTier(last);
-    cardRect.SetAnchoredPosition({start.x, start.y});
-
-    // Whatever ends the move (the game's reset, the table drawn again, the screen torn down) leaves the seen place
-    // at the current one, the pinned card following the list again and the input free.
-    bool finished = false;
-    Platform::CScopeGuard cleanUp(
-        [this, currentPosition, &finished]
-        {
-            if (finished)
-            {
-                return;
-            }
-            StoreSeenPosition(currentPosition);
-            if (auto* viewer = _bottomPlayerCardViewer.Get())
-            {
-                viewer->SetLock(false);
-            }
-            if (auto* events = _eventSystem.Get())
-            {
-                events->RemoveInputLocker(*_inputLock);
-            }
-        });
-
-    const auto end = GetCardPositionByTier(currentPosition);
-    Platform::CRef<Platform::CRectTransform> card = cardRect;
-    auto move = Platform::TweenValue<Platform::vec2>(*this, Platform::vec2(start.x, start.y), Platform::vec2(end.x, end.y), duration,
-                                                     [card](Platform::vec2 position)
-                                                     {
-                                                         if (card)
-                                                         {
-                                                             card->SetAnchoredPosition(position);
-                                                         }
-                                                     })
-                    .SetDelay(StartDelay)
-                    .SetEase(Platform::EEase::InOutSine);
-    auto scroll =
-        _contentScroller->ScrollToTierAnimation(currentPosition, duration).SetDelay(StartDelay).SetEase(Platform::EEase::InOutSine);
-    std::vector<Platform::CTask<>> both;
-    both.push_back([](Platform::CTween tween) -> Platform::CTask<> { co_await tween; }(move));
-    both.push_back([](Platform::CTween tween) -> Platform::CTask<> { co_await tween; }(scroll));
-    co_await Platform::WhenAll(std::move(both)).CancelledBy(token).CancelledBy(_running.Token());
-
-    finished = true;
-    _bottomPlayerCardViewer->SetLock(false);
-    HideAnimationCard();
-    if (onComplete)
-    {
-        onComplete();
-    }
-    if (auto* events = _eventSystem.Get())
-    {
-        events->RemoveInputLocker(*_inputLock);
-    }
-    StoreSeenPosition(currentPosition);
+    SLeaderboardRowFlight flight;
+    flight.Pinned = _bottomPlayerCardViewer;
+    flight.Scroller = _contentScroller;
+    flight.Copy = _animationCard->RectTransform();
+    flight.ShowCopy = [this](bool visible) { _animationCard->SetVisible(visible); };
+    flight.EventSystem = _eventSystem;
+    flight.From = last;
+    flight.To = currentPosition;
+    flight.Start = GetCardPositionByTier(last);
+    flight.End = GetCardPositionByTier(currentPosition);
+    flight.Duration = duration;
+    flight.BookRank = [this, currentPosition] { StoreSeenPosition(currentPosition); };
+    co_await FlyLeaderboardRow(*this, *_inputLock, std::move(flight), token, _running.Token(), std::move(onComplete));
 }
 
 void CLeaderboardMoveCardAnimator::HideAnimationCard()

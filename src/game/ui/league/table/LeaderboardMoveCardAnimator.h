@@ -35,7 +35,6 @@ class CLeaderboardMoveCardAnimator final : public Platform::CComponent, public O
 {
 public:
     static constexpr ServerData::EGlobalVariable PositionVariable = ServerData::EGlobalVariable::LeagueSeenPlayerPosition;
-    static constexpr float StartDelay = 0.2f;
     static constexpr float SecondsPerPlace = 0.05f;
     static constexpr float MaxDuration = 0.8f;
 
