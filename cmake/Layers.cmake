@@ -34,10 +34,14 @@ set(MORVIK_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/morvik_pch.dir/cmake/Precompiled.c
 set(MORVIK_TEST_OPTIONS -O0)
 set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/support/TestPrecompiled.cpp.o)
 
-# Compiles a target's sources with the precompiled header; TESTS, as test code with the tests' header and options;
-# GAME_TESTS, as TESTS but with the game tests' header where the build has one (tests/CMakeLists.txt).
+# Compiles a target's sources with the precompiled header; GAME, with the game's own header where the build has one
+# (src/CMakeLists.txt); TESTS, as test code with the tests' header and options; GAME_TESTS, as TESTS but with the game
+# tests' header where the build has one (tests/CMakeLists.txt).
 function(morvik_use_pch target)
     set(pch ${MORVIK_PCH})
+    if(ARGV1 STREQUAL "GAME" AND MORVIK_GAME_PCH)
+        set(pch ${MORVIK_GAME_PCH})
+    endif()
     if(ARGV1 STREQUAL "TESTS" OR ARGV1 STREQUAL "GAME_TESTS")
         set(pch ${MORVIK_TEST_PCH})
         if(ARGV1 STREQUAL "GAME_TESTS" AND MORVIK_GAME_TEST_PCH)
@@ -65,9 +69,9 @@ function(morvik_link_whole target scope)
 endfunction()
 
 # EXCLUDE names sources of the folder that the layer leaves to programs of their own choosing; BATCH_SIZE overrides
-# MORVIK_BATCH_SIZE for a layer whose sources are heavy.
+# MORVIK_BATCH_SIZE for a layer whose sources are heavy; PCH names the precompiled header as morvik_use_pch takes it.
 function(morvik_layer name dir)
-    cmake_parse_arguments(ARG "" "BATCH_SIZE" "DEPS;PACKAGES;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "BATCH_SIZE;PCH" "DEPS;PACKAGES;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${ARG_EXCLUDE})
@@ -93,7 +97,7 @@ function(morvik_layer name dir)
         set(ARG_BATCH_SIZE ${MORVIK_BATCH_SIZE})
     endif()
     morvik_batches(${name} ${dir} "${sources}" ${ARG_BATCH_SIZE})
-    morvik_use_pch(${name})
+    morvik_use_pch(${name} ${ARG_PCH})
 endfunction()
 
 # Compiles a target's sources in batches, each of up to SIZE files of one folder. The batch files include
