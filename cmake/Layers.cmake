@@ -189,8 +189,8 @@ endfunction()
 # Long test programs run as several ctest entries, LAYER/FOLDER/1 to LAYER/FOLDER/N, each a share of the program's
 # tests (GoogleTest's own sharding), so that one long process does not hold up the end of a run while the other cores
 # wait. MORVIK_TEST_SHARDS lists them as LAYER/FOLDER=N; it is set before the folders are added. COST, a rough guess
-# of a shard's seconds, starts them before the short programs in a build folder whose tests have not run yet, where
-# ctest knows no times.
+# of a program's or a shard's seconds, starts the longest first in a build folder whose tests have not run yet, where
+# ctest knows no times: MORVIK_TEST_COSTS lists the guesses as LAYER/FOLDER=SECONDS, a shard's without one 40.
 function(morvik_add_gtest name target)
     string(REGEX REPLACE "/.*" "" layer ${name})
     set(shards 1)
@@ -199,15 +199,24 @@ function(morvik_add_gtest name target)
             set(shards ${CMAKE_MATCH_1})
         endif()
     endforeach()
+    set(cost 0)
+    if(shards GREATER 1)
+        set(cost 40)
+    endif()
+    foreach(entry IN LISTS MORVIK_TEST_COSTS)
+        if(entry MATCHES "^${name}=([0-9]+)$")
+            set(cost ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
     if(shards EQUAL 1)
         add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES LABELS "unit;${layer};${name}" TIMEOUT 600)
+        set_tests_properties(${name} PROPERTIES LABELS "unit;${layer};${name}" TIMEOUT 600 COST ${cost})
         return()
     endif()
     foreach(index RANGE 1 ${shards})
         math(EXPR shard "${index} - 1")
         add_test(NAME ${name}/${index} COMMAND ${target} --gtest_brief=1)
-        set_tests_properties(${name}/${index} PROPERTIES LABELS "unit;${layer};${name}" TIMEOUT 600 COST 40
+        set_tests_properties(${name}/${index} PROPERTIES LABELS "unit;${layer};${name}" TIMEOUT 600 COST ${cost}
                              ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()
