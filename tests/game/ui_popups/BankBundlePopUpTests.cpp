@@ -18,7 +18,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/popups/BankBundlePopUpMenu.h"
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
-#include "game/ui/tray/WeaponTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponTrayIcon.h"
 #include "support/SpriteFiles.h"
 #include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"

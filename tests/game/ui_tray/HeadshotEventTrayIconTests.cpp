@@ -1,4 +1,4 @@
-#include "game/ui/tray/HeadshotEventTrayIcon.h"
+#include "game/ui/tray/events/HeadshotEventTrayIcon.h"
 
 #include "platform/core/DeviceClock.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tray/LiveEventTrayIcon.h"
+#include "game/ui/tray/events/LiveEventTrayIcon.h"
 
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiImage.h"
@@ -27,9 +27,9 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/markers/badges/UiMarker.h"
-#include "game/ui/tray/LiveEventTrayIconProgressFill.h"
-#include "game/ui/tray/LiveEventTrayIconTimer.h"
-#include "game/ui/tray/LiveEventTrayIconVisual.h"
+#include "game/ui/tray/events/LiveEventTrayIconProgressFill.h"
+#include "game/ui/tray/events/LiveEventTrayIconTimer.h"
+#include "game/ui/tray/events/LiveEventTrayIconVisual.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 

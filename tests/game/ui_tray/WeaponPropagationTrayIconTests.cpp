@@ -1,4 +1,4 @@
-#include "game/ui/tray/WeaponPropagationTrayIcon.h"
+#include "game/ui/tray/offers/WeaponPropagationTrayIcon.h"
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tray/WeaponTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponTrayIcon.h"
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
@@ -18,7 +18,7 @@
 #include "game/player/offers/UserWeaponOffers.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
-#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
+#include "game/ui/tray/weaponoffers/WeaponOfferTrayIconsManager.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"

@@ -16,8 +16,8 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapTabContent.h"
-#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
-#include "game/ui/tray/WeaponTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponOfferTrayIconsManager.h"
+#include "game/ui/tray/weaponoffers/WeaponTrayIcon.h"
 
 #include <stdexcept>
 

@@ -29,15 +29,15 @@
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "game/ui/tray/BankBundleTrayIcon.h"
-#include "game/ui/tray/HardCurrencyForAdTrayIcon.h"
-#include "game/ui/tray/NoAdsDynamicOfferTrayIcon.h"
-#include "game/ui/tray/SubscriptionTrayIcon.h"
 #include "game/ui/tray/TrayColumnRoom.h"
 #include "game/ui/tray/TrayIconFactory.h"
 #include "game/ui/tray/TrayIconTargetProvider.h"
-#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
-#include "game/ui/tray/WeaponPropagationTrayIcon.h"
+#include "game/ui/tray/offers/BankBundleTrayIcon.h"
+#include "game/ui/tray/offers/HardCurrencyForAdTrayIcon.h"
+#include "game/ui/tray/offers/NoAdsDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/SubscriptionTrayIcon.h"
+#include "game/ui/tray/offers/WeaponPropagationTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponOfferTrayIconsManager.h"
 
 #include <algorithm>
 #include <cmath>

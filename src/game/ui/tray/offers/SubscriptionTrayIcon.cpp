@@ -1,4 +1,4 @@
-#include "game/ui/tray/SubscriptionTrayIcon.h"
+#include "game/ui/tray/offers/SubscriptionTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"

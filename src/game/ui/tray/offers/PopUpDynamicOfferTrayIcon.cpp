@@ -1,4 +1,4 @@
-#include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/PopUpDynamicOfferTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tray/LiveEventTrayIconTimer.h"
+#include "game/ui/tray/events/LiveEventTrayIconTimer.h"
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tray/BankBundleTrayIcon.h"
+#include "game/ui/tray/offers/BankBundleTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

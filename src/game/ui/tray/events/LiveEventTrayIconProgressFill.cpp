@@ -1,4 +1,4 @@
-#include "game/ui/tray/LiveEventTrayIconProgressFill.h"
+#include "game/ui/tray/events/LiveEventTrayIconProgressFill.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/tasks/Scheduler.h"

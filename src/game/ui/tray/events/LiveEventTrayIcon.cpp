@@ -1,4 +1,4 @@
-#include "game/ui/tray/LiveEventTrayIcon.h"
+#include "game/ui/tray/events/LiveEventTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
@@ -41,8 +41,8 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/markers/badges/UiMarker.h"
-#include "game/ui/tray/LiveEventTrayIconTimer.h"
-#include "game/ui/tray/LiveEventTrayIconVisual.h"
+#include "game/ui/tray/events/LiveEventTrayIconTimer.h"
+#include "game/ui/tray/events/LiveEventTrayIconVisual.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
 #include <algorithm>

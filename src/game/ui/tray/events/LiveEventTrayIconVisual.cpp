@@ -1,8 +1,8 @@
-#include "game/ui/tray/LiveEventTrayIconVisual.h"
+#include "game/ui/tray/events/LiveEventTrayIconVisual.h"
 
 #include "platform/content/Template.h"
 #include "platform/ui/RectTransform.h"
-#include "game/ui/tray/LiveEventTrayIconTimer.h"
+#include "game/ui/tray/events/LiveEventTrayIconTimer.h"
 
 namespace Morvik
 {

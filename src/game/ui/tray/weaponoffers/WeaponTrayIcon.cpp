@@ -1,4 +1,4 @@
-#include "game/ui/tray/WeaponTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/text/EnumNames.h"

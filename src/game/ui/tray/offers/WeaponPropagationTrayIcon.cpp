@@ -1,4 +1,4 @@
-#include "game/ui/tray/WeaponPropagationTrayIcon.h"
+#include "game/ui/tray/offers/WeaponPropagationTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/PopUpDynamicOfferTrayIcon.h"
 
 namespace Morvik
 {

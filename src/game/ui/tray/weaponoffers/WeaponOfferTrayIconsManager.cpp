@@ -1,4 +1,4 @@
-#include "game/ui/tray/WeaponOfferTrayIconsManager.h"
+#include "game/ui/tray/weaponoffers/WeaponOfferTrayIconsManager.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -10,7 +10,7 @@
 #include "game/player/offers/UserWeaponOffers.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/tray/TrayIconsBar.h"
-#include "game/ui/tray/WeaponTrayIcon.h"
+#include "game/ui/tray/weaponoffers/WeaponTrayIcon.h"
 
 namespace Morvik
 {

@@ -5,7 +5,7 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/RectTransform.h"
 #include "game/ui/store/OfferRemainingTimer.h"
-#include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/PopUpDynamicOfferTrayIcon.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/ui/tray/NoAdsDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/NoAdsDynamicOfferTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"

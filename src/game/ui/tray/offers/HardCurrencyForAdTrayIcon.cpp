@@ -1,4 +1,4 @@
-#include "game/ui/tray/HardCurrencyForAdTrayIcon.h"
+#include "game/ui/tray/offers/HardCurrencyForAdTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -6,7 +6,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/tray/PopUpDynamicOfferTrayIcon.h"
+#include "game/ui/tray/offers/PopUpDynamicOfferTrayIcon.h"
 
 namespace Morvik
 {
