@@ -3,6 +3,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -26,6 +27,7 @@
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -236,6 +238,51 @@ TEST_F(CLuckyWheelTest, TheShippedCurvesStopTheWheelOnTheWinningCardUnderThePoin
         // 9 to 27 degrees off the segment's centre, a frame's crawl past it at most.
         EXPECT_GT(std::abs(rotator.SegmentRotation() - 30.0f), 8.0f) << round;
         EXPECT_LT(std::abs(rotator.SegmentRotation() - 30.0f), 29.0f) << round;
+    }
+}
+
+TEST_F(CLuckyWheelTest, NeighbouringPrizesWordsKeepApartWhereverTheWheelStops)
+{
+    LoadWheelScene();
+    auto& menu = OpenWheel();
+    auto& rotator = menu.Rotator();
+    // The words each card shows, as far as they are drawn: its amount or its bonus name.
+    auto drawnLabels = [&menu]
+    {
+        std::vector<std::pair<int, Platform::SRect>> found;
+        for (const auto& card : menu.RewardCards())
+        {
+            for (const char* path : {"Currency/Amount", "Weapon/Name"})
+            {
+                const auto* label = card->Object().FindPath(path);
+                if (label && label->ActiveInHierarchy())
+                {
+                    const auto box = label->RequireComponent<CRectTransform>().WorldRect();
+                    const float drawn = std::min(label->RequireComponent<Platform::CUiText>().PreferredWidth(), box.Width());
+                    found.emplace_back(card->Index(), Platform::SRect{{box.Center().x - drawn / 2, box.Min.y}, {drawn, box.Height()}});
+                }
+            }
+        }
+        return found;
+    };
+    for (int winner = 0; winner < CLuckyWheelRotator::WheelSize; ++winner)
+    {
+        rotator.StartNewWaitingSpin();
+        Seconds(0.3f);
+        rotator.StartSpin(*menu.RewardCards()[static_cast<std::size_t>(winner)], false);
+        SpinToStop(rotator, 20.0f, true);
+        ASSERT_FALSE(rotator.IsProcessing());
+        const auto labels = drawnLabels();
+        ASSERT_EQ(labels.size(), 6u);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+        {
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+            {
+                EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
+                    << "stopped on card " << winner << ": the words of cards " << labels[i].first << " and " << labels[j].first
+                    << " run together";
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
@@ -320,6 +321,29 @@ void CLuckyWheelRewardCard::ClaimReward(bool isPremiumLuckyWheelReward)
 
 void CLuckyWheelRewardCard::KeepLabelsLevel(Platform::quat level)
 {
+    // 1 for a card straight up or down the wheel, 0 for one on its side, where its level words lie along the radius
+    // and must stay near the hub to clear the icon.
+    const float upright = std::abs((glm::inverse(level) * Object().Transform().Rotation() * vec3(0, 1, 0)).y);
+    auto shift = [upright](OrvaneEngine::CUiComponentText& text, std::optional<float>& baseY)
+    {
+        if (auto* rect = text.Object().GetComponent<CRectTransform>())
+        {
+            const vec2 position = rect->AnchoredPosition();
+            if (!baseY)
+            {
+                baseY = position.y;
+            }
+            rect->SetAnchoredPosition({position.x, *baseY + UprightLabelShift * upright});
+        }
+    };
+    if (_currencyBonusText)
+    {
+        shift(*_currencyBonusText, _currencyTextBaseY);
+    }
+    if (_weaponBonusText)
+    {
+        shift(*_weaponBonusText, _weaponTextBaseY);
+    }
     for (const auto& text : {_currencyBonusText, _weaponBonusText})
     {
         if (text)

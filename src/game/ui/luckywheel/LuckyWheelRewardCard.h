@@ -89,8 +89,13 @@ public:
     void PlayRewardParticle();
     /// Sets the card's words (the amount, the bonus name, the perk-time tabs) to that world rotation, the wheel's
     /// own level, so that none of them reads upside down or sideways wherever the turning wheel holds the card; the
-    /// icons turn with their segment.
+    /// icons turn with their segment. The amount and the bonus name also move out from the hub the nearer the card
+    /// stands to the wheel's upright, where two neighbours' level words lie side by side.
     void KeepLabelsLevel(Platform::quat level);
+    /// How far, in the card's units, an upright card's amount and bonus name stand further out than a card on its
+    /// side: enough that the words of two neighbours on the wheel's upper or lower half keep apart, short of the
+    /// icons at the rim.
+    static constexpr float UprightLabelShift = 40.0f;
     /// The same bonuses by id, in the same order.
     bool HasBonuses(const ServerData::CLuckyWheelPrize& rewards) const;
     /// Books the prize: extends or boosts a running perk, grants a lone count bonus, else adds the bonus for the
@@ -147,6 +152,9 @@ private:
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
 
+    /// The amount's and the bonus name's authored heights on the card, from which the upright shift is measured.
+    std::optional<float> _currencyTextBaseY;
+    std::optional<float> _weaponTextBaseY;
     ServerData::CLuckyWheelPrize _rewards;
     int _index = 0;
     Platform::CTween _claimScale;
