@@ -32,12 +32,6 @@ namespace Morvik
 
 REGISTER_COMPONENT(CSubscriptionTryGunMenu);
 
-namespace SubscriptionTryGunDetail
-{
-/// The advert kind of a rewarded advert price.
-constexpr int RewardedAdType = 1;
-} // namespace SubscriptionTryGunDetail
-
 EInputLockLayer CSubscriptionTryGunMenu::InputLockLayer() const
 {
     return EInputLockLayer::MenuOverMenu;
@@ -66,8 +60,8 @@ void CSubscriptionTryGunMenu::Initialize()
     SetCloseMenuOnBackgroundClick(false);
     _missOut.ContinueButton->SetAction([this] { MissOutAction(); });
     _tryGunButton->SetAction([this] { TryGunAction(); });
-    _tryGunForAdButton->SetPrice(
-        ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::TryGunForAd, SubscriptionTryGunDetail::RewardedAdType));
+    _tryGunForAdButton->SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::TryGunForAd,
+                                                                                  ServerData::CAdvertisementValueEntity::RewardedAdType));
     _tryGunForAdButton->SetSuccessAction([this] { TryGunAction(); });
 }
 

@@ -46,12 +46,6 @@ namespace Morvik
 
 REGISTER_COMPONENT(CTryOfferGunMenu);
 
-namespace TryOfferGunDetail
-{
-/// The advert kind of a rewarded advert price.
-constexpr int RewardedAdType = 1;
-} // namespace TryOfferGunDetail
-
 EInputLockLayer CTryOfferGunMenu::InputLockLayer() const
 {
     return EInputLockLayer::MenuOverMenu;
@@ -79,8 +73,8 @@ void CTryOfferGunMenu::Initialize()
     CMorvikMenuCore::Initialize();
     _tryGunButton->SetAction([this] { TryGunAction(); });
     _missOut.ContinueButton->SetAction([this] { MissOutAction(); });
-    _tryGunForAdButton->SetPrice(
-        ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::TryGunForAd, TryOfferGunDetail::RewardedAdType));
+    _tryGunForAdButton->SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::TryGunForAd,
+                                                                                  ServerData::CAdvertisementValueEntity::RewardedAdType));
     _tryGunForAdButton->SetSuccessAction([this] { TryGunAction(); });
     for (const auto& visual : _weaponVisualsMap)
     {
