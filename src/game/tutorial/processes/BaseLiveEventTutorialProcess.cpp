@@ -9,7 +9,6 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/tutorial/TutorialSignals.h"
-#include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/events/LiveEvent.h"
@@ -25,13 +24,12 @@ void CBaseLiveEventTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider
                                            ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
                                            OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
                                            CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
-                                           OrvaneEngine::IMenuManager* menuManager, IConnectionStatusProvider* connectionStatus)
+                                           OrvaneEngine::IMenuManager* menuManager)
 {
     CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
     _gameModeHudManager = gameModeHudManager;
     _gameModeManager = &gameModeManager;
     _menuManager = menuManager;
-    _connectionStatus = connectionStatus;
 }
 
 bool CBaseLiveEventTutorialProcess::IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const
@@ -63,11 +61,6 @@ bool CBaseLiveEventTutorialProcess::IsAwayFromMapTab(const OrvaneEngine::IEventB
     return hud && hud->IsActive() && hud->ActiveTab() != EMainMenuHudTabId::Map;
 }
 
-bool CBaseLiveEventTutorialProcess::IsKnownOffline() const
-{
-    return !_connectionStatus || _connectionStatus->Status() == EConnectionStatus::Offline;
-}
-
 bool CBaseLiveEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
     if (!IsStartTrigger(signal) || IsAwayFromMapTab(signal))
@@ -75,17 +68,7 @@ bool CBaseLiveEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSi
         return false;
     }
     const auto& active = User().LiveEvents().ActiveEvent();
-    if (!active || active->EventId() != EventKind())
-    {
-        return false;
-    }
-    // Started on a stand-in the server then takes away, the run would be called off under the player's eyes and
-    // met again when the real event begins.
-    if (active->IsOfflinePlaceholder() && !IsKnownOffline())
-    {
-        return false;
-    }
-    return CBaseTutorialProcess::CanBeStarted(signal);
+    return active && active->EventId() == EventKind() && CBaseTutorialProcess::CanBeStarted(signal);
 }
 
 void CBaseLiveEventTutorialProcess::Start()
@@ -115,12 +98,10 @@ void CBaseLiveEventTutorialProcess::ProcessStart()
     DropPendingStart();
     SendTutorialFunnel(ShowDialogStep);
     EventBus().Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Big, CommentatorKey(), true, 0.0f, UsesBlacklistCharacter()));
-    _isCommentatorShown = true;
 }
 
 void CBaseLiveEventTutorialProcess::TargetHandOnTrayIcon()
 {
-    _isCommentatorShown = false;
     SendTutorialFunnel(TargetHandStep);
     PointAtPressable(ETutorialRect::LiveEventTrayIcon, {120, 40}, {110, -80}).Forget();
 }
@@ -139,12 +120,6 @@ bool CBaseLiveEventTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSigna
 void CBaseLiveEventTutorialProcess::Cancel()
 {
     DropPendingStart();
-    // The spotter would otherwise go on talking about an event that is gone, until tapped.
-    if (_isCommentatorShown)
-    {
-        EventBus().Send(CCloseMenuSignal(EMenuId::TutorialCommentator));
-        _isCommentatorShown = false;
-    }
     HideTutorialViewElements();
     UnlockInput();
     CBaseTutorialProcess::Cancel();
