@@ -1,12 +1,9 @@
-#include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/messages/economy/EconomyRequests.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
-#include "game/player/campaign/NewGamePlusProvider.h"
-#include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
@@ -172,19 +169,10 @@ TEST_F(CWeaponsTest, HardCurrencyWeaponsCostLessAsTheChapterBossesFall)
         << "a weapon not sold for hard currency keeps its price";
 }
 
-/// A calendar of currencies only, whose days give no rifle.
-class CCurrencyCalendar final : public CDailyRewardsConfigBase
-{
-public:
-    CCurrencyCalendar() { AddDayReward(EDailyRewardId::Day1, CConsumableValueEntity::Energy(3)); }
-};
-
-TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissionsOnlyWhileTheArmorySellsIt)
+TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissionsOnlyWhileTheArmoryListsIt)
 {
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
-    const CCurrencyCalendar calendar;
-    const CArmoryWeaponListing listing(World.Get<CUser>(), World.Get<CNewGamePlusProvider>(), World.Tables.Weapons, calendar, World.Remote,
-                                       World.Get<CHeadshotManiaEventHandler>());
+    const auto& listing = World.Get<CArmoryWeaponListing>();
     CWeaponPropagationHelper helper;
     helper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons, listing);
     ASSERT_NE(helper.GetCurrentWeaponForChapter(), nullptr);
@@ -196,26 +184,18 @@ TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissionsOnlyWhileTheArmo
         Campaign().CompleteMission(EChapterId::Chapter1, missions[static_cast<std::size_t>(i)]->Type(),
                                    missions[static_cast<std::size_t>(i)]->Index());
     }
-    EXPECT_TRUE(listing.Sells(EWeaponId::AWM));
+    EXPECT_TRUE(listing.Lists(EWeaponId::AWM));
     EXPECT_TRUE(helper.CanBuyWeaponInChapter());
 
-    // The shipped calendar gives the first chapter's gold rifle on its second day. The armory lists it, while the
-    // calendar is on, with that day in place of a price, and hides it while the calendar is off: either way it sells
-    // it for no gold, and nothing may promote it for gold.
-    const auto& shipped = World.Get<CArmoryWeaponListing>();
-    CWeaponPropagationHelper shippedHelper;
-    shippedHelper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons, shipped);
-    EXPECT_TRUE(shipped.Lists(EWeaponId::AWM));
-    EXPECT_FALSE(shipped.Sells(EWeaponId::AWM));
-    EXPECT_FALSE(shippedHelper.CanBuyWeaponInChapter());
+    // The first chapter's gold rifle is a daily reward: with the daily rewards off the armory hides it, and nothing
+    // may point the player at it.
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "false";
-    EXPECT_FALSE(shipped.Lists(EWeaponId::AWM));
-    EXPECT_FALSE(shippedHelper.CanBuyWeaponInChapter());
+    EXPECT_FALSE(listing.Lists(EWeaponId::AWM));
+    EXPECT_FALSE(helper.CanBuyWeaponInChapter());
 
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
     Weapons().AddNewBoughtWeapon(EWeaponId::AWM, false, false);
-    EXPECT_TRUE(shipped.Sells(EWeaponId::AWM)) << "an owned rifle's panel is the armory's own";
-    EXPECT_FALSE(helper.CanBuyWeaponInChapter()) << "an owned rifle is not promoted";
+    EXPECT_FALSE(helper.CanBuyWeaponInChapter());
 }
 
 TEST_F(CWeaponsTest, SkipItsStandInForRewardedAdsAndThePacksShowOnTheirAdsOfTheDay)

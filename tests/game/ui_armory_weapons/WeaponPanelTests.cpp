@@ -28,7 +28,6 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
-#include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -39,7 +38,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
@@ -443,36 +441,6 @@ TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale
     EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", currentTier));
     Select(EWeaponId::Hero_M101, currentTier);
     EXPECT_TRUE(Shown("Purchase/BuySlot/Buy"));
-}
-
-TEST_F(CWeaponPanelTest, AGoldRifleTheDailyCalendarGivesNamesItsDayAndShowsNoSaleWhereAnotherIsOnSale)
-{
-    // With the calendar on the armory lists its rifle. Boss missions cleared in both worlds put their gold rifles on
-    // sale.
-    Player.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
-    for (const EChapterId id : {EChapterId::Chapter1, EChapterId::Chapter2})
-    {
-        for (const auto& mission : User->PlayModes().GetCampaign().GetChapter(id)->GetMissions(EMissionType::Bosses))
-        {
-            mission->SetComplete(true);
-        }
-    }
-    auto& prices = Resolve<CWeaponsModifierPriceManager>();
-    ASSERT_TRUE(prices.HasDiscount(EWeaponId::AWM));
-    ASSERT_TRUE(prices.HasDiscount(EWeaponId::M1903Springfield));
-    Panel().Repaint();
-    Seconds(1);
-    auto saleShown = [this](EWeaponId id, int tier)
-    {
-        Select(id, tier);
-        auto* card = Card(id, tier);
-        EXPECT_NE(card, nullptr);
-        return card && card->Object().FindPath("Sale")->ActiveSelf();
-    };
-    EXPECT_FALSE(saleShown(EWeaponId::AWM, 1));
-    EXPECT_EQ(TextAt("Purchase/Requirement/Text"), "Daily reward of day 2");
-    EXPECT_FALSE(Shown("Purchase/BuySlot/Buy"));
-    EXPECT_TRUE(saleShown(EWeaponId::M1903Springfield, 2));
 }
 
 TEST_F(CWeaponPanelTest, TheExplosiveAmmoTabSlidesInBesideARifleWithTheBonusAndOutAgain)

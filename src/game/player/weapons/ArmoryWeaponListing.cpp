@@ -194,17 +194,4 @@ bool CArmoryWeaponListing::Lists(EWeaponId weaponId) const
     return std::any_of(entries.begin(), entries.end(), [weaponId](const CWeaponArmoryData& entry) { return entry.Id == weaponId; });
 }
 
-bool CArmoryWeaponListing::Sells(EWeaponId weaponId) const
-{
-    if (!Lists(weaponId))
-    {
-        return false;
-    }
-    if (_user.Weapons().IsOwnedWeapon(weaponId, -1))
-    {
-        return true;
-    }
-    return !_dailyRewardsConfig.HasInRewards(_weaponsConfig.GetWeaponConfig(weaponId).ValueEntity());
-}
-
 } // namespace Morvik

@@ -81,9 +81,6 @@ public:
     std::vector<CWeaponArmoryData> List() const { return ListArmoryWeapons(Source()); }
     /// Whether the armory shows the weapon at any tier.
     bool Lists(ServerData::EWeaponId weaponId) const;
-    /// Whether the armory offers the weapon for its price: it lists it, and, unowned, it is not one that a day of the
-    /// daily-rewards calendar gives (whose panel names that day instead of a price).
-    bool Sells(ServerData::EWeaponId weaponId) const;
 
 private:
     /// The active live event's first weapon reward not yet claimed; none offline or without an event.

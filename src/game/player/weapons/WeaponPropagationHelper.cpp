@@ -40,9 +40,7 @@ bool CWeaponPropagationHelper::CanBuyWeaponInChapter() const
         return false;
     }
     const CWeaponConfig* weapon = GetCurrentWeaponForChapter();
-    // A rifle the daily-rewards calendar gives is listed but not sold: promoting it for gold would send the player to
-    // a panel that names the calendar's day and takes no gold.
-    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1) && _listing->Sells(weapon->Id());
+    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1) && _listing->Lists(weapon->Id());
 }
 
 } // namespace Morvik

@@ -32,7 +32,7 @@ public:
 
     /// The first weapon whose tier is the current chapter's number and whose price is hard currency, or null.
     const ServerData::CWeaponConfig* GetCurrentWeaponForChapter() const;
-    /// Whether the game promotes that weapon (the map's marker, the go-to): never one the armory does not sell.
+    /// Whether the game promotes that weapon (the map's marker, the go-to): never one the armory does not list.
     bool CanBuyWeaponInChapter() const;
 
 private:

@@ -7,9 +7,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
-#include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/IValueEntity.h"
-#include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
@@ -54,10 +52,8 @@ using namespace WeaponListCardDetail;
 
 void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                              OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                             CNewGamePlusProvider& newGamePlus, CHeadshotManiaPrizeManager* eventPrizeManager,
-                             const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig)
+                             CNewGamePlusProvider& newGamePlus, CHeadshotManiaPrizeManager* eventPrizeManager)
 {
-    _dailyRewardsConfig = &dailyRewardsConfig;
     _newGamePlus = &newGamePlus;
     _eventPrizeManager = eventPrizeManager;
     _modifierPriceManager = &modifierPriceManager;
@@ -150,9 +146,7 @@ void CWeaponListCard::Repaint()
     const bool locked = IsLocked();
     _lock->SetActive(locked);
     _iconImage->Component().SetColor(SColor(1, 1, 1, locked ? 0.45f : 1.0f));
-    // A rifle the daily-rewards calendar gives is not sold: its panel names the calendar's day, so no sale is shown.
-    const bool calendarRifle = _dailyRewardsConfig->HasInRewards(_weaponsConfig->GetWeaponConfig(_data->WeaponId).ValueEntity());
-    _ribbonSale->SetActive(!_data->IsOwned && !calendarRifle && _modifierPriceManager->HasDiscount(_data->WeaponId));
+    _ribbonSale->SetActive(!_data->IsOwned && _modifierPriceManager->HasDiscount(_data->WeaponId));
     _ribbonContent->SetActive(_data->IsOwned);
     if (_data->IsOwned)
     {

@@ -22,11 +22,6 @@ namespace Platform
 class CRectTransform;
 }
 
-namespace ServerData
-{
-class CDailyRewardsConfigBase;
-}
-
 namespace Morvik
 {
 
@@ -37,7 +32,7 @@ class CUiMarker;
 class CWeaponsModifierPriceManager;
 
 /// A card of the armory's weapon list: the rifle's icon on a panel in its rarity's colour, its name and tier, a ribbon
-/// when owned or equipped, a sale ribbon while it is discounted and for sale, a lock while its world is still ahead, and a glow
+/// when owned or equipped, a sale ribbon while it is discounted, a lock while its world is still ahead, and a glow
 /// while it is the selected one. The pooled list binds it to one entry after another.
 class CWeaponListCard final : public Platform::CComponent,
                               public OrvaneEngine::IPooledViewObject,
@@ -49,7 +44,7 @@ public:
 
     void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                 OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider& newGamePlus,
-                CHeadshotManiaPrizeManager* eventPrizeManager, const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig);
+                CHeadshotManiaPrizeManager* eventPrizeManager);
     void Initialize() override;
 
     void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
@@ -103,7 +98,6 @@ private:
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
-    Platform::CServiceRef<const ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
     Platform::CRef<CMainMenuHud> _mainMenuHud;
     std::shared_ptr<CListViewWeaponData> _data;
     Platform::CRef<CUiMarker> _uiMarker;
