@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace OrvaneEngine
@@ -122,16 +123,18 @@ private:
                            _openMenuAudioClip)
 };
 
-/// The base of every game menu; T is the menu's own class:
+/// The base of every game menu; T is the menu's own class, and TCore what a family of menus shares below it (the
+/// try-gun menus' core):
 ///
 ///     class CPauseMenu final : public CMorvikMenu<CPauseMenu>
 ///     {
 ///     public:
 ///         EMenuId MenuId() const override { return EMenuId::PauseMenu; }
 ///     };
-template <class T>
-class CMorvikMenu : public OrvaneEngine::CBaseMenu<T, CMorvikMenuCore>
+template <class T, class TCore = CMorvikMenuCore>
+class CMorvikMenu : public OrvaneEngine::CBaseMenu<T, TCore>
 {
+    static_assert(std::is_base_of_v<CMorvikMenuCore, TCore>, "a game menu's core is a CMorvikMenuCore");
 };
 
 } // namespace Morvik

@@ -7,26 +7,18 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
-#include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiColorSwapper.h"
 #include "engine/widgets/UiSpriteSwapper.h"
 #include "engine/widgets/UiTextBgResizer.h"
-#include "data/campaign/ChapterConfig.h"
-#include "data/campaign/MissionConfig.h"
-#include "data/values/AdvertisementValueEntity.h"
-#include "data/values/EAdPlacement.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/input/InputLock.h"
-#include "game/messages/modes/LoadingRequests.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -34,22 +26,14 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/player/weapons/Weapon.h"
-#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Morvik
 {
 
 REGISTER_COMPONENT(CTryOfferGunMenu);
-
-EInputLockLayer CTryOfferGunMenu::InputLockLayer() const
-{
-    return EInputLockLayer::MenuOverMenu;
-}
 
 void CTryOfferGunMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
                               OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
@@ -58,24 +42,14 @@ void CTryOfferGunMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEng
                               const CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfig& weaponsConfig,
                               IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation)
 {
-    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
-    _luckyWheelMenuTrigger = &luckyWheelMenuTrigger;
-    _newGamePlus = &newGamePlus;
-    _user = &user;
+    CTryGunMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar,
+                            luckyWheelMenuTrigger, newGamePlus, translation, weaponsConfig, remoteConfig, user);
     _resourceConfigs = &resourceConfigs;
-    _weaponsConfig = &weaponsConfig;
-    _remoteConfig = &remoteConfig;
-    _translation = &translation;
 }
 
 void CTryOfferGunMenu::Initialize()
 {
-    CMorvikMenuCore::Initialize();
-    _tryGunButton->SetAction([this] { TryGunAction(); });
-    _missOut.ContinueButton->SetAction([this] { MissOutAction(); });
-    _tryGunForAdButton->SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement::TryGunForAd,
-                                                                                  ServerData::CAdvertisementValueEntity::RewardedAdType));
-    _tryGunForAdButton->SetSuccessAction([this] { TryGunAction(); });
+    CTryGunMenuCore::Initialize();
     for (const auto& visual : _weaponVisualsMap)
     {
         visual.ParticleSource->SetActive(false);
@@ -116,7 +90,7 @@ void CTryOfferGunMenu::Setup(std::shared_ptr<IOffer> offer, SMissionPlayData mis
     ShowWeapon(*found);
     ShowTierRange();
     ShowTitle(*found);
-    ShowTryButtons();
+    ShowTryButtons(true);
     // From here on leaving always starts the mission, whose energy is spent.
     _isFilled = true;
     SetCloseMenuOnBackgroundClick(false);
@@ -177,48 +151,11 @@ void CTryOfferGunMenu::ShowTitle(const STryOfferGunWeaponVisual& visual)
     _titleBgResizer->Resize();
 }
 
-void CTryOfferGunMenu::ShowTryButtons()
-{
-    const bool forAd = _remoteConfig->GetValue(ERemoteConfigKey::TryGunForAd).BoolValue;
-    _tryGunForAdButton->Object().SetActive(forAd);
-    _tryGunButton->Object().SetActive(!forAd);
-    if (forAd)
-    {
-        _tryGunForAdButton->SetAdText(_translation->GetText("Button.TryGun").value_or(""));
-        _tryGunForAdTweener->Enable();
-    }
-    else
-    {
-        _tryGunTweener->Enable();
-    }
-}
-
-void CTryOfferGunMenu::HideTryButtons()
-{
-    _tryGunForAdButton->Object().SetActive(false);
-    _tryGunButton->Object().SetActive(false);
-}
-
-void CTryOfferGunMenu::OnMenuOpenStart()
-{
-    // The base start as well, for the opening sound.
-    CMorvikMenuCore::OnMenuOpenStart();
-    _missOut.ApplyLayout(*_remoteConfig);
-}
-
-void CTryOfferGunMenu::OnMenuOpenEnd()
-{
-    CMorvikMenuCore::OnMenuOpenEnd();
-    _missOut.PlayDelayedLabel(*_remoteConfig).OwnedBy(*this).Forget();
-}
-
 void CTryOfferGunMenu::OnMenuCloseEnd()
 {
     DeactivateParticle();
-    _tryGunTweener->Disable();
-    _tryGunForAdTweener->Disable();
     _isFilled = false;
-    CMorvikMenuCore::OnMenuCloseEnd();
+    CTryGunMenuCore::OnMenuCloseEnd();
 }
 
 void CTryOfferGunMenu::DeactivateParticle()
@@ -230,41 +167,19 @@ void CTryOfferGunMenu::DeactivateParticle()
     _currentParticle = {};
 }
 
-void CTryOfferGunMenu::MissOutAction()
+OrvaneEngine::CTweener& CTryOfferGunMenu::TryGunTweener() const
 {
-    const auto& weapon = _user->Weapons().EquippedWeapon();
-    StartMission(weapon ? weapon->Id() : ServerData::EWeaponId::None, weapon ? weapon->Tier() : 1, false);
+    return *_tryGunTweener;
 }
 
-void CTryOfferGunMenu::TryGunAction()
+OrvaneEngine::CTweener& CTryOfferGunMenu::TryGunForAdTweener() const
 {
-    if (!_targetWeaponConfig)
-    {
-        return;
-    }
-    StartMission(_targetWeaponConfig->Id(), _user->PlayModes().GetCampaign().GetCurrentChapter()->Tier(), true);
+    return *_tryGunForAdTweener;
 }
 
-void CTryOfferGunMenu::StartMission(ServerData::EWeaponId weaponId, int weaponTier, bool isPreviewWeapon)
+int CTryOfferGunMenu::TryGunTier() const
 {
-    // A second press while the menu closes would start the mission twice.
-    if (State() != OrvaneEngine::EMenuState::Opened)
-    {
-        return;
-    }
-    const auto& [chapter, mission] = _missionData;
-    if (!chapter || !mission)
-    {
-        // Opened without a mission (nothing asks for that but a test or a tool): there is nothing to start.
-        CloseThisMenu();
-        return;
-    }
-    CloseThisMenu();
-    if (_luckyWheelMenuTrigger->TryOpenMenu(*chapter, *mission, weaponId, weaponTier, isPreviewWeapon))
-    {
-        return;
-    }
-    Bus().ProcessTask(CLoadMissionTask(*chapter, *mission, weaponId, weaponTier, isPreviewWeapon));
+    return _user->PlayModes().GetCampaign().GetCurrentChapter()->Tier();
 }
 
 } // namespace Morvik

@@ -5,8 +5,7 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "data/weapons/EWeaponId.h"
 #include "game/messages/ui/DialogSignals.h"
-#include "game/ui/menus/MorvikMenu.h"
-#include "game/ui/missionresult/multiplier/FooterContinueButton.h"
+#include "game/ui/popups/TryGunMenuCore.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 namespace OrvaneEngine
 {
 class CTweener;
-class CUiButton;
 class CUiColorSwapper;
 class CUiComponentImage;
 class CUiComponentText;
@@ -41,7 +39,6 @@ namespace Morvik
 class CLuckyWheelMenuTrigger;
 class CNewGamePlusProvider;
 class CResourceConfigs;
-class CUiBuyButton;
 class CUser;
 class IOffer;
 class IRemoteConfig;
@@ -65,23 +62,20 @@ struct STryOfferGunWeaponVisual
 /// tiers, free or for a rewarded advert, or miss out and play with the rifle in hand. The mission's energy is spent when
 /// it opens, so once it is filled it closes only by one of those choices, each of which starts the mission: neither
 /// the back key nor a tap beside it closes it.
-class CTryOfferGunMenu final : public CMorvikMenu<CTryOfferGunMenu>
+class CTryOfferGunMenu final : public CMorvikMenu<CTryOfferGunMenu, CTryGunMenuCore>
 {
 public:
     EMenuId MenuId() const override { return EMenuId::TryOfferGunMenu; }
-    EInputLockLayer InputLockLayer() const override;
     /// A menu left unfilled by a bad offer has no mission to start, so only then may the back key close it.
     bool CanBeClosedByEscape() override { return !_isFilled; }
 
-    /// The menu's own services after the base menu's.
+    /// The menu's own services after the try-gun menus'.
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
                 CPlayerTopBar* playerTopBar, CLuckyWheelMenuTrigger& luckyWheelMenuTrigger, CNewGamePlusProvider& newGamePlus, CUser& user,
                 const CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfig& weaponsConfig, IRemoteConfig& remoteConfig,
                 OrvaneEngine::ITranslation& translation);
     void Initialize() override;
-    void OnMenuOpenStart() override;
-    void OnMenuOpenEnd() override;
     void OnMenuCloseEnd() override;
 
     /// Fills the menu for a weapon offer and the mission it is to start, right before it opens. An offer it cannot show
@@ -90,22 +84,20 @@ public:
 
     /// Whether the last Setup filled the menu (until it closes).
     bool IsFilled() const { return _isFilled; }
-    /// The rifle offered for the try, null while the menu is unfilled.
-    const ServerData::CWeaponConfig* TargetWeapon() const { return _targetWeaponConfig; }
-    const SMissionPlayData& MissionData() const { return _missionData; }
     const std::vector<STryOfferGunWeaponVisual>& WeaponVisuals() const { return _weaponVisualsMap; }
+
+protected:
+    OrvaneEngine::CTweener& TryGunTweener() const override;
+    OrvaneEngine::CTweener& TryGunForAdTweener() const override;
+    /// The rifle is lent at the tier of the chapter being played.
+    int TryGunTier() const override;
 
 private:
     bool TrySetTargetWeapon(const IOffer& offer);
     void ShowWeapon(const STryOfferGunWeaponVisual& visual);
     void ShowTierRange();
     void ShowTitle(const STryOfferGunWeaponVisual& visual);
-    void ShowTryButtons();
-    void HideTryButtons();
     void DeactivateParticle();
-    void MissOutAction();
-    void TryGunAction();
-    void StartMission(ServerData::EWeaponId weaponId, int weaponTier, bool isPreviewWeapon);
 
     std::vector<Platform::CRef<OrvaneEngine::CUiColorSwapper>> _colorSwappers;
     std::vector<Platform::CRef<OrvaneEngine::CUiSpriteSwapper>> _spriteSwappers;
@@ -115,30 +107,17 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _tierText;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _weaponImage;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _specialBgImage;
-    /// The miss-out button with the looks of the remote button-layout test.
-    SFooterContinueButton _missOut{.AbVariant1TextScale = 1, .AbVariant1TextOffsetY = 0};
-    Platform::CRef<CUiBuyButton> _tryGunForAdButton;
     Platform::CRef<OrvaneEngine::CTweener> _tryGunForAdTweener;
-    Platform::CRef<OrvaneEngine::CUiButton> _tryGunButton;
     Platform::CRef<OrvaneEngine::CTweener> _tryGunTweener;
     std::vector<STryOfferGunWeaponVisual> _weaponVisualsMap;
 
-    Platform::CServiceRef<CLuckyWheelMenuTrigger> _luckyWheelMenuTrigger;
-    Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
-    Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<const CResourceConfigs> _resourceConfigs;
-    Platform::CServiceRef<const ServerData::CWeaponsConfig> _weaponsConfig;
-    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
-    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
-    SMissionPlayData _missionData{};
-    const ServerData::CWeaponConfig* _targetWeaponConfig = nullptr;
     Platform::CRef<Platform::CObject> _currentParticle;
     bool _isFilled = false;
 
-    AUTHORED_FIELDS_EXTEND(CTryOfferGunMenu, CMorvikMenuCore, _colorSwappers, _spriteSwappers, _titleBgResizer, _tierTextBgResizer,
-                           _titleText, _tierText, _weaponImage, _specialBgImage, _missOut, _tryGunForAdButton, _tryGunForAdTweener,
-                           _tryGunButton, _tryGunTweener, _weaponVisualsMap)
+    AUTHORED_FIELDS_EXTEND(CTryOfferGunMenu, CTryGunMenuCore, _colorSwappers, _spriteSwappers, _titleBgResizer, _tierTextBgResizer,
+                           _titleText, _tierText, _weaponImage, _specialBgImage, _tryGunForAdTweener, _tryGunTweener, _weaponVisualsMap)
 };
 
 } // namespace Morvik
