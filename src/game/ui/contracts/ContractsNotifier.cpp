@@ -11,7 +11,6 @@
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/features/contracts/ContractsConfigBase.h"
-#include "services/ads/AdSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/GameModeQueries.h"
@@ -51,29 +50,22 @@ private:
 };
 } // namespace ContractsNotifierDetail
 
-CContractsNotifier::~CContractsNotifier() = default;
-
 void CContractsNotifier::Inject(ILazyStartupQueue& lazyStartupQueue, IGameModeManager& gameModeManager,
                                 OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::ICtsProvider& ctsProvider,
                                 OrvaneEngine::IEventBus& eventBus)
 {
+    InjectToastServices(gameModeManager, menuManager, ctsProvider, eventBus);
     _lazyStartupQueue = &lazyStartupQueue;
-    _gameModeManager = &gameModeManager;
-    _menuManager = &menuManager;
-    _ctsProvider = &ctsProvider;
-    _eventBus = &eventBus;
 }
 
 void CContractsNotifier::Initialize()
 {
+    CContractToastNotifier::Initialize();
     _eventBus->Subscribe(this, &CContractsNotifier::OnContractProgressChanged);
     _eventBus->Subscribe(this, &CContractsNotifier::OnMenuOpenStart);
     _eventBus->Subscribe(this, &CContractsNotifier::OnMenuCloseStart);
     _eventBus->Subscribe(this, &CContractsNotifier::OnMenuCloseEnd);
     _eventBus->Subscribe(this, &CContractsNotifier::OnGameModeLoaded);
-    _eventBus->Subscribe(this, &CContractsNotifier::OnAdStarted);
-    _eventBus->Subscribe(this, &CContractsNotifier::OnAdSucceeded);
-    _eventBus->Subscribe(this, &CContractsNotifier::OnAdFailed);
     _eventBus->Subscribe(this, &CContractsNotifier::OnBlacklistStarted);
     _eventBus->Subscribe(this, &CContractsNotifier::OnBlacklistFinished);
 }
@@ -156,7 +148,7 @@ void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
     {
         return;
     }
-    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || _isBlacklistBusy)
+    if (!IsMainMenu() || _isBlacklistBusy)
     {
         return;
     }
@@ -184,14 +176,6 @@ void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
         PopUpPriority));
 }
 
-void CContractsNotifier::TryCancelRunningNotification()
-{
-    if (_cancellationTokenSource && !_cancellationTokenSource->IsCancellationRequested())
-    {
-        _cancellationTokenSource->Cancel();
-    }
-}
-
 CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotifyData> data)
 {
     if (_isBlacklistBusy)
@@ -201,8 +185,7 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
     }
     TryCancelRunningNotification();
     _notifyCard->Repaint(*data);
-    _cancellationTokenSource = CCancellationSource::CreateLinked({_ctsProvider->Token()});
-    const CCancellationToken token = _cancellationTokenSource->Token();
+    const CCancellationToken token = TakeNotificationToken();
     _isShowingCard = true;
     _eventBus->Send(CContractNotificationStartedSignal());
     SizeEffects(data->CanClaim());
@@ -221,7 +204,7 @@ CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotif
             EndNotification();
         });
     co_await _notifyCard->PlayShowAnimation().CancelledBy(token);
-    co_await HoldCard().CancelledBy(token);
+    co_await HoldCard(_showTimeDuration).CancelledBy(token);
     co_await _notifyCard->PlayHideAnimation().CancelledBy(token);
     completed = true;
     _isShowingCard = false;
@@ -234,11 +217,6 @@ void CContractsNotifier::SizeEffects(bool claimable)
     const vec3 shape = claimable ? ClaimableSparksShape : SparksShape;
     _particleSparks->Object().RequireComponent<CRectTransform>().SetSizeDelta(vec2(shape.x, shape.y) * SparksShapeUnit);
     _particleHighlightRoot->Transform().SetLocalScale(claimable ? ClaimableHighlightScale : HighlightScale);
-}
-
-CTask<> CContractsNotifier::HoldCard()
-{
-    co_await DelayUnscaled(_showTimeDuration);
 }
 
 void CContractsNotifier::EndNotification()
@@ -295,20 +273,8 @@ CTask<> CContractsNotifier::TryShowNextLater()
     TryShowNext(false);
 }
 
-void CContractsNotifier::OnAdStarted(const Tessaro::CAdStartedSignal&)
+void CContractsNotifier::OnAdOver()
 {
-    _isAdPlaying = true;
-}
-
-void CContractsNotifier::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
-{
-    _isAdPlaying = false;
-    TryShowNext(false);
-}
-
-void CContractsNotifier::OnAdFailed(const Tessaro::CAdFailedSignal&)
-{
-    _isAdPlaying = false;
     TryShowNext(false);
 }
 

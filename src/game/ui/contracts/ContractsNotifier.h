@@ -2,12 +2,10 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
-#include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
-#include "platform/scene/Component.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/contracts/ContractNotifyCard.h"
+#include "game/ui/contracts/toasts/ContractToastNotifier.h"
 
 #include <map>
 #include <memory>
@@ -26,17 +24,9 @@ struct CMenuOpenStartSignal;
 
 namespace Platform
 {
-class CCancellationSource;
 class CObject;
 class CUiParticleEmitter;
 } // namespace Platform
-
-namespace Tessaro
-{
-struct CAdFailedSignal;
-struct CAdStartedSignal;
-struct CAdSucceededSignal;
-} // namespace Tessaro
 
 namespace Morvik
 {
@@ -54,12 +44,10 @@ struct CGameModeLoadedSignal;
 /// queue, where its turn lasts until it has left the screen: toasts that waited together show one after another and
 /// take their turn with the pop-ups. The side-contract toasts go first. Each toast plays a burst
 /// of sparks and a highlight sized to the card: wider for a finished contract, whose claim button shows.
-class CContractsNotifier final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CContractsNotifier final : public CContractToastNotifier
 {
 public:
     static constexpr int PopUpPriority = 20;
-
-    ~CContractsNotifier() override;
 
     void Inject(ILazyStartupQueue& lazyStartupQueue, IGameModeManager& gameModeManager, OrvaneEngine::IMenuManager& menuManager,
                 OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
@@ -74,7 +62,6 @@ public:
     static constexpr float SparksShapeUnit = 100;
 
     int QueuedCount() const { return static_cast<int>(_notifyDataList.size()); }
-    bool IsShowingCard() const { return _isShowingCard; }
     bool IsInQueue(const std::string& key) const { return _notifyDataMap.contains(key); }
 
 private:
@@ -83,9 +70,6 @@ private:
     void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
     void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
-    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
-    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
     void OnBlacklistStarted(const CBlacklistContractNotificationStartedSignal& signal);
     void OnBlacklistFinished(const CBlacklistContractNotificationFinishedSignal& signal);
 
@@ -95,9 +79,8 @@ private:
     void AddNewNotify(const std::shared_ptr<CContract>& contract, int prevProgress);
     void RemoveNotify(const std::string& key);
     static bool IsBlacklistContract(const CContract& contract);
-    void TryCancelRunningNotification();
+    void OnAdOver() override;
     Platform::CTask<> PlayNotificationAsync(std::shared_ptr<CContractNotifyData> data);
-    Platform::CTask<> HoldCard();
     void SizeEffects(bool claimable);
     void EndNotification();
 
@@ -114,17 +97,10 @@ private:
     /// Toasts whose turn came while the side-contract toasts were showing: they show once those are done, rather than
     /// being lost with their marks already counted as shown.
     std::vector<std::shared_ptr<CContractNotifyData>> _heldBack;
-    std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
     bool _isMenuContractsOpened = false;
     bool _isBlacklistBusy = false;
-    bool _isShowingCard = false;
-    bool _isAdPlaying = false;
 
     Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
-    Platform::CServiceRef<IGameModeManager> _gameModeManager;
-    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
-    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
-    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CContractsNotifier, _triggerProgresses, _notifyCard, _showTimeDuration, _particle, _particleSparks,
                     _particleHighlightRoot)

@@ -8,7 +8,6 @@
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/features/contracts/ContractsConfigBase.h"
-#include "services/ads/AdSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
@@ -26,22 +25,18 @@ namespace Morvik
 
 using namespace Platform;
 
-CBlacklistContractsNotifier::~CBlacklistContractsNotifier() = default;
-
 void CBlacklistContractsNotifier::Inject(IGameModeManager& gameModeManager, ITutorialManager& tutorialManager,
                                          OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::ICtsProvider& ctsProvider,
                                          OrvaneEngine::IEventBus& eventBus)
 {
-    _gameModeManager = &gameModeManager;
+    InjectToastServices(gameModeManager, menuManager, ctsProvider, eventBus);
     _tutorialManager = &tutorialManager;
-    _menuManager = &menuManager;
-    _ctsProvider = &ctsProvider;
-    _eventBus = &eventBus;
 }
 
 void CBlacklistContractsNotifier::Initialize()
 {
     LogDebug("[BL] CBlacklistContractsNotifier.Initialize");
+    CContractToastNotifier::Initialize();
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnContractCompleted);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnStandardStarted);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnStandardFinished);
@@ -50,9 +45,6 @@ void CBlacklistContractsNotifier::Initialize()
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnGameModeLoaded);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnMissionEnd);
     _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnTutorialCompleted);
-    _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnAdStarted);
-    _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnAdSucceeded);
-    _eventBus->Subscribe(this, &CBlacklistContractsNotifier::OnAdFailed);
 }
 
 void CBlacklistContractsNotifier::OnContractCompleted(const CBlacklistContractCompletedSignal& signal)
@@ -78,11 +70,6 @@ void CBlacklistContractsNotifier::OnContractCompleted(const CBlacklistContractCo
         _eventBus->Send(CBlacklistContractNotificationStartedSignal());
     }
     TryShowNext();
-}
-
-bool CBlacklistContractsNotifier::IsMainMenu() const
-{
-    return _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
 }
 
 bool CBlacklistContractsNotifier::IsQuietMainMenu() const
@@ -146,8 +133,7 @@ CTask<> CBlacklistContractsNotifier::PlayNotificationAsync(std::shared_ptr<CBlac
     CBlacklistContractNotifyCard& card = mainMenu ? *_mainMenuCard : *_gameplayCard;
     card.Repaint(*data);
     card.ApplyModeInteractivity(mainMenu);
-    _cancellationTokenSource = CCancellationSource::CreateLinked({_ctsProvider->Token()});
-    const CCancellationToken token = _cancellationTokenSource->Token();
+    const CCancellationToken token = TakeNotificationToken();
     _isShowingCard = true;
     bool completed = false;
     const CRef<CBlacklistContractNotifyCard> shown = card;
@@ -175,24 +161,11 @@ CTask<> CBlacklistContractsNotifier::PlayNotificationAsync(std::shared_ptr<CBlac
     TryShowNext();
 }
 
-CTask<> CBlacklistContractsNotifier::HoldCard(float seconds)
-{
-    co_await DelayUnscaled(seconds);
-}
-
 void CBlacklistContractsNotifier::PublishFinishedIfIdle()
 {
     if (_notifyDataList.empty() && !_isShowingCard)
     {
         _eventBus->Send(CBlacklistContractNotificationFinishedSignal());
-    }
-}
-
-void CBlacklistContractsNotifier::TryCancelRunningNotification()
-{
-    if (_cancellationTokenSource && !_cancellationTokenSource->IsCancellationRequested())
-    {
-        _cancellationTokenSource->Cancel();
     }
 }
 
@@ -239,21 +212,13 @@ void CBlacklistContractsNotifier::OnTutorialCompleted(const CTutorialCompletedSi
     TryShowNext();
 }
 
-void CBlacklistContractsNotifier::OnAdStarted(const Tessaro::CAdStartedSignal&)
+void CBlacklistContractsNotifier::OnAdBegan()
 {
-    _isAdPlaying = true;
     TryCancelRunningNotification();
 }
 
-void CBlacklistContractsNotifier::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
+void CBlacklistContractsNotifier::OnAdOver()
 {
-    _isAdPlaying = false;
-    TryShowNext();
-}
-
-void CBlacklistContractsNotifier::OnAdFailed(const Tessaro::CAdFailedSignal&)
-{
-    _isAdPlaying = false;
     TryShowNext();
 }
 

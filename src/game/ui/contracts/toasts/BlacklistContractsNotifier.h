@@ -4,9 +4,8 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/scene/Component.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/contracts/toasts/BlacklistContractNotifyCard.h"
+#include "game/ui/contracts/toasts/ContractToastNotifier.h"
 
 #include <map>
 #include <memory>
@@ -23,18 +22,6 @@ struct CMenuCloseEndSignal;
 struct CMenuOpenStartSignal;
 } // namespace OrvaneEngine
 
-namespace Platform
-{
-class CCancellationSource;
-}
-
-namespace Tessaro
-{
-struct CAdFailedSignal;
-struct CAdStartedSignal;
-struct CAdSucceededSignal;
-} // namespace Tessaro
-
 namespace Morvik
 {
 
@@ -50,17 +37,14 @@ struct CTutorialCompletedSignal;
 /// Toasts each live event's side contract once, when it is completed: over the mission at once when the mission still
 /// runs, and otherwise on a quiet main menu. One card plays at a time, and the contract toasts hold back from the
 /// first waiting completion until these are all shown.
-class CBlacklistContractsNotifier final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CBlacklistContractsNotifier final : public CContractToastNotifier
 {
 public:
-    ~CBlacklistContractsNotifier() override;
-
     void Inject(IGameModeManager& gameModeManager, ITutorialManager& tutorialManager, OrvaneEngine::IMenuManager& menuManager,
                 OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
     int QueuedCount() const { return static_cast<int>(_notifyDataList.size()); }
-    bool IsShowingCard() const { return _isShowingCard; }
 
 private:
     void OnContractCompleted(const CBlacklistContractCompletedSignal& signal);
@@ -71,17 +55,13 @@ private:
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     void OnMissionEnd(const CMissionEndSignal& signal);
     void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
-    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
-    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
+    void OnAdBegan() override;
+    void OnAdOver() override;
 
     void TryShowNext();
     bool IsQuietMainMenu() const;
-    bool IsMainMenu() const;
     Platform::CTask<> PlayNotificationAsync(std::shared_ptr<CBlacklistContractNotifyData> data);
-    Platform::CTask<> HoldCard(float seconds);
     void PublishFinishedIfIdle();
-    void TryCancelRunningNotification();
 
     Platform::CRef<CBlacklistContractNotifyCard> _mainMenuCard;
     Platform::CRef<CBlacklistContractNotifyCard> _gameplayCard;
@@ -92,16 +72,9 @@ private:
     std::map<std::string, std::shared_ptr<CBlacklistContractNotifyData>> _notifyDataMap;
     /// Every contract ever queued: a contract is toasted once while the game runs.
     std::set<std::string> _notifiedGuids;
-    std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
     bool _isStandardBusy = false;
-    bool _isShowingCard = false;
-    bool _isAdPlaying = false;
 
-    Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<ITutorialManager> _tutorialManager;
-    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
-    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
-    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
     AUTHORED_FIELDS(CBlacklistContractsNotifier, _mainMenuCard, _gameplayCard, _gameplayShowTimeDuration, _showTimeDuration)
 };

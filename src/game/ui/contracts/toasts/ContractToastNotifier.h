@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/lifetime/ServiceRef.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+class IEventBus;
+class IMenuManager;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CCancellationSource;
+class CCancellationToken;
+} // namespace Platform
+
+namespace Tessaro
+{
+struct CAdFailedSignal;
+struct CAdStartedSignal;
+struct CAdSucceededSignal;
+} // namespace Tessaro
+
+namespace Morvik
+{
+
+class IGameModeManager;
+
+/// What the two notifiers of contract toasts share: one toast plays at a time under a cancellation source of its own,
+/// which the game's end cancels too, and none starts while an advert plays. A notifier derives from it, passes on its
+/// services and says what it does once an advert is over.
+class CContractToastNotifier : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    ~CContractToastNotifier() override;
+
+    /// Subscribes to the adverts' start and end; a notifier subscribes to the rest after this.
+    void Initialize() override;
+
+    bool IsShowingCard() const { return _isShowingCard; }
+
+protected:
+    void InjectToastServices(IGameModeManager& gameModeManager, OrvaneEngine::IMenuManager& menuManager,
+                             OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
+
+    /// An advert started; the flag is already set.
+    virtual void OnAdBegan() {}
+    /// An advert ended, watched, failed or closed early; the flag is already clear.
+    virtual void OnAdOver() = 0;
+
+    bool IsMainMenu() const;
+    /// Cancels the running toast's source, when there is one that is not cancelled yet.
+    void TryCancelRunningNotification();
+    /// A new source for the toast about to play, replacing the last one, and its token.
+    Platform::CCancellationToken TakeNotificationToken();
+    /// Keeps the card on screen that long, in unscaled time.
+    Platform::CTask<> HoldCard(float seconds);
+
+    bool _isShowingCard = false;
+    bool _isAdPlaying = false;
+
+    Platform::CServiceRef<IGameModeManager> _gameModeManager;
+    Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+
+private:
+    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
+    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
+
+    std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
+};
+
+} // namespace Morvik
