@@ -108,14 +108,18 @@ TEST_F(CBlacklistEventRewardDialogTest, TheTiersFollowTheCampaignAndOnceTheRifle
     EXPECT_EQ(menu.TierText().Text(), "Tier " + std::to_string(std::max(held - tiers + 1, 1)) + "-" + std::to_string(held));
 }
 
-TEST_F(CBlacklistEventRewardDialogTest, APlayerWhoHoldsTheRifleFromAnEarlierRunStillSeesIt)
+TEST_F(CBlacklistEventRewardDialogTest, APlayerWhoHoldsTheRifleFromAnEarlierRunSeesItAndTheTiersHeld)
 {
-    // The draw gives such a player the rifle's stand-in in gold; the dialog still shows which rifle the track ends in.
+    // The draw gives such a player the rifle's stand-in in gold; the dialog still shows which rifle the track ends in,
+    // and the tiers of it the player holds rather than the campaign's tier alone.
     User->Weapons().AddDynamicWeapon(EWeaponId::SRK_Nightfall, 2, false);
+    int held = 0;
+    ASSERT_TRUE(User->Weapons().TryGetHighestOwnedTier(EWeaponId::SRK_Nightfall, held));
     MorvikTest::StartBlacklistEvent(Player, *User, {15, 35, 65, 100, 140, 180});
     auto& menu = Open();
     EXPECT_TRUE(menu.Object().FindPath("Table/Board/Plate")->ActiveSelf());
     EXPECT_EQ(menu.Object().FindPath("Table/Board/Plate/Name")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(), "Nightfall");
+    EXPECT_EQ(menu.TierText().Text(), "Tier " + std::to_string(held - 1) + "-" + std::to_string(held));
 }
 
 TEST_F(CLargeBlacklistEventRewardDialogTest, ItsTextsFitTheLargerWindow)

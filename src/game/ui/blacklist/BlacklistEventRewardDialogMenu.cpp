@@ -86,14 +86,19 @@ std::string CBlacklistEventRewardDialogMenu::GetDisplayTierText() const
     int last = current;
     auto& liveEvents = _user->LiveEvents();
     const auto& active = liveEvents.ActiveEvent();
-    const auto data = active && !active->ProgressRewards().empty() ? liveEvents.TryGetEventDataByInstanceId(active->InstanceId()) : nullptr;
-    if (const auto* weapon = data ? data->GetWeaponRewardConfigOrDefault(*_weaponsConfig) : nullptr)
+    // The track's rifle, also where the draw gave a player who holds it already its stand-in in gold: that player is
+    // told the tiers held, as one who claimed it is.
+    const auto* weapon = active && !active->ProgressRewards().empty()
+                             ? CBlacklistEventMainReward::FindTrackRifle(*_user, *active, *_weaponsConfig)
+                             : nullptr;
+    if (weapon)
     {
         const int tiers = _weaponsConfig->GetNextTiers(weapon->Id());
         last = first + tiers - 1;
+        const auto data = liveEvents.TryGetEventDataByInstanceId(active->InstanceId());
+        const bool stillToWin = data && data->GetUnclaimedWeaponRewardConfigOrDefault(*_weaponsConfig);
         int highest = 0;
-        if (!data->GetUnclaimedWeaponRewardConfigOrDefault(*_weaponsConfig) &&
-            _user->Weapons().TryGetHighestOwnedTier(weapon->Id(), highest))
+        if (!stillToWin && _user->Weapons().TryGetHighestOwnedTier(weapon->Id(), highest))
         {
             first = std::max(highest - tiers + 1, 1);
             last = highest;
