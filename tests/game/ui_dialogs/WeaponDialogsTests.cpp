@@ -76,7 +76,8 @@ TEST_F(CWeaponDialogsTest, AStatValueReadsAsItsCardShowsIt)
     };
     for (const auto& [stat, value, shown] : {SCase{EWeaponStatId::Damage, 119.5f, "120"}, SCase{EWeaponStatId::Magazine, 5.4f, "5"},
                                              SCase{EWeaponStatId::Velocity, 880.49f, "880"}, SCase{EWeaponStatId::Stability, 72.5f, "73%"},
-                                             SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.50s"}})
+                                             SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.5s"},
+                                             SCase{EWeaponStatId::Reload, 4, "4s"}, SCase{EWeaponStatId::Reload, 3.25f, "3.25s"}})
     {
         EXPECT_EQ(CWeaponStatRequirementCard::FormatStatValue(stat, value), shown) << EnumName(stat);
     }
@@ -144,8 +145,9 @@ TEST_F(CWeaponDialogsTest, EachCardNamesItsStatAndSetsTheRiflesValueAgainstTheOn
     };
     for (const auto& [stat, current, required, text] : {SCase{EWeaponStatId::Damage, 119.5f, 240, "<color=#FF6B5A>120</color>/240"},
                                                         SCase{EWeaponStatId::Damage, 240, 240, "<color=#F2F5F8>240</color>/240"},
-                                                        SCase{EWeaponStatId::Reload, 2.25f, 1.5f, "<color=#FF6B5A>2.25s</color>/1.50s"},
-                                                        SCase{EWeaponStatId::Reload, 1.25f, 1.5f, "<color=#F2F5F8>1.25s</color>/1.50s"}})
+                                                        // A rifle's reload reads as the armory writes it.
+                                                        SCase{EWeaponStatId::Reload, 4, 2.8f, "<color=#FF6B5A>4s</color>/2.8s"},
+                                                        SCase{EWeaponStatId::Reload, 1.25f, 1.5f, "<color=#F2F5F8>1.25s</color>/1.5s"}})
     {
         EXPECT_EQ(CWeaponStatRequirementCard::FormatComparison({stat, current, required}), text);
     }

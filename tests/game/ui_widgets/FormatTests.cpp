@@ -40,6 +40,19 @@ TEST(CValueFormatterTest, ShortAmounts)
     EXPECT_THROW(CValueFormatter::GetValueShort(std::int64_t{2'000'000'000'000'000'000}), std::out_of_range);
 }
 
+TEST(CValueFormatterTest, SecondsAndRatiosKeepTwoDecimalsAtMostWithoutTrailingZeros)
+{
+    const std::vector<std::pair<float, std::string>> cases = {
+        {4, "4s"}, {2.5f, "2.5s"}, {2.8f, "2.8s"}, {3.25f, "3.25s"}, {1.005f, "1s"}, {0.125f, "0.13s"}, {0, "0s"}, {-0.001f, "0s"},
+    };
+    for (const auto& [seconds, text] : cases)
+    {
+        EXPECT_EQ(CValueFormatter::ReloadSeconds(seconds), text) << seconds;
+    }
+    EXPECT_EQ(CValueFormatter::UpToTwoDecimals(12.5f), "12.5");
+    EXPECT_EQ(CValueFormatter::UpToTwoDecimals(25), "25");
+}
+
 class CTestClock final : public ICurrentTimeProvider
 {
 public:

@@ -14,6 +14,7 @@
 #include "game/player/perks/PerksProvider.h"
 #include "game/player/perks/UserPerksBase.h"
 #include "game/ui/perks/PerkCardFactory.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -39,22 +40,6 @@ const CPerkClock& PerkClock()
 {
     static const CPerkClock clock;
     return clock;
-}
-
-/// At most two decimals, and no trailing zeros: 25, 12.5, 0.33.
-std::string FormatBonus(float value)
-{
-    const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
-    std::string text = FormatNumber(rounded, "F2");
-    while (text.back() == '0')
-    {
-        text.pop_back();
-    }
-    if (text.back() == '.')
-    {
-        text.pop_back();
-    }
-    return text;
 }
 
 } // namespace PerkCardDetail
@@ -165,9 +150,9 @@ std::string CPerkCard::Description() const
     switch (_perkId)
     {
     case EPerkId::ShopPerkCash:
-        return "+" + PerkCardDetail::FormatBonus(bonus) + "% " + name;
+        return "+" + CValueFormatter::UpToTwoDecimals(bonus) + "% " + name;
     case EPerkId::ShopPerkGold:
-        return "+" + PerkCardDetail::FormatBonus(bonus) + " " + name;
+        return "+" + CValueFormatter::UpToTwoDecimals(bonus) + " " + name;
     default:
         throw std::invalid_argument(Format("Unknown shop perk id: {0}", static_cast<int>(_perkId)));
     }

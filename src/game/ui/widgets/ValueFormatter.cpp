@@ -1,5 +1,7 @@
 #include "game/ui/widgets/ValueFormatter.h"
 
+#include "platform/core/text/Format.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,21 @@ std::string CValueFormatter::WithSpaceSeparator(std::int64_t value)
         grouped += digits[i];
     }
     return negative ? "-" + grouped : grouped;
+}
+
+std::string CValueFormatter::UpToTwoDecimals(float value)
+{
+    // Half away from zero, as the number formats of the language files round.
+    std::string text = Platform::FormatNumber(value, "F2");
+    while (text.back() == '0')
+    {
+        text.pop_back();
+    }
+    if (text.back() == '.')
+    {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string CValueFormatter::GetValueShort(std::int64_t value)

@@ -15,6 +15,10 @@ public:
     static std::string GetValueShort(std::int64_t value);
     /// All digits, groups of three separated by one blank: 12345 is "12 345".
     static std::string WithSpaceSeparator(std::int64_t value);
+    /// Two decimals at most, without trailing zeros: 1.5 is "1.5", 2 is "2", 0.333 is "0.33".
+    static std::string UpToTwoDecimals(float value);
+    /// A rifle's reload time, as every screen writes it: "2.5s", "4s", "3.25s".
+    static std::string ReloadSeconds(float seconds) { return UpToTwoDecimals(seconds) + "s"; }
 };
 
 } // namespace Morvik

@@ -8,6 +8,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,31 +20,6 @@ using namespace Platform;
 using OrvaneEngine::CMath;
 using ServerData::EWeaponRarity;
 using ServerData::EWeaponStatId;
-
-namespace WeaponStatDetail
-{
-
-/// Two decimals at most, without trailing zeros: 1.5 is "1.5", 2 is "2".
-std::string UpToTwoDecimals(float value)
-{
-    std::string text = FormatNumber(value, "F2");
-    if (text.find('.') != std::string::npos)
-    {
-        while (text.back() == '0')
-        {
-            text.pop_back();
-        }
-        if (text.back() == '.')
-        {
-            text.pop_back();
-        }
-    }
-    return text == "-0" ? "0" : text;
-}
-
-} // namespace WeaponStatDetail
-
-using namespace WeaponStatDetail;
 
 CWeaponStatProgressData::CWeaponStatProgressData(float currentProgress, float nextUpgradeProgress, std::string nextUpgradeDifferencePercent,
                                                  float maxProgress, std::string visualValue, bool canShowBonus, bool isPartsMode)
@@ -216,7 +192,7 @@ CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId
     return {(SlowestReload - v.Current) / range, (SlowestReload - v.Next) / range,
             // The seconds saved, as a gain: a shorter reload reads "0.25s", not a loss.
             FormatNumber(v.Current - v.Next, "F2") + "s", (SlowestReload - v.Full) / range,
-            UpToTwoDecimals(v.Current) + "s/" + UpToTwoDecimals(v.Full) + "s", v.Next < v.Current && v.Next > 0,
+            CValueFormatter::ReloadSeconds(v.Current) + "/" + CValueFormatter::ReloadSeconds(v.Full), v.Next < v.Current && v.Next > 0,
             selectedPart != EWeaponPartType::None};
 }
 

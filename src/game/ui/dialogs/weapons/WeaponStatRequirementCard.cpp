@@ -11,6 +11,7 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 #include <stdexcept>
 
@@ -99,7 +100,7 @@ std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatI
     case EWeaponStatId::Range:
         return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
     case EWeaponStatId::Reload:
-        return FormatNumber(value, "F2") + "s";
+        return CValueFormatter::ReloadSeconds(value);
     default:
         throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
     }
