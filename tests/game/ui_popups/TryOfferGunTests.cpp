@@ -1,8 +1,12 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -33,6 +37,7 @@
 #include "game/player/offers/UserWeaponOffers.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/common/Tooltip.h"
 #include "game/ui/popups/TryOfferGunMenu.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
@@ -203,10 +208,13 @@ TEST_F(CTryOfferGunTriggerTest, ARifleAskedAlreadyInTheChapterIsNotAskedAgainAnd
 class CTryOfferGunMenuTest : public CGameUiTest
 {
 protected:
-    CTryOfferGunMenuTest()
+    /// With the scene's other parts beside the menus, such as the game's tooltip.
+    explicit CTryOfferGunMenuTest(const std::string& extraChildren = "")
     {
         FillWeaponResourceConfigs(Player.Resources);
-        LoadMenuScene({{EMenuId::TryOfferGunMenu, "popups/try_offer_gun_menu"}});
+        AddMenuLayout(EMenuId::TryOfferGunMenu, "popups/try_offer_gun_menu");
+        LoadScene("[]", extraChildren);
+        Frame();
         auto mode = std::make_shared<CMainMenuGameMode>();
         Modes.Current = mode;
         Player.Bus.Send(CGameModeActivatedSignal(mode));
@@ -389,6 +397,59 @@ TEST_F(CTryOfferGunMenuTest, WithTheTryForAnAdSwitchOnlyAWatchedAdvertStartsTheT
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
     EXPECT_EQ(Player.LoadedMissions[0].WeaponId, EWeaponId::DragunovGolden);
     EXPECT_TRUE(Player.LoadedMissions[0].IsWeaponPreview);
+}
+
+/// The menu under the game's floating tooltip, on a canvas of its own as in the base scene.
+class CTryOfferGunMenuTooltipTest : public CTryOfferGunMenuTest
+{
+protected:
+    CTryOfferGunMenuTooltipTest()
+        : CTryOfferGunMenuTest(R"(
+  - name: Overlay
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/tooltip, name: Tooltip}
+)")
+    {
+    }
+    /// A UI object's rectangle in window pixels.
+    static Platform::SRect InWindow(Platform::CObject& object)
+    {
+        auto& rect = object.RequireComponent<Platform::CRectTransform>();
+        const Platform::vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
+        const Platform::vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
+        return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    }
+};
+
+TEST_F(CTryOfferGunMenuTooltipTest, AnAdvertThatFailsSaysSoClearOfTheMenusButtonsAllTheWayUpItsDrift)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::TryGunForAd] = "true";
+    auto& menu = Open(EWeaponId::DragunovGolden);
+    // As the advert service does: the failure's tooltip goes out before the answer.
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+        [this](const CPlayAdRequest&, CCancellationToken)
+        {
+            Player.Bus.Send(OrvaneEngine::CSignalTooltip("Ads.Failed"));
+            return Answer(false);
+        });
+    Tap(WindowCentre(*menu.Object().FindPath("Table/AdPulse/TryGunForAd")));
+    Seconds(0.2f);
+    auto& tooltip = Find<CTooltip>().Object();
+    ASSERT_TRUE(tooltip.ActiveInHierarchy());
+    Platform::CObject& capsule = tooltip.GetComponentInChildren<Platform::CUiImage>(false)->Object();
+    const auto expectClear = [&](const char* when)
+    {
+        for (const char* button : {"Table/MissOut", "Table/AdPulse/TryGunForAd"})
+        {
+            EXPECT_FALSE(InWindow(capsule).Overlaps(InWindow(*menu.Object().FindPath(button)))) << button << " " << when;
+        }
+    };
+    expectClear("as it shows");
+    Shot("try_offer_gun_ad_failed_tooltip");
+    Seconds(2.1f);
+    ASSERT_TRUE(tooltip.ActiveInHierarchy());
+    expectClear("once it has drifted up");
 }
 
 TEST_F(CTryOfferGunMenuTest, InTheLateLabelButtonLayoutTheMissOutWaitsForItsLabel)

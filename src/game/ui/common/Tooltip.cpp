@@ -2,16 +2,60 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/events/EventBus.h"
+#include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiButton.h"
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {
+
+namespace TooltipDetail
+{
+
+/// How far the tooltip's capsule drifts up while it shows, in canvas units.
+constexpr float DriftHeight = 50;
+
+/// A rectangle of a canvas in window pixels, which every canvas of the screen shares.
+Platform::SRect InWindow(const Platform::CRectTransform& rect, Platform::SRect canvasRect)
+{
+    const Platform::CCanvas* canvas = rect.Canvas();
+    if (!canvas)
+    {
+        return canvasRect;
+    }
+    const Platform::vec2 a = canvas->CanvasToWindow(canvasRect.Min);
+    const Platform::vec2 b = canvas->CanvasToWindow(canvasRect.Max());
+    return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+/// A button the player sees: one that draws a picture or a word, unlike a menu's invisible backdrop that closes it.
+bool IsSeen(const OrvaneEngine::CUiButton& button)
+{
+    const Platform::CObject& object = button.Object();
+    if (!object.GetComponentsInChildren<Platform::CUiImage>().empty())
+    {
+        return true;
+    }
+    for (const auto* text : object.GetComponentsInChildren<Platform::CUiText>())
+    {
+        if (!text->Text().empty())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace TooltipDetail
 
 void CTooltip::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IMenuManager* menuManager)
 {
@@ -51,8 +95,51 @@ void CTooltip::ShowTooltipLocalized(const std::string& key, const std::vector<st
 
 void CTooltip::Place()
 {
-    const bool overMenu = _menuManager && !_menuManager->ActiveMenus().empty();
-    PlaceAt(overMenu || _inMission ? _lowHeight : _authoredHeight);
+    if (_menuManager && !_menuManager->ActiveMenus().empty())
+    {
+        PlaceOverMenus();
+        return;
+    }
+    PlaceAt(_inMission ? _lowHeight : _authoredHeight);
+}
+
+void CTooltip::PlaceOverMenus()
+{
+    for (const float height : {_lowHeight, _middleHeight, _authoredHeight})
+    {
+        PlaceAt(height);
+        if (!CoversMenuButton())
+        {
+            return;
+        }
+    }
+    // Buttons everywhere: low, where it covers no title.
+    PlaceAt(_lowHeight);
+}
+
+bool CTooltip::CoversMenuButton() const
+{
+    const auto& rect = Object().RequireComponent<Platform::CRectTransform>();
+    Platform::SRect drift = rect.WorldRect();
+    drift.Size.y += TooltipDetail::DriftHeight;
+    const Platform::SRect covered = TooltipDetail::InWindow(rect, drift);
+    for (const auto& menu : _menuManager->ActiveMenus())
+    {
+        const auto* component = menu ? dynamic_cast<const Platform::CComponent*>(menu.Get()) : nullptr;
+        if (!component)
+        {
+            continue;
+        }
+        for (auto* button : component->Object().GetComponentsInChildren<OrvaneEngine::CUiButton>())
+        {
+            const auto& buttonRect = Platform::CRectTransform::Of(button->Object());
+            if (TooltipDetail::IsSeen(*button) && covered.Overlaps(TooltipDetail::InWindow(buttonRect, buttonRect.WorldRect())))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void CTooltip::PlaceAt(float height)
@@ -65,7 +152,7 @@ void CTooltip::PlaceAt(float height)
 void CTooltip::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal&)
 {
     // A tooltip shown over the map, such as a locked tab's, would otherwise stay over the pop-up's title.
-    PlaceAt(_lowHeight);
+    PlaceOverMenus();
 }
 
 void CTooltip::OnGameModeActivated(const CGameModeActivatedSignal& signal)

@@ -17,7 +17,9 @@ struct CGameModeDeactivatedSignal;
 
 /// The game's floating tooltip: the kit's tooltip, which also goes at once when a game mode ends. It stands in the
 /// upper third of the screen, and low, above the tab bar, while a menu is open or a mission is in play, so that it
-/// covers no pop-up's title and no mission banner; one still showing as a menu opens goes down there.
+/// covers no pop-up's title and no mission banner; one still showing as a menu opens goes down there. Where an open
+/// menu has a button under that low place (a pop-up's "No, thanks" at its foot), it stands at the first of its other
+/// places that its whole drift keeps clear of the menus' buttons.
 class CTooltip final : public OrvaneEngine::CSimpleTooltip
 {
 public:
@@ -33,17 +35,22 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal);
     void Place();
+    void PlaceOverMenus();
     void PlaceAt(float height);
+    /// Whether the tooltip, from where it stands to where it drifts, would lie over a button of an open menu.
+    bool CoversMenuButton() const;
 
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
     /// The share of the screen's height that the tooltip's centre stands at while a menu is open or a mission is in
     /// play: clear of the tab bar, and of the mission's banners, crosshair and scope.
     float _lowHeight = 0.125f;
+    /// Where it stands over a menu whose buttons take the low place: the middle of the screen, then its authored place.
+    float _middleHeight = 0.5f;
     float _authoredHeight = 0;
     bool _inMission = false;
 
-    AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _lowHeight)
+    AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _lowHeight, _middleHeight)
 };
 
 } // namespace Morvik
