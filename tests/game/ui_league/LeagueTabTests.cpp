@@ -1,4 +1,5 @@
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/input/EventSystem.h"
@@ -239,6 +240,43 @@ TEST_F(CLeagueTabTest, OneInfoPanelIsOpenAtATimeAndATouchElsewhereOrHidingCloses
     Tap(WindowCentre(Part("Panels/World/MapInfo/MapInfoButton")));
     Press("Buttons/PlayerRank");
     EXPECT_FALSE(map.IsActive()) << "hiding the map closes it";
+}
+
+TEST_F(CLeagueTabTest, TheMapsInfoDiscStandsClearOfEveryLeaguesCardWhereverTheMapIsScrolled)
+{
+    // A card at the map's right passes under its top right corner as the map scrolls: the top league's rows at a high
+    // league, Emerald's neighbour at Emerald.
+    const auto inWindow = [](CObject& object)
+    {
+        auto& rect = object.RequireComponent<CRectTransform>();
+        const vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
+        const vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
+        return SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    };
+    for (const auto league : {ELeagueRankId::Gold, ELeagueRankId::Emerald, ELeagueRankId::Mythic, ELeagueRankId::Godlike})
+    {
+        SCOPED_TRACE(EnumName(league));
+        PutPlayerIn(league);
+        OpenTab(EMainMenuHudTabId::League);
+        Press("Buttons/WorldRank");
+        Seconds(0.5f);
+        const SRect disc = inWindow(Part("Panels/World/MapInfo/MapInfoButton"));
+        const SRect viewport = inWindow(Part("Panels/World/Map"));
+        EXPECT_FALSE(disc.Overlaps(viewport)) << "the map scrolls under the disc";
+        for (auto* card : VisibleCards())
+        {
+            const SRect count = inWindow(*card->Object().FindPath("Count")).Intersect(viewport);
+            EXPECT_FALSE(disc.Overlaps(count)) << EnumName(card->RankId());
+        }
+        const SRect top = inWindow(*Part("Panels/World/Map/Content/Top/Card").FindPath("Count")).Intersect(viewport);
+        EXPECT_FALSE(disc.Overlaps(top));
+        ExpectTextsFit(World().Object());
+        if (league == ELeagueRankId::Emerald)
+        {
+            Shot("league_world_emerald");
+        }
+        Press("Buttons/PlayerRank");
+    }
 }
 
 class CLeagueRevealTest : public CLeagueTabTest
