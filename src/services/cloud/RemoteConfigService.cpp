@@ -3,13 +3,109 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
 
 #include <stdexcept>
+#include <system_error>
 
 namespace Tessaro
 {
+
+namespace RemoteConfigStoreDetail
+{
+
+constexpr std::string_view FetchedAtKey = "FetchedAtMs";
+constexpr std::string_view ValuesKey = "Values";
+
+/// The kept values, as pairs in the order they were served; throws std::runtime_error for anything else.
+Platform::COrderedMap<std::string, std::string> ReadValues(const Platform::CJson& document)
+{
+    const auto* values = document.IsObject() ? document.Find(ValuesKey) : nullptr;
+    const auto* fetchedAt = document.IsObject() ? document.Find(FetchedAtKey) : nullptr;
+    if (!values || !values->IsArray() || !fetchedAt || !fetchedAt->IsInteger())
+    {
+        throw std::runtime_error("it is not a fetch time and a list of values");
+    }
+    Platform::COrderedMap<std::string, std::string> read;
+    for (const auto& pair : values->AsArray())
+    {
+        if (!pair.IsArray() || pair.AsArray().size() != 2 || !pair.AsArray()[0].IsString() || !pair.AsArray()[1].IsString())
+        {
+            throw std::runtime_error("a value is not a name and a text");
+        }
+        read.Insert(pair.AsArray()[0].AsString(), pair.AsArray()[1].AsString());
+    }
+    return read;
+}
+
+} // namespace RemoteConfigStoreDetail
+
+CLocalRemoteConfigService::CLocalRemoteConfigService(Platform::CHttpClient& httpClient, const SCloudSettings& settings,
+                                                     std::filesystem::path storeFile)
+    : _httpClient(httpClient), _settings(settings), _storeFile(std::move(storeFile))
+{
+    ReadStore();
+}
+
+void CLocalRemoteConfigService::ReadStore()
+{
+    if (_storeFile.empty())
+    {
+        return;
+    }
+    std::error_code missing;
+    if (!std::filesystem::exists(_storeFile, missing))
+    {
+        Platform::LogInfo("No remote configuration was fetched before; the defaults stand until a fetch succeeds");
+        return;
+    }
+    const std::optional<std::string> text = Platform::ReadFile(_storeFile);
+    try
+    {
+        if (!text)
+        {
+            throw std::runtime_error("it cannot be read");
+        }
+        _fetched = RemoteConfigStoreDetail::ReadValues(Platform::CJson::Parse(*text));
+    }
+    catch (const std::exception& error)
+    {
+        _fetched.Clear();
+        Platform::LogWarning(
+            "The remote configuration kept from the last fetch is unusable ({}); the defaults stand until a fetch succeeds", error.what());
+    }
+}
+
+void CLocalRemoteConfigService::WriteStore(std::int64_t fetchedAtMs) const
+{
+    if (_storeFile.empty())
+    {
+        return;
+    }
+    Platform::CJson values = Platform::CJson::MakeArray();
+    for (const auto& [key, value] : _fetched)
+    {
+        Platform::CJson pair = Platform::CJson::MakeArray();
+        pair.PushBack(Platform::CJson(key));
+        pair.PushBack(Platform::CJson(value));
+        values.PushBack(std::move(pair));
+    }
+    Platform::CJson document = Platform::CJson::MakeObject();
+    document.Set(RemoteConfigStoreDetail::FetchedAtKey, Platform::CJson(fetchedAtMs));
+    document.Set(RemoteConfigStoreDetail::ValuesKey, std::move(values));
+    try
+    {
+        Platform::CDataFolder::WriteFileAtomically(_storeFile, document.Dump());
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        // The fetched values still serve this run; only a later start without network goes without them.
+        Platform::LogWarning("The fetched remote configuration was not kept: {}", Platform::CDataFolder::DescribeError(error));
+    }
+}
 
 Platform::CTask<> CLocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration)
 {
@@ -52,6 +148,7 @@ Platform::CTask<> CLocalRemoteConfigService::FetchAsync(std::chrono::seconds cac
     }
     _lastFetchStatus = ERemoteConfigFetchStatus::Success;
     _lastSuccessMs = now;
+    WriteStore(now);
 }
 
 Platform::CTask<> CLocalRemoteConfigService::ActivateAsync()

@@ -7,6 +7,9 @@
 #include "services/cloud/RemoteDatabase.h"
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,14 +52,13 @@ public:
 };
 
 /// The remote configuration's local backend: the game server's HTTP side serves it as "/remote-config", a flat map
-/// of names to texts (YAML or JSON).
+/// of names to texts (YAML or JSON). With a store file, the values of each successful fetch are kept there and read
+/// back at the next start, so a start without network activates what was fetched last rather than the defaults.
 class CLocalRemoteConfigService final : public IRemoteConfigService, public Platform::CLifetimeOwner
 {
 public:
-    CLocalRemoteConfigService(Platform::CHttpClient& httpClient, const SCloudSettings& settings)
-        : _httpClient(httpClient), _settings(settings)
-    {
-    }
+    /// Without a store file, fetched values live as long as the service.
+    CLocalRemoteConfigService(Platform::CHttpClient& httpClient, const SCloudSettings& settings, std::filesystem::path storeFile = {});
 
     Platform::CTask<> FetchAsync(std::chrono::seconds cacheExpiration) override;
     ERemoteConfigFetchStatus LastFetchStatus() const override { return _lastFetchStatus; }
@@ -69,10 +71,16 @@ public:
     static Platform::COrderedMap<std::string, std::string> Parse(std::string_view text);
 
     static constexpr double FetchLimitInSecs = 10;
+    /// The store file's name in the game's data folder.
+    static constexpr std::string_view StoreFileName = "fetched-remote-config.json";
 
 private:
+    void ReadStore();
+    void WriteStore(std::int64_t fetchedAtMs) const;
+
     Platform::CHttpClient& _httpClient;
     SCloudSettings _settings;
+    std::filesystem::path _storeFile;
     Platform::COrderedMap<std::string, std::string> _fetched;
     Platform::COrderedMap<std::string, std::string> _active;
     ERemoteConfigFetchStatus _lastFetchStatus = ERemoteConfigFetchStatus::Pending;

@@ -69,7 +69,16 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
         .FromFactory([url = settings.CloudBaseUrl](Platform::CContainer&) { return std::make_unique<SCloudSettings>(SCloudSettings{url}); })
         .AsSingle();
     container.Bind<IRemoteDatabase, CFirebaseDatabase>().To<CFirebaseDatabase>().AsSingle();
-    container.Bind<IRemoteConfigService, CLocalRemoteConfigService>().To<CLocalRemoteConfigService>().AsSingle();
+    container.Bind<IRemoteConfigService, CLocalRemoteConfigService>()
+        .FromFactory(
+            [folder](Platform::CContainer& resolver)
+            {
+                // Without a data folder (some tests), fetched values are kept in memory only.
+                auto store = folder.empty() ? std::filesystem::path() : folder / CLocalRemoteConfigService::StoreFileName;
+                return std::make_unique<CLocalRemoteConfigService>(resolver.Resolve<Platform::CHttpClient>(),
+                                                                   resolver.Resolve<SCloudSettings>(), std::move(store));
+            })
+        .AsSingle();
     container.Bind<CFirebaseInstallationHandler>().AsSingle();
     container.Bind<IMessaging>().To<CFirebaseMessaging>().AsSingle();
     container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();
