@@ -7,6 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/WaitForSignal.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/ScopedInputLock.h"
 #include "engine/services/SignInResult.h"
 #include "data/net/hits/AccountHits.h"
 #include "data/net/hits/ConnectHits.h"
@@ -94,8 +95,7 @@ ServerData::CAuthDataRequestDto CAuthService::GetAuthData() const
 
 Platform::CTask<> CAuthService::TrySignInAsync(EAuthType authType)
 {
-    _eventSystem->AddInputLocker(*_inputLock);
-    Platform::CScopeGuard unlock([this] { _eventSystem->RemoveInputLocker(*_inputLock); });
+    OrvaneEngine::CScopedInputLock hold(*_eventSystem, *_inputLock);
     try
     {
         std::shared_ptr<Platform::CCancellationSource> cts = _ctsProvider->GetNewLinkedCts();

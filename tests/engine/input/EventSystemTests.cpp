@@ -13,6 +13,7 @@
 #include "engine/input/DefaultInputLock.h"
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/LockObject.h"
+#include "engine/input/ScopedInputLock.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,27 @@ TEST_F(CEventSystemTest, ALockDestroyedWhileHeldLetsGoOfItself)
     Events.ClearAll();
     late.reset();
     EXPECT_FALSE(Events.IsInputLocked());
+}
+
+TEST_F(CEventSystemTest, AScopedHoldLetsGoOnceAndOnlyThroughAnEventSystemStillStanding)
+{
+    CGameLock lock(3, {});
+    {
+        CScopedInputLock hold(Events, lock);
+        EXPECT_EQ(Events.HighestLayer(), 3);
+        hold.Release();
+        EXPECT_FALSE(Events.IsInputLocked());
+        // The lock's owner takes it again; the released hold's end leaves it held.
+        Events.AddInputLocker(lock);
+    }
+    EXPECT_TRUE(Events.IsInputLocked());
+    Events.RemoveInputLocker(lock);
+
+    // The event system's scene goes while a phase still waits under its hold.
+    auto hold = std::make_unique<CScopedInputLock>(Events, lock);
+    Events.Object().Destroy();
+    EXPECT_NO_THROW(hold.reset());
+    Scene.FlushDestroyed();
 }
 
 TEST(EventSystemDragThreshold, FollowsTheScreenWidth)

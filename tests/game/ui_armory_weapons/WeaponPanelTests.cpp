@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/input/EventSystem.h"
 #include "engine/time/UnixTime.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
@@ -480,6 +481,30 @@ TEST_F(CWeaponPanelTest, TheArmoryClosingMidSwitchEndsItsAnimationsQuietly)
     // The switches' waits end with their panels, once the parts they would put at rest have gone.
     Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::DragunovGolden, 3));
     Frame();
+    CObject* root = &Panel().Object();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    root->Destroy();
+    Frame();
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+}
+
+TEST_F(CWeaponPanelTest, AScrollHoldsTouchesBackUntilItsLastOverlapEndsAndLetsGoQuietlyWhenTheSceneGoesFirst)
+{
+    auto& events = Find<OrvaneEngine::CEventSystem>();
+    List().ScrollToWeaponCard(EWeaponId::AWM, 1);
+    Frame();
+    List().ScrollToWeaponCard(EWeaponId::M1903Springfield, 2);
+    EXPECT_TRUE(events.IsInputLocked());
+    Seconds(2);
+    EXPECT_FALSE(events.IsInputLocked());
+
+    // The event system goes before the list, mid-scroll, as a scene's teardown may take them.
+    List().ScrollToWeaponCard(EWeaponId::Hero_M101, 1);
+    ASSERT_TRUE(events.IsInputLocked());
+    events.Object().Destroy();
     CObject* root = &Panel().Object();
     while (root->Parent())
     {

@@ -18,6 +18,7 @@
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
+#include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/features/luckywheels/LuckyWheelsConfig.h"
 #include "data/features/perks/PerksConfig.h"
@@ -233,6 +234,7 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<IUnlockConditionManager>().FromInstance(Player.Get<IUnlockConditionManager>());
     container.Bind<IGameLoader>().FromInstance(Loader);
     container.Bind<ServerData::CScopeZoomConfig>().FromInstance(ScopeZoom);
+    container.Bind<ServerData::CMissionRewardMultiplierConfig>().AsSingle();
     container.Bind<CGameModeFactory>().FromInstance(*ModeFactory);
     container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().FromInstance(Player.Get<CConnectionStatusProvider>());
     container.Bind<CConnectionStatus>().FromInstance(*Connection);

@@ -7,6 +7,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/ScopedInputLock.h"
 #include "game/input/InputLock.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 
@@ -82,15 +83,8 @@ Platform::CTask<> CUiTutorialHand::ShowAt(std::shared_ptr<ITutorialGraphicsTarge
     if (delay > 0.0f)
     {
         CInputLock lock("TutorialArrow", EInputLockLayer::TutorialArrow, true);
-        _eventSystem->AddInputLocker(lock);
-        _delayLockHeld = true;
-        Platform::CScopeGuard release(
-            [this, &lock]
-            {
-                _eventSystem->RemoveInputLocker(lock);
-                _delayLockHeld = false;
-            });
-        // A cancelled show unwinds here, and the guard lets the touches through again.
+        OrvaneEngine::CScopedInputLock hold(*_eventSystem, lock);
+        // A cancelled show unwinds here, and the hold lets the touches through again.
         co_await Platform::Delay(delay);
     }
     if (token.IsCancellationRequested())

@@ -70,7 +70,6 @@ private:
     std::unique_ptr<Platform::CCancellationSource> _cts;
     Platform::vec2 _anchoredOffset{0.0f};
     Platform::CTween _fade;
-    bool _delayLockHeld = false;
 
     AUTHORED_FIELDS(CUiTutorialHand, _arrowParent, _arrowAnim, _canvasGroup)
 };

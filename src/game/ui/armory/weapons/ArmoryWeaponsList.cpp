@@ -255,16 +255,17 @@ float CArmoryWeaponsViewList::ScrollOffset(int index, float spacing, float viewp
 
 CTask<> CArmoryWeaponsViewList::ScrollToCard(int index)
 {
+    // Scrolls may overlap; the lock goes with the last of them.
     if (_scrollCount++ == 0)
     {
-        _eventSystem->AddInputLocker(*_scrollInputLock);
+        _scrollHold.emplace(*_eventSystem, *_scrollInputLock);
     }
     CScopeGuard unlock(
         [this]
         {
             if (--_scrollCount == 0)
             {
-                _eventSystem->RemoveInputLocker(*_scrollInputLock);
+                _scrollHold.reset();
             }
         });
     co_await NextFrame();

@@ -5,6 +5,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
+#include "engine/input/ScopedInputLock.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/IPooledViewDataItem.h"
 #include "engine/pooledview/PooledViewDataProvider.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,7 @@ private:
     EWeaponId _selectedWeaponId = EWeaponId::None;
     int _selectedTier = 0;
     std::unique_ptr<CInputLock> _scrollInputLock;
+    std::optional<OrvaneEngine::CScopedInputLock> _scrollHold;
     int _scrollCount = 0;
     Platform::CTween _scrollTween;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/ScopedInputLock.h"
 #include "engine/translation/ITranslation.h"
 #include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -168,8 +169,7 @@ CTask<> CMissionResultRewardMultiplier::OnTestSpinButtonClicked()
     {
         co_return;
     }
-    _eventSystem->AddInputLocker(*_inputLock);
-    CScopeGuard unlock([this] { _eventSystem->RemoveInputLocker(*_inputLock); });
+    OrvaneEngine::CScopedInputLock hold(*_eventSystem, *_inputLock);
     const bool wasRunning = _multiplierSlider->IsRunning();
     if (wasRunning)
     {
