@@ -23,6 +23,7 @@
 #include "game/input/InputLock.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -31,6 +32,7 @@
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/events/SavedFakeEventsData.h"
+#include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -41,6 +43,7 @@
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardCards.h"
+#include "support/LogCapture.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
@@ -437,14 +440,26 @@ TEST_F(CClaimPrizeMenuTest, ABlacklistRewardIsRecordedUnderItsEventAndAnotherCon
     Seconds(2);
     EXPECT_TRUE(IsClosed());
 
-    // A track reward without an event to file it under, and without a reward: nothing shows and only the repaint goes out.
-    Open(Request(EClaimPrizeContext::LiveEvent, nullptr), 1.5f);
-    EXPECT_TRUE(menu.ActiveCurrencyRewards().empty());
-    PressClaim(menu);
-    Frame();
+    // A track reward that does not name its event is refused before it shows, while another event runs: nothing is
+    // booked, and no milestone of the running event is marked for it.
+    Player.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    Player.Bus.Send(CRemoteConfigFetchedSignal{});
+    const CSavedLiveEventsData running({}, "event-9", "", std::nullopt);
+    User->LiveEvents().Setup(&running);
+    ASSERT_EQ(User->LiveEvents().ActiveEventInstanceId(), std::optional<std::string>("event-9"));
+    for (const std::optional<std::string>& unnamed : {std::optional<std::string>(), std::optional<std::string>("")})
+    {
+        TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+        Open(Request(EClaimPrizeContext::LiveEvent, Amount(EValueEntity::HardCurrency, 25), unnamed, 0), 1.5f);
+        PressClaim(menu);
+        Seconds(2);
+        EXPECT_TRUE(IsClosed());
+        EXPECT_EQ(warnings.Count("names no event"), 1);
+    }
+    EXPECT_EQ(Gains.size(), 1u);
+    EXPECT_FALSE(User->LiveEvents().IsProgressRewardClaimed("event-9", 0));
     EXPECT_EQ(claims.size(), 1u);
-    EXPECT_EQ(updates, 2);
-    Seconds(2);
+    EXPECT_EQ(updates, 1);
 
     // Only the chest room's prize holds the player: another may be left unclaimed, by the back key or beside the cards.
     const std::function<void()> ways[] = {[this] { Back(); }, [this] { TapBackground(); }};
@@ -456,7 +471,7 @@ TEST_F(CClaimPrizeMenuTest, ABlacklistRewardIsRecordedUnderItsEventAndAnotherCon
         EXPECT_TRUE(IsClosed());
     }
     EXPECT_FALSE(data->IsProgressRewardClaimed(3));
-    EXPECT_EQ(Gains.size(), 2u);
+    EXPECT_EQ(Gains.size(), 1u);
 }
 
 TEST_F(CClaimPrizeMenuTest, ABriefcaseShowsTheCareersNextRewardAndItsClaimMovesTheCareerOn)

@@ -28,21 +28,21 @@ IClaimPrizeFlow::Rewards CBlacklistClaimPrizeFlow::ResolveRewards(const std::sha
 void CBlacklistClaimPrizeFlow::OnRewardsClaimed(const Rewards& claimedRewards, int rewardIndex,
                                                 const std::optional<std::string>& eventInstanceId)
 {
-    // A card that did not know its event claims under the one running now.
-    std::string instanceId = eventInstanceId.value_or(std::string());
-    if (instanceId.empty())
+    // The menu refuses a request without its event before booking; nothing is filed under another event.
+    if (CanRecordClaimOf(eventInstanceId))
     {
-        instanceId = _user->LiveEvents().ActiveEventInstanceId().value_or(std::string());
-    }
-    if (!instanceId.empty())
-    {
-        _user->LiveEvents().SetProgressRewardClaimState(instanceId, rewardIndex, true);
+        _user->LiveEvents().SetProgressRewardClaimState(*eventInstanceId, rewardIndex, true);
         if (!claimedRewards.empty())
         {
-            _eventBus->Send(CLiveEventProgressRewardClaimedSignal(instanceId, claimedRewards.front(), rewardIndex));
+            _eventBus->Send(CLiveEventProgressRewardClaimedSignal(*eventInstanceId, claimedRewards.front(), rewardIndex));
         }
     }
     _eventBus->Send(CBlacklistEventContractUpdateSignal{});
+}
+
+bool CBlacklistClaimPrizeFlow::CanRecordClaimOf(const std::optional<std::string>& eventInstanceId) const
+{
+    return eventInstanceId && !eventInstanceId->empty();
 }
 
 CTask<> CBlacklistClaimPrizeFlow::RunPostClaimAsync(CRef<IClaimPrizeMenuView> view, CCancellationToken token)

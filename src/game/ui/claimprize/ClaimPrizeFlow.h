@@ -50,6 +50,9 @@ public:
     virtual void OnRewardsClaimed(const Rewards& claimedRewards, int rewardIndex, const std::optional<std::string>& eventInstanceId) = 0;
     /// What follows the booking; runs detached from the claim, so the view is held weakly.
     virtual Platform::CTask<> RunPostClaimAsync(Platform::CRef<IClaimPrizeMenuView> view, Platform::CCancellationToken token) = 0;
+    /// Whether the feature can record a claim of a request naming this event instance. One it cannot record is
+    /// refused before anything shows or is booked, so the prize stays claimable where it was offered.
+    virtual bool CanRecordClaimOf(const std::optional<std::string>& /*eventInstanceId*/) const { return true; }
 };
 
 } // namespace Morvik

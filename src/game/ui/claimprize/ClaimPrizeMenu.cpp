@@ -116,6 +116,14 @@ void CClaimPrizeMenu::OnMenuOpenStart()
         CloseSelf();
         return;
     }
+    if (!(*flow)->CanRecordClaimOf(request.EventInstanceId))
+    {
+        // Nothing shows and nothing is booked, so the prize stays claimable where it was offered.
+        LogWarning("{0}: a {1} prize that names no event to record it under is refused", LogContext(), EnumName(request.Context));
+        _activeFlow = nullptr;
+        CloseSelf();
+        return;
+    }
     _activeFlow = *flow;
     _pendingReward = request.Reward;
     _pendingRewardIndex = request.RewardIndex;
