@@ -78,6 +78,14 @@ protected:
         Player.Bus.Send(COnMissionTypeChangedSignal(type, campaign));
         Seconds(0.5f);
     }
+    /// The size a card's value is drawn at on the canvas: its font's size times every scale above it.
+    static float DrawnValueSize(const CWeaponStatRequirementCard& card)
+    {
+        CObject& value = *card.Object().FindPath("Body/Value");
+        auto& rect = value.RequireComponent<CRectTransform>();
+        return value.RequireComponent<CUiText>().UsedSize() * rect.WorldRect().Size.y / rect.Rect().Size.y;
+    }
+    static SRect Body(const CWeaponStatRequirementCard& card) { return CRectTransform::Of(*card.Object().FindPath("Body")).WorldRect(); }
 };
 
 TEST_F(MapPanels, TheBandNamesTheMissionOfItsKindAndFillsWithTheKindsColour)
@@ -127,9 +135,9 @@ TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
     for (const auto* card : cards)
     {
         EXPECT_FALSE(card->Value().empty());
-        EXPECT_FLOAT_EQ(card->Scale(), 0.7f);
-        const SRect rect = CRectTransform::Of(*card->Object().FindPath("Body")).WorldRect();
+        const SRect rect = Body(*card);
         EXPECT_TRUE(header.Contains(rect.Min) && header.Contains(rect.Max()));
+        EXPECT_GE(DrawnValueSize(*card), 30.0f) << card->Value();
     }
     // The rifle is of the chapter's tier, so no tier card.
     EXPECT_FALSE(Requirements().IsTierCardShown());
@@ -143,15 +151,13 @@ TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
     EXPECT_EQ(Requirements().ShownCards().size(), cards.size());
 }
 
-TEST_F(MapPanels, ABossThatAsksForEveryStatShrinksItsRowIntoThePanelClearOfThePay)
+TEST_F(MapPanels, ABossThatAsksForEveryStatAndTheTierKeepsItsCardsReadableInRowsInsideThePanel)
 {
     const int tier = User->Weapons().EquippedWeapon()->Tier();
     const auto& parts = Resolve<ServerData::CWeaponsConfig>().Tiers().GetWeaponPartsConfig(tier);
     const SRect panel = CRectTransform::Of(Requirements().Object()).WorldRect();
-    const auto body = [](const CWeaponStatRequirementCard& card)
-    { return CRectTransform::Of(*card.Object().FindPath("Body")).WorldRect(); };
-    // Paints the list and answers the width of a card, once every card is seen to stand inside the panel.
-    const auto paint = [&](const CWeaponStatRequirementCard::CPartRequirements& requirements, int requiredTier, std::size_t expected)
+    // Paints the list and checks that every card reads at phone size, inside the panel and clear of the others.
+    const auto paint = [&](const CWeaponStatRequirementCard::CPartRequirements& requirements, int requiredTier)
     {
         Requirements().Repaint(requirements, tier, requiredTier);
         Seconds(0.5f);
@@ -160,25 +166,40 @@ TEST_F(MapPanels, ABossThatAsksForEveryStatShrinksItsRowIntoThePanelClearOfThePa
         {
             cards.push_back(&Requirements().TierCard());
         }
-        EXPECT_GE(cards.size(), expected);
+        std::vector<SRect> bodies;
         for (const auto* card : cards)
         {
+            const SRect body = Body(*card);
             // A hair of slack for the float sums of the layout.
-            EXPECT_GE(body(*card).Min.x, panel.Min.x - 0.01f) << card->Value();
-            EXPECT_LE(body(*card).Max().x, panel.Max().x + 0.01f) << card->Value();
+            EXPECT_GE(body.Min.x, panel.Min.x - 0.01f) << card->Value();
+            EXPECT_LE(body.Max().x, panel.Max().x + 0.01f) << card->Value();
+            EXPECT_GE(body.Min.y, panel.Min.y - 0.01f) << card->Value();
+            EXPECT_LE(body.Max().y, panel.Max().y + 0.01f) << card->Value();
+            EXPECT_GE(DrawnValueSize(*card), 30.0f) << card->Value() << " of " << cards.size();
+            for (const SRect& other : bodies)
+            {
+                EXPECT_FALSE(body.Overlaps(other)) << card->Value();
+            }
+            bodies.push_back(body);
         }
-        return cards.empty() ? 0.0f : body(*cards.front()).Size.x;
+        ExpectTextsFit(Requirements().Object());
+        return bodies;
     };
+    // Six stats and the tier: two rows.
     CWeaponStatRequirementCard::CPartRequirements everything;
     for (const auto type : parts.GetAllPartTypes())
     {
         everything.emplace_back(type, parts.GetCountUpgradesByType(type));
     }
-    const float crowded = paint(everything, tier + 1, 7);
-    // A short list keeps the cards at their size, and a long one after it gives the room back.
-    const float alone = paint({everything.front()}, tier, 1);
-    EXPECT_LT(crowded, alone);
-    EXPECT_FLOAT_EQ(paint(everything, tier + 1, 7), crowded);
+    const auto crowded = paint(everything, tier + 1);
+    ASSERT_GE(crowded.size(), 7u);
+    EXPECT_GT(crowded.front().Min.y, crowded.back().Min.y) << "the last card stands in a lower row";
+    Shot("map_header_requirements_crowded");
+    // A short list stands in one row at the same size, and the long one after it takes its rows again.
+    const auto alone = paint({everything.front()}, tier);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_FLOAT_EQ(alone.front().Size.x, crowded.front().Size.x);
+    EXPECT_FLOAT_EQ(paint(everything, tier + 1).front().Min.y, crowded.front().Min.y);
 }
 
 TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)
@@ -188,7 +209,7 @@ TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)
     EXPECT_TRUE(Requirements().ShownCards().empty());
     ASSERT_TRUE(Requirements().IsTierCardShown());
     EXPECT_EQ(Requirements().TierCard().Value(), std::to_string(tier + 1));
-    EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 0.7f);
+    EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 1.0f) << "drawn at its own size";
     Requirements().Repaint({}, tier, tier);
     EXPECT_FALSE(Requirements().IsTierCardShown());
 }

@@ -4,7 +4,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
@@ -81,20 +81,30 @@ void CMissionRequirementsPanel::Repaint(const CWeaponStatRequirementCard::CPartR
         tierCard.PlayAnimation(static_cast<float>(_cards.size()) * CardDelayStep, token);
         tierCard.OverrideScale(_requirementCardScale);
     }
-    FitRowToPanel();
+    FitCardsToPanel();
 }
 
-void CMissionRequirementsPanel::FitRowToPanel()
+void CMissionRequirementsPanel::FitCardsToPanel()
 {
-    // A mission that asks for many stats would run the row past the panel, over what the mission pays: the row keeps
-    // its slots and shrinks as a whole to the panel's width, centred in it.
+    // The cards stand in rows of the grid's column count at most, the rows as even as the count allows (seven cards
+    // are four over three), so that a boss's six stats and its tier keep a readable size in the header. Only a list
+    // longer than the grid holds shrinks, as a whole, to the panel, centred in it.
+    auto* grid = _content->Object().GetComponent<CGridLayoutGroup>();
+    if (!grid)
+    {
+        return;
+    }
     const int count = static_cast<int>(_cards.size()) + (IsTierCardShown() ? 1 : 0);
-    const auto* layout = _content->Object().GetComponent<CHorizontalLayoutGroup>();
-    const float slot = CRectTransform::Of(_requirementCard->Object()).SizeDelta().x;
-    const float row = static_cast<float>(count) * slot + static_cast<float>(std::max(0, count - 1)) * (layout ? layout->Spacing() : 0.0f);
-    const float room = CRectTransform::Of(Object()).Rect().Size.x;
-    const float fit = row > room && row > 0 ? room / row : 1.0f;
-    _content->SetSizeDelta(vec2(std::max(0.0f, row - room), _content->SizeDelta().y));
+    const int rows = std::max(1, (count + MaxCardsInRow - 1) / MaxCardsInRow);
+    const int columns = std::max(1, (count + rows - 1) / rows);
+    grid->SetConstraint(EGridConstraint::FixedColumnCount, columns);
+    const vec2 cell = grid->CellSize();
+    const vec2 spacing = grid->Spacing();
+    const vec2 block(static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * spacing.x,
+                     static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * spacing.y);
+    const vec2 room = CRectTransform::Of(Object()).Rect().Size;
+    const float fit = std::min({1.0f, block.x > 0 ? room.x / block.x : 1.0f, block.y > 0 ? room.y / block.y : 1.0f});
+    _content->SetSizeDelta(room / fit - room);
     _content->Transform().SetLocalScale(vec3(fit, fit, 1.0f));
 }
 

@@ -34,11 +34,13 @@ class CUser;
 
 /// What the rifle still lacks for the chosen mission, as small cards on the map: the value of each stat that the
 /// required part upgrades bring and, when the rifle is of another tier, the tier needed. The cards drop in one
-/// after another.
+/// after another, in rows of a grid.
 class CMissionRequirementsPanel final : public CMonoPanel, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr float CardDelayStep = 0.06f;
+    /// The most cards a row of the panel holds; more go into further rows.
+    static constexpr int MaxCardsInRow = 4;
 
     CMissionRequirementsPanel();
     ~CMissionRequirementsPanel() override;
@@ -58,7 +60,7 @@ public:
     bool IsTierCardShown() const;
 
 private:
-    void FitRowToPanel();
+    void FitCardsToPanel();
 
     Platform::CRef<CWeaponStatRequirementCard> _requirementCard;
     Platform::CRef<CWeaponStatRequirementCard> _requirementWeaponTierCard;
