@@ -139,7 +139,7 @@ std::shared_ptr<CContractNotifyData> CContractsNotifier::TryGetNextNotify()
 
 void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
 {
-    if ((_notifyDataList.empty() && _heldBack.empty()) || _isAdPlaying || _isMenuContractsOpened)
+    if ((_notifyDataList.empty() && _heldBack.empty()) || IsAdPlaying() || _isMenuContractsOpened)
     {
         return;
     }

@@ -11,7 +11,6 @@
 #include "data/features/headshot/HeadshotManiaLeaderboardConfig.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
-#include "services/ads/AdSignals.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -44,27 +43,21 @@ void CHeadshotEventPopUpHandler::Inject(CHeadshotManiaEventHandler& eventHandler
                                         IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
                                         CDebugConfig* debugConfig)
 {
+    InjectPopUpServices(lazyStartupQueue, tutorialManager, gameModeManager, remoteConfig, eventBus);
     _eventHandler = &eventHandler;
     _globalVariables = &globalVariables;
-    _lazyStartupQueue = &lazyStartupQueue;
-    _tutorialManager = &tutorialManager;
-    _gameModeManager = &gameModeManager;
-    _remoteConfig = &remoteConfig;
-    _eventBus = &eventBus;
     _debugConfig = debugConfig;
 }
 
 void CHeadshotEventPopUpHandler::Initialize()
 {
+    CMainMenuPopUpHandler::Initialize();
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnHeadshotsCountChanged);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnMainMenuTabSwitched);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnTutorialCompleted);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnEventRefresh);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnGameModeLoaded);
-    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdSucceeded);
     _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnMenuOpenEnd);
-    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdStarted);
-    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdFailed);
 }
 
 CHeadshotEventPopUpHandler::EPopUpFrequencyVariant CHeadshotEventPopUpHandler::GetFrequencyVariant() const
@@ -164,11 +157,6 @@ bool CHeadshotEventPopUpHandler::ShowPopUpsOn() const
     return !_debugConfig || _debugConfig->ShowPopUps();
 }
 
-bool CHeadshotEventPopUpHandler::IsMainMenuActive() const
-{
-    return _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
-}
-
 void CHeadshotEventPopUpHandler::OnHeadshotsCountChanged(const CHeadshotEventPlayerKillsChangedSignal& signal)
 {
     const auto& event = _eventHandler->HeadshotMania();
@@ -185,7 +173,7 @@ void CHeadshotEventPopUpHandler::OnHeadshotsCountChanged(const CHeadshotEventPla
 
 void CHeadshotEventPopUpHandler::OnMainMenuTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
 {
-    if (!_isAdPlaying && signal.OpenedTab == EMainMenuHudTabId::Map && IsMainMenuActive())
+    if (!IsAdPlaying() && signal.OpenedTab == EMainMenuHudTabId::Map && IsMainMenuActive())
     {
         TryShowPopUp();
     }
@@ -212,7 +200,7 @@ void CHeadshotEventPopUpHandler::OnEventRefresh(const CFakeEventRefreshSignal& s
     const auto tutorialDone = _eventBus->ProcessTask<CGetTutorialCompletedRequest, CGetTutorialCompletedResponse>(
         CGetTutorialCompletedRequest(ServerData::ETutorialType::HeadshotEvent));
     if (!tutorialDone || !tutorialDone->IsCompleted || !ShowPopUpsOn() || !IsMainMenuActive() || _isPopUpSessionsOpened ||
-        _tutorialManager->IsRunning() || _isAdPlaying)
+        _tutorialManager->IsRunning() || IsAdPlaying())
     {
         return;
     }
@@ -245,12 +233,6 @@ void CHeadshotEventPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& s
     }
 }
 
-void CHeadshotEventPopUpHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
-{
-    _isAdPlaying = false;
-    TryShowPopUp();
-}
-
 void CHeadshotEventPopUpHandler::OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndSignal& signal)
 {
     const auto id = static_cast<EMenuId>(signal.MenuId);
@@ -260,15 +242,8 @@ void CHeadshotEventPopUpHandler::OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndS
     }
 }
 
-void CHeadshotEventPopUpHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
+void CHeadshotEventPopUpHandler::OnAdOver()
 {
-    _isAdPlaying = true;
-}
-
-void CHeadshotEventPopUpHandler::OnAdFailed(const Tessaro::CAdFailedSignal&)
-{
-    // An advert that failed or was closed early is over too: the pop-up it held back may come now.
-    _isAdPlaying = false;
     TryShowPopUp();
 }
 
@@ -276,7 +251,7 @@ void CHeadshotEventPopUpHandler::TryShowPopUp()
 {
     if (!_remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaEvent).BoolValue ||
         _eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::InQueue || !_isWaitingForExecute ||
-        _tutorialManager->IsRunning() || _isAdPlaying)
+        _tutorialManager->IsRunning() || IsAdPlaying())
     {
         return;
     }

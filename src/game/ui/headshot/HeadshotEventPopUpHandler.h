@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/ServiceRef.h"
-#include "platform/scene/Component.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/popups/MainMenuPopUpHandler.h"
 
 #include <memory>
 #include <string>
@@ -12,13 +11,6 @@ namespace OrvaneEngine
 class IEventBus;
 struct CMenuOpenEndSignal;
 } // namespace OrvaneEngine
-
-namespace Tessaro
-{
-struct CAdFailedSignal;
-struct CAdStartedSignal;
-struct CAdSucceededSignal;
-} // namespace Tessaro
 
 namespace Morvik
 {
@@ -40,7 +32,7 @@ struct CTutorialCompletedSignal;
 
 /// Opens the headshot event's menu by itself on the main menu: once when the player first arrives while the event
 /// runs, then after missions by the remote frequency rule. It counts how often the player's leaderboard place changed.
-class CHeadshotEventPopUpHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CHeadshotEventPopUpHandler final : public CMainMenuPopUpHandler
 {
 public:
     enum class EPopUpFrequencyVariant : int
@@ -64,10 +56,9 @@ private:
     void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
     void OnEventRefresh(const CFakeEventRefreshSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
     void OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndSignal& signal);
-    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
-    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
+    /// An advert that ended, watched or not, lets the pop-up it held back come now.
+    void OnAdOver() override;
 
     EPopUpFrequencyVariant GetFrequencyVariant() const;
     bool IsEvent2VariantActive() const;
@@ -79,24 +70,16 @@ private:
     void ObservePlayerPosition();
     void ResetPositionChanges(const std::string& reason);
     bool ShowPopUpsOn() const;
-    bool IsMainMenuActive() const;
     void TryShowPopUp();
     std::unique_ptr<IStartupAction> OpenEventMenu();
 
     Platform::CServiceRef<CHeadshotManiaEventHandler> _eventHandler;
     Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
-    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
-    Platform::CServiceRef<ITutorialManager> _tutorialManager;
-    Platform::CServiceRef<IGameModeManager> _gameModeManager;
-    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
-    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CDebugConfig> _debugConfig;
     int _lastObservedPlayerPosition = 0;
     bool _hasObservedPlayerPosition = false;
     bool _isPopUpSessionsOpened = false;
-    bool _isWaitingForExecute = false;
     int _positionChangeCount = 0;
-    bool _isAdPlaying = false;
 };
 
 } // namespace Morvik

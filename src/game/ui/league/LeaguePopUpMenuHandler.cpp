@@ -7,7 +7,6 @@
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
-#include "services/ads/AdSignals.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -38,46 +37,24 @@ void CLeaguePopUpMenuHandler::Inject(IUnlockConditionManager& unlockConditionMan
                                      ITutorialManager& tutorialManager, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
                                      OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
+    InjectPopUpServices(lazyStartupQueue, tutorialManager, gameModeManager, remoteConfig, eventBus);
     _unlockConditionManager = &unlockConditionManager;
-    _lazyStartupQueue = &lazyStartupQueue;
-    _tutorialManager = &tutorialManager;
-    _gameModeManager = &gameModeManager;
-    _remoteConfig = &remoteConfig;
-    _eventBus = &eventBus;
     _user = &user;
 }
 
 void CLeaguePopUpMenuHandler::Initialize()
 {
+    CMainMenuPopUpHandler::Initialize();
     _isWaitingForExecute = true;
     _isStartupPopUpPending = true;
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnEntityChanged);
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnGameModeLoaded);
-    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdSucceeded);
-    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdStarted);
-    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdFailed);
     _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnMenuCloseEnd);
 }
 
 CLeaguePopUpMenuHandler::EPopUpFrequencyVariant CLeaguePopUpMenuHandler::GetFrequencyVariant() const
 {
     return static_cast<EPopUpFrequencyVariant>(_remoteConfig->GetValue(ERemoteConfigKey::LeaguePopUpFrequencyVariant).IntValue);
-}
-
-void CLeaguePopUpMenuHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
-{
-    _isAdPlaying = true;
-}
-
-void CLeaguePopUpMenuHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
-{
-    _isAdPlaying = false;
-}
-
-void CLeaguePopUpMenuHandler::OnAdFailed(const Tessaro::CAdFailedSignal&)
-{
-    // A failed or closed advert is over too: it must not hold the league's screens back until one succeeds.
-    _isAdPlaying = false;
 }
 
 void CLeaguePopUpMenuHandler::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal)
@@ -123,7 +100,7 @@ void CLeaguePopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& sign
 
 void CLeaguePopUpMenuHandler::TryShowPopUp(bool onlyRankUp)
 {
-    if (!_unlockConditionManager->IsUnlocked(EUnlockConditionId::LeagueUnlock) || !_isWaitingForExecute || _isAdPlaying)
+    if (!_unlockConditionManager->IsUnlocked(EUnlockConditionId::LeagueUnlock) || !_isWaitingForExecute || IsAdPlaying())
     {
         return;
     }
@@ -207,7 +184,7 @@ int CLeaguePopUpMenuHandler::GetRequiredOvertakenPlayers(EPopUpFrequencyVariant 
 
 bool CLeaguePopUpMenuHandler::CanOpenNow() const
 {
-    return !_tutorialManager->IsRunning() && _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
+    return !_tutorialManager->IsRunning() && IsMainMenuActive();
 }
 
 std::unique_ptr<IStartupAction> CLeaguePopUpMenuHandler::OpenPopUpMenu()

@@ -2,8 +2,7 @@
 
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/scene/Component.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/popups/MainMenuPopUpHandler.h"
 
 #include <memory>
 
@@ -17,13 +16,6 @@ namespace ServerData
 {
 enum class ELeagueRankId : int;
 }
-
-namespace Tessaro
-{
-struct CAdFailedSignal;
-struct CAdStartedSignal;
-struct CAdSucceededSignal;
-} // namespace Tessaro
 
 namespace Morvik
 {
@@ -42,7 +34,7 @@ struct CGameModeLoadedSignal;
 /// claimed yet, and otherwise the league table when the remote frequency rule says the player climbed far enough.
 /// The promoted menu itself books the promotion as seen when its rewards are claimed, so a promotion left unclaimed
 /// (the game quit, the menu closed by the back key) is offered again at the next chance.
-class CLeaguePopUpMenuHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CLeaguePopUpMenuHandler final : public CMainMenuPopUpHandler
 {
 public:
     enum class EPopUpFrequencyVariant : int
@@ -67,9 +59,6 @@ public:
 private:
     void OnEntityChanged(const CEntityChangedSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
-    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
-    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
     void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     Platform::CTask<> TryShowRankUpNextFrame();
 
@@ -82,17 +71,10 @@ private:
     std::unique_ptr<IStartupAction> OpenPromotedMenu(ServerData::ELeagueRankId previous, ServerData::ELeagueRankId current);
 
     Platform::CServiceRef<IUnlockConditionManager> _unlockConditionManager;
-    Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
-    Platform::CServiceRef<ITutorialManager> _tutorialManager;
-    Platform::CServiceRef<IGameModeManager> _gameModeManager;
-    Platform::CServiceRef<IRemoteConfig> _remoteConfig;
-    Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CServiceRef<CUser> _user;
     bool _isStartupPopUpPending = false;
     bool _isPromotedMenuPending = false;
     bool _isFirstTimePopUpShown = false;
-    bool _isWaitingForExecute = false;
-    bool _isAdPlaying = false;
     bool _isPromotedMenuOffered = false;
 };
 

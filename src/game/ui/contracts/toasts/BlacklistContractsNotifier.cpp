@@ -79,13 +79,13 @@ bool CBlacklistContractsNotifier::IsQuietMainMenu() const
 
 void CBlacklistContractsNotifier::TryShowNext()
 {
-    LogDebug("[BL] TryShowNext queue={0} showing={1} ad={2} standard={3}", _notifyDataList.size(), _isShowingCard, _isAdPlaying,
+    LogDebug("[BL] TryShowNext queue={0} showing={1} ad={2} standard={3}", _notifyDataList.size(), _isShowingCard, IsAdPlaying(),
              _isStandardBusy);
     if (_isShowingCard || _notifyDataList.empty())
     {
         return;
     }
-    if (_isAdPlaying)
+    if (IsAdPlaying())
     {
         LogDebug("[BL] blocked: ad");
         return;

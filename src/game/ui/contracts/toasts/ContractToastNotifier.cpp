@@ -3,7 +3,6 @@
 #include "platform/core/tasks/Cancellation.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "services/ads/AdSignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 
@@ -25,9 +24,7 @@ void CContractToastNotifier::InjectToastServices(IGameModeManager& gameModeManag
 
 void CContractToastNotifier::Initialize()
 {
-    _eventBus->Subscribe(this, &CContractToastNotifier::OnAdStarted);
-    _eventBus->Subscribe(this, &CContractToastNotifier::OnAdSucceeded);
-    _eventBus->Subscribe(this, &CContractToastNotifier::OnAdFailed);
+    SubscribeToAdverts(*_eventBus);
 }
 
 bool CContractToastNotifier::IsMainMenu() const
@@ -52,24 +49,6 @@ CCancellationToken CContractToastNotifier::TakeNotificationToken()
 CTask<> CContractToastNotifier::HoldCard(float seconds)
 {
     co_await DelayUnscaled(seconds);
-}
-
-void CContractToastNotifier::OnAdStarted(const Tessaro::CAdStartedSignal&)
-{
-    _isAdPlaying = true;
-    OnAdBegan();
-}
-
-void CContractToastNotifier::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
-{
-    _isAdPlaying = false;
-    OnAdOver();
-}
-
-void CContractToastNotifier::OnAdFailed(const Tessaro::CAdFailedSignal&)
-{
-    _isAdPlaying = false;
-    OnAdOver();
 }
 
 } // namespace Morvik

@@ -2,8 +2,8 @@
 
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/core/tasks/Task.h"
-#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/widgets/AdvertAwareComponent.h"
 
 #include <memory>
 
@@ -20,13 +20,6 @@ class CCancellationSource;
 class CCancellationToken;
 } // namespace Platform
 
-namespace Tessaro
-{
-struct CAdFailedSignal;
-struct CAdStartedSignal;
-struct CAdSucceededSignal;
-} // namespace Tessaro
-
 namespace Morvik
 {
 
@@ -35,7 +28,7 @@ class IGameModeManager;
 /// What the two notifiers of contract toasts share: one toast plays at a time under a cancellation source of its own,
 /// which the game's end cancels too, and none starts while an advert plays. A notifier derives from it, passes on its
 /// services and says what it does once an advert is over.
-class CContractToastNotifier : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CContractToastNotifier : public CAdvertAwareComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     ~CContractToastNotifier() override;
@@ -49,11 +42,6 @@ protected:
     void InjectToastServices(IGameModeManager& gameModeManager, OrvaneEngine::IMenuManager& menuManager,
                              OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
 
-    /// An advert started; the flag is already set.
-    virtual void OnAdBegan() {}
-    /// An advert ended, watched, failed or closed early; the flag is already clear.
-    virtual void OnAdOver() = 0;
-
     bool IsMainMenu() const;
     /// Cancels the running toast's source, when there is one that is not cancelled yet.
     void TryCancelRunningNotification();
@@ -63,7 +51,6 @@ protected:
     Platform::CTask<> HoldCard(float seconds);
 
     bool _isShowingCard = false;
-    bool _isAdPlaying = false;
 
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
@@ -71,10 +58,6 @@ protected:
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
 private:
-    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
-    void OnAdFailed(const Tessaro::CAdFailedSignal& signal);
-
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
 #include "data/values/ETutorialType.h"
-#include "services/ads/AdSignals.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "game/clock/LocalTime.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -83,20 +82,7 @@ void CHeadshotEventTrayIcon::Initialize()
                                                                       RefreshMarker();
                                                                   }
                                                               });
-    _eventBus->Subscribe<Tessaro::CAdSucceededSignal>(*this,
-                                                      [this](const Tessaro::CAdSucceededSignal&)
-                                                      {
-                                                          _isAdPlaying = false;
-                                                          TryPlayCountAnimation();
-                                                      });
-    _eventBus->Subscribe<Tessaro::CAdStartedSignal>(*this, [this](const Tessaro::CAdStartedSignal&) { _isAdPlaying = true; });
-    // A failed or closed advert has ended too: without this the count would wait for the next advert that succeeds.
-    _eventBus->Subscribe<Tessaro::CAdFailedSignal>(*this,
-                                                   [this](const Tessaro::CAdFailedSignal&)
-                                                   {
-                                                       _isAdPlaying = false;
-                                                       TryPlayCountAnimation();
-                                                   });
+    SubscribeToAdverts(*_eventBus);
 
     _translation->OnLanguageChanged().Subscribe(*this,
                                                 [this](const OrvaneEngine::ITranslation&)
@@ -319,9 +305,14 @@ void CHeadshotEventTrayIcon::OnKillsChanged(int currentKills)
     RefreshMarker();
 }
 
+void CHeadshotEventTrayIcon::OnAdOver()
+{
+    TryPlayCountAnimation();
+}
+
 void CHeadshotEventTrayIcon::TryPlayCountAnimation()
 {
-    if (_isAdPlaying || !_isCountChanged)
+    if (IsAdPlaying() || !_isCountChanged)
     {
         return;
     }

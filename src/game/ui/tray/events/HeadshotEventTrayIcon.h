@@ -16,6 +16,7 @@
 #include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
+#include "game/ui/widgets/AdvertAwareComponent.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ class IRemoteConfig;
 /// player's headshot count and the time to the event's next stage, or a plain text while it waits. Headshots won in
 /// a mission roll the count up on the return to the map, with a spark per step and a hop of the skull. Its badge counts
 /// the milestones waiting to be claimed; a tap opens the event, or its queue while the next one is being found.
-class CHeadshotEventTrayIcon final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CHeadshotEventTrayIcon final : public CAdvertAwareComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr const char* NoInternetTextTranslationKey = "Mission.Bonus.NoInternet";
@@ -94,6 +95,8 @@ private:
     void RefreshMarker();
     void OnKillsChanged(int currentKills);
     void TryPlayCountAnimation();
+    /// An advert that ended, watched or not, lets the count it held back run now.
+    void OnAdOver() override;
     Platform::CTask<> PlayCountAnimation(int from, int to);
     void OnClick();
     int PlayerHeadshotCount() const;
@@ -129,7 +132,6 @@ private:
     std::function<std::optional<std::string>()> _getStaticTimerText;
     int _lastSeenCountHeadshots = 0;
     bool _isCountChanged = false;
-    bool _isAdPlaying = false;
     bool _isEndCallbackPending = false;
     bool _isReadyStatus = false;
 
