@@ -164,6 +164,9 @@ struct CDebugConfig
     /// the game's pop-ups need it set.
     bool ShowPopUps() const { return _showPopUps; }
     void SetShowPopUps(bool showPopUps) { _showPopUps = showPopUps; }
+    /// Whether the pop-up triggers act, for those that take the configuration as optional: a build without it shows
+    /// its pop-ups.
+    static bool PopUpsShown(const CDebugConfig* debugConfig) { return !debugConfig || debugConfig->ShowPopUps(); }
     /// A copy of the promotional-video switches as authored; gameplay reads CMarketingDebug instead.
     SMarketingDebug MarketingDebug() const { return _marketingDebug; }
     /// Play-testing choices of the editor.

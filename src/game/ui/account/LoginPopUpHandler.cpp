@@ -83,7 +83,7 @@ void CLoginPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
     }
     _isWaitingForExecute = false;
     const bool mainMenu = GameModeQueries::IsMainMenu(signal.GameMode.get());
-    if (!mainMenu || (_debugConfig && !_debugConfig->ShowPopUps()))
+    if (!mainMenu || !CDebugConfig::PopUpsShown(_debugConfig.Get()))
     {
         return;
     }

@@ -63,7 +63,7 @@ void CDailyRewardsPopUpHandler::OnServerTimeInitialized(const CServerTimeInitial
 
 void CDailyRewardsPopUpHandler::TryStartShowAction()
 {
-    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || (_debugConfig && !_debugConfig->ShowPopUps()) ||
+    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || !CDebugConfig::PopUpsShown(_debugConfig.Get()) ||
         !_connectionStatus->IsOnline() || !_dailyRewards->HasUnclaimedReward() || IsShowActionQueued())
     {
         return;

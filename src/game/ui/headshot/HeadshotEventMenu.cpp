@@ -324,7 +324,7 @@ Platform::CTask<> CHeadshotEventMenu::TryOpenPopUpMenuAsync()
         co_return;
     }
     _globalVariables->SetVariable(ServerData::EGlobalVariable::HeadshotEventVisited, true);
-    if (_debugConfig && !_debugConfig->ShowPopUps())
+    if (!CDebugConfig::PopUpsShown(_debugConfig.Get()))
     {
         co_return;
     }

@@ -152,11 +152,6 @@ void CHeadshotEventPopUpHandler::ResetPositionChanges(const std::string& reason)
     _positionChangeCount = 0;
 }
 
-bool CHeadshotEventPopUpHandler::ShowPopUpsOn() const
-{
-    return !_debugConfig || _debugConfig->ShowPopUps();
-}
-
 void CHeadshotEventPopUpHandler::OnHeadshotsCountChanged(const CHeadshotEventPlayerKillsChangedSignal& signal)
 {
     const auto& event = _eventHandler->HeadshotMania();
@@ -199,8 +194,8 @@ void CHeadshotEventPopUpHandler::OnEventRefresh(const CFakeEventRefreshSignal& s
     ObservePlayerPosition();
     const auto tutorialDone = _eventBus->ProcessTask<CGetTutorialCompletedRequest, CGetTutorialCompletedResponse>(
         CGetTutorialCompletedRequest(ServerData::ETutorialType::HeadshotEvent));
-    if (!tutorialDone || !tutorialDone->IsCompleted || !ShowPopUpsOn() || !IsMainMenuActive() || _isPopUpSessionsOpened ||
-        _tutorialManager->IsRunning() || IsAdPlaying())
+    if (!tutorialDone || !tutorialDone->IsCompleted || !CDebugConfig::PopUpsShown(_debugConfig.Get()) || !IsMainMenuActive() ||
+        _isPopUpSessionsOpened || _tutorialManager->IsRunning() || IsAdPlaying())
     {
         return;
     }
@@ -264,7 +259,7 @@ std::unique_ptr<IStartupAction> CHeadshotEventPopUpHandler::OpenEventMenu()
         [this]
         {
             // One wish may be queued several times; the first to run shows it.
-            if (!ShowPopUpsOn() || !_isWaitingForExecute || !IsMainMenuActive())
+            if (!CDebugConfig::PopUpsShown(_debugConfig.Get()) || !_isWaitingForExecute || !IsMainMenuActive())
             {
                 return;
             }

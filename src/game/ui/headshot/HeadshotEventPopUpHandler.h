@@ -69,7 +69,6 @@ private:
     int GetTierForKills(int kills) const;
     void ObservePlayerPosition();
     void ResetPositionChanges(const std::string& reason);
-    bool ShowPopUpsOn() const;
     void TryShowPopUp();
     std::unique_ptr<IStartupAction> OpenEventMenu();
 

@@ -128,7 +128,7 @@ bool CPopUpOffersHandler::IsMainMenuCurrent() const
 
 bool CPopUpOffersHandler::CanShowNow() const
 {
-    return (!_debugConfig || _debugConfig->ShowPopUps()) && !_tutorialManager->IsRunning() && IsMainMenuCurrent();
+    return CDebugConfig::PopUpsShown(_debugConfig.Get()) && !_tutorialManager->IsRunning() && IsMainMenuCurrent();
 }
 
 std::string CPopUpOffersHandler::QueueKey(const CDynamicOffer& offer)
@@ -244,7 +244,7 @@ void CPopUpOffersHandler::ShowPopUp(const std::shared_ptr<CDynamicOffer>& offer,
         [this, offer, key]
         {
             std::erase(_offersInQueue, key);
-            if ((!_debugConfig || _debugConfig->ShowPopUps()) && IsMainMenuCurrent() && IsOfferReadyForPopUp(*offer, false))
+            if (CDebugConfig::PopUpsShown(_debugConfig.Get()) && IsMainMenuCurrent() && IsOfferReadyForPopUp(*offer, false))
             {
                 _eventBus->Send(COpenPopUpOfferMenuSignal(offer));
             }

@@ -30,7 +30,7 @@ bool CSubscriptionTryGunMenuTriggerController::CheckForTriggers(EChapterId chapt
 bool CSubscriptionTryGunMenuTriggerController::TryOpenMenu(const ServerData::CCampaignChapterConfig& chapterConfig,
                                                            const ServerData::CMissionConfig& missionConfig) const
 {
-    if (_debugConfig && !_debugConfig->ShowPopUps())
+    if (!CDebugConfig::PopUpsShown(_debugConfig))
     {
         return false;
     }

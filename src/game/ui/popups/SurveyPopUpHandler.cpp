@@ -39,7 +39,7 @@ void CSurveyPopUpHandler::Initialize()
 
 void CSurveyPopUpHandler::OnMissionEnd(const CMissionEndSignal& signal)
 {
-    if ((_debugConfig && !_debugConfig->ShowPopUps()) || signal.ResultType != EMissionResultType::Success)
+    if (!CDebugConfig::PopUpsShown(_debugConfig.Get()) || signal.ResultType != EMissionResultType::Success)
     {
         return;
     }

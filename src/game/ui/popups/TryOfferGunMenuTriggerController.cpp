@@ -37,7 +37,7 @@ void CTryOfferGunMenuTriggerController::Inject(CWeaponsOfferPopUpMenuHandler* we
 bool CTryOfferGunMenuTriggerController::TryOpenMenu(const ServerData::CCampaignChapterConfig& chapterConfig,
                                                     const ServerData::CMissionConfig& missionConfig) const
 {
-    if (_debugConfig && !_debugConfig->ShowPopUps())
+    if (!CDebugConfig::PopUpsShown(_debugConfig))
     {
         return false;
     }

@@ -96,7 +96,7 @@ void CWeaponsOfferPopUpMenuHandler::OnMissionCompleted(const CPlaymodeMissionCom
 
 void CWeaponsOfferPopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!_isWaitingForExecute || !GameModeQueries::IsMainMenu(signal.GameMode.get()) || (_debugConfig && !_debugConfig->ShowPopUps()) ||
+    if (!_isWaitingForExecute || !GameModeQueries::IsMainMenu(signal.GameMode.get()) || !CDebugConfig::PopUpsShown(_debugConfig) ||
         !_purchasing->IsInitialized())
     {
         return;

@@ -51,7 +51,7 @@ void CRateUsHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
         return;
     }
     _isWaitingForExecute = false;
-    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || (_debugConfig && !_debugConfig->ShowPopUps()))
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || !CDebugConfig::PopUpsShown(_debugConfig.Get()))
     {
         return;
     }

@@ -39,7 +39,7 @@ void CEnergyRunningLowPopUpHandler::OnConnectionStatusRefresh(const CConnectionS
 
 void CEnergyRunningLowPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || (_debugConfig && !_debugConfig->ShowPopUps()) || _markAsVisible)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || !CDebugConfig::PopUpsShown(_debugConfig.Get()) || _markAsVisible)
     {
         return;
     }

@@ -103,7 +103,7 @@ void CHeadshotEvent2Menu::OnMenuOpenEnd()
     }
     // Booked whether or not the dialog comes now: it is offered on the first opening only, in a player's life.
     variables.SetVariable(EGlobalVariable::HeadshotEventPopUpSeen, true);
-    const bool popUpsAllowed = !_debugConfig || _debugConfig->ShowPopUps();
+    const bool popUpsAllowed = CDebugConfig::PopUpsShown(_debugConfig.Get());
     const bool tutorialRunning = _tutorialManager && _tutorialManager->IsRunning();
     if (popUpsAllowed && !tutorialRunning && CanShowWeaponReward())
     {
