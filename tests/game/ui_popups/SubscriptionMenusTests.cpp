@@ -178,6 +178,20 @@ TEST_F(CSubscriptionMenusTest, EitherChoiceStartsTheMissionTheMissOutWithTheRifl
     }
 }
 
+TEST_F(CSubscriptionMenusTest, OpenedWithoutAMissionItOffersNoTryAndItsMissOutOnlyClosesIt)
+{
+    // Only a tool opens it by its id alone: with nothing to start, the one way out must still close it.
+    Player.Bus.Send(COpenMenuSignal(EMenuId::SubscriptionTryGunMenu, false));
+    Settle();
+    auto& menu = Find<CSubscriptionTryGunMenu>();
+    ASSERT_EQ(menu.State(), EMenuState::Opened);
+    EXPECT_EQ(menu.TargetWeapon(), nullptr);
+    EXPECT_FALSE(menu.Object().FindPath("Table/TryPulse/TryGun")->ActiveInHierarchy());
+    Press(menu.Object(), "Table/MissOut");
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+    EXPECT_TRUE(Player.LoadedMissions.empty());
+}
+
 TEST_F(CSubscriptionMenusTest, TheButtonLayoutTestHidesTheMissOutsFaceAndInOneLayoutHoldsItBackUntilItsLabelFadedIn)
 {
     struct SCase
