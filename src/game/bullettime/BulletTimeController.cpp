@@ -112,14 +112,17 @@ void CBulletTimeController::ValidateSetup() const
     }
     for (const auto& record : _bulletTimeOffsetCameraData)
     {
-        // The bullet flies from the rig's stop point to the target while the engine's time returns to normal; what it
-        // has not reached when that ends is dropped.
+        // The bullet flies from the rig's stop point to the target while the engine's time returns to normal, and lands
+        // a beat before that ends. A flight the authored speed cannot fit in is hurried, so a rig this slow would never
+        // show its own speed.
         const float flight = _bulletSpeed > 0 ? record.CameraStopDistance / _bulletSpeed : std::numeric_limits<float>::infinity();
-        if (flight > _offsetTimeEndAnimation)
+        const float room = _offsetTimeEndAnimation - CBulletTimeTransform::LandingSeconds;
+        if (flight > room)
         {
-            throw std::invalid_argument(Platform::Format(
-                "the kill camera's {0} flight takes {1} s ({2} units at {3} units/s) but must end within _offsetTimeEndAnimation {4} s",
-                Platform::EnumName(record.BulletTimeType), flight, record.CameraStopDistance, _bulletSpeed, _offsetTimeEndAnimation));
+            throw std::invalid_argument(Platform::Format("the kill camera's {0} flight takes {1} s ({2} units at {3} units/s) but "
+                                                         "must land within _offsetTimeEndAnimation {4} s less {5} s",
+                                                         Platform::EnumName(record.BulletTimeType), flight, record.CameraStopDistance,
+                                                         _bulletSpeed, _offsetTimeEndAnimation, CBulletTimeTransform::LandingSeconds));
         }
     }
 }
@@ -284,10 +287,10 @@ Platform::CTask<> CBulletTimeController::RunSequence(Platform::CTransform* spawn
 
 void CBulletTimeController::CheckFlightEnded()
 {
-    if (_bulletTimeTransform->IsFlying() && !_bulletTimeObject->ShootImpactResults().empty() && !_isSkipRequested)
+    if (!_bulletTimeObject->ShootImpactResults().empty() && !_isSkipRequested)
     {
-        // A flight longer than the engine's slow time (a far blast, a long chain of hits) would end with hits still
-        // ahead of the bullet: they are applied now, as a skip does, so that no shot loses what it struck.
+        // The flight lands a beat before the engine's time is back; should a hit still be ahead of the bullet all the
+        // same, it is applied now, as a skip does, so that no shot loses what it struck.
         Platform::LogWarning("the kill camera's bullet had not reached its target when the engine's time was back ({0} of {1} hits "
                              "applied); the others are applied at once",
                              _bulletTimeObject->CurrentIndex(), _bulletTimeObject->ShootImpactResults().size());

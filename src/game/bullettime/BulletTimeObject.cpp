@@ -39,6 +39,22 @@ void CBulletTimeObject::RefreshShootImpact(const CSortedRaycastHits& sortedHits,
                                                   _pointShoot ? _pointShoot->Transform().Position() : Platform::vec3(0), *_modifier);
 }
 
+std::optional<Platform::vec3> CBulletTimeObject::LandingPoint() const
+{
+    if (!_modifier || _shootImpactResults.empty())
+    {
+        return std::nullopt;
+    }
+    for (const auto& impact : _shootImpactResults)
+    {
+        if (!_modifier->CanBulletContinueTrajectory(impact))
+        {
+            return impact.HitPoint;
+        }
+    }
+    return _shootImpactResults.back().HitPoint;
+}
+
 bool CBulletTimeObject::ApplyCurrent()
 {
     // Copy the impact: a kill can start the next wave inside the hit, and nothing may hold on to the list meanwhile.

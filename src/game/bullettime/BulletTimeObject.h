@@ -6,6 +6,7 @@
 #include "game/bullets/ShootImpactInfo.h"
 
 #include <limits>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void Clear();
     /// One frame of the flight: applies the impacts the model has reached or passed.
     void Step();
+
+    /// Where the flight stops: the first impact the bullet cannot pass, else the last one; none without impacts.
+    std::optional<Platform::vec3> LandingPoint() const;
 
     const std::vector<SShootImpactInfo>& ShootImpactResults() const { return _shootImpactResults; }
     std::size_t CurrentIndex() const { return _currentIndex; }

@@ -34,6 +34,8 @@ public:
     /// The bullet-time frame step: the bullet-time scale times the engine's unscaled frame time.
     float BulletDeltaTimeScale() const;
     bool IsPaused() const { return _isPaused; }
+    /// How long the engine's time takes to come back after the bullet starts its flight, in bullet-time seconds.
+    float TimeToResetPhysicalTime() const { return _timeToResetPhysicalTime; }
 
     void SetTimeScale(float timeScale);
     void SetGlobalAnimationTimeScale(float timeScale);

@@ -130,11 +130,19 @@ void CBulletTimeTransform::RefreshImpactRaycast()
     {
         return;
     }
-    _endBulletPosition = hits.FromEnd(1).Point;
+    const Platform::vec3 farthest = hits.FromEnd(1).Point;
     const Platform::vec3 line = to - from;
     const float length = glm::length(line);
     const Platform::vec3 direction = length > DegenerateLength ? line / length : Platform::vec3(0);
     _bulletTimeObject.RefreshShootImpact(hits, direction);
+    // The cast runs far past the target, through what the bullet cannot pass: the flight ends where the bullet does.
+    _endBulletPosition = _bulletTimeObject.LandingPoint().value_or(farthest);
+}
+
+float CBulletTimeTransform::FlightDuration(float distance, float resetTime) const
+{
+    const float authored = _bulletSpeed > 0 ? distance / _bulletSpeed : 0.0f;
+    return std::min(authored, std::max(0.0f, resetTime - LandingSeconds));
 }
 
 Platform::CTask<> CBulletTimeTransform::MoveBulletTransform(Platform::CCancellationToken token)
@@ -150,7 +158,9 @@ Platform::CTask<> CBulletTimeTransform::RunFlight()
     Platform::CTransform& bullet = _bulletTransform.Transform();
     const Platform::vec3 start = bullet.Position();
     const Platform::vec3 end = _endBulletPosition;
-    const float duration = _bulletSpeed > 0 ? glm::distance(start, end) / _bulletSpeed : 0.0f;
+    // What lies far behind the target is reached sooner than the authored speed would, so that the bullet lands
+    // before the engine's time is back and the camera cuts away.
+    const float duration = FlightDuration(glm::distance(start, end), _scaleHandler.TimeToResetPhysicalTime());
     float elapsed = 0;
     while (elapsed < duration)
     {

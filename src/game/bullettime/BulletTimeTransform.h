@@ -42,14 +42,16 @@ public:
     void UpdateEndCameraPosition();
     static Platform::vec3 GetCameraStopPoint(Platform::vec3 start, Platform::vec3 target, float stopDistance);
 
+    /// The beat between the bullet's landing and the end of the engine-time reset, in which the hit camera shows it.
+    static constexpr float LandingSeconds = 0.15f;
+
 private:
     Platform::CTask<> RunApproach(float approachTime, std::function<void(float)> progress);
     Platform::CTask<> RunFlight();
+    /// How long the flight over that distance takes, in bullet-time seconds: the authored speed, but never so slow that
+    /// it lands later than a short beat before the engine's time is back.
+    float FlightDuration(float distance, float resetTime) const;
 
-public:
-    bool IsFlying() const { return _flight.IsValid() && !_flight.IsDone(); }
-
-private:
     CBulletTimeScaleHandler& _scaleHandler;
     CPostProcessingHandler& _postProcessingHandler;
     CBulletTimeObject& _bulletTimeObject;

@@ -241,10 +241,10 @@ TEST_F(CKillCameraSequenceTest, ASkipDeliversTheHitAtOnceAndEndsTheSequence)
     EXPECT_EQ(Modifier->Count(Enemy), 1);
 }
 
-TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreStillDeliveredWhenTheSlowTimeEnds)
+TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreDeliveredBeforeTheSlowTimeEnds)
 {
-    // A shot through the enemy into something far behind it: the camera's flight ends long before the bullet would
-    // reach the second hit.
+    // A shot through the enemy into another one far behind it, with nothing between to stop the bullet: far more than
+    // the authored speed covers before the engine's time is back.
     CObject& farObject = Scene.CreateObject("FarEnemy");
     farObject.SetLayer(CLayer::Character);
     farObject.Transform().SetPosition({0, 0, 400});
@@ -255,6 +255,38 @@ TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreStillDeliveredWhenTheSl
     Run(6);
     EXPECT_EQ(Modifier->Count(Enemy), 1);
     EXPECT_EQ(Modifier->Count(&far), 1) << "no hit of the shot is lost";
+    ExpectHandedBack();
+}
+
+TEST_F(CKillCameraSequenceTest, TheBulletLandsInTheWallBehindTheEnemyWhileTheCameraStillWatches)
+{
+    // Through the enemy into a wall 12 units behind it, and a second enemy past the wall that the cast also finds.
+    // At the authored 8 units a second the 14 units from the rig's stop point take longer than the engine's time
+    // needs to come back, so the flight is hurried; it ends in the wall, never past it.
+    CObject& wallObject = Scene.CreateObject("Wall");
+    wallObject.SetLayer(CLayer::Obstacle);
+    wallObject.Transform().SetPosition({0, 0, 32});
+    wallObject.AddComponent<CBoxCollider>().SetSize({8, 6, 0.5f});
+    auto& wall = wallObject.AddComponent<CFakeSurface>();
+    Modifier->StopAt = &wall;
+    CObject& beyondObject = Scene.CreateObject("EnemyBeyond");
+    beyondObject.SetLayer(CLayer::Character);
+    beyondObject.Transform().SetPosition({0, 0, 300});
+    beyondObject.AddComponent<CSphereCollider>();
+    auto& beyond = beyondObject.AddComponent<CFakeBodyPart>();
+
+    Start();
+    bool landedOnCamera = false;
+    for (int frame = 0; frame < 6 * 60 && Modifier->Count(&wall) == 0; ++frame)
+    {
+        Run(1.0f / 60.0f);
+        landedOnCamera = Modifier->Count(&wall) == 1 && Controller->IsBulletTimeActive();
+    }
+    EXPECT_EQ(Modifier->Count(Enemy), 1);
+    EXPECT_EQ(Modifier->Count(&wall), 1);
+    EXPECT_TRUE(landedOnCamera) << "the wall is struck in flight, before the camera cuts away, not all at once at its end";
+    Run(3);
+    EXPECT_EQ(Modifier->Count(&beyond), 0) << "the bullet stops in the wall";
     ExpectHandedBack();
 }
 

@@ -84,11 +84,12 @@ TEST_F(CKillCameraSetupTest, ATimeCurveThatReachesZeroFailsNamingTheAnimation)
 
 TEST_F(CKillCameraSetupTest, AFlightLongerThanTheEngineTimeResetFails)
 {
-    // 4 units at 2 units a second is 2 s, past the 1 s in which the engine's time comes back and the flight is dropped.
+    // 4 units at 2 units a second is 2 s, past the 1 s in which the engine's time comes back: every flight would be
+    // hurried past the authored speed.
     try
     {
         Load("[[0, 1], [1, 1]]", 2, 1, 4).ValidateSetup();
-        FAIL() << "the flight's last hits would be dropped";
+        FAIL() << "the authored speed would never be seen";
     }
     catch (const std::invalid_argument& error)
     {
