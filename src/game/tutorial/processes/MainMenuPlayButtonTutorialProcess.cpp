@@ -27,10 +27,11 @@ namespace Morvik
 void CMainMenuPlayButtonTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
                                                 ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
                                                 OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                                CGameModeHudManager* hudManager)
+                                                CGameModeHudManager* hudManager, Platform::CInputSystem* inputSystem)
 {
     CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
     _hudManager = hudManager;
+    _inputSystem = inputSystem;
 }
 
 void CMainMenuPlayButtonTutorialProcess::Initialize()
@@ -45,6 +46,11 @@ void CMainMenuPlayButtonTutorialProcess::Initialize()
                                                             _playPressed = true;
                                                         }
                                                     });
+    // The window's own touches, which the scroll's lock keeps from the map and its buttons.
+    if (_inputSystem)
+    {
+        _inputSystem->Pointer.Connect(this, &CMainMenuPlayButtonTutorialProcess::OnPointer);
+    }
 }
 
 ServerData::ETutorialType CMainMenuPlayButtonTutorialProcess::Type() const
@@ -91,16 +97,30 @@ void CMainMenuPlayButtonTutorialProcess::ScrollPathContent()
     }
     // Nothing is touched while the map shows the way from the boss down to the next mission.
     LockInput(true, {});
-    map->PathContent().ScrollToLastBossMission();
-    map->PathContent().ScrollToCurrentMission(ScrollDelaySeconds, ScrollSeconds,
-                                              [this]
-                                              {
-                                                  if (State() == ETutorialStateId::Running)
-                                                  {
-                                                      UnlockInput();
-                                                      TargetOnMainMenuPlayButton(ETutorialRect::MainMenuPlayButton);
-                                                  }
-                                              });
+    CCampaignPathContent& path = map->PathContent();
+    _scrollingPath = path;
+    path.ScrollToLastBossMission();
+    path.ScrollToCurrentMission(ScrollDelaySeconds, ScrollSeconds, [this] { OnScrollEnded(); });
+}
+
+void CMainMenuPlayButtonTutorialProcess::OnScrollEnded()
+{
+    _scrollingPath.Reset();
+    if (State() == ETutorialStateId::Running)
+    {
+        UnlockInput();
+        TargetOnMainMenuPlayButton(ETutorialRect::MainMenuPlayButton);
+    }
+}
+
+void CMainMenuPlayButtonTutorialProcess::OnPointer(const Platform::SPointerInput& pointer)
+{
+    // On the release: the touch began under the scroll's lock, so the play button it may end on never took it.
+    if (pointer.Phase != Platform::EPointerPhase::Up || !_scrollingPath || State() != ETutorialStateId::Running)
+    {
+        return;
+    }
+    _scrollingPath->CompleteScroll();
 }
 
 void CMainMenuPlayButtonTutorialProcess::TargetOnMainMenuPlayButton(ETutorialRect rectId)
@@ -119,6 +139,7 @@ void CMainMenuPlayButtonTutorialProcess::TargetOnMainMenuPlayButton(ETutorialRec
 void CMainMenuPlayButtonTutorialProcess::Cancel()
 {
     _playPressed = false;
+    _scrollingPath.Reset();
     CBaseTutorialProcess::Cancel();
     EventBus().Send(CCloseMenuSignal(EMenuId::ChaptersPreviewMenu));
     EventBus().Send(CHideTutorialHighlightSignal{});

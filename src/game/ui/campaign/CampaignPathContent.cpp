@@ -525,6 +525,11 @@ void CCampaignPathContent::ScrollToCurrentMission(float delay, float duration, s
     }
 }
 
+void CCampaignPathContent::CompleteScroll()
+{
+    _scrollTween.Complete();
+}
+
 void CCampaignPathContent::ScrollToLastBossMission()
 {
     if (_lastBossMission)

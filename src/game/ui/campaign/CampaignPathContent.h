@@ -102,6 +102,8 @@ public:
     void ScrollToMission(const CCampaignPathItem& item, float duration, float delay, std::function<void()> onComplete);
     void ScrollToCurrentMission(float delay, float duration, std::function<void()> onComplete);
     void ScrollToLastBossMission();
+    /// Ends a scroll under way at once, at its mission, with what was to follow it.
+    void CompleteScroll();
     void RepaintContent();
 
     /// The floor of a mission: its index times the floor height above the band below the first.
