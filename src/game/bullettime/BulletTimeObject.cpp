@@ -33,6 +33,7 @@ void CBulletTimeObject::RefreshShootImpact(const CSortedRaycastHits& sortedHits,
     }
     _currentIndex = 0;
     _prevDistance = std::numeric_limits<float>::max();
+    _prevPosition.reset();
     _modifier->PreCalculate(sortedHits);
     _shootImpactResults =
         _bullet->CalculateShootImpactInBulletTime(_shootImpactResults, sortedHits, _targetImpact, shotDirection,
@@ -81,7 +82,7 @@ void CBulletTimeObject::Step()
     }
     const Platform::vec3 position = Transform().Position();
     float distance = glm::distance(position, _shootImpactResults[_currentIndex].HitPoint);
-    while (distance < ReachedDistance || distance > _prevDistance)
+    while (distance < ReachedDistance || distance > _prevDistance || IsBehind(_shootImpactResults[_currentIndex].HitPoint, position))
     {
         // Reached, or passed between two frames (the distance grows again).
         const bool canContinue = ApplyCurrent();
@@ -99,6 +100,20 @@ void CBulletTimeObject::Step()
         _prevDistance = std::numeric_limits<float>::max();
     }
     _prevDistance = distance;
+    _prevPosition = position;
+}
+
+bool CBulletTimeObject::IsBehind(Platform::vec3 point, Platform::vec3 position) const
+{
+    // A fast flight carries the bullet past several points in one frame: each that this frame's move reached or went
+    // past counts, not only the first.
+    if (!_prevPosition)
+    {
+        return false;
+    }
+    const Platform::vec3 move = position - *_prevPosition;
+    const float moved = glm::dot(move, move);
+    return moved > 0 && glm::dot(point - *_prevPosition, move) <= moved;
 }
 
 void CBulletTimeObject::ForceBulletToEnd()
@@ -131,6 +146,7 @@ void CBulletTimeObject::Clear()
     _shootImpactResults.clear();
     _currentIndex = 0;
     _prevDistance = std::numeric_limits<float>::max();
+    _prevPosition.reset();
     _targetImpact = SShootImpactInfo();
     _modifier = nullptr;
     _bullet = nullptr;

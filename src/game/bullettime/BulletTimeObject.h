@@ -44,6 +44,8 @@ protected:
 private:
     /// Applies the impact at the current index unless its agent was already hit; false when the bullet stops there.
     bool ApplyCurrent();
+    /// Whether this step's move, from the previous position to this one, reached or passed the point.
+    bool IsBehind(Platform::vec3 point, Platform::vec3 position) const;
     void Finish();
 
     std::vector<SShootImpactInfo> _shootImpactResults;
@@ -51,6 +53,8 @@ private:
     SShootImpactInfo _targetImpact;
     std::size_t _currentIndex = 0;
     float _prevDistance = std::numeric_limits<float>::max();
+    /// Where the bullet stood at the previous step of this flight.
+    std::optional<Platform::vec3> _prevPosition;
     IBulletModifier* _modifier = nullptr;
     Platform::CRef<Platform::CObject> _pointShoot;
     Platform::CRef<CBaseBullet> _bullet;

@@ -165,6 +165,19 @@ TEST_F(CBulletTimeObjectTest, TheFlightHitsEachAgentOnceAndAppliesAPointItOversh
     EXPECT_FALSE(BulletModel->ActiveSelf());
 }
 
+TEST_F(CBulletTimeObjectTest, OneFastStepPastEveryPointAppliesThemAllAtThatStep)
+{
+    // A hurried flight: one frame carries the bullet from short of the head to beyond the second agent, with the
+    // wall at exactly the same distance before and after.
+    FlyTo(5);
+    FlyTo(25);
+    EXPECT_EQ(Modifier.Count(Head), 1);
+    EXPECT_EQ(Modifier.Count(Chest), 0);
+    EXPECT_EQ(Modifier.Count(Wall), 1);
+    EXPECT_EQ(Modifier.Count(Second), 1);
+    EXPECT_FALSE(BulletModel->ActiveSelf());
+}
+
 TEST_F(CBulletTimeObjectTest, ASkipInMidFlightAppliesOnlyTheRemainingHitsEachAgentOnce)
 {
     FlyTo(10);
