@@ -135,12 +135,13 @@ protected:
     {
         AddMainMenuHudLayout();
         AddLayout("mainmenu/marker_important");
+        AddLayout("mainmenu/marker_notification");
         LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
   - name: Markers
     components:
       - type: CMarkersFactory
         fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
-                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_notification.json}}]}
   - name: Particles
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
     children:

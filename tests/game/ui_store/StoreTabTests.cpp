@@ -2,6 +2,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/time/UnixTime.h"
@@ -32,6 +33,7 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/store/GoldPackOffer.h"
 #include "game/ui/store/StaticPackOffers.h"
 #include "game/ui/store/StoreContent.h"
@@ -227,6 +229,21 @@ TEST_F(CStoreTabTest, ANewSetOfOffersRebuildsTheCardsAndAnEmptyOneLeavesNone)
     EXPECT_EQ(Guids(Section("Scroll/Content/Gold")), std::vector<std::string>{"Other"});
     Serve({});
     EXPECT_FALSE(Store().HasGoldOffers());
+}
+
+TEST_F(CStoreTabTest, TheTabsNewsBadgeIsNotDrawnAsItsImportantOne)
+{
+    // The store's button carries two badges, one for what waits to be taken (the free cash) and one for news (the
+    // journey, new shop perks); seen together they must read as two kinds of call, not one shown twice.
+    auto badgeAt = [this](const char* point) -> CUiMarker&
+    {
+        auto& holder = *Hud().Object().FindPath(std::string("TabBar/Buttons/Store/") + point);
+        EXPECT_EQ(holder.ChildCount(), 1u) << point;
+        return holder.Child(0).RequireComponent<CUiMarker>();
+    };
+    auto disc = [](const CUiMarker& marker) { return marker.Object().FindPath("Disc")->RequireComponent<CUiImage>().SpriteName(); };
+    EXPECT_EQ(disc(badgeAt("MarkerPoint")), "ui/button_red");
+    EXPECT_NE(disc(badgeAt("NoticePoint")), disc(badgeAt("MarkerPoint")));
 }
 
 TEST_F(CStoreTabTest, TheFreeDailyCashComesFirstAndTheFirstPaidCashPackStillTakesTheFirstPicture)

@@ -493,12 +493,13 @@ CScene& CGameUiTest::LoadMainMenuScene(const std::string& extraChildren)
 {
     AddMainMenuHudLayout();
     AddLayout("mainmenu/marker_important");
+    AddLayout("mainmenu/marker_notification");
     return LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
   - name: Markers
     components:
       - type: CMarkersFactory
         fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}},
-                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+                               {type: Notification, template: {assetPath: layouts/mainmenu/marker_notification.json}}]}
 )" + extraChildren);
 }
 
