@@ -5,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/WeaponResourceConfig.h"
@@ -13,6 +14,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 
 namespace Morvik

@@ -11,6 +11,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiColorSwapper.h"
 #include "engine/widgets/UiSpriteSwapper.h"
 #include "engine/widgets/UiTextBgResizer.h"
@@ -26,6 +27,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 
 #include <algorithm>
