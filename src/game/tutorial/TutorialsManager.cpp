@@ -8,6 +8,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "data/values/ETutorialType.h"
 #include "services/ads/AdSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -84,6 +85,17 @@ void CTutorialsManager::Initialize()
     SubscribeTrigger<CNotEnoughCurrenciesMenuOpenedSignal>();
     SubscribeTrigger<CVehicleSpawnedSignal>();
     SubscribeTrigger<CDioramaMenuOpenedSignal>();
+    // Only the server found out of reach is a moment to start: the blacklist tutorial waits for it on a stand-in event.
+    _eventBus->Subscribe<CConnectionStatusChangedSignal>(
+        *this,
+        [this](const CConnectionStatusChangedSignal& signal)
+        {
+            if (signal.Status == EConnectionStatus::Offline)
+            {
+                TryStartAvailableTutorialByPriority(
+                    {typeid(CConnectionStatusChangedSignal), std::make_shared<const CConnectionStatusChangedSignal>(signal)});
+            }
+        });
     _eventBus->Subscribe(this, &CTutorialsManager::OnDioramaMenuClosed);
     _eventBus->Subscribe(this, &CTutorialsManager::TutorialsUpdated);
     _eventBus->Subscribe(this, &CTutorialsManager::OnTutorialCompleted);

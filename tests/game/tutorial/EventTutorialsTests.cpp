@@ -5,17 +5,20 @@
 #include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
 #include "game/messages/tutorial/TutorialTargets.h"
 #include "game/messages/ui/HintType.h"
+#include "game/player/campaign/Campaign.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/tutorial/TutorialsDatabase.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/FakeMenus.h"
 #include "TutorialFixture.h"
 
@@ -28,6 +31,14 @@ namespace
 {
 
 constexpr std::int64_t Day = MorvikTest::Day;
+
+/// What the server says of one event: its times from its start, and its milestones' points.
+struct SServedEvent
+{
+    std::int64_t EndsAfterMs = 7 * Day;
+    std::int64_t LastChanceEndsAfterMs = 10 * Day;
+    std::vector<int> Milestones = {100};
+};
 
 /// A player on the main menu's map, past the first mission, with the event icons' rects registered.
 class CEventTutorialsTest : public CTutorialTest
@@ -61,29 +72,59 @@ protected:
     /// Makes an event of that kind the player's active one, as the server's schedule does.
     void StartLiveEvent(ELiveEvent kind)
     {
+        ServeLiveEvent(kind, -Day);
+        ASSERT_TRUE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    }
+
+    /// The server connects and lists one event of that kind, starting that long from now (announced when ahead).
+    void ServeLiveEvent(ELiveEvent kind, std::int64_t startsInMs, const SServedEvent& served = {})
+    {
         const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
         Player.Connect(now);
         std::vector<ServerData::CLiveEventProgressRewardDto> rewards;
-        rewards.emplace_back(100,
-                             std::make_shared<ServerData::CConstantRewardGeneratorDto>(
-                                 std::make_shared<ServerData::CConsumableValueEntityDto>(ServerData::EValueEntity::SoftCurrency, 100)));
-        const ServerData::CLiveEventDto event(kind, 1, 0, now - 2 * Day, now - Day, now + 6 * Day, now + 9 * Day, std::move(rewards));
+        for (const int points : served.Milestones)
+        {
+            rewards.emplace_back(points,
+                                 std::make_shared<ServerData::CConstantRewardGeneratorDto>(
+                                     std::make_shared<ServerData::CConsumableValueEntityDto>(ServerData::EValueEntity::SoftCurrency, 100)));
+        }
+        const std::int64_t start = now + startsInMs;
+        const ServerData::CLiveEventDto event(kind, 1, 0, start - Day, start, start + served.EndsAfterMs,
+                                              start + served.LastChanceEndsAfterMs, std::move(rewards));
         const std::string id = ServerData::CLiveEventExtensions::GetInstanceId(event);
         const ServerData::CLiveEventsDto schedule(std::vector<ServerData::CLiveEventDto>{event},
                                                   std::vector<ServerData::CLiveEventDataDto>{},
                                                   std::vector<ServerData::CLiveEventDataDto>{}, id);
         Player.Get<CUserLiveEvents>().Sync(&schedule);
-        ASSERT_TRUE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    }
+
+    /// A player past the blacklist's unlock mission loads the map before any server answer, with the connection
+    /// in that state: the game makes its own blacklist event to stand in.
+    void MakeBlacklistStandIn(EConnectionStatus status)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::BlacklistEventUnlockMission] = "1";
+        MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
+        Player.Bus.Send(CConnectionStatusRefreshSignal(status));
+        Player.Bus.Send(CGameModeLoadedSignal());
+        const auto& active = Player.Get<CUserLiveEvents>().ActiveEvent();
+        ASSERT_TRUE(active && active->IsOfflinePlaceholder());
+    }
+
+    /// Time passes and the player's model takes its next look at the schedule.
+    void LetTimePass(std::int64_t ms)
+    {
+        Player.Advance(ms);
+        for (int tick = 0; tick < CUserLiveEvents::TickInterval; ++tick)
+        {
+            Player.Get<CUserLiveEvents>().Tick();
+        }
+        Frame();
     }
 
     /// Past the event's last chance to claim, the player's model lets it go at its next look.
     void EndLiveEvent()
     {
-        Player.Advance(10 * Day);
-        for (int tick = 0; tick < CUserLiveEvents::TickInterval; ++tick)
-        {
-            Player.Get<CUserLiveEvents>().Tick();
-        }
+        LetTimePass(10 * Day);
         ASSERT_FALSE(Player.Get<CUserLiveEvents>().ActiveEvent());
     }
 
@@ -377,6 +418,96 @@ TEST_F(CEventTutorialsTest, OfflineTheBlacklistIconsTapHoldsEveryTouchForTwoSeco
     EXPECT_TRUE(IsComplete(ETutorialType::BlacklistEvent));
     EXPECT_FALSE(Events->IsInputLocked());
     EXPECT_EQ(Steps(ETutorialType::BlacklistEvent).back(), "Tray Icon Clicked Offline");
+}
+
+TEST_F(CEventTutorialsTest, AStandInMadeWhileTheGameConnectsStartsNothingAndTheRealEventsTutorialRunsOnce)
+{
+    MakeBlacklistStandIn(EConnectionStatus::None);
+    // Starting up, the game looks for the internet and then for the server: neither is offline yet.
+    for (const EConnectionStatus connecting : {EConnectionStatus::None, EConnectionStatus::Online, EConnectionStatus::ServerReachable})
+    {
+        SCOPED_TRACE(Platform::EnumName(connecting));
+        Player.Bus.Send(CConnectionStatusRefreshSignal(connecting));
+        SendAndStep(CGameModeActivatedSignal(MainMenu));
+        SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+        EXPECT_TRUE(Started.empty());
+        EXPECT_TRUE(Commentators.empty());
+    }
+
+    // The server answers: the blacklist event is only announced, and takes the stand-in's place.
+    ServeLiveEvent(ELiveEvent::BlacklistEvent, 2 * Day);
+    ASSERT_FALSE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    EXPECT_TRUE(Started.empty());
+    EXPECT_FALSE(IsComplete(ETutorialType::BlacklistEvent));
+    EXPECT_TRUE(Completed.empty());
+
+    // The event begins on the map: its tutorial runs, to the end.
+    LetTimePass(3 * Day);
+    ASSERT_TRUE(Player.Get<CUserLiveEvents>().ActiveEvent());
+    ASSERT_EQ(Started.size(), 1u);
+    EXPECT_EQ(Started[0].Type, ETutorialType::BlacklistEvent);
+    ASSERT_EQ(Commentators.size(), 1u);
+    CloseCommentator();
+    SendAndStep(OrvaneEngine::CMenuOpenEndSignal(Id(EMenuId::BlacklistEventMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::ExplanationMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::BlacklistEventRewardDialogMenu)));
+    EXPECT_TRUE(IsComplete(ETutorialType::BlacklistEvent));
+
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    EXPECT_EQ(Started.size(), 1u);
+}
+
+TEST_F(CEventTutorialsTest, ReallyOfflineTheStandInHasItsTutorialAndTheServersLaterAnswerTakesTheSpotterAwayWithIt)
+{
+    MakeBlacklistStandIn(EConnectionStatus::None);
+    SendAndStep(CGameModeActivatedSignal(MainMenu));
+    ASSERT_TRUE(Started.empty());
+    // The server is found out of reach while the map is shown: the stand-in is the player's event for now.
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    SendAndStep(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    ASSERT_EQ(Started.size(), 1u);
+    ASSERT_EQ(Commentators.size(), 1u);
+    EXPECT_TRUE(Commentators[0].UseBlacklistCharacter);
+
+    // Back online before the spotter was tapped away, the server has the event only announced.
+    ServeLiveEvent(ELiveEvent::BlacklistEvent, 2 * Day);
+    Frame();
+    EXPECT_FALSE(Manager().IsRunning());
+    ASSERT_EQ(Canceled.size(), 1u);
+    EXPECT_EQ(Canceled[0].TutorialType, ETutorialType::BlacklistEvent);
+    EXPECT_TRUE(ClosedCommentator());
+    EXPECT_FALSE(IsComplete(ETutorialType::BlacklistEvent));
+    EXPECT_TRUE(Completed.empty());
+    EXPECT_FALSE(Events->IsInputLocked());
+}
+
+TEST_F(CEventTutorialsTest, AnEventInItsLastDaysToClaimOrThatItsIconHidesStartsNoTutorial)
+{
+    struct SCase
+    {
+        const char* Name;
+        std::int64_t StartsInMs;
+        SServedEvent Served;
+    };
+    const SCase cases[] = {
+        {"only its last chance to claim is left", -8 * Day, {}},
+        {"its last chance ends before the event", -Day, {.LastChanceEndsAfterMs = 5 * Day}},
+        {"two milestones need the same points", -Day, {.Milestones = {100, 100}}},
+    };
+    for (const ELiveEvent kind : {ELiveEvent::ChristmasEvent, ELiveEvent::BlacklistEvent})
+    {
+        for (const SCase& test : cases)
+        {
+            SCOPED_TRACE(std::string(Platform::EnumName(kind)) + ": " + test.Name);
+            ServeLiveEvent(kind, test.StartsInMs, test.Served);
+            ASSERT_TRUE(Player.Get<CUserLiveEvents>().ActiveEvent());
+            SendAndStep(CGameModeActivatedSignal(MainMenu));
+            SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+            EXPECT_TRUE(Started.empty());
+            EXPECT_TRUE(Commentators.empty());
+        }
+    }
 }
 
 } // namespace

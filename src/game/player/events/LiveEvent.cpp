@@ -10,6 +10,8 @@
 #include "game/messages/account/UserRequests.h"
 #include "game/messages/modes/LoadingSignals.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -106,6 +108,18 @@ ELiveEventStateFlags CLiveEvent::EvaluateState(std::int64_t currentTimeInMs) con
 bool CLiveEvent::HasAnyOfStateFlags(ELiveEventStateFlags stateFlags, std::int64_t currentTimeInMs) const
 {
     return HasAnyFlag(EvaluateState(currentTimeInMs), stateFlags);
+}
+
+bool CLiveEvent::HasTimesInOrder() const
+{
+    return _upcomingStateStartTimeInMs <= _startTimeInMs && _startTimeInMs < _endTimeInMs &&
+           _endTimeInMs <= _lastChanceClaimStateEndTimeInMs;
+}
+
+bool CLiveEvent::HasRisingMilestones() const
+{
+    return std::adjacent_find(_progressRewards.begin(), _progressRewards.end(), [](const auto& before, const auto& after)
+                              { return after.RequiredPoints() <= before.RequiredPoints(); }) == _progressRewards.end();
 }
 
 bool CLiveEvent::CanBeActivated(std::int64_t currentTimeInMs) const

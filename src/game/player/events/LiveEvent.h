@@ -101,6 +101,10 @@ public:
     bool IsUnlocked() const { return _lastSeenPlayerLevel >= _numCompletedNormalMissionsToUnlock; }
     bool IsEnded() const { return _endTimeInMs < GetCurrentTimeInMs(); }
     bool IsExpired() const { return _lastChanceClaimStateEndTimeInMs < GetCurrentTimeInMs(); }
+    /// Announced before it starts, started before it ends, ended before its last chance to claim ends.
+    bool HasTimesInOrder() const;
+    /// Every milestone needs more points than the one before it, as a track to climb.
+    bool HasRisingMilestones() const;
     std::int64_t GetTimeToStartInMs() const { return _startTimeInMs - GetCurrentTimeInMs(); }
     /// The server clock once it is known, else the device's.
     std::int64_t GetCurrentTimeInMs() const;

@@ -2,6 +2,7 @@
 
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/GameModeQueries.h"
@@ -9,6 +10,7 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/events/LiveEvent.h"
@@ -24,12 +26,13 @@ void CBaseLiveEventTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider
                                            ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
                                            OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
                                            CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
-                                           OrvaneEngine::IMenuManager* menuManager)
+                                           OrvaneEngine::IMenuManager* menuManager, IConnectionStatusProvider* connectionStatus)
 {
     CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
     _gameModeHudManager = gameModeHudManager;
     _gameModeManager = &gameModeManager;
     _menuManager = menuManager;
+    _connectionStatus = connectionStatus;
 }
 
 bool CBaseLiveEventTutorialProcess::IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const
@@ -47,6 +50,11 @@ bool CBaseLiveEventTutorialProcess::IsStartTrigger(const OrvaneEngine::IEventBus
     {
         return switched->OpenedTab == EMainMenuHudTabId::Map && onMainMenu;
     }
+    // The server found out of reach: the stand-in the map shows is the event the player will have for now.
+    if (const auto* connection = dynamic_cast<const CConnectionStatusChangedSignal*>(signal))
+    {
+        return connection->Status == EConnectionStatus::Offline && onMainMenu;
+    }
     return dynamic_cast<const CDioramaMenuClosedSignal*>(signal) != nullptr;
 }
 
@@ -61,6 +69,11 @@ bool CBaseLiveEventTutorialProcess::IsAwayFromMapTab(const OrvaneEngine::IEventB
     return hud && hud->IsActive() && hud->ActiveTab() != EMainMenuHudTabId::Map;
 }
 
+bool CBaseLiveEventTutorialProcess::IsKnownOffline() const
+{
+    return !_connectionStatus || _connectionStatus->Status() == EConnectionStatus::Offline;
+}
+
 bool CBaseLiveEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
     if (!IsStartTrigger(signal) || IsAwayFromMapTab(signal))
@@ -68,7 +81,25 @@ bool CBaseLiveEventTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSi
         return false;
     }
     const auto& active = User().LiveEvents().ActiveEvent();
-    return active && active->EventId() == EventKind() && CBaseTutorialProcess::CanBeStarted(signal);
+    return active && active->EventId() == EventKind() && IsWorthIntroducing(*active) && CBaseTutorialProcess::CanBeStarted(signal);
+}
+
+bool CBaseLiveEventTutorialProcess::IsWorthIntroducing(const CLiveEvent& event) const
+{
+    // Announced, the icon only counts down to the start; in the last days to claim nothing more can be earned, and
+    // the event's go-to buttons lead nowhere.
+    if (!event.HasAnyOfStateFlags(ELiveEventStateFlags::InProgress))
+    {
+        return false;
+    }
+    // The live-event icon hides an event whose times or milestones make no sense: the hand would wait on nothing.
+    if (!event.HasTimesInOrder() || !event.HasRisingMilestones())
+    {
+        return false;
+    }
+    // Started on a stand-in the server then takes away, the run would be called off under the player's eyes and
+    // met again when the real event begins.
+    return !event.IsOfflinePlaceholder() || IsKnownOffline();
 }
 
 void CBaseLiveEventTutorialProcess::Start()
@@ -98,10 +129,12 @@ void CBaseLiveEventTutorialProcess::ProcessStart()
     DropPendingStart();
     SendTutorialFunnel(ShowDialogStep);
     EventBus().Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Big, CommentatorKey(), true, 0.0f, UsesBlacklistCharacter()));
+    _isCommentatorShown = true;
 }
 
 void CBaseLiveEventTutorialProcess::TargetHandOnTrayIcon()
 {
+    _isCommentatorShown = false;
     SendTutorialFunnel(TargetHandStep);
     PointAtPressable(ETutorialRect::LiveEventTrayIcon, {120, 40}, {110, -80}).Forget();
 }
@@ -120,6 +153,12 @@ bool CBaseLiveEventTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSigna
 void CBaseLiveEventTutorialProcess::Cancel()
 {
     DropPendingStart();
+    // The spotter would otherwise go on talking about an event that is gone, until tapped.
+    if (_isCommentatorShown)
+    {
+        EventBus().Send(CCloseMenuSignal(EMenuId::TutorialCommentator));
+        _isCommentatorShown = false;
+    }
     HideTutorialViewElements();
     UnlockInput();
     CBaseTutorialProcess::Cancel();

@@ -3,6 +3,7 @@
 #include "platform/core/lifetime/ServiceRef.h"
 #include "engine/events/EventBus.h"
 #include "data/records/liveevents/LiveEventDto.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/tutorial/BaseTutorialProcess.h"
 
 #include <optional>
@@ -16,11 +17,13 @@ namespace Morvik
 {
 
 class CGameModeHudManager;
+class CLiveEvent;
 class IGameModeManager;
 
 /// What the holiday and the blacklist tutorials share: they start on the map while their kind of live event is the
-/// active one, the spotter speaks (once a menu in the way starts closing), the hand points at the live-event tray
-/// icon, and the run is called off, leaving no pointer and no lock, when the event ends.
+/// active one and running (a stand-in made on the device only once the server is known to be out of reach), the
+/// spotter speaks (once a menu in the way starts closing), the hand points at the live-event tray
+/// icon, and the run is called off, leaving no pointer, no spotter and no lock, when the event ends.
 class CBaseLiveEventTutorialProcess : public CBaseTutorialProcess
 {
 public:
@@ -28,10 +31,11 @@ public:
     static constexpr const char* TargetHandStep = "Target hand on tray icon";
 
     /// The HUD and menu managers are optional: without them no menu is in the way and no HUD shows another tab.
+    /// Without a connection status the game has no server to wait for, and counts as offline.
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
                 OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
                 CUser& user, CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
-                OrvaneEngine::IMenuManager* menuManager);
+                OrvaneEngine::IMenuManager* menuManager, IConnectionStatusProvider* connectionStatus);
 
     ETutorialStateId State() const override { return _state; }
     bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
@@ -53,14 +57,22 @@ private:
     void ProcessStart();
     bool IsAwayFromMapTab(const OrvaneEngine::IEventBusSignal* signal) const;
     bool IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const;
+    /// The event can be opened and played for points now, from an icon the map shows.
+    bool IsWorthIntroducing(const CLiveEvent& event) const;
+    /// A stand-in made on the device is only shown to a player who is really offline: while the game is still
+    /// connecting, the server's answer is about to replace it.
+    bool IsKnownOffline() const;
     void DropPendingStart();
 
     ETutorialStateId _state = ETutorialStateId::None;
     /// The wait for a menu to start closing before the spotter comes; empty when none is pending.
     std::optional<OrvaneEngine::SSubscriptionId> _eventMenuSignalGuid;
+    /// From the spotter's sending until the player has tapped it away.
+    bool _isCommentatorShown = false;
     Platform::CServiceRef<CGameModeHudManager> _gameModeHudManager;
     Platform::CServiceRef<IGameModeManager> _gameModeManager;
     Platform::CServiceRef<OrvaneEngine::IMenuManager> _menuManager;
+    Platform::CServiceRef<IConnectionStatusProvider> _connectionStatus;
 };
 
 } // namespace Morvik

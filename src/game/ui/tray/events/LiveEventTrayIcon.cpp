@@ -190,12 +190,9 @@ std::shared_ptr<CLiveEvent> CLiveEventTrayIcon::EventConcerned() const
 bool CLiveEventTrayIcon::CanShow(const CLiveEvent& event) const
 {
     const bool known = event.EventId() != ELiveEvent::None && _resourceConfigs->LiveEvents.Find(event.EventId());
-    const bool inOrder = event.UpcomingStateStartTimeInMs() <= event.StartTimeInMs() && event.StartTimeInMs() < event.EndTimeInMs() &&
-                         event.EndTimeInMs() <= event.LastChanceClaimStateEndTimeInMs();
+    const bool inOrder = event.HasTimesInOrder();
     // The bar and the badge read the milestones as a climb: a threshold at or below the one before it is no track.
-    const auto& rewards = event.ProgressRewards();
-    const bool rising = std::adjacent_find(rewards.begin(), rewards.end(), [](const auto& before, const auto& after)
-                                           { return after.RequiredPoints() <= before.RequiredPoints(); }) == rewards.end();
+    const bool rising = event.HasRisingMilestones();
     if (known && inOrder && rising)
     {
         return true;
