@@ -28,15 +28,92 @@ target_link_libraries(morvik_pch PRIVATE fmt::fmt Boost::headers)
 set(MORVIK_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/morvik_pch.dir/cmake/Precompiled.cpp.o)
 
 # The test programs' own code (tests/) is compiled without optimisation: it is neither shipped nor measured, the game's
-# code under test keeps the build's level, and the optimiser took about half of a test batch's compile (three
+# code under test keeps its folder's level, and the optimiser took about half of a test batch's compile (three
 # quarters under the sanitizers). Its precompiled header adds the test framework and is compiled the same way;
 # tests/CMakeLists.txt makes it.
 set(MORVIK_TEST_OPTIONS -O0)
 set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/support/TestPrecompiled.cpp.o)
 
+# How much the optimiser does, folder by folder: FOLDER=LEVEL, FOLDER relative to the checkout, the longest listed
+# folder that holds a source deciding; `build` is the build's own level, as for every folder listed nowhere.
+# Under the sanitizers (-O1) the optimiser and the code generator take more than half of a game batch's compile, and
+# the game's screens and menus are much code that the tests run little: their tests spend their time drawing in the
+# software GL driver, which is neither ours nor instrumented. So the sanitizer build compiles them unoptimised, all
+# but the parts a mission runs every frame (the HUD, the gameplay panels and the markers), which the levels' tests,
+# the kill test and the monkey play. The rest keeps -O1: the layers below the game, the mission, its actors, physics
+# and bullets, the player's model, saving and syncing are what the tests run hardest, and the whole build unoptimised
+# gave back in the runs more than it saved in the compile. The optimised build ships and is measured, so it keeps one
+# level. The tests' own code is unoptimised in every build (MORVIK_TEST_OPTIONS, above).
+set(MORVIK_FOLDER_OPTIMISATION)
+if(MORVIK_SANITIZE)
+    set(MORVIK_FOLDER_OPTIMISATION
+        src/game/ui=-O0
+        src/game/ui/gameplay=build
+        src/game/ui/hud=build
+        src/game/ui/markers=build)
+endif()
+
+# LEVEL names the optimisation a source of FOLDER (absolute) compiles at, or is empty for the build's own.
+function(morvik_folder_level out folder)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${folder})
+    set(level "")
+    set(longest -1)
+    foreach(entry IN LISTS MORVIK_FOLDER_OPTIMISATION)
+        string(REGEX MATCH "^([^=]+)=(.+)$" matched "${entry}")
+        set(listed ${CMAKE_MATCH_1})
+        set(listed_level ${CMAKE_MATCH_2})
+        string(LENGTH "${listed}" length)
+        if((rel STREQUAL listed OR rel MATCHES "^${listed}/") AND length GREATER longest)
+            set(longest ${length})
+            set(level ${listed_level})
+        endif()
+    endforeach()
+    if(level STREQUAL "build")
+        set(level "")
+    endif()
+    set(${out} "${level}" PARENT_SCOPE)
+endfunction()
+
+# The levels other than the build's that the table names, for the precompiled headers' copies.
+set(MORVIK_OTHER_LEVELS)
+foreach(entry IN LISTS MORVIK_FOLDER_OPTIMISATION)
+    string(REGEX REPLACE "^[^=]+=" "" level "${entry}")
+    if(NOT level STREQUAL "build")
+        list(APPEND MORVIK_OTHER_LEVELS ${level})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES MORVIK_OTHER_LEVELS)
+
+# The object a precompiled header PCH (a target's object) has in its copy at LEVEL: the copy is the target of the same
+# name with the level's identifier appended, in the same folder.
+function(morvik_pch_at_level out pch level)
+    string(MAKE_C_IDENTIFIER "${level}" suffix)
+    string(REGEX REPLACE "/([A-Za-z0-9_]+)\\.dir/" "/\\1${suffix}.dir/" copy "${pch}")
+    set(${out} ${copy} PARENT_SCOPE)
+endfunction()
+
+# Makes a copy of the precompiled header TARGET for each level of the table that is not the build's: clang refuses a
+# header compiled at another optimisation level than the source that includes it.
+function(morvik_pch_levels target)
+    foreach(level IN LISTS MORVIK_OTHER_LEVELS)
+        string(MAKE_C_IDENTIFIER "${level}" suffix)
+        get_target_property(sources ${target} SOURCES)
+        add_library(${target}${suffix} OBJECT EXCLUDE_FROM_ALL ${sources})
+        foreach(property IN ITEMS CXX_COMPILER_LAUNCHER COMPILE_OPTIONS INCLUDE_DIRECTORIES LINK_LIBRARIES)
+            get_target_property(value ${target} ${property})
+            if(value)
+                set_target_properties(${target}${suffix} PROPERTIES ${property} "${value}")
+            endif()
+        endforeach()
+        target_compile_options(${target}${suffix} PRIVATE ${level})
+    endforeach()
+endfunction()
+morvik_pch_levels(morvik_pch)
+
 # Compiles a target's sources with the precompiled header; GAME, with the game's own header where the build has one
 # (src/CMakeLists.txt); TESTS, as test code with the tests' header and options; GAME_TESTS, as TESTS but with the game
-# tests' header where the build has one (tests/CMakeLists.txt).
+# tests' header where the build has one (tests/CMakeLists.txt). A source that morvik_batches gave a level of its own
+# (MORVIK_OPTIMISATION) takes the header's copy at that level.
 function(morvik_use_pch target)
     set(pch ${MORVIK_PCH})
     if(ARGV1 STREQUAL "GAME" AND MORVIK_GAME_PCH)
@@ -49,10 +126,19 @@ function(morvik_use_pch target)
         endif()
         target_compile_options(${target} PRIVATE ${MORVIK_TEST_OPTIONS})
     endif()
-    target_compile_options(${target} PRIVATE -Xclang -include-pch -Xclang ${pch})
-    # Each compile waits for the header, and runs again when it changes.
+    # Each compile waits for its header, and runs again when it changes.
     get_target_property(sources ${target} SOURCES)
-    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${pch})
+    foreach(source IN LISTS sources)
+        get_source_file_property(level ${source} TARGET_DIRECTORY ${target} MORVIK_OPTIMISATION)
+        set(header ${pch})
+        set(options "")
+        if(level)
+            morvik_pch_at_level(header ${pch} ${level})
+            set(options ${level})
+        endif()
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${header}
+            COMPILE_OPTIONS "${options};-Xclang;-include-pch;-Xclang;${header}")
+    endforeach()
 endfunction()
 
 # Links the layers (and static libraries) named after SCOPE into a target whole, so that classes which register
@@ -122,20 +208,27 @@ function(morvik_batches target root sources size)
         if(alone AND MORVIK_WHOLE_FOLDER_BATCHES)
             set(alone OFF)
         endif()
+        get_filename_component(folder ${source} DIRECTORY)
         if(definitions OR includes OR alone)
+            morvik_folder_level(level ${folder})
+            if(level)
+                set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES MORVIK_OPTIMISATION ${level})
+            endif()
             continue()
         endif()
-        get_filename_component(folder ${source} DIRECTORY)
         file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${folder})
         string(MAKE_C_IDENTIFIER "${rel}" group)
         list(APPEND groups ${group})
         list(APPEND files_${group} ${source})
+        set(folder_${group} ${folder})
     endforeach()
     list(REMOVE_DUPLICATES groups)
     set(batch_dir ${CMAKE_BINARY_DIR}/batches/${target})
     set(batches)
     foreach(group IN LISTS groups)
         list(SORT files_${group})
+        morvik_folder_level(level ${folder_${group}})
+        set(group_batches)
         set(batch 0)
         set(count 0)
         set(content "")
@@ -146,7 +239,7 @@ function(morvik_batches target root sources size)
             math(EXPR count "${count} + 1")
             if(count EQUAL size)
                 file(CONFIGURE OUTPUT ${batch_dir}/${group}_${batch}.cpp CONTENT "${content}" @ONLY)
-                list(APPEND batches ${batch_dir}/${group}_${batch}.cpp)
+                list(APPEND group_batches ${batch_dir}/${group}_${batch}.cpp)
                 math(EXPR batch "${batch} + 1")
                 set(count 0)
                 set(content "")
@@ -154,8 +247,12 @@ function(morvik_batches target root sources size)
         endforeach()
         if(count GREATER 0)
             file(CONFIGURE OUTPUT ${batch_dir}/${group}_${batch}.cpp CONTENT "${content}" @ONLY)
-            list(APPEND batches ${batch_dir}/${group}_${batch}.cpp)
+            list(APPEND group_batches ${batch_dir}/${group}_${batch}.cpp)
         endif()
+        if(level)
+            set_source_files_properties(${group_batches} TARGET_DIRECTORY ${target} PROPERTIES MORVIK_OPTIMISATION ${level})
+        endif()
+        list(APPEND batches ${group_batches})
     endforeach()
     target_sources(${target} PRIVATE ${batches})
 endfunction()
