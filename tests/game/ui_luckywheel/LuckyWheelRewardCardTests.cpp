@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -194,6 +195,8 @@ TEST_F(CLuckyWheelRewardCardTest, EveryShippedWheelEntryFitsTheCardWithItsIconsA
                 const char* layouts[] = {"WeaponOne", "WeaponTwo", "WeaponThree"};
                 EXPECT_FALSE(Shown("Currency"));
                 EXPECT_FALSE(Text("Weapon/Name").empty());
+                // The name is the only word on a rifle bonus's card: it must stay readable, not shrink to make room.
+                EXPECT_GE(Part("Weapon/Name").RequireComponent<CUiText>().UsedSize(), 30.0f) << Text("Weapon/Name");
                 for (std::size_t n = 0; n < std::size(layouts); ++n)
                 {
                     EXPECT_EQ(Shown(std::string("Weapon/") + layouts[n]), n + 1 == prize.size()) << layouts[n];
