@@ -85,12 +85,13 @@ void CTutorialsManager::Initialize()
     SubscribeTrigger<CNotEnoughCurrenciesMenuOpenedSignal>();
     SubscribeTrigger<CVehicleSpawnedSignal>();
     SubscribeTrigger<CDioramaMenuOpenedSignal>();
-    // Only the server found out of reach is a moment to start: the blacklist tutorial waits for it on a stand-in event.
+    // Only the server found out of reach on the main menu is a moment to start: the blacklist tutorial waits for it on
+    // a stand-in event, and no mission's tutorial should start on a connection drop.
     _eventBus->Subscribe<CConnectionStatusChangedSignal>(
         *this,
         [this](const CConnectionStatusChangedSignal& signal)
         {
-            if (signal.Status == EConnectionStatus::Offline)
+            if (signal.Status == EConnectionStatus::Offline && _gameModeManager->IsGameModeActive(EGameMode::MainMenu))
             {
                 TryStartAvailableTutorialByPriority(
                     {typeid(CConnectionStatusChangedSignal), std::make_shared<const CConnectionStatusChangedSignal>(signal)});

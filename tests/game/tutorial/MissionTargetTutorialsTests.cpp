@@ -9,6 +9,7 @@
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/TimedExplosionHandler.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
@@ -185,6 +186,8 @@ TEST_F(CTargetTutorialsTest, TheBarrelTutorialWaitsForItsFlagPointsAtALooseBarre
     EXPECT_EQ(CExplosiveBarrelTutorialProcess::FindFirstActiveBarrelOrDefault(), &loose);
     SendAndStep(CMissionLeaveSignal{});
     EXPECT_EQ(process.State(), ETutorialStateId::NotStarted) << "a mission being left has nothing to point at";
+    SendAndStep(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    EXPECT_EQ(process.State(), ETutorialStateId::NotStarted) << "a connection lost is no moment to point at a barrel";
     SendAndStep(CGameModeActivatedSignal(Modes.Current));
     ASSERT_EQ(process.State(), ETutorialStateId::Running);
     const std::size_t arrows = ArrowsShown.size();
