@@ -2,12 +2,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/Sprite.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IInputLock.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/records/user/EAvatarIcon.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/GameModeData.h"
@@ -16,12 +18,14 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/info/UserInfo.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/league/LeagueRankUpRevealHandler.h"
 #include "game/ui/league/LeagueTabContent.h"
+#include "game/ui/league/cards/LeagueLeaderboardPlayerCard.h"
 #include "game/ui/league/table/LeagueLeaderboardPanel.h"
 #include "game/ui/league/table/LeagueLeaderboardViewList.h"
 #include "game/ui/league/worldmap/LeagueMapRankData.h"
@@ -32,6 +36,7 @@
 #include "game/ui/league/worldmap/RankMapCard.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/scroll/VerticalContentScroller.h"
 #include "support/game/GameUiTest.h"
 
@@ -240,6 +245,33 @@ TEST_F(CLeagueTabTest, OneInfoPanelIsOpenAtATimeAndATouchElsewhereOrHidingCloses
     Tap(WindowCentre(Part("Panels/World/MapInfo/MapInfoButton")));
     Press("Buttons/PlayerRank");
     EXPECT_FALSE(map.IsActive()) << "hiding the map closes it";
+}
+
+TEST_F(CLeagueTabTest, TheWorldRankingsCardShowsThePlayersOwnAvatarAsTheOtherScreensDo)
+{
+    // A new player has no avatar of their own: every screen shows the player's no-avatar picture, never the blank
+    // portrait the opponents without a picture wear.
+    struct SCase
+    {
+        ServerData::EAvatarIcon Icon;
+        std::string Sprite;
+    };
+    const std::vector<SCase> cases{{ServerData::EAvatarIcon::None, CUserAvatarHandler::NoAvatarSprite},
+                                   {ServerData::EAvatarIcon::VeteranScoutAvatar, "icons/avatar_veteran_scout"}};
+    for (const auto& [icon, sprite] : cases)
+    {
+        SCOPED_TRACE(EnumName(icon));
+        User->Info().ChangeAvatar(icon);
+        OpenTab(EMainMenuHudTabId::Map);
+        OpenTab(EMainMenuHudTabId::League);
+        Press("Buttons/WorldRank");
+        Seconds(0.5f);
+        const auto cards = Tab().Object().GetComponentsInChildren<CLeagueLeaderboardPlayerCard>(false);
+        ASSERT_EQ(cards.size(), 1u);
+        const auto& shown = cards.front()->AvatarImage().Sprite();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Name(), sprite);
+    }
 }
 
 TEST_F(CLeagueTabTest, TheMapsInfoDiscStandsClearOfEveryLeaguesCardWhereverTheMapIsScrolled)

@@ -9,7 +9,6 @@
 #include "game/config/LeagueResourceConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
-#include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
@@ -92,16 +91,9 @@ void CLeagueLeaderboardPlayerCard::RepaintWeapon()
 
 void CLeagueLeaderboardPlayerCard::RepaintAvatar()
 {
-    Platform::CRef<OrvaneEngine::CUiComponentImage> avatar = *_avatarImage;
-    const auto* generator = &*_opponentAvatarGenerator;
-    _userAvatarHandler->SetupAvatar(*_avatarImage,
-                                    [avatar, generator]
-                                    {
-                                        if (avatar)
-                                        {
-                                            avatar->SetSprite(LoadSpriteOrDefault(generator->GetVisual(-1, false)));
-                                        }
-                                    });
+    // Without a picture of the player's own the handler leaves the player's no-avatar picture, the one the top bar and
+    // the profile show: the opponents' blank portrait would make the player look like somebody else here.
+    _userAvatarHandler->SetupAvatar(*_avatarImage);
 }
 
 void CLeagueLeaderboardPlayerCard::RepaintRank()
