@@ -29,6 +29,7 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -39,6 +40,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
@@ -442,6 +444,54 @@ TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale
     EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", currentTier));
     Select(EWeaponId::Hero_M101, currentTier);
     EXPECT_TRUE(Shown("Purchase/BuySlot/Buy"));
+}
+
+TEST_F(CWeaponPanelTest, ASaleRibbonShowsOnlyWhereThePanelSellsTheRifleAtItsDiscount)
+{
+    // With the calendar on the armory lists its rifle. Boss missions cleared in the first two worlds put their gold
+    // rifles on sale, the first world's being the one the calendar gives on its second day; the third world's is
+    // marked down too, as the price rule knows no worlds ahead, but cannot be bought yet.
+    Player.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
+    auto& campaign = User->PlayModes().GetCampaign();
+    while (campaign.LastPlayedChapterId() == ServerData::EChapterId::Chapter1)
+    {
+        MorvikTest::WinCampaignMissions(campaign, 1);
+    }
+    for (const auto id : {ServerData::EChapterId::Chapter1, ServerData::EChapterId::Chapter2, ServerData::EChapterId::Chapter3})
+    {
+        for (const auto& mission : User->PlayModes().GetCampaign().GetChapter(id)->GetMissions(ServerData::EMissionType::Bosses))
+        {
+            mission->SetComplete(true);
+        }
+    }
+    auto& prices = Resolve<CWeaponsModifierPriceManager>();
+    ASSERT_TRUE(prices.HasDiscount(EWeaponId::AWM));
+    ASSERT_TRUE(prices.HasDiscount(EWeaponId::M1903Springfield));
+    // Where the card shows its ribbon the panel must show the price with its discount, and nowhere else.
+    auto expectCardAgreesWithPanel = [this](EWeaponId id, int tier, bool sold)
+    {
+        SCOPED_TRACE(Platform::Format("{0} at tier {1}", EnumName(id), tier));
+        Select(id, tier);
+        auto* card = Card(id, tier);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Object().FindPath("Sale")->ActiveSelf(), sold);
+        EXPECT_EQ(Shown("Purchase/BuySlot/Buy"), sold);
+    };
+    Panel().Repaint();
+    Seconds(1);
+    expectCardAgreesWithPanel(EWeaponId::AWM, 1, false);
+    EXPECT_EQ(TextAt("Purchase/Requirement/Text"), "Daily reward of day 2");
+    expectCardAgreesWithPanel(EWeaponId::M1903Springfield, 2, true);
+    ASSERT_TRUE(prices.HasDiscount(EWeaponId::SPR300));
+    expectCardAgreesWithPanel(EWeaponId::SPR300, 3, false);
+
+    // In the next cycle the earlier cycle's entry is no longer sold.
+    auto& newGamePlus = Player.Get<CNewGamePlusProvider>();
+    newGamePlus.IncrementCycle();
+    Panel().Repaint();
+    Seconds(1);
+    expectCardAgreesWithPanel(EWeaponId::M1903Springfield, 2, false);
+    EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", newGamePlus.GetDisplayTier(2)));
 }
 
 TEST_F(CWeaponPanelTest, TheExplosiveAmmoTabSlidesInBesideARifleWithTheBonusAndOutAgain)

@@ -7,7 +7,9 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/IValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
@@ -52,8 +54,10 @@ using namespace WeaponListCardDetail;
 
 void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                              OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                             CNewGamePlusProvider& newGamePlus, CHeadshotManiaPrizeManager* eventPrizeManager)
+                             CNewGamePlusProvider& newGamePlus, CHeadshotManiaPrizeManager* eventPrizeManager,
+                             const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig)
 {
+    _dailyRewardsConfig = &dailyRewardsConfig;
     _newGamePlus = &newGamePlus;
     _eventPrizeManager = eventPrizeManager;
     _modifierPriceManager = &modifierPriceManager;
@@ -125,6 +129,19 @@ bool CWeaponListCard::IsLocked() const
     return !_data->IsOwned && (!chapter || !chapter->IsUnlocked());
 }
 
+bool CWeaponListCard::IsSoldHere() const
+{
+    // As the weapon panel decides: a rifle the daily calendar gives names its day, one of a world still ahead asks for
+    // that world, one on offer leads to its offer, and a purchase adds a rifle at the current cycle's tier, so none of
+    // these, nor an earlier cycle's entry, has a price to show.
+    const ServerData::CWeaponConfig& config = _weaponsConfig->GetWeaponConfig(_data->WeaponId);
+    if (_dailyRewardsConfig->HasInRewards(config.ValueEntity()) || IsLocked() || _user->Offers().HasWeaponOffer(config.ValueEntity()))
+    {
+        return false;
+    }
+    return config.Tier() && _newGamePlus->GetDisplayTier(*config.Tier()) == _data->Tier;
+}
+
 void CWeaponListCard::Repaint()
 {
     _nameText->SetValue(_data->Name);
@@ -146,7 +163,7 @@ void CWeaponListCard::Repaint()
     const bool locked = IsLocked();
     _lock->SetActive(locked);
     _iconImage->Component().SetColor(SColor(1, 1, 1, locked ? 0.45f : 1.0f));
-    _ribbonSale->SetActive(!_data->IsOwned && _modifierPriceManager->HasDiscount(_data->WeaponId));
+    _ribbonSale->SetActive(!_data->IsOwned && _modifierPriceManager->HasDiscount(_data->WeaponId) && IsSoldHere());
     _ribbonContent->SetActive(_data->IsOwned);
     if (_data->IsOwned)
     {

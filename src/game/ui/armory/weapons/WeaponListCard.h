@@ -22,6 +22,11 @@ namespace Platform
 class CRectTransform;
 }
 
+namespace ServerData
+{
+class CDailyRewardsConfigBase;
+}
+
 namespace Morvik
 {
 
@@ -32,8 +37,8 @@ class CUiMarker;
 class CWeaponsModifierPriceManager;
 
 /// A card of the armory's weapon list: the rifle's icon on a panel in its rarity's colour, its name and tier, a ribbon
-/// when owned or equipped, a sale ribbon while it is discounted, a lock while its world is still ahead, and a glow
-/// while it is the selected one. The pooled list binds it to one entry after another.
+/// when owned or equipped, a sale ribbon while it is discounted and the armory sells it here, a lock while its world is still ahead, and a
+/// glow while it is the selected one. The pooled list binds it to one entry after another.
 class CWeaponListCard final : public Platform::CComponent,
                               public OrvaneEngine::IPooledViewObject,
                               public OrvaneEngine::OrvaneFramework::IInitializable
@@ -44,7 +49,7 @@ public:
 
     void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                 OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider& newGamePlus,
-                CHeadshotManiaPrizeManager* eventPrizeManager);
+                CHeadshotManiaPrizeManager* eventPrizeManager, const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig);
     void Initialize() override;
 
     void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
@@ -72,6 +77,8 @@ private:
     void Repaint();
     void SetGlow(bool on) const;
     bool IsLocked() const;
+    /// Whether the weapon panel offers this entry for sale, were it not owned.
+    bool IsSoldHere() const;
     CArmoryWeaponsViewList* List() const;
 
     Platform::CRef<Platform::CRectTransform> _transform;
@@ -98,6 +105,7 @@ private:
     Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<CHeadshotManiaPrizeManager> _eventPrizeManager;
+    Platform::CServiceRef<const ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
     Platform::CRef<CMainMenuHud> _mainMenuHud;
     std::shared_ptr<CListViewWeaponData> _data;
     Platform::CRef<CUiMarker> _uiMarker;
