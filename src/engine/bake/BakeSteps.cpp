@@ -23,7 +23,7 @@ namespace
 constexpr std::uint32_t ModelStepVersion = 3;
 constexpr std::uint32_t SoundStepVersion = 1;
 constexpr std::uint32_t AtlasStepVersion = 3;
-constexpr std::uint32_t BundleStepVersion = 1;
+constexpr std::uint32_t BundleStepVersion = 2;
 constexpr std::uint32_t BundleIndexStepVersion = 1;
 constexpr std::uint32_t CheckStepVersion = 1;
 

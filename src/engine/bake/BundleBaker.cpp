@@ -28,8 +28,9 @@ CJson WithoutMarkers(const CJson& node)
         CJson clean = CJson::MakeObject();
         for (const auto& [key, value] : node.AsObject())
         {
-            // The mark of an included tree's root stays: its references resolve within it when the game loads it.
-            if (!key.starts_with("__") || key == "__included")
+            // The mark of an included tree's root stays, and so does the mark of fields an including tree's set
+            // wrote: their references resolve within those trees when the game loads it.
+            if (!key.starts_with("__") || key == Platform::IncludedRootMark || key == Platform::SetScopeMark)
             {
                 clean.Set(key, WithoutMarkers(value));
             }

@@ -13,7 +13,7 @@ namespace
 {
 
 /// The key an expanded tree's included roots carry (a reader's mark, as "__line" is).
-constexpr std::string_view IncludedMark = "__included";
+constexpr std::string_view IncludedMark = IncludedRootMark;
 
 struct SRegistry
 {
@@ -31,12 +31,17 @@ SRegistry& Registry()
 }
 
 /// Resolves paths against the root of the tree being read; a field written inside an included tree resolves them
-/// against that tree's root first, so a template means the same wherever it is included.
+/// against that tree's root first, so a template means the same wherever it is included. A field that an including
+/// tree's `set` wrote looks next from the root of that including tree, itself perhaps included in another.
 class CReadContext final : public CFieldContext
 {
 public:
     explicit CReadContext(CObject& root) : _root(root), _scope(&root) {}
-    void SetScope(CObject* scope) { _scope = scope ? scope : &_root; }
+    void SetScope(CObject* scope, CObject* writerScope = nullptr)
+    {
+        _scope = scope ? scope : &_root;
+        _writerScope = writerScope;
+    }
     CObject* FindObject(std::string_view path) override
     {
         if (path.empty() || path == ".")
@@ -47,6 +52,13 @@ public:
         {
             return found;
         }
+        if (_writerScope && _writerScope != _scope)
+        {
+            if (CObject* found = _writerScope->FindPath(path))
+            {
+                return found;
+            }
+        }
         return _scope != &_root ? _root.FindPath(path) : nullptr;
     }
     CObject* MapObject(CObject* original) override { return original; }
@@ -55,6 +67,7 @@ public:
 private:
     CObject& _root;
     CObject* _scope;
+    CObject* _writerScope = nullptr;
 };
 
 /// Maps originals to copies while a tree is cloned; what lies outside the tree stays as it is.
@@ -98,10 +111,12 @@ struct SPendingFields
     std::string Where;
     /// The root of the included tree the fields were written in, or null for the top tree.
     CObject* Scope = nullptr;
+    /// Where a `set` of an including tree wrote some of them: that tree's root, or null.
+    CObject* WriterScope = nullptr;
 };
 
 CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vector<SPendingFields>& pending, const std::string& where,
-                   CObject* scope = nullptr)
+                   std::vector<CObject*>& includedRoots)
 {
     if (!node.IsObject())
     {
@@ -119,10 +134,12 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     }
     std::string name = node.GetString("name", "Object");
     CObject& object = parent ? parent->CreateChild(name) : scene.CreateObject(name);
-    if (node.Contains(IncludedMark))
+    const bool includedRoot = node.Contains(IncludedMark);
+    if (includedRoot)
     {
-        scope = &object;
+        includedRoots.push_back(&object);
     }
+    CObject* scope = includedRoots.empty() ? nullptr : includedRoots.back();
     // A node from an included file names that file, so errors point where the fault was written.
     std::string here = std::string(MarkedFile(where, node)) + "/" + name;
     object.SetLayer(static_cast<int>(node.GetInt("layer", 0)));
@@ -156,7 +173,15 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
                 {
                     throw CContentError(WithLine(here, component) + ": " + type + " has no authored fields");
                 }
-                pending.push_back({entry->Self(&added), entry->Fields, fields, WithLine(here + "#" + type, component), scope});
+                CObject* writer = nullptr;
+                if (const CJson* inside = component.Find(SetScopeMark))
+                {
+                    // The roots from this object up to the including node belong to the set's target; the next one
+                    // above is the root of the tree that wrote the set (none for the top tree).
+                    const auto count = static_cast<std::size_t>(inside->AsInt());
+                    writer = count < includedRoots.size() ? includedRoots[includedRoots.size() - count - 1] : nullptr;
+                }
+                pending.push_back({entry->Self(&added), entry->Fields, fields, WithLine(here + "#" + type, component), scope, writer});
             }
         }
     }
@@ -164,8 +189,12 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     {
         for (const auto& child : children->AsArray())
         {
-            BuildTree(child, scene, &object, pending, here, scope);
+            BuildTree(child, scene, &object, pending, here, includedRoots);
         }
+    }
+    if (includedRoot)
+    {
+        includedRoots.pop_back();
     }
     return object;
 }
@@ -210,6 +239,38 @@ CJson* FindObjectNode(CJson& tree, std::string_view path)
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return node;
+}
+
+/// How many included trees' roots stand on the way from a node down to the object at a path within it, both counted.
+int IncludedRootsOnPath(const CJson& tree, std::string_view path)
+{
+    const CJson* node = &tree;
+    int roots = node->Contains(IncludedMark) ? 1 : 0;
+    while (!path.empty() && path != ".")
+    {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const CJson* next = nullptr;
+        if (const CJson* children = node->Find("children"))
+        {
+            for (const auto& child : children->AsArray())
+            {
+                if (child.GetString("name", "Object") == name)
+                {
+                    next = &child;
+                    break;
+                }
+            }
+        }
+        if (!next)
+        {
+            break;
+        }
+        node = next;
+        roots += node->Contains(IncludedMark) ? 1 : 0;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return roots;
 }
 
 /// Finds the authored node of a component at "Path#Class" within an expanded tree.
@@ -375,6 +436,8 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
                 }
                 continue;
             }
+            // Its references are written in this tree, whose root lies above the included ones on the way down.
+            component->Set(SetScopeMark, IncludedRootsOnPath(expanded, target.substr(0, target.find('#'))));
             CJson& values = (*component)["fields"];
             for (const auto& [name, value] : fields.AsObject())
             {
@@ -397,12 +460,13 @@ CObject& CTemplateLoader::Instantiate(const CJson& authored, CScene& scene, CObj
     CObject* root = nullptr;
     try
     {
-        root = &BuildTree(expanded, scene, nullptr, pending, std::string(where));
+        std::vector<CObject*> includedRoots;
+        root = &BuildTree(expanded, scene, nullptr, pending, std::string(where), includedRoots);
         CReadContext context(*root);
         for (auto& item : pending)
         {
             context.Where = item.Where;
-            context.SetScope(item.Scope);
+            context.SetScope(item.Scope, item.WriterScope);
             item.Fields->Read(item.Component, *item.Values, context);
         }
     }

@@ -60,13 +60,20 @@ private:
     static CComponent& AddTo(CObject& object);
 };
 
+/// The marks an expanded tree keeps for its reader once stored: an included tree's root, and a component whose fields
+/// an including tree's `set` wrote (see CTemplateLoader). Every other key starting "__" is for error messages only.
+inline constexpr std::string_view IncludedRootMark = "__included";
+inline constexpr std::string_view SetScopeMark = "__setScope";
+
 /// Loads authored trees: the object, its components with their fields, and its children.
 ///
 ///     {"name": "Card", "active": true, "layer": 5, "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 ///      "components": [{"type": "CRewardCounter", "fields": {"amount": "Amount#CUiComponentText", "duration": 0.6}}],
 ///      "children": [{"include": "ui/button", "name": "Collect", "set": {"Label#CUiComponentText": {"text": "Collect"}}}]}
 ///
-/// References are paths from the tree's root, "." for the root itself, with "#Class" for a component.
+/// References are paths from the tree's root, "." for the root itself, with "#Class" for a component. Inside an
+/// included tree they are looked for from that tree's root first; one that an including tree's `set` wrote, next from
+/// the including tree's root; then from the top.
 /// Fields are read once the whole tree exists and before any component wakes, so Awake sees them set.
 class CTemplateLoader final
 {

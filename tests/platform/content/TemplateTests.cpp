@@ -219,6 +219,42 @@ children:
     EXPECT_EQ(second._subtitle->_text, "Shop") << "what the included tree lacks is looked for from the top";
 }
 
+TEST_F(CTemplateTest, AReferenceThatAnIncludingTreesSetWritesPointsIntoThatTreeWhereverItIsIncludedInTurn)
+{
+    // A button, a card that puts the button under its heading and names the heading for it, and a screen that
+    // includes the card in a row: the button's subtitle is the card's heading, as the card wrote it.
+    Includes.Set("button", ParseYaml("name: Button\ncomponents:\n  - type: CCard\n    fields: {title: \"Face#CLabel\"}\nchildren:\n"
+                                     "  - {name: Face, components: [{type: CLabel, fields: {text: Buy}}]}\n",
+                                     "button.yaml"));
+    Includes.Set("card", ParseYaml(R"(
+name: Card
+children:
+  - {name: Heading, components: [{type: CLabel, fields: {text: Gold}}]}
+  - include: button
+    name: Buy
+    set: {".#CCard": {subtitle: "Heading#CLabel"}}
+)",
+                                   "card.yaml"));
+    auto authored = ParseYaml(R"(
+name: Screen
+children:
+  - {name: Heading, components: [{type: CLabel, fields: {text: Screen}}]}
+  - name: Row
+    children:
+      - include: card
+        name: Pack
+)",
+                              "screen.yaml");
+    CObject& screen = Loader.Instantiate(authored, Scene);
+    auto& button = screen.FindPath("Row/Pack/Buy")->RequireComponent<CCard>();
+    EXPECT_EQ(button._title->_text, "Buy") << "the button's own references still point inside it";
+    ASSERT_TRUE(button._subtitle);
+    EXPECT_EQ(button._subtitle->_text, "Gold") << "the card's heading, not the screen's";
+    // The card read alone means the same.
+    CObject& card = Loader.Instantiate(Includes.At("card"), Scene);
+    EXPECT_EQ(card.FindPath("Buy")->RequireComponent<CCard>()._subtitle->_text, "Gold");
+}
+
 TEST_F(CTemplateTest, ErrorsNameTheFileLineAndField)
 {
     struct SCase
