@@ -2,6 +2,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/input/InputLock.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/ui/paymentsheet/UiPaymentSheet.h"
 #include "support/game/GameUiTest.h"
@@ -60,6 +61,26 @@ TEST_F(CPaymentSheetTest, ShowsTheProductAndItsPriceOverEverythingAndAnswersOnce
     EXPECT_EQ(Choices, std::vector<EPaymentSheetChoice>{EPaymentSheetChoice::Pay});
     EXPECT_FALSE(Sheet->IsShown());
     EXPECT_FALSE(events.IsInputLocked());
+}
+
+TEST_F(CPaymentSheetTest, NamesTheProductAsThePressedCardDidAndOtherwiseAsTheStoreDoes)
+{
+    Open();
+    // The card's name for the product about to be bought.
+    Player.Bus.Send(CPurchaseShownNameSignal("telvar.specialpack2", "1 200 Gold"));
+    Present();
+    EXPECT_EQ(TextOf("Screen/Sheet/Product"), "1 200 Gold");
+    ExpectTextsFit(Part("Screen"));
+    Tap(WindowCentre(Part("Screen/Sheet/StoreCancel")));
+    Frame();
+    // The name went with that sheet; a purchase no card named, or one of another product, keeps the store's title.
+    Present();
+    EXPECT_EQ(TextOf("Screen/Sheet/Product"), "Pack 2");
+    Tap(WindowCentre(Part("Screen/Sheet/StoreCancel")));
+    Frame();
+    Player.Bus.Send(CPurchaseShownNameSignal("telvar.specialpack9", "Bank bundle"));
+    Present();
+    EXPECT_EQ(TextOf("Screen/Sheet/Product"), "Pack 2");
 }
 
 TEST_F(CPaymentSheetTest, EachOtherButtonGivesItsChoiceAndBackCancels)

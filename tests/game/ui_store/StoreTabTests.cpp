@@ -17,6 +17,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfigKeys.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -181,6 +182,30 @@ TEST_F(CStoreTabTest, OnlyShopOffersOfOneRewardOfTheSectionsCurrencyInAGroupWith
     EXPECT_TRUE(Store().HasGoldOffers());
     EXPECT_TRUE(Store().GetSkipItsOffers().empty());
     ExpectTextsFit(Store().Object());
+}
+
+TEST_F(CStoreTabTest, APacksPurchaseIsNamedForThePaymentSheetAsItsCardShowsIt)
+{
+    // Two packs of the same price share the store's product: only the card tells them apart.
+    Serve({{.Guid = "Large", .Count = 1200}, {.Guid = "Cash", .Entity = EValueEntity::SoftCurrency, .Count = 8000}});
+    OpenStore();
+    if (!Player.Get<CServerTime>().IsInitialized())
+    {
+        Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
+    }
+    Connection->NotifyServerReached();
+    Connection->SetServerConnected();
+    Frames(2);
+    Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
+    auto named = std::make_shared<std::vector<std::string>>();
+    Player.Bus.Subscribe<CPurchaseShownNameSignal>([named](const CPurchaseShownNameSignal& signal) { named->push_back(signal.Name); });
+    for (const auto& [section, button] :
+         {std::pair{"Scroll/Content/Gold", "Card/BuyGold"}, std::pair{"Scroll/Content/Cash", "Card/BuyCash"}})
+    {
+        Tap(WindowCentre(*Section(section).Cards().front()->Object().FindPath(button)));
+        Seconds(0.5f);
+    }
+    EXPECT_EQ(*named, (std::vector<std::string>{"1 200 Gold", "8 000 Cash"}));
 }
 
 TEST_F(CStoreTabTest, AnABTestShowsOnlyThePacksOfItsVariantBesidesThoseOutsideTheTest)

@@ -212,6 +212,17 @@ struct CPurchaseGrantedSignal final : OrvaneEngine::IEventBusSignal
     std::optional<std::string> PurchaseId;
 };
 
+/// A store purchase is about to start: what it buys, named as the card the player pressed names it ("100 Gold", a
+/// bundle's title), so that the payment sheet shows that name rather than the store's title of the price's product,
+/// which many offers share.
+struct CPurchaseShownNameSignal final : OrvaneEngine::IEventBusSignal
+{
+    CPurchaseShownNameSignal(std::string productId, std::string name) : ProductId(std::move(productId)), Name(std::move(name)) {}
+
+    std::string ProductId;
+    std::string Name;
+};
+
 /// A registered purchase took the server's record.
 struct CPurchasesSyncSignal final : OrvaneEngine::IEventBusSignal
 {

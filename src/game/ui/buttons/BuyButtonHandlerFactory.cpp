@@ -39,11 +39,9 @@ std::shared_ptr<IBuyButtonHandler> CBuyButtonHandlerFactory::CreateEntityHandler
     return handler;
 }
 
-std::shared_ptr<IBuyButtonHandler> CBuyButtonHandlerFactory::CreateOfferHandler(std::shared_ptr<IOffer> offer,
-                                                                                std::vector<CRewardWithVisualSource> particleSources,
-                                                                                CUiChargeablePriceVisual& chargeablePriceVisual,
-                                                                                ServerData::EEntityModificationSource modificationSource,
-                                                                                EGotoDataSource goToSource)
+std::shared_ptr<IBuyButtonHandler> CBuyButtonHandlerFactory::CreateOfferHandler(
+    std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources, CUiChargeablePriceVisual& chargeablePriceVisual,
+    ServerData::EEntityModificationSource modificationSource, EGotoDataSource goToSource, std::function<std::string()> shownName)
 {
     auto handler = std::make_shared<CBuyButtonOfferHandler>(
         _container.Resolve<CSubscriptionPrices>(), _container.Resolve<COfferClaimHandler>(), _container.Resolve<CConnectionStatus>(),
@@ -51,7 +49,8 @@ std::shared_ptr<IBuyButtonHandler> CBuyButtonHandlerFactory::CreateOfferHandler(
         _container.Resolve<ServerData::CBaseInAppPrices>(), _container.Resolve<OrvaneEngine::ITranslation>(),
         _container.Resolve<Tessaro::IPurchasing>(), _container.Resolve<IServerTime>(), _container.Resolve<OrvaneEngine::IEventBus>(),
         _container.Resolve<CUser>());
-    handler->Init(std::move(offer), std::move(particleSources), chargeablePriceVisual, modificationSource, goToSource);
+    handler->Init(std::move(offer), std::move(particleSources), chargeablePriceVisual, modificationSource, goToSource,
+                  std::move(shownName));
     return handler;
 }
 

@@ -5,7 +5,9 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/ui/goto/GoToData.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -39,7 +41,7 @@ public:
                                                           std::vector<CRewardWithVisualSource> particleSources,
                                                           CUiChargeablePriceVisual& chargeablePriceVisual,
                                                           ServerData::EEntityModificationSource modificationSource,
-                                                          EGotoDataSource goToSource);
+                                                          EGotoDataSource goToSource, std::function<std::string()> shownName = {});
 
 private:
     Platform::CContainer& _container;

@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/text/Format.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/ui/text/RichText.h"
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/infoviews/SimpleTooltip.h"
@@ -86,8 +88,10 @@ CBuyButtonOfferHandler::~CBuyButtonOfferHandler() = default;
 
 CBuyButtonOfferHandler& CBuyButtonOfferHandler::Init(std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources,
                                                      CUiChargeablePriceVisual& chargeablePriceVisual,
-                                                     EEntityModificationSource modificationSource, EGotoDataSource goToSource)
+                                                     EEntityModificationSource modificationSource, EGotoDataSource goToSource,
+                                                     std::function<std::string()> shownName)
 {
+    _shownName = std::move(shownName);
     _offer = std::move(offer);
     _particleSources = std::move(particleSources);
     _chargeablePriceVisual = &chargeablePriceVisual;
@@ -181,6 +185,18 @@ std::string CBuyButtonOfferHandler::ProductId() const
     throw std::logic_error(Format("Price type {0} is not supported", raw ? TypeName(typeid(*raw)) : std::string("none")));
 }
 
+std::string CBuyButtonOfferHandler::ShownName() const
+{
+    if (!_shownName)
+    {
+        return {};
+    }
+    // The words the card shows, without its colours and inline icons.
+    std::u32string shown = ParseRichText(_shownName()).Text;
+    std::erase(shown, InlineSpriteCharacter);
+    return Trim(EncodeUtf8(shown));
+}
+
 CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void()> success, CCancellationToken token)
 {
     using OfferHandlerDetail::EPurchaseOutcome;
@@ -233,6 +249,8 @@ CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void(
                 outcome = EPurchaseOutcome::Failure;
             }
         }));
+    // The payment sheet names the purchase as the card did.
+    _eventBus.Send(CPurchaseShownNameSignal(productId, ShownName()));
     _purchasing.PurchaseProduct(productId, Tessaro::CPurchaseMetadata(offerId, purchaseId));
     // Cut off at once by the game's end, which runs no frame after it: the clean-up above must run while the bus and
     // the input it releases still stand.

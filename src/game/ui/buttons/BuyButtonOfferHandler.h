@@ -54,7 +54,7 @@ public:
 
     CBuyButtonOfferHandler& Init(std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources,
                                  CUiChargeablePriceVisual& chargeablePriceVisual, ServerData::EEntityModificationSource modificationSource,
-                                 EGotoDataSource goToSource);
+                                 EGotoDataSource goToSource, std::function<std::string()> shownName = {});
     Platform::CTask<> OnClick(std::function<void()> success, std::function<void()> fail, Platform::CCancellationToken token) override;
     /// Buys the offer's store product and claims the offer once the store delivers that very product.
     Platform::CTask<> TryPurchaseForRealMoneyAsync(std::function<void()> success, Platform::CCancellationToken token);
@@ -63,6 +63,8 @@ private:
     void Claim(const std::function<void()>& success);
     void ShowTooltip(const std::string& key);
     std::string ProductId() const;
+    /// What the pressed card names the offer, without markup; empty when the card names it by nothing.
+    std::string ShownName() const;
 
     CSubscriptionPrices& _subscriptionPrices;
     COfferClaimHandler& _offerClaimHandler;
@@ -82,6 +84,7 @@ private:
     Platform::CRef<CUiChargeablePriceVisual> _chargeablePriceVisual;
     ServerData::EEntityModificationSource _modificationSource = ServerData::EEntityModificationSource::None;
     EGotoDataSource _goToSource = EGotoDataSource::None;
+    std::function<std::string()> _shownName;
 };
 
 } // namespace Morvik

@@ -1,11 +1,13 @@
 #include "game/ui/buttons/UiBuyButton.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
@@ -35,8 +37,10 @@ CUiBuyButton::CUiBuyButton() = default;
 CUiBuyButton::~CUiBuyButton() = default;
 
 void CUiBuyButton::Inject(CRewardedAdOpportunityAggregator* opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
-                          OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider)
+                          OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider,
+                          OrvaneEngine::ITranslation* translation)
 {
+    _translation = translation;
     _opportunityAggregator = opportunityAggregator;
     _buyButtonHandlerFactory = &buyButtonHandlerFactory;
     _audioManager = &audioManager;
@@ -103,8 +107,9 @@ void CUiBuyButton::SetOffer(std::shared_ptr<IOffer> offer, std::vector<CRewardWi
                             ServerData::EEntityModificationSource modificationSource, EGotoDataSource goToSource)
 {
     const auto price = offer->Price();
-    _buyButtonHandler = _buyButtonHandlerFactory->CreateOfferHandler(offer, std::move(particleSources), *_chargeablePriceVisual,
-                                                                     modificationSource, goToSource);
+    _buyButtonHandler = _buyButtonHandlerFactory->CreateOfferHandler(
+        offer, std::move(particleSources), *_chargeablePriceVisual, modificationSource, goToSource,
+        [button = Platform::CRef<CUiBuyButton>(*this)] { return button ? button->ShownProductName() : std::string(); });
     if (auto* visual = _buyButtonVisual.Get())
     {
         visual->SetOffer(*offer);
@@ -115,6 +120,20 @@ void CUiBuyButton::SetOffer(std::shared_ptr<IOffer> offer, std::vector<CRewardWi
 void CUiBuyButton::SetAdButton(ServerData::EAdPlacement placement, EAdUnit adUnit)
 {
     _buyButtonHandler = _buyButtonHandlerFactory->CreateAdHandler(placement, adUnit);
+}
+
+std::string CUiBuyButton::ShownProductName() const
+{
+    const auto* name = _productName.Get();
+    if (!name)
+    {
+        return {};
+    }
+    if (_productKindKey.empty() || !_translation)
+    {
+        return name->Text();
+    }
+    return Platform::Format("{0} {1}", name->Text(), _translation->GetText(_productKindKey).value_or(_productKindKey));
 }
 
 void CUiBuyButton::SetActionText(const std::string& text)

@@ -21,6 +21,7 @@ class CUiButton;
 class CUiComponentText;
 class IAudioManager;
 class ICtsProvider;
+class ITranslation;
 } // namespace OrvaneEngine
 
 namespace ServerData
@@ -72,9 +73,11 @@ public:
     CUiBuyButton();
     ~CUiBuyButton() override;
 
-    /// Without the opportunity count (a scene without adverts) no opportunities are reported.
+    /// Without the opportunity count (a scene without adverts) no opportunities are reported; without a translation
+    /// the offer's name goes without its kind.
     void Inject(CRewardedAdOpportunityAggregator* opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
-                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider);
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider,
+                OrvaneEngine::ITranslation* translation);
     void Construct() override;
     void Initialize() override;
     void Tick() override;
@@ -89,6 +92,8 @@ public:
     static std::optional<ServerData::EAdPlacement> GetRewardedAdPlacementOrDefault(const ServerData::IValueEntity* price);
 
     void SetActionText(const std::string& text);
+    /// The offer's name as the card shows it, with the markup it is drawn with; empty without a name on the card.
+    std::string ShownProductName() const;
     void SetAdText(const std::string& text);
     void SetFreeText(const std::string& text);
     /// The attention pulse of a button that the screen wants noticed.
@@ -118,6 +123,10 @@ private:
     void PlaySound(ESound sound);
 
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _actionText;
+    // What the card shows as the offer's name, which the payment sheet repeats: its title, or its amount followed by
+    // the translation of the kind key ("100" and "Gold" under the store's gold heading).
+    Platform::COptionalRef<OrvaneEngine::CUiComponentText> _productName;
+    std::string _productKindKey;
     // The control and the price label are the object's own unless a layout puts the button beside them.
     Platform::COptionalRef<OrvaneEngine::CUiButton> _button;
     Platform::COptionalRef<CUiBuyButtonVisual> _visual;
@@ -130,6 +139,7 @@ private:
     Platform::CServiceRef<CBuyButtonHandlerFactory> _buyButtonHandlerFactory;
     Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
     Platform::CServiceRef<OrvaneEngine::ICtsProvider> _ctsProvider;
+    Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
 
     Platform::CRef<CUiBuyButtonVisual> _buyButtonVisual;
     Platform::CRef<OrvaneEngine::CUiButton> _buyButton;
@@ -146,7 +156,8 @@ private:
     std::shared_ptr<IBuyButtonHandler> _buyButtonHandler;
     std::optional<ServerData::EAdPlacement> _rewardedAdPlacement;
 
-    AUTHORED_FIELDS(CUiBuyButton, _actionText, _button, _visual, _chargeablePriceVisual, _tweener, _enableAudio, _buttonSounds)
+    AUTHORED_FIELDS(CUiBuyButton, _actionText, _productName, _productKindKey, _button, _visual, _chargeablePriceVisual, _tweener,
+                    _enableAudio, _buttonSounds)
 };
 
 } // namespace Morvik

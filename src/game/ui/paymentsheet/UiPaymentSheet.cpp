@@ -8,6 +8,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 
 namespace Morvik
@@ -34,6 +35,7 @@ void CUiPaymentSheet::Initialize()
     _declineButton->SetAction([this] { Choose(EPaymentSheetChoice::Decline); });
     _deferButton->SetAction([this] { Choose(EPaymentSheetChoice::Defer); });
     _eventBus->Subscribe(this, &CUiPaymentSheet::OnBack);
+    _eventBus->Subscribe(this, &CUiPaymentSheet::OnPurchaseShownName);
     _screen->Object().SetActive(false);
 }
 
@@ -45,7 +47,10 @@ bool CUiPaymentSheet::IsShown() const
 void CUiPaymentSheet::Present(const Tessaro::SPaymentSheetRequest& request, std::function<void(EPaymentSheetChoice)> chosen)
 {
     _chosen = std::move(chosen);
-    _productText->SetValue(request.Title);
+    const bool named = !_shownName.empty() && _namedProduct == request.ProductId;
+    _productText->SetValue(named ? _shownName : request.Title);
+    _namedProduct.clear();
+    _shownName.clear();
     _priceText->SetValue(request.Price);
     _screen->Object().SetActive(true);
     // Above the buy button's and the processing screen's locks: only the sheet takes touches, and back is ours.
@@ -59,6 +64,12 @@ void CUiPaymentSheet::OnBack(const CBlockedEscapePressedSignal&)
     {
         Choose(EPaymentSheetChoice::Cancel);
     }
+}
+
+void CUiPaymentSheet::OnPurchaseShownName(const CPurchaseShownNameSignal& signal)
+{
+    _namedProduct = signal.ProductId;
+    _shownName = signal.Name;
 }
 
 void CUiPaymentSheet::Choose(EPaymentSheetChoice choice)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace OrvaneEngine
 {
@@ -28,10 +29,12 @@ namespace Morvik
 
 class CInputLock;
 struct CBlockedEscapePressedSignal;
+struct CPurchaseShownNameSignal;
 
 /// The store's payment sheet, standing over the game as a phone's store shows its own: the product, its price and the
 /// account's card, with Pay, Cancel, and the two outcomes a test account can ask for, Decline and Defer. While shown
-/// it holds the top input lock, so nothing under it takes a touch, and back cancels.
+/// it holds the top input lock, so nothing under it takes a touch, and back cancels. The product is named as the card
+/// the player pressed named it; a purchase that no card started (a restore) keeps the store's title.
 class CUiPaymentSheet final : public Platform::CComponent,
                               public Tessaro::ILocalPaymentSheet,
                               public OrvaneEngine::OrvaneFramework::IInitializable
@@ -49,11 +52,15 @@ public:
 private:
     void Choose(Tessaro::EPaymentSheetChoice choice);
     void OnBack(const CBlockedEscapePressedSignal& signal);
+    void OnPurchaseShownName(const CPurchaseShownNameSignal& signal);
 
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     std::unique_ptr<CInputLock> _lock;
     std::function<void(Tessaro::EPaymentSheetChoice)> _chosen;
+    /// The product of the purchase a card is starting, and the card's name for it.
+    std::string _namedProduct;
+    std::string _shownName;
 
     Platform::CRef<Platform::CRectTransform> _screen;
     Platform::CRef<OrvaneEngine::CUiComponentText> _productText;
