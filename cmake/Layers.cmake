@@ -194,6 +194,12 @@ function(morvik_layer name dir)
         foreach(package IN LISTS ARG_PACKAGES)
             target_link_libraries(${name} INTERFACE "$<LINK_ONLY:${package}>")
         endforeach()
+        # Where folders compile at different levels, a shared layer calls its own copy of a header's function that it
+        # did not inline, not the copy of the first library loaded: the platform's canvases ran the game's unoptimised
+        # copies of the platform's own templates so. Data, and so every function's static variables, stay one.
+        if(MORVIK_OTHER_LEVELS)
+            target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+        endif()
     endif()
     if(NOT ARG_BATCH_SIZE)
         set(ARG_BATCH_SIZE ${MORVIK_BATCH_SIZE})
