@@ -92,6 +92,17 @@ void AddTouchSurface(Platform::CScene& scene)
     auto& image = surface.AddComponent<Platform::CUiImage>();
     image.SetColor(Platform::SColor(0, 0, 0, 0));
     surface.AddComponent<CTouchInput>();
+}
+
+} // namespace
+
+void AddFrameCounter(Platform::CScene& scene)
+{
+    // A canvas of its own over every other, menus and overlays included: switched on, the counter reads on the map
+    // and over the scope's mask as well as in a mission; the kill camera hides it by the setting's own path.
+    auto& canvasObject = scene.CreateObject("FrameCounterCanvas");
+    canvasObject.AddComponent<Platform::CCanvas>().SetSortOrder(FrameCounterSortOrder);
+    canvasObject.AddComponent<Platform::CCanvasScaler>();
     auto& counter = canvasObject.CreateChild("FpsCounter");
     auto& counterRect = Platform::CRectTransform::Of(counter);
     // On the right edge, a little above the middle: clear of the pause button, the top bar, the tabs and the zoom
@@ -109,6 +120,9 @@ void AddTouchSurface(Platform::CScene& scene)
     counter.AddComponent<OrvaneEngine::CUiComponentText>();
     counter.AddComponent<OrvaneEngine::CFpsCounter>();
 }
+
+namespace
+{
 
 /// A layout below content/layouts, with its includes, as a root of the scene.
 void AddLayout(Platform::CScene& scene, const std::filesystem::path& content, const std::string& layout)
@@ -148,6 +162,7 @@ void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& conten
     blank.AddComponent<Platform::CAudioListener>();
     blank.AddComponent<CBlankCamera>().SetTargets(camera, blank.RequireComponent<Platform::CAudioListener>());
     AddTouchSurface(scene);
+    AddFrameCounter(scene);
 }
 
 void BuildGameModeScene(Platform::CScene& scene, std::vector<std::string> parentScenes)

@@ -8,6 +8,7 @@ namespace Platform
 {
 class CApplication;
 class CContainer;
+class CScene;
 } // namespace Platform
 
 namespace OrvaneEngine
@@ -20,6 +21,12 @@ namespace Morvik
 {
 
 class CAppTeardown;
+
+/// Where the frame counter's canvas draws: over every menu, overlay and loading screen the game shows.
+inline constexpr int FrameCounterSortOrder = 5000;
+
+/// Adds the frame counter, hidden until the player's setting (or a debug build) shows it, on a canvas of its own.
+void AddFrameCounter(Platform::CScene& scene);
 
 /// Puts the whole game together in a running application: the engine host, the project context with its installers,
 /// the framework, and the scenes the game loads by name; then boots it. The program keeps it for as long as it runs.

@@ -3,14 +3,18 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
+#include "platform/render/resources/Image.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/infoviews/FpsCounter.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
+#include "game/composition/GameComposition.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
@@ -69,6 +73,47 @@ protected:
     void Press(const std::string& path) { Tap(WindowCentre(At(path))); }
     std::string Label(const std::string& path) { return At(path).RequireComponent<Platform::CUiText>().Text(); }
 };
+
+TEST_F(CSettingsScreenTest, TheFrameCounterSwitchedOnReadsOverTheFullScreenMenuThatSwitchedIt)
+{
+    // Only where the counter draws is in question here: the words are written in, and its meter (whose rate and
+    // switching its own tests cover) is left still.
+    AddFrameCounter(*Scene);
+    Platform::CObject& object = *Scene->Find("FrameCounterCanvas")->FindPath("FpsCounter");
+    object.RequireComponent<OrvaneEngine::CFpsCounter>().SetEnabled(false);
+    object.SetActive(true);
+    auto& counter = object.RequireComponent<Platform::CUiText>();
+    counter.SetText("60/60 fps");
+    Frames(2);
+    // The light pixels in the counter's box as the frame draws it, with and without its words: the menu has light
+    // parts of its own there (a switch's knob), so only the difference is the counter's.
+    auto& rect = object.RequireComponent<Platform::CRectTransform>();
+    const auto lightPixels = [&]
+    {
+        Frames(1);
+        Renderer.DrawFrame();
+        const Platform::CImage screen = Renderer.ReadScreen();
+        const Platform::SRect box = rect.WorldRect();
+        const Platform::vec2 a = rect.Canvas()->CanvasToWindow(box.Min);
+        const Platform::vec2 b = rect.Canvas()->CanvasToWindow(box.Max());
+        int light = 0;
+        for (int y = std::max(0, static_cast<int>(std::min(a.y, b.y))); y < std::min(screen.Height(), static_cast<int>(std::max(a.y, b.y)));
+             ++y)
+        {
+            for (int x = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+                 x < std::min(screen.Width(), static_cast<int>(std::max(a.x, b.x))); ++x)
+            {
+                const auto pixel = screen.Pixels()[static_cast<std::size_t>(y * screen.Width() + x)];
+                light += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+            }
+        }
+        return light;
+    };
+    const int withWords = lightPixels();
+    Shot("settings_frame_counter");
+    counter.SetText("");
+    EXPECT_GT(withWords - lightPixels(), 20);
+}
 
 TEST_F(CSettingsScreenTest, ASecondPressMidSlideEndsTheKnobAndItsGreyAtTheFinalState)
 {
