@@ -200,7 +200,23 @@ void CBaseTutorialProcess::HideTutorialViewElements()
     _eventBus->Send(CHideTutorialHighlightSignal{});
 }
 
+void CBaseTutorialProcess::ShowPointers(OrvaneEngine::IEventBus& eventBus, Platform::CRectTransform& rect,
+                                        const STutorialPointers& pointers)
+{
+    eventBus.Send(CShowTutorialHighlightSignal(rect, ETutorialHighlightRectType::Rectangle)
+                      .SetSizeOffset(pointers.HighlightSizeOffset.x, pointers.HighlightSizeOffset.y)
+                      .SetAnchoredOffset(pointers.HighlightOffset.x, pointers.HighlightOffset.y));
+    eventBus.Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(rect))
+                      .SetAnchoredOffset(pointers.HandOffset.x, pointers.HandOffset.y)
+                      .SetClockwiseHandRotation(pointers.HandRotation));
+}
+
 Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset)
+{
+    return PointAtPressable(id, STutorialPointers{.HighlightSizeOffset = highlightSizeOffset, .HandOffset = handOffset});
+}
+
+Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, STutorialPointers pointers)
 {
     const auto token = CT();
     const int step = _tasksActed;
@@ -225,9 +241,7 @@ Platform::CTask<> CBaseTutorialProcess::PointAtPressable(ETutorialRect id, Platf
         Platform::CRectTransform& rect = *_rectsProvider->GetRect(id);
         LockInput(true, {&rect});
         const int lock = _locksTaken;
-        _eventBus->Send(CShowTutorialHighlightSignal(rect, ETutorialHighlightRectType::Rectangle)
-                            .SetSizeOffset(highlightSizeOffset.x, highlightSizeOffset.y));
-        _eventBus->Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(rect)).SetAnchoredOffset(handOffset.x, handOffset.y));
+        ShowPointers(*_eventBus, rect, pointers);
         // Held while the control can take the touch. One that hides or stops answering under the hand would leave
         // the player nothing to press: the lock and the pointers go until it is back. A lock the script has since
         // replaced or released is its own business.

@@ -37,6 +37,16 @@ class ITutorialManager;
 class ITutorialRectsProvider;
 enum class ETutorialRect : int;
 
+/// Where the pointers stand around a control, in canvas units from its centre: how much larger than the control the
+/// frame is and how far it is moved, where the fingertip lands and how far the hand is turned clockwise.
+struct STutorialPointers
+{
+    Platform::vec2 HighlightSizeOffset{0.0f};
+    Platform::vec2 HighlightOffset{0.0f};
+    Platform::vec2 HandOffset{0.0f};
+    float HandRotation = 0.0f;
+};
+
 /// The base of every tutorial: its state from the player's progress, the default rules for starting and
 /// cancelling, its script run under a token of its own, and a small toolkit (an input lock on the tutorial layer,
 /// hiding the hand and the highlight, funnel steps, completion). A derived class names its type, queues its script
@@ -47,6 +57,9 @@ class CBaseTutorialProcess : public Platform::CLifetimeOwner,
 {
 public:
     static constexpr const char* StartStepName = "StartTutorial";
+
+    /// Shows the highlight frame and the hand on a control, placed as given.
+    static void ShowPointers(OrvaneEngine::IEventBus& eventBus, Platform::CRectTransform& rect, const STutorialPointers& pointers);
 
     CBaseTutorialProcess();
     ~CBaseTutorialProcess() override;
@@ -91,6 +104,7 @@ protected:
     /// take a touch, with a rectangle highlight and the hand on it; should the control stop taking touches, the lock
     /// and the pointers go until it is back. It ends with the run, and once the script's next task has acted.
     Platform::CTask<> PointAtPressable(ETutorialRect id, Platform::vec2 highlightSizeOffset, Platform::vec2 handOffset);
+    Platform::CTask<> PointAtPressable(ETutorialRect id, STutorialPointers pointers);
     void SendTutorialFunnel(const std::string& stepName);
 
     Platform::CCancellationToken CT() const;

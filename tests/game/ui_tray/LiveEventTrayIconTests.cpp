@@ -6,6 +6,7 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/time/UnixTime.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
@@ -24,15 +25,18 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/tutorial/processes/BaseLiveEventTutorialProcess.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/tray/events/LiveEventTrayIconProgressFill.h"
 #include "game/ui/tray/events/LiveEventTrayIconTimer.h"
 #include "game/ui/tray/events/LiveEventTrayIconVisual.h"
+#include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,9 +69,10 @@ CLiveEventDto ServerEvent(ELiveEvent kind, std::int64_t start, std::vector<int> 
 class CLiveEventTrayIconTest : public CGameUiTest
 {
 protected:
-    explicit CLiveEventTrayIconTest(bool connect = true)
+    /// With the tutorials' pointers the map has them over it, as the base scene's screen does.
+    explicit CLiveEventTrayIconTest(bool connect = true, bool withTutorialPointers = false)
     {
-        LoadMainMenuScene();
+        LoadMainMenuScene(withTutorialPointers ? AddTutorialPointers() : "");
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
         Player.Bus.Subscribe<COpenContractsMenuSignal>([this](const COpenContractsMenuSignal& signal)
                                                        { ContractsOpened.push_back({signal.ContractType, signal.IsLiveEventGoto}); });
@@ -87,6 +92,19 @@ protected:
         Seconds(0.5f);
     }
 
+    std::string AddTutorialPointers()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/tutorial/sprites")))
+        {
+            TestSupport::AddSpriteFile(Ui.Sprites(), "tutorial/" + entry.path().stem().string(), entry.path().string());
+        }
+        return R"(
+  - name: Screen
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - include: tutorial/tutorial_pointers
+)";
+    }
     CLiveEventTrayIcon& Icon() const { return Find<CLiveEventTrayIcon>(); }
     CLiveEventTrayIconProgressFill& Fill() const { return Find<CLiveEventTrayIconProgressFill>(); }
     CUserLiveEvents& Events() const { return User->LiveEvents(); }
@@ -327,6 +345,67 @@ TEST_F(CLiveEventTrayIconOfflineTest, TheOfflineBlacklistEventSaysThereIsNoConne
     EXPECT_EQ(OfflineSignals, 1);
     EXPECT_TRUE(Opened.empty());
     Shot("tray_live_event_offline");
+}
+
+} // namespace LiveEventTrayIconTests
+
+namespace LiveEventTrayIconTests
+{
+
+/// The same map with the tutorials' pointers over it.
+class CLiveEventTutorialPointersTest : public CLiveEventTrayIconTest
+{
+protected:
+    CLiveEventTutorialPointersTest() : CLiveEventTrayIconTest(true, true) {}
+
+    Platform::SRect RectOf(const std::string& path) const
+    {
+        return Scene->Find("Root/" + path)->RequireComponent<Platform::CRectTransform>().WorldRect();
+    }
+    static Platform::SRect RectOf(const Platform::CObject& object)
+    {
+        return object.RequireComponent<Platform::CRectTransform>().WorldRect();
+    }
+    static bool Encloses(const Platform::SRect& outer, const Platform::SRect& inner)
+    {
+        return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
+    }
+};
+
+TEST_F(CLiveEventTutorialPointersTest, TheEventTutorialsFrameTakesInTheIconAndItsPlateOnScreenAndTheHandLeavesThePlateInSight)
+{
+    for (const ELiveEvent kind : {ELiveEvent::ChristmasEvent, ELiveEvent::BlacklistEvent})
+    {
+        SCOPED_TRACE(Platform::EnumName(kind));
+        Serve({ServerEvent(kind, OrvaneEngine::CUnixTime::TimestampInMs() - Day)});
+        ASSERT_TRUE(Events().ActiveEvent());
+        ASSERT_TRUE(Icon().IsShown());
+        auto& icon = Icon().Object().RequireComponent<Platform::CRectTransform>();
+        CBaseTutorialProcess::ShowPointers(Player.Bus, icon, CBaseLiveEventTutorialProcess::TrayIconPointers);
+        Seconds(1);
+
+        const Platform::SRect screen = RectOf("Screen");
+        const Platform::SRect plate = RectOf(Icon().CurrentTimer().Object());
+        // The frame's line, drawn along the edge of its rectangle, stays on the screen and goes round the icon and
+        // its plate.
+        const Platform::SRect frame = RectOf("Screen/TutorialPointers/Highlight/Frame");
+        EXPECT_TRUE(Encloses(screen, frame));
+        EXPECT_TRUE(Encloses(frame, icon.WorldRect()));
+        EXPECT_TRUE(Encloses(frame, plate));
+        // The fingertip presses on the icon, and its ring (a circle, whatever the hand's turn) keeps off the countdown.
+        const Platform::vec2 fingertip = RectOf("Screen/TutorialPointers/Hand/Carrier").Center();
+        EXPECT_TRUE(icon.WorldRect().Contains(fingertip));
+        const auto& ring =
+            Scene->Find("Root/Screen/TutorialPointers/Hand/Carrier/Press/Ring")->RequireComponent<Platform::CRectTransform>();
+        const Platform::vec2 nearest = glm::clamp(fingertip, plate.Min, plate.Max());
+        EXPECT_GE(glm::distance(fingertip, nearest), ring.SizeDelta().x * 0.5f);
+        Shot(std::string("tutorial_pointers_") + Platform::EnumName(kind));
+
+        Player.Bus.Send(CHideTutorialHandSignal{});
+        Player.Bus.Send(CHideTutorialHighlightSignal{});
+        Later(10 * Day);
+        ASSERT_FALSE(Events().ActiveEvent());
+    }
 }
 
 } // namespace LiveEventTrayIconTests

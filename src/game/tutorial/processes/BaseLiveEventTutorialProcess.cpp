@@ -136,7 +136,7 @@ void CBaseLiveEventTutorialProcess::TargetHandOnTrayIcon()
 {
     _isCommentatorShown = false;
     SendTutorialFunnel(TargetHandStep);
-    PointAtPressable(ETutorialRect::LiveEventTrayIcon, {120, 40}, {110, -80}).Forget();
+    PointAtPressable(ETutorialRect::LiveEventTrayIcon, TrayIconPointers).Forget();
 }
 
 bool CBaseLiveEventTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)

@@ -29,6 +29,11 @@ class CBaseLiveEventTutorialProcess : public CBaseTutorialProcess
 public:
     static constexpr const char* ShowDialogStep = "Show dialog";
     static constexpr const char* TargetHandStep = "Target hand on tray icon";
+    /// The pointers on the live-event icon of the map's tray column, which stands near the screen's left edge with its
+    /// countdown plate hanging below it: the frame takes in the icon and the plate without leaving the screen, and the
+    /// hand comes in from the right onto the icon, clear of the plate it would otherwise hide.
+    static constexpr STutorialPointers TrayIconPointers{
+        .HighlightSizeOffset = {76, 60}, .HighlightOffset = {0, -22}, .HandOffset = {40, 8}, .HandRotation = -75};
 
     /// The HUD and menu managers are optional: without them no menu is in the way and no HUD shows another tab.
     /// Without a connection status the game has no server to wait for, and counts as offline.
