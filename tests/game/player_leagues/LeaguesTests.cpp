@@ -1,5 +1,4 @@
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/TagValueEntity.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -160,7 +159,7 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
     EXPECT_EQ(wire.RankId(), ELeagueRankId::Bronze);
     EXPECT_EQ(wire.CountHeadshots(), 4);
 
-    // A save of a build that kept no badges: everyone reads as not premium, the player too, who holds no subscription.
+    // A save of a build that kept no badges: the opponents read as not premium, the player as ever premium.
     const std::string old = std::regex_replace(saved.ToJson().Dump(), std::regex(R"(,"_isPremium":(true|false))"), "");
     ASSERT_EQ(old.find("_isPremium"), std::string::npos);
     const auto third = restore(old);
@@ -168,34 +167,8 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
     ASSERT_EQ(fromOld.size(), before.size());
     for (const CLeaguePlayer& player : fromOld)
     {
-        EXPECT_FALSE(player.IsPremium()) << player.NickName();
+        EXPECT_EQ(player.IsPremium(), player.IsPlayer()) << player.NickName();
     }
-}
-
-TEST_F(CLeaguesTest, ThePlayersOwnEntryWearsThePremiumBadgeOnlyWhileThePlayerHoldsTheSubscription)
-{
-    StartUnlocked();
-    ASSERT_TRUE(Leagues().OwnPlayer());
-    EXPECT_FALSE(Leagues().OwnPlayer()->IsPremium()) << "a new player has no subscription";
-    World.Bus.Send(CGameModeLoadedSignal());
-    EXPECT_FALSE(Leagues().OwnPlayer()->IsPremium()) << "nor once the tables are drawn up";
-
-    // A save that crowned the player without a subscription reads back as the holdings say.
-    CSavedGameData saved;
-    saved.UserData = World.Snapshot();
-    const std::string crowned = std::regex_replace(saved.ToJson().Dump(), std::regex(R"re("_isPlayer":true([^}]*)"_isPremium":false)re"),
-                                                   R"re("_isPlayer":true$1"_isPremium":true)re");
-    ASSERT_NE(crowned, saved.ToJson().Dump());
-    const CSavedGameData reread = CSavedGameData::FromJson(Platform::CJson::Parse(crowned));
-    auto second = std::make_unique<CPlayerWorld>(CPlayerWorld::StartUnixMs, std::filesystem::path{}, &World.Scheduler);
-    second->Start(std::make_shared<SUserData>(*reread.UserData));
-    ASSERT_TRUE(second->Get<CUserLeagues>().OwnPlayer());
-    EXPECT_FALSE(second->Get<CUserLeagues>().OwnPlayer()->IsPremium());
-
-    World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CTagValueEntity::PremiumSubscription()));
-    EXPECT_TRUE(Leagues().OwnPlayer()->IsPremium()) << "the subscription crowns the player at once";
-    World.Advance(24 * 3'600'000LL);
-    EXPECT_TRUE(Leagues().OwnPlayer()->IsPremium()) << "and the crown stays through a new day's table";
 }
 
 TEST_F(CLeaguesTest, APlayerPastTheFirstChapterWhoLostTheSaveGetsTheTablesBackAtTheNextLoad)

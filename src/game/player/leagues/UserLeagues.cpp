@@ -22,7 +22,6 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserInfo.h"
@@ -61,7 +60,6 @@ void CUserLeagues::Initialize()
 {
     // The holdings book a gain before this reads the star balance: they subscribe first, as they are set up first.
     _eventBus->Subscribe(this, &CUserLeagues::OnEntitiesGained);
-    _eventBus->Subscribe(this, &CUserLeagues::OnEntityChanged);
     _eventBus->Subscribe(this, &CUserLeagues::OnWeaponEquipped);
     _eventBus->Subscribe(this, &CUserLeagues::OnAvatarChanged);
     _eventBus->Subscribe(this, &CUserLeagues::OnChapterMissionChanged);
@@ -97,8 +95,7 @@ void CUserLeagues::Setup(const ILeaguesData* data, const ILeagueUser* leagueUser
                                                       saved.IsUserAvatarCollectionIndex());
         if (player->IsPlayer())
         {
-            // The saved badge may come from a build that crowned every player: the subscription decides.
-            player->SetPremiumForPlayer(HoldsSubscription());
+            player->SetPremiumForPlayer(true);
             _ownPlayer = player;
         }
         _players[saved.LeagueId()].push_back(std::move(player));
@@ -113,9 +110,9 @@ void CUserLeagues::FirstSetup(ELeagueRankId rankId, int kills, int headshots)
 {
     const auto& equipped = _weapons->EquippedWeapon();
     _ownPlayer = std::make_shared<CLeaguePlayer>(_info->NickName(), rankId == ELeagueRankId::None ? ELeagueRankId::Bronze : rankId,
-                                                 CCountryFlagConfig::GetRandomFlag(), equipped ? equipped->Id() : EWeaponId{}, true,
-                                                 HoldsSubscription(), _ownedValueEntities->GetConsumable(EValueEntity::Star)->Count(),
-                                                 kills, headshots, static_cast<int>(_info->AvatarIcon()), true);
+                                                 CCountryFlagConfig::GetRandomFlag(), equipped ? equipped->Id() : EWeaponId{}, true, true,
+                                                 _ownedValueEntities->GetConsumable(EValueEntity::Star)->Count(), kills, headshots,
+                                                 static_cast<int>(_info->AvatarIcon()), true);
     _players.Clear();
     _players[_ownPlayer->LeagueId()] = {_ownPlayer};
     _leagueGenerationTime = 0;
@@ -266,29 +263,6 @@ void CUserLeagues::TryGenerateLeague()
     }
 }
 
-bool CUserLeagues::HoldsSubscription() const
-{
-    const auto holding =
-        std::dynamic_pointer_cast<CTagOwnedValueEntity>(_ownedValueEntities->GetOwnedEntity(EValueEntity::PremiumSubscription));
-    return holding && holding->IsOwned();
-}
-
-void CUserLeagues::RefreshOwnPremium()
-{
-    if (_ownPlayer)
-    {
-        _ownPlayer->SetPremiumForPlayer(HoldsSubscription());
-    }
-}
-
-void CUserLeagues::OnEntityChanged(const CEntityChangedSignal& signal)
-{
-    if (signal.ValueChange && signal.ValueChange->Id() == EValueEntity::PremiumSubscription)
-    {
-        RefreshOwnPremium();
-    }
-}
-
 void CUserLeagues::OnEntitiesGained(const CEntitiesGainedSignal& signal)
 {
     if (!_ownPlayer || !signal.HasEntity(EValueEntity::Star))
@@ -356,8 +330,6 @@ void CUserLeagues::OnGameModeLoaded(const CGameModeLoadedSignal&)
         GenerateFakeCountPlayer();
     }
     TryGenerateLeague();
-    // Holdings the server sends back at a start or a sync tell no change: look again at each load.
-    RefreshOwnPremium();
 }
 
 } // namespace Morvik

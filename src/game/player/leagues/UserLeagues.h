@@ -34,7 +34,6 @@ class CUserWeapons;
 class IRemoteConfig;
 class IUnlockConditionManager;
 struct CEntitiesGainedSignal;
-struct CEntityChangedSignal;
 struct CGameModeLoadedSignal;
 struct CLocalTimeMidnightSignal;
 struct CPlaymodeChapterMissionChangeSignal;
@@ -85,12 +84,8 @@ private:
     void GenerateFakeCountPlayer();
     void RankUpLeague();
     void TryGenerateLeague();
-    /// Whether the player holds the premium subscription, which the own entry's premium badge tells.
-    bool HoldsSubscription() const;
-    void RefreshOwnPremium();
 
     void OnEntitiesGained(const CEntitiesGainedSignal& signal);
-    void OnEntityChanged(const CEntityChangedSignal& signal);
     void OnWeaponEquipped(const CWeaponEquippedSignal& signal);
     void OnAvatarChanged(const CUserAvatarChangedSignal& signal);
     void OnNickNameChanged(const CUserNickNameChangedSignal& signal);
