@@ -25,6 +25,7 @@
 #include "game/messages/economy/ArmorySignals.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MapSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
@@ -40,6 +41,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
@@ -625,6 +627,37 @@ TEST(ArmoryWeaponsMaths, TheMarkerRowSlidesInProportionAndTheListScrollsTheCardT
     EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(0, 15, 1000, 3000), 0);
     EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(2, 15, 1000, 1575), 575);
     EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(9, 15, 1000, 2000), 1000);
+}
+
+TEST_F(CWeaponPanelTest, ShowingTheChaptersRifleAtItsDiscountTakesTheMapsMarkerAwayAndNoOtherRifleDoes)
+{
+    auto& campaign = User->PlayModes().GetCampaign();
+    while (campaign.LastPlayedChapterId() == ServerData::EChapterId::Chapter1)
+    {
+        MorvikTest::WinCampaignMissions(campaign, 1);
+    }
+    for (const auto& mission : campaign.GetChapter(ServerData::EChapterId::Chapter2)->GetMissions(ServerData::EMissionType::Bosses))
+    {
+        mission->SetComplete(true);
+    }
+    const auto* chapterWeapon = Resolve<CWeaponPropagationHelper>().GetCurrentWeaponForChapter();
+    ASSERT_NE(chapterWeapon, nullptr);
+    ASSERT_EQ(chapterWeapon->Id(), EWeaponId::M1903Springfield);
+    ASSERT_TRUE(Resolve<CWeaponsModifierPriceManager>().HasDiscount(EWeaponId::M1903Springfield));
+    int refreshes = 0;
+    Player.Bus.AddTaskHandler<CMapTabContentRefreshMarkersTask>([&refreshes](const CMapTabContentRefreshMarkersTask&) { ++refreshes; });
+    auto marker = [this]
+    { return User->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue(); };
+    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker, true);
+    Panel().Repaint();
+    Seconds(1);
+
+    Select(EWeaponId::Hero_M101, 1);
+    EXPECT_TRUE(marker());
+    Select(EWeaponId::M1903Springfield, 2);
+    ASSERT_TRUE(Shown("Purchase/BuySlot/Buy"));
+    EXPECT_FALSE(marker());
+    EXPECT_EQ(refreshes, 1);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
+#include "game/messages/ui/MapSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
@@ -41,9 +42,11 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
@@ -90,10 +93,11 @@ void CArmorySelectWeaponPanel::Inject(OrvaneEngine::ICtsProvider& ctsProvider, C
                                       const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,
                                       ITutorialManager* tutorialManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
                                       IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation,
-                                      OrvaneEngine::IEventBus& eventBus, CUser& user)
+                                      OrvaneEngine::IEventBus& eventBus, CUser& user, CWeaponPropagationHelper* weaponPropagationHelper)
 {
     CBaseArmoryPanel::Inject(ctsProvider);
     _modifierPriceManager = &modifierPriceManager;
+    _weaponPropagationHelper = weaponPropagationHelper;
     _dailyRewardsConfig = &dailyRewardsConfig;
     _newGamePlus = &newGamePlus;
     _tutorialManager = tutorialManager;
@@ -428,6 +432,24 @@ void CArmorySelectWeaponPanel::SetPriceForBuyWeaponButton(const ServerData::CWea
     }
     _buyWeaponButton->SetPrice(price.HasDiscount() ? price.DiscountPrice : price.FullPrice);
     _buyWeaponButton->SetSourceDetail(std::string(EnumName(config.Id())));
+    if (price.HasDiscount())
+    {
+        ClearChapterWeaponMarker(config);
+    }
+}
+
+void CArmorySelectWeaponPanel::ClearChapterWeaponMarker(const ServerData::CWeaponConfig& config)
+{
+    // The map's marker points the player here: once the chapter's rifle is shown at its discount, it has done its job.
+    const auto* chapterWeapon = _weaponPropagationHelper ? _weaponPropagationHelper->GetCurrentWeaponForChapter() : nullptr;
+    auto& variables = _user->GlobalVariables();
+    if (!chapterWeapon || chapterWeapon->Id() != config.Id() ||
+        !variables.GetOrCreate(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue())
+    {
+        return;
+    }
+    variables.SetVariable(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker, false);
+    _eventBus->ProcessTask(CMapTabContentRefreshMarkersTask{});
 }
 
 void CArmorySelectWeaponPanel::OpenHeadshotEventMenu()

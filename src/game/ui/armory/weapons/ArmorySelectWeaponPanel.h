@@ -47,6 +47,7 @@ class CEquipWeaponButton;
 class CNewGamePlusProvider;
 class CPermanentBonusInfoTab;
 class CUiBuyButton;
+class CWeaponPropagationHelper;
 class CUser;
 class CWeaponDiscountPanel;
 class CWeaponsModifierPriceManager;
@@ -88,7 +89,8 @@ public:
     void Inject(OrvaneEngine::ICtsProvider& ctsProvider, CWeaponsModifierPriceManager& modifierPriceManager,
                 const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,
                 ITutorialManager* tutorialManager, const ServerData::CWeaponsConfigBase& weaponsConfig, IRemoteConfig& remoteConfig,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                CWeaponPropagationHelper* weaponPropagationHelper);
 
     EArmoryPanelType Type() const override { return EArmoryPanelType::Weapons; }
     void Initialize() override;
@@ -125,6 +127,7 @@ private:
     void RepaintOwnedButtons();
     void HideObtainButtons();
     void SetPriceForBuyWeaponButton(const ServerData::CWeaponConfig& config);
+    void ClearChapterWeaponMarker(const ServerData::CWeaponConfig& config);
     void ShowRequirement(const std::string& text);
     void OnUpgradeButtonClicked();
     void OnBuyButtonClicked();
@@ -167,6 +170,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _requirementText;
 
     Platform::CServiceRef<CWeaponsModifierPriceManager> _modifierPriceManager;
+    Platform::CServiceRef<CWeaponPropagationHelper> _weaponPropagationHelper;
     Platform::CServiceRef<const ServerData::CDailyRewardsConfigBase> _dailyRewardsConfig;
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<ITutorialManager> _tutorialManager;
