@@ -22,13 +22,17 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/tutorial/processes/BaseLiveEventTutorialProcess.h"
+#include "game/tutorial/processes/HeadshotEventTutorialProcess.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/markers/badges/UiMarker.h"
+#include "game/ui/tray/events/HeadshotEventTrayIcon.h"
 #include "game/ui/tray/events/LiveEventTrayIconProgressFill.h"
 #include "game/ui/tray/events/LiveEventTrayIconTimer.h"
 #include "game/ui/tray/events/LiveEventTrayIconVisual.h"
@@ -406,6 +410,36 @@ TEST_F(CLiveEventTutorialPointersTest, TheEventTutorialsFrameTakesInTheIconAndIt
         Later(10 * Day);
         ASSERT_FALSE(Events().ActiveEvent());
     }
+}
+
+TEST_F(CLiveEventTutorialPointersTest, TheHeadshotTutorialsFrameTakesInItsIconAndPlateOnScreenAndTheHandLeavesThePlateInSight)
+{
+    auto& event = Player.Get<CHeadshotManiaEventHandler>();
+    event.Tick(1);
+    ASSERT_TRUE(event.HeadshotMania().IsEventActive());
+    Seconds(0.5f);
+    auto& headshot = Find<CHeadshotEventTrayIcon>();
+    ASSERT_TRUE(headshot.IsShown());
+    auto& icon = headshot.Object().RequireComponent<Platform::CRectTransform>();
+    CBaseTutorialProcess::ShowPointers(Player.Bus, icon, CHeadshotEventTutorialProcess::TrayIconPointers);
+    Seconds(1);
+
+    const Platform::SRect screen = RectOf("Screen");
+    const Platform::SRect plate = RectOf(*headshot.Object().FindPath("Tag"));
+    const Platform::SRect frame = RectOf("Screen/TutorialPointers/Highlight/Frame");
+    const Platform::vec2 fingertip = RectOf("Screen/TutorialPointers/Hand/Carrier").Center();
+    SCOPED_TRACE(Platform::Format("icon {0},{1}-{2},{3} plate {4},{5}-{6},{7} frame {8},{9}-{10},{11} tip {12},{13}",
+                                  icon.WorldRect().Min.x, icon.WorldRect().Min.y, icon.WorldRect().Max().x, icon.WorldRect().Max().y,
+                                  plate.Min.x, plate.Min.y, plate.Max().x, plate.Max().y, frame.Min.x, frame.Min.y, frame.Max().x,
+                                  frame.Max().y, fingertip.x, fingertip.y));
+    EXPECT_TRUE(Encloses(screen, frame));
+    EXPECT_TRUE(Encloses(frame, icon.WorldRect()));
+    EXPECT_TRUE(Encloses(frame, plate));
+    EXPECT_TRUE(icon.WorldRect().Contains(fingertip));
+    const auto& ring = Scene->Find("Root/Screen/TutorialPointers/Hand/Carrier/Press/Ring")->RequireComponent<Platform::CRectTransform>();
+    const Platform::vec2 nearest = glm::clamp(fingertip, plate.Min, plate.Max());
+    EXPECT_GE(glm::distance(fingertip, nearest), ring.SizeDelta().x * 0.5f);
+    Shot("tutorial_pointers_headshot");
 }
 
 } // namespace LiveEventTrayIconTests

@@ -110,7 +110,7 @@ void CHeadshotEventTutorialProcess::TargetHandOnTrayIcon()
 {
     _isCommentatorShown = false;
     SendTutorialFunnel("Click Tray Icon");
-    PointAtPressable(ETutorialRect::HeadshotEventTrayIcon, {120, 40}, {100, -60}).Forget();
+    PointAtPressable(ETutorialRect::HeadshotEventTrayIcon, TrayIconPointers).Forget();
     _isHandShown = true;
 }
 

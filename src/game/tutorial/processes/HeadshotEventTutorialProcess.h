@@ -22,6 +22,11 @@ class CHeadshotEventTutorialProcess final : public CBaseTutorialProcess
 {
 public:
     static constexpr const char* CommentatorKey = "Tutorial.HeadshotEventCommentator";
+    /// The pointers on the headshot icon of the map's tray column, near the screen's left edge with its wide plate
+    /// below it: the frame takes in the icon and the plate without leaving the screen, and the hand comes in from the
+    /// right onto the icon, clear of the plate.
+    static constexpr STutorialPointers TrayIconPointers{
+        .HighlightSizeOffset = {110, 66}, .HighlightOffset = {12, -24}, .HandOffset = {40, 16}, .HandRotation = -75};
 
     /// The HUD and menu managers are optional: without them no menu is in the way and no HUD shows another tab.
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
