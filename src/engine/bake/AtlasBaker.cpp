@@ -152,6 +152,36 @@ Platform::CImage PageCutToItsSprites(const Platform::CImage& page, const Platfor
     return cut;
 }
 
+/// Removes the pages of an atlas past the count it has now, left by an earlier bake that made more: the cache
+/// removes the pages it recorded, but not those it never knew of (a damaged cache, an older baker), and a page left
+/// behind looks like the atlas's own to whatever lists the folder. Only "<stem>_<number>.png" is the atlas's:
+/// "<stem>_other_0.png" is another atlas's page.
+void RemoveOtherPages(const std::filesystem::path& folder, const std::string& stem, std::size_t pages)
+{
+    std::vector<std::filesystem::path> left;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(stem + "_") || !name.ends_with(".png"))
+        {
+            continue;
+        }
+        const std::string number = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - std::string_view(".png").size());
+        const bool page = !number.empty() && number.size() < 10 && number.find_first_not_of("0123456789") == std::string::npos &&
+                          (number == "0" || number.front() != '0');
+        if (page && std::stoul(number) >= pages)
+        {
+            left.push_back(entry->path());
+        }
+    }
+    for (const auto& file : left)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CAtlasBaker::SourceFiles(const std::string& source) const
@@ -513,6 +543,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
     index.Set("sprites", std::move(sheet));
     Platform::WriteFile(_out / "atlases" / (stem + ".json"), index.Dump(1));
     written.push_back("atlases/" + stem + ".json");
+    RemoveOtherPages(_out / "atlases", stem, pages.size());
     return written;
 }
 

@@ -127,7 +127,21 @@ void CBakeCache::Record(const std::string& step, std::uint32_t version, const st
     }
     std::lock_guard lock(_mutex);
     _visited.insert(step);
-    _entries[step] = std::move(entry);
+    auto& recorded = _entries[step];
+    // What the step made last time and no longer makes (an atlas down to fewer pages) goes, unless another step
+    // makes it now.
+    for (const auto& output : recorded.Outputs)
+    {
+        const auto madeBy = [&output](const auto& other)
+        { return std::ranges::find(other.second.Outputs, output) != other.second.Outputs.end(); };
+        if (std::ranges::find(entry.Outputs, output) == entry.Outputs.end() &&
+            std::ranges::none_of(_entries, [&](const auto& other) { return other.first != step && madeBy(other); }))
+        {
+            std::error_code ignored;
+            std::filesystem::remove(output, ignored);
+        }
+    }
+    recorded = std::move(entry);
 }
 
 void CBakeCache::Save()

@@ -22,7 +22,8 @@ public:
     /// Whether the outputs of a step are still good: same version, same sources, outputs present (those given and
     /// those recorded).
     bool IsFresh(const std::string& step, std::uint32_t version, const std::vector<std::filesystem::path>& outputs);
-    /// Records a step's sources (names below the content folder) and outputs after it baked.
+    /// Records a step's sources (names below the content folder) and outputs after it baked, and deletes the outputs
+    /// it recorded before that it no longer makes.
     void Record(const std::string& step, std::uint32_t version, const std::set<std::string>& sources,
                 const std::vector<std::filesystem::path>& outputs);
     /// Drops every entry that the bake did not visit, deleting its outputs (their sources are gone), and writes

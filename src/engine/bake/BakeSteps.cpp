@@ -1,6 +1,7 @@
 #include "engine/bake/BakeSteps.h"
 
 #include "platform/content/Yaml.h"
+#include "platform/device/Files.h"
 #include "engine/bake/AtlasBaker.h"
 #include "engine/bake/BundleBaker.h"
 #include "engine/bake/ContentValidator.h"
@@ -226,9 +227,7 @@ void AddBundleSteps(const std::vector<std::string>& sources, const SBakeSettings
 
 void CopySource(const SBakeSettings& settings, const std::string& source)
 {
-    std::filesystem::path to = settings.Out / source;
-    std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy_file(settings.Content / source, to, std::filesystem::copy_options::overwrite_existing);
+    Platform::CopyFile(settings.Content / source, settings.Out / source);
 }
 
 std::set<std::string> SourcesBelow(const std::vector<std::string>& sources, std::initializer_list<std::string_view> folders)

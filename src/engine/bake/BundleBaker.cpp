@@ -237,7 +237,7 @@ std::set<std::string> CBundleBaker::Bake(const SBakeSettings& settings, const SB
             {
                 kind = CBundleManifest::SpriteKind;
             }
-            std::filesystem::copy_file(settings.Content / source, target, std::filesystem::copy_options::overwrite_existing);
+            Platform::CopyFile(settings.Content / source, target);
         }
         manifest.Assets.push_back(CBundleManifest::DescribeFile(folder, path, kind));
         outputs.push_back(below + path);

@@ -1,8 +1,11 @@
 #include "platform/device/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace Platform
 {
@@ -51,24 +54,61 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return ReadWhole<std::vector<std::uint8_t>>(file);
 }
 
-void WriteFile(const std::filesystem::path& file, std::string_view content)
+void ReplaceFile(const std::filesystem::path& file, const std::function<void(const std::filesystem::path& temporary)>& write)
 {
     if (file.has_parent_path())
     {
         std::filesystem::create_directories(file.parent_path());
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out.flush())
+    // The process and a count in the name, so that two writers of one file (threads of a bake, two bakes) never
+    // share a temporary; the shape is the one the data folder knows as a leftover to sweep.
+    static std::atomic<unsigned> writes{0};
+    std::filesystem::path temporary = file;
+    temporary += "." + std::to_string(::getpid()) + "." + std::to_string(++writes) + ".tmp";
+    try
     {
-        // The stream keeps no error of its own; the system's last one is the likeliest cause.
-        throw std::filesystem::filesystem_error("cannot write", file, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+        write(temporary);
+        // Faults name the file asked for: the temporary name means nothing to whoever reads them.
+        std::error_code error;
+        std::filesystem::rename(temporary, file, error);
+        if (error)
+        {
+            throw std::filesystem::filesystem_error("cannot replace", file, error);
+        }
     }
+    catch (...)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view content)
+{
+    ReplaceFile(file,
+                [&](const std::filesystem::path& temporary)
+                {
+                    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+                    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+                    if (!out.flush())
+                    {
+                        // The stream keeps no error of its own; the system's last one is the likeliest cause.
+                        throw std::filesystem::filesystem_error("cannot write", file,
+                                                                std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+                    }
+                });
 }
 
 void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> content)
 {
     WriteFile(file, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    ReplaceFile(to, [&](const std::filesystem::path& temporary)
+                { std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing); });
 }
 
 void WriteFileIfChanged(const std::filesystem::path& file, std::string_view content)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,11 +18,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// The same, as bytes, for the binary formats that are parsed as such.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 
-/// Writes a whole file, replacing what it held, and makes its folder first. Not atomic: for what can be made again
-/// (bake outputs, caches); state that must survive a crash goes through CDataFolder::WriteFileAtomically.
+/// Writes a whole file, replacing what it held, and makes its folder first. The content goes to a temporary file
+/// beside it that is then renamed over it, so whoever reads the file meanwhile (a test beside a bake) finds the old
+/// content or the new, never a part. Not flushed to disk: for what can be made again (bake outputs, caches); state
+/// that must survive a crash goes through CDataFolder::WriteFileAtomically.
 /// Throws std::filesystem::filesystem_error naming the file when it cannot.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> content);
+/// Copies a file whole, as WriteFile writes one, making the target's folder first.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Replaces a file whole with what `write` puts under the temporary name it is given (beside the file, unique to
+/// the call): renamed over the file once `write` returns, removed when it throws. For writers that take a path.
+void ReplaceFile(const std::filesystem::path& file, const std::function<void(const std::filesystem::path& temporary)>& write);
 /// Writes a file only when it would change, so that whatever watches its time sees nothing new.
 void WriteFileIfChanged(const std::filesystem::path& file, std::string_view content);
 

@@ -188,6 +188,77 @@ TEST_F(CBakeTest, AnAtlasBakesAgainWhenItsPatternMatchesANewFile)
     EXPECT_TRUE(index.At("sprites").Contains("icons/b"));
 }
 
+// An atlas that needs fewer pages than it did leaves none of the old ones behind, whether the cache knew of them
+// or not (it was damaged, or an older baker made them).
+TEST_F(CBakeTest, AnAtlasDownToFewerPagesTakesItsOldPagesAway)
+{
+    Write("icons/a.svg", Square);
+    Write("icons/b.svg", Square);
+    Write("icons/other.svg", Square);
+    const std::string twoPages = "page: 64\npadding: 2\nsprites:\n  - {file: icons/a.svg, size: 50}\n  - {file: icons/b.svg, size: 50}\n";
+    const std::string onePage = "page: 64\npadding: 2\nsprites:\n  - {file: icons/a.svg, size: 50}\n";
+    // Another atlas whose name begins like the first: its pages are its own.
+    Write("atlases/ui_other.yaml", "page: 64\nsprites:\n  - {file: icons/other.svg, size: 20}\n");
+    for (const bool cacheKept : {true, false})
+    {
+        SCOPED_TRACE(cacheKept ? "the cache kept" : "the cache lost");
+        Write("atlases/ui.yaml", twoPages);
+        ASSERT_TRUE(Bake().empty());
+        ASSERT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_1.png"));
+        if (!cacheKept)
+        {
+            std::filesystem::remove(Settings.Out / ".bake-cache.json");
+        }
+        Write("atlases/ui.yaml", onePage);
+        ASSERT_TRUE(Bake().empty());
+        auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
+        EXPECT_EQ(index.At("pages").Dump(), "[\"ui_0.png\"]");
+        EXPECT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_0.png"));
+        EXPECT_FALSE(std::filesystem::exists(Settings.Out / "atlases/ui_1.png"));
+        EXPECT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_other_0.png"));
+    }
+}
+
+// Screen tests and tools read the baked files while a bake may write them again, so each output is replaced whole:
+// a reader that has a file open keeps reading what it opened, and no half-written file ever shows.
+TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
+{
+    const std::string red = Square;
+    const std::string green = std::string(Square).replace(red.find("#FF0000"), 7, "#00FF00");
+    auto writeSources = [&](const std::string& svg, const char* size, const char* copied)
+    {
+        Write("icons/a.svg", svg);
+        Write("atlases/ui.yaml", std::string("page: 128\nsprites:\n  - {file: icons/a.svg, size: ") + size + "}\n");
+        Write("models/box.yaml", std::string("parts:\n  - box: ") + size + "\n");
+        Write("settings/table.csv", copied);
+    };
+    writeSources(red, "40", "a,b\n");
+    ASSERT_TRUE(Bake().empty());
+    const std::vector<std::string> outputs{"atlases/ui.json", "atlases/ui_0.png", "models/box.gltf", "models/box.bin",
+                                           "settings/table.csv"};
+    std::vector<std::string> before;
+    std::vector<std::unique_ptr<std::ifstream>> opened;
+    for (const auto& output : outputs)
+    {
+        before.push_back(Platform::ReadFile(Settings.Out / output).value());
+        opened.push_back(std::make_unique<std::ifstream>(Settings.Out / output, std::ios::binary));
+    }
+    writeSources(green, "30", "a,b,c\n");
+    ASSERT_TRUE(Bake().empty());
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+    {
+        SCOPED_TRACE(outputs[i]);
+        const std::string read((std::istreambuf_iterator<char>(*opened[i])), std::istreambuf_iterator<char>());
+        // Compared whole, not printed: the pages and buffers are binary.
+        EXPECT_TRUE(read == before[i]) << "the file was rewritten under its reader";
+        EXPECT_TRUE(Platform::ReadFile(Settings.Out / outputs[i]).value() != before[i]) << "the bake made it again";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Settings.Out))
+    {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
 TEST_F(CBakeTest, AtlasFaultsNameTheirPlace)
 {
     Write("icons/a.svg", Square);

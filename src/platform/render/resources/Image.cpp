@@ -1,5 +1,6 @@
 #include "platform/render/resources/Image.h"
 
+#include "platform/device/Files.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <SDL2/SDL.h>
@@ -74,12 +75,24 @@ void CImage::SavePng(const std::filesystem::path& file) const
     {
         throw CRenderError("cannot save " + file.string() + ": " + SDL_GetError());
     }
-    int result = IMG_SavePNG(surface, file.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0)
+    // Whole or not at all: a baked page is read by tests and tools while a bake writes it again.
+    try
     {
-        throw CRenderError("cannot save " + file.string() + ": " + IMG_GetError());
+        ReplaceFile(file,
+                    [&](const std::filesystem::path& temporary)
+                    {
+                        if (IMG_SavePNG(surface, temporary.c_str()) != 0)
+                        {
+                            throw CRenderError("cannot save " + file.string() + ": " + IMG_GetError());
+                        }
+                    });
     }
+    catch (...)
+    {
+        SDL_FreeSurface(surface);
+        throw;
+    }
+    SDL_FreeSurface(surface);
 }
 
 namespace

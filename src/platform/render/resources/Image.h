@@ -23,7 +23,7 @@ public:
     static CImage Load(const std::filesystem::path& file);
     /// Decodes PNG or JPEG bytes, such as an image inside a model file.
     static CImage Decode(std::span<const std::uint8_t> bytes);
-    /// Writes a PNG file; throws CRenderError when it cannot.
+    /// Writes a PNG file whole (as WriteFile does); throws CRenderError when it cannot.
     void SavePng(const std::filesystem::path& file) const;
     /// The image as the bytes of a PNG file; throws CRenderError when it cannot be encoded.
     std::vector<std::uint8_t> EncodePng() const;
