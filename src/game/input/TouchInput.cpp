@@ -86,11 +86,6 @@ void CTouchInput::Initialize()
     _eventBus->Subscribe(this, &CTouchInput::OnUnzoomButtonHover);
     _eventBus->Subscribe(this, &CTouchInput::OnScopeZoomButtonHover);
     _eventBus->Subscribe(this, &CTouchInput::OnUnzoomRequest);
-    if (_inputSystem)
-    {
-        // On a desktop the wheel is the pinch.
-        _inputSystem->Zoom.Connect(*this, [this](float notches) { OnWheel(notches); });
-    }
     AllowTutorialButtons().Forget();
 }
 
@@ -184,10 +179,22 @@ void CTouchInput::OnPointerUp(Platform::SPointerEventData& data)
     }
 }
 
+void CTouchInput::OnScroll(Platform::SPointerEventData& data)
+{
+    OnWheel(data.Scroll);
+}
+
 void CTouchInput::OnWheel(float notches)
 {
     if (IsIgnoringTouches() || notches == 0.0f)
     {
+        return;
+    }
+    if (_isGamePlay)
+    {
+        // Counted as a pinch, every turn of the wheel would tell a mouse to play with one finger, and freeze the mission
+        // to say so; nothing in a mission zooms with a pinch.
+        _eventBus->Send(CScopeZoomWheelSignal(notches));
         return;
     }
     _eventBus->Send(CPinchStartSignal());
@@ -298,6 +305,7 @@ void CTouchInput::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 void CTouchInput::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
     const bool gamePlay = signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay;
+    _isGamePlay = gamePlay;
     if (auto* ui = Platform::CUiSystem::TryCurrent())
     {
         ui->Events().SetPixelDragThreshold(gamePlay ? 1.0f : static_cast<float>(_defaultPixelDragThreshold));

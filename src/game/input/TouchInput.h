@@ -39,15 +39,17 @@ struct CUnzoomButtonHoverSignal;
 struct CUnzoomRequestSignal;
 
 /// Turns touches on the full-screen touch surface into the game's input signals: the start and end of a touch,
-/// the drag of one finger and the pinch of two (the mouse wheel on a desktop). Nothing else reads touches; a touch
-/// on a button or a menu, or one that an input lock filters out, never gets here.
+/// the drag of one finger and the pinch of two. Nothing else reads touches; a touch on a button or a menu, or one that
+/// an input lock filters out, never gets here, and the mouse wheel only where it would. The wheel is the pinch of the
+/// viewers on a desktop; in a mission it steps the scope's magnification instead.
 class CTouchInput final : public Platform::CComponent,
                           public OrvaneEngine::OrvaneFramework::IConstructable,
                           public OrvaneEngine::OrvaneFramework::IInitializable,
                           public Platform::IInitializePotentialDragHandler,
                           public Platform::IPointerDownHandler,
                           public Platform::IPointerUpHandler,
-                          public Platform::IDragHandler
+                          public Platform::IDragHandler,
+                          public Platform::IScrollHandler
 {
 public:
     /// How many screen pixels of pinch one notch of the mouse wheel stands for.
@@ -68,6 +70,8 @@ public:
     void OnPointerDown(Platform::SPointerEventData& data) override;
     void OnPointerUp(Platform::SPointerEventData& data) override;
     void OnDrag(Platform::SPointerEventData& data) override;
+    /// The wheel over the surface itself: the UI routes it here only past the menus, the HUD's controls and the locks.
+    void OnScroll(Platform::SPointerEventData& data) override;
 
     /// The per-frame work: the drag update, then the release check. Update calls it with the frame's delta.
     void Step(float deltaTime, bool anyPointerHeld);
@@ -112,6 +116,7 @@ private:
     bool _isDragging = false;
     bool _inputBlocked = false;
     bool _loadingScreen = true;
+    bool _isGamePlay = false;
     bool _isUnzoomButtonHovered = false;
     bool _isScopeZoomButtonHovered = false;
     float _dpiCoef = 1.0f;

@@ -159,6 +159,36 @@ TEST_F(CTouchInputTest, AMissedReleaseEndsTheDragAndFiresNoShotWhileInputIsHeldB
     }
 }
 
+// A pinch in a mission zooms nothing and, the second time, stops the mission to tell the player to use one finger:
+// the wheel, which a mouse turns all the time and which is no second finger, steps the scope there instead.
+TEST_F(CTouchInputTest, TheWheelIsAViewersPinchButStepsTheScopeInAMission)
+{
+    std::vector<float> notches;
+    Bus.Subscribe<CScopeZoomWheelSignal>([&notches](const CScopeZoomWheelSignal& signal) { notches.push_back(signal.Notches); });
+    auto scroll = [this](float amount)
+    {
+        SPointerEventData data;
+        data.Scroll = amount;
+        Touch->OnScroll(data);
+    };
+    scroll(1);
+    EXPECT_EQ(Log, (std::vector<std::string>{"pinch start", "pinch end"}));
+    EXPECT_TRUE(notches.empty());
+
+    Log.clear();
+    Bus.Send(CGameModeLoadedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{})));
+    scroll(1);
+    scroll(-0.5f);
+    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(notches, (std::vector<float>{1, -0.5f}));
+
+    // Behind a tip or the pause menu the view takes no wheel.
+    Bus.ProcessTask(CBlockDragInputRequest(true));
+    scroll(1);
+    EXPECT_EQ(notches.size(), 2u);
+    EXPECT_TRUE(Log.empty());
+}
+
 TEST_F(CTouchInputTest, AnUnzoomRequestEndsARunningDragWithoutAShot)
 {
     Down(1, {100, 100});

@@ -1,4 +1,5 @@
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/IMenuManager.h"
 #include "data/campaign/MissionId.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/messages/gameplay/InputSignals.h"
@@ -43,6 +44,48 @@ TEST_F(CGameplayHudTest, TheZoomButtonStepsThroughTheLevelsAndKeepsTheChoice)
     zoom.RefreshEnabledState();
     EXPECT_EQ(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().Alpha(), 0);
     EXPECT_FALSE(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().BlocksRaycasts());
+}
+
+// The wheel reaches the game's view through the UI, as a touch does, so a menu or a control under the mouse keeps it.
+TEST_F(CGameplayHudTest, TheWheelOverTheViewStepsTheScopeAsTheButtonDoesAndNoPinchIsHeard)
+{
+    CompleteTutorialMission();
+    AddTouchSurface();
+    StartMission();
+    auto& label = Part("Buttons/ScopeZoom/Level").RequireComponent<CUiText>();
+    std::vector<int> selected;
+    Player.Bus.Subscribe<CScopeZoomLevelSelectedSignal>([&](const CScopeZoomLevelSelectedSignal& s) { selected.push_back(s.Level); });
+    int pinches = 0;
+    Player.Bus.Subscribe<CPinchStartSignal>([&](const CPinchStartSignal&) { ++pinches; });
+    auto wheel = [this](vec2 at, float notches)
+    {
+        Input.Feed({SWindowEvent::EKind::PointerMove, at.x, at.y});
+        SWindowEvent event{SWindowEvent::EKind::Wheel};
+        event.Wheel = notches;
+        Input.Feed(event);
+        Frame();
+    };
+    const vec2 view{270, 400};
+
+    // Up to the last level, where it stops rather than wrap round as a tap does; down again notch by notch, a
+    // touchpad's fractions adding up to one.
+    for (float notches : {1.0f, 1.0f, 1.0f, -1.0f, -0.5f, -0.5f})
+    {
+        wheel(view, notches);
+    }
+    EXPECT_EQ(selected, (std::vector<int>{2, 3, 2, 1}));
+    EXPECT_EQ(label.Text(), "1x");
+    EXPECT_EQ(User->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::ScopeZoomLevel).IntValue(), 1);
+
+    // Over the HUD's pause button, and over the pause menu, the view hears nothing.
+    const vec2 pause = WindowCentre(Part("Buttons/Pause"));
+    wheel(pause, 1);
+    Tap(pause);
+    Seconds(1.0f);
+    ASSERT_TRUE(Resolve<IMenuManager>().IsMenuActive(static_cast<std::int32_t>(EMenuId::PauseMenu)));
+    wheel(view, 1);
+    EXPECT_EQ(selected.size(), 4u);
+    EXPECT_EQ(pinches, 0);
 }
 
 TEST_F(CGameplayHudTest, InAMissionThatTeachesTheZoomTheHandPointsAtTheButtonOnceForThePlayersLifetime)

@@ -1,13 +1,5 @@
 #include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/graphics/UiImage.h"
-#include "engine/input/EventSystem.h"
-#include "game/input/TouchInput.h"
-#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/InputSignals.h"
-#include "game/messages/modes/LoadingSignals.h"
 #include "MainMenuTestSupport.h"
 
 #include <string>
@@ -26,22 +18,7 @@ protected:
     void SetUp() override
     {
         CLoadedMainMenuTest::SetUp();
-        auto& canvasObject = Scene->CreateObject("TouchCanvas");
-        canvasObject.AddComponent<CCanvas>().SetSortOrder(-2);
-        canvasObject.AddComponent<CCanvasScaler>();
-        auto& surface = canvasObject.CreateChild("TouchSurface");
-        auto& rect = CRectTransform::Of(surface);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetSizeDelta({0, 0});
-        surface.AddComponent<CUiImage>().SetColor(SColor(0, 0, 0, 0));
-        // The real touch input answers the drag block that the fixture's stand-in answers otherwise.
-        Player.Bus.ClearTask<CBlockDragInputRequest>();
-        auto& touch = surface.AddComponent<CTouchInput>();
-        touch.Inject(Find<OrvaneEngine::CEventSystem>(), Player.Bus, &Input);
-        touch.Construct();
-        touch.Initialize();
-        Player.Bus.Send(CLoadingScreenHiddenSignal());
+        AddTouchSurface();
         Player.Bus.Subscribe<CTouchInputStartSignal>([this](const CTouchInputStartSignal&) { ++ViewerTouches; });
         Tap(WindowCentre(*Hud().Object().FindPath("TabBar/Buttons/Armoury")));
         Seconds(1.0f);

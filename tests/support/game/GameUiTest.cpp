@@ -7,8 +7,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/logging/Logger.h"
@@ -31,6 +33,7 @@
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/clock/LocalTime.h"
 #include "game/composition/GameResourceConfigs.h"
+#include "game/input/TouchInput.h"
 #include "game/messages/gameplay/GameplayRequests.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -542,6 +545,26 @@ void CGameUiTest::Tap(vec2 at)
 {
     TestSupport::FeedTap(Input, at);
     Frame();
+}
+
+CTouchInput& CGameUiTest::AddTouchSurface()
+{
+    auto& canvasObject = Scene->CreateObject("TouchCanvas");
+    canvasObject.AddComponent<CCanvas>().SetSortOrder(-2);
+    canvasObject.AddComponent<CCanvasScaler>();
+    auto& surface = canvasObject.CreateChild("TouchSurface");
+    auto& rect = CRectTransform::Of(surface);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    surface.AddComponent<CUiImage>().SetColor(SColor(0, 0, 0, 0));
+    Player.Bus.ClearTask<CBlockDragInputRequest>();
+    auto& touch = surface.AddComponent<CTouchInput>();
+    touch.Inject(Find<OrvaneEngine::CEventSystem>(), Player.Bus, &Input);
+    touch.Construct();
+    touch.Initialize();
+    Player.Bus.Send(CLoadingScreenHiddenSignal());
+    return touch;
 }
 
 void CGameUiTest::ExpectTextsFit(CObject& root)

@@ -59,6 +59,11 @@
 #include <utility>
 #include <vector>
 
+namespace Morvik
+{
+class CTouchInput;
+}
+
 namespace GameUiTests
 {
 
@@ -146,6 +151,9 @@ protected:
     std::string Shot(const std::string& name);
     static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
     void Tap(vec2 at);
+    /// The game's full-screen touch surface under every menu, with the real touch input, which from then on answers the
+    /// drag block in place of the fixture's stand-in.
+    CTouchInput& AddTouchSurface();
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit(CObject& root);
 

@@ -59,6 +59,16 @@ struct CPinchEndSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
+/// The mouse wheel turned over the touch surface in a mission. A wheel is no second finger, so there it is no pinch:
+/// it steps the scope's magnification as the HUD's zoom button does.
+struct CScopeZoomWheelSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CScopeZoomWheelSignal(float notches) : Notches(notches) {}
+
+    /// Positive when turned away from the player (zooming in).
+    float Notches;
+};
+
 /// An edge-scroll zone of the UI is held and turns the view.
 struct CEdgeScrollSignal final : OrvaneEngine::IEventBusSignal
 {

@@ -46,6 +46,7 @@ void CScopeZoomButtonPanel::Initialize()
     _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnGlobalVariableChanged);
     _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnMissionEnd);
     _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnZoomSwitch);
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnZoomWheel);
     RefreshEnabledState();
 }
 
@@ -138,10 +139,41 @@ std::string CScopeZoomButtonPanel::FormatDisplayMultiplier(float multiplier)
 
 void CScopeZoomButtonPanel::OnZoomButtonClick()
 {
-    int next = _scopeZoomConfig->GetNextLevel(GetCurrentLevel());
+    SelectLevel(_scopeZoomConfig->GetNextLevel(GetCurrentLevel()));
+}
+
+void CScopeZoomButtonPanel::OnZoomWheel(const CScopeZoomWheelSignal& signal)
+{
+    if (!_isEnabled)
+    {
+        return;
+    }
+    // A turn the other way starts afresh, so the first notch back always steps.
+    if (_wheelNotches * signal.Notches < 0.0f)
+    {
+        _wheelNotches = 0;
+    }
+    _wheelNotches += signal.Notches;
+    const int steps = static_cast<int>(std::trunc(_wheelNotches));
+    if (steps == 0)
+    {
+        return;
+    }
+    _wheelNotches -= static_cast<float>(steps);
+    // Unlike a tap, the wheel does not wrap around: a notch past the last level leaves the scope as it is.
+    const int current = GetCurrentLevel();
+    const int level = _scopeZoomConfig->ClampLevel(current + steps);
+    if (level != current)
+    {
+        SelectLevel(level);
+    }
+}
+
+void CScopeZoomButtonPanel::SelectLevel(int level)
+{
     // The change is announced, and the label follows it from there.
-    _user->GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomLevel, next);
-    _eventBus->Send(CScopeZoomLevelSelectedSignal(next));
+    _user->GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomLevel, level);
+    _eventBus->Send(CScopeZoomLevelSelectedSignal(level));
     TryHideHand();
 }
 

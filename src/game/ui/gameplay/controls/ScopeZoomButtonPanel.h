@@ -34,10 +34,12 @@ struct CGameModeActivatedSignal;
 struct CGlobalVariableChangedSignal;
 struct CLoadingScreenHiddenSignal;
 struct CMissionEndSignal;
+struct CScopeZoomWheelSignal;
 struct CZoomSwitchSignal;
 
 /// The scope's magnification button: each tap steps to the next level (1x, 2x, 3x, then 1x), which the player keeps
 /// across missions. A touch released over it fires no shot. In the missions that teach it, a hand points at it once.
+/// On a desktop the mouse wheel steps the same levels, up to zoom in and down to zoom out, stopping at either end.
 class CScopeZoomButtonPanel final : public Platform::CComponent,
                                     public Platform::IPointerEnterHandler,
                                     public Platform::IPointerExitHandler,
@@ -63,8 +65,11 @@ private:
     void OnGlobalVariableChanged(const CGlobalVariableChangedSignal& signal);
     void OnMissionEnd(const CMissionEndSignal& signal);
     void OnZoomSwitch(const CZoomSwitchSignal& signal);
+    void OnZoomWheel(const CScopeZoomWheelSignal& signal);
     void RefreshLevelText();
     void OnZoomButtonClick();
+    /// What a tap and the wheel both do: keep the level, have the scope show it and take the hand away.
+    void SelectLevel(int level);
     void TryActivateHand();
     void TryHideHand();
     bool WasHandShown(const ServerData::CMissionId& missionId) const;
@@ -83,6 +88,8 @@ private:
     bool _isHandActive = false;
     bool _isHovered = false;
     bool _isEnabled = false;
+    /// The wheel's turn not yet taken as a step: a touchpad sends fractions of a notch.
+    float _wheelNotches = 0;
 
     AUTHORED_FIELDS(CScopeZoomButtonPanel, _zoomButton, _levelText, _canvasGroup, _tutorialHandOffset)
 };
