@@ -1,4 +1,5 @@
 #include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
@@ -40,6 +41,10 @@ protected:
     }
     CCampaignChapterSwitcher& Switcher() const { return Map().FindPath("ChapterSwitcher")->RequireComponent<CCampaignChapterSwitcher>(); }
     CCampaignPathContent& Path() const { return Map().FindPath("Map/Scroll")->RequireComponent<CCampaignPathContent>(); }
+    float ArrowAlpha(const char* arrow) const
+    {
+        return Map().FindPath(std::string("ChapterSwitcher/") + arrow)->RequireComponent<CUiImage>().Color().a;
+    }
 
     std::vector<EChapterId> Shown;
 };
@@ -50,18 +55,22 @@ TEST_F(ChapterPreview, TheArrowsStepThroughEveryChapterLockedOnesTooAndAnnounceE
     ASSERT_GE(chapters.size(), 2u);
     EXPECT_EQ(Switcher().CurrentChapterId(), chapters.front()->Id());
     Shown.clear();
-    // At the first chapter the left arrow does nothing.
+    // At the first chapter the left arrow does nothing, and looks spent beside the live one.
     Switcher().TryToMovePreviousChapter();
     EXPECT_TRUE(Shown.empty());
+    EXPECT_FLOAT_EQ(ArrowAlpha("ChapterLeft"), CCampaignChapterSwitcher::SpentArrowAlpha);
+    EXPECT_FLOAT_EQ(ArrowAlpha("ChapterRight"), 1.0f);
     Switcher().TryToMoveNextChapter();
     ASSERT_EQ(Shown, std::vector<EChapterId>{chapters[1]->Id()});
     EXPECT_EQ(Map().FindPath("ChapterSwitcher/Plate/Name")->RequireComponent<CUiText>().Text(), "Chapter 2");
+    EXPECT_FLOAT_EQ(ArrowAlpha("ChapterLeft"), 1.0f);
     for (std::size_t k = 2; k < chapters.size() + 3; ++k)
     {
         Switcher().TryToMoveNextChapter();
     }
     EXPECT_EQ(Switcher().CurrentChapterId(), chapters.back()->Id());
     EXPECT_EQ(Shown.size(), chapters.size() - 1);
+    EXPECT_FLOAT_EQ(ArrowAlpha("ChapterRight"), CCampaignChapterSwitcher::SpentArrowAlpha);
     // The main menu's return shows the chapter being played again.
     LoadMode(std::make_shared<CMainMenuGameMode>());
     EXPECT_EQ(Switcher().CurrentChapterId(), chapters.front()->Id());

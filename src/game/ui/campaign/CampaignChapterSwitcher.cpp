@@ -1,6 +1,7 @@
 #include "game/ui/campaign/CampaignChapterSwitcher.h"
 
 #include "platform/content/Template.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/modes/GameModeData.h"
@@ -109,9 +110,17 @@ void CCampaignChapterSwitcher::Repaint()
     const CTranslationProvider texts(*_translation);
     _chapterNameText->SetValue(texts.GetChapterName(_newGamePlus->GetDisplayTier(chapter->Tier())));
     _chapterDescriptionText->SetValue(_translation->GetText("Chapter.Description").value_or(""));
-    // An arrow with nowhere to go fades; a press on it changes nothing.
-    _leftArrowButton->SetInteractable(_controller->HasPreviousChapter(_currentChapterId));
-    _rightArrowButton->SetInteractable(_controller->HasNextChapter(_currentChapterId));
+    ShowArrow(*_leftArrowButton, _controller->HasPreviousChapter(_currentChapterId));
+    ShowArrow(*_rightArrowButton, _controller->HasNextChapter(_currentChapterId));
+}
+
+void CCampaignChapterSwitcher::ShowArrow(OrvaneEngine::CUiButton& arrow, bool canStep)
+{
+    // A button switched off keeps its look, so an arrow with nowhere to go fades by itself; a press on it changes
+    // nothing.
+    arrow.SetInteractable(canStep);
+    auto& image = arrow.Object().RequireComponent<CUiImage>();
+    image.SetColor(image.Color().WithAlpha(canStep ? 1.0f : SpentArrowAlpha));
 }
 
 void CCampaignChapterSwitcher::SendChapterChangedSignal()

@@ -50,6 +50,8 @@ class CCampaignChapterSwitcher final : public Platform::CComponent, public Orvan
 {
 public:
     static constexpr float ScrollSeconds = 0.6f;
+    /// How much of an arrow shows at either end of the campaign, where it has no chapter to step to.
+    static constexpr float SpentArrowAlpha = 0.35f;
 
     void Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
     void Initialize() override;
@@ -65,6 +67,7 @@ public:
 private:
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
     void Show(ServerData::EChapterId chapter);
+    static void ShowArrow(OrvaneEngine::CUiButton& arrow, bool canStep);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _chapterNameText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _chapterDescriptionText;
