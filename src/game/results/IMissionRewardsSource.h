@@ -33,6 +33,8 @@ public:
     virtual SBaseMissionRewards GetBaseMissionRewards() const = 0;
     /// The town-building currency of a mission, when it gives any.
     virtual CRewardEntity GetTownBuildingReward() const = 0;
+    /// The premium subscription's soft currency on top of a level reward: a count of 0 without the subscription.
+    virtual CRewardEntity GetSubscriptionReward(const CRewardEntity& levelReward) const = 0;
     /// Soft currency for a feat done count times (0 gives none).
     virtual CRewardEntity GetExtraReward(EMissionFeat feat, int count) const = 0;
     virtual bool IsPlayStyleUnlocked() const = 0;

@@ -22,6 +22,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserPlayStyles.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <cmath>
@@ -135,6 +136,13 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
         throw std::invalid_argument("Unknown mission type");
     }
     return rewards;
+}
+
+CRewardEntity CMissionRewardsSource::GetSubscriptionReward(const CRewardEntity& levelReward) const
+{
+    const int level = levelReward ? levelReward->Count() : 0;
+    return CConsumableValueEntity::SoftCurrency(
+        CPremiumSubscription::BonusCash(level, CPremiumSubscription::IsHeldBy(_user.OwnedValueEntities())));
 }
 
 CRewardEntity CMissionRewardsSource::ApplyShopPerkCash(const CRewardEntity& reward) const

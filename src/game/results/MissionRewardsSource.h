@@ -22,6 +22,7 @@ public:
     SBaseMissionRewards GetBaseMissionRewards() const override;
     // PENDING: the town-building currency a mission gives comes with the town's buildings; until then none.
     CRewardEntity GetTownBuildingReward() const override { return nullptr; }
+    CRewardEntity GetSubscriptionReward(const CRewardEntity& levelReward) const override;
     CRewardEntity GetExtraReward(EMissionFeat feat, int count) const override;
     bool IsPlayStyleUnlocked() const override;
     std::vector<std::pair<ServerData::EPlayStyleId, float>> PlayStyleFractions() const override;

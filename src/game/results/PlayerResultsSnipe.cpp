@@ -218,6 +218,7 @@ std::shared_ptr<IPlayerResultsData> CPlayerResultsSnipe::GetResults()
     {
         results->BaseMissionRewards.push_back(town);
     }
+    results->SubscriptionReward = _rewards.GetSubscriptionReward(rewards.NormalReward.BaseReward);
     auto progress = [this](EMissionFeat feat, int count) { return CProgressReward(_rewards.GetExtraReward(feat, count), count); };
     results->CountAgentsKilled = _enemiesKilled;
     results->CountHeadshotAgentsKilled = _headshotCount;

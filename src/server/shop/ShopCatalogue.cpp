@@ -101,12 +101,16 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Title = "Premium",
                                       .PriceKind = ECataloguePrice::Subscription,
                                       .Subscription = ESubscription::Premium,
-                                      .Rewards = {{EEntity::HardCurrency, 100}},
+                                      // The bonus gold, the subscriber's standing, and the subscriber's rifle at once: any
+                                      // premium rifle is given as the player's own tier's.
+                                      .Rewards = {{EEntity::HardCurrency, 100}, {EEntity::PremiumSubscription, 0}, {EEntity::Hero_M101, 0}},
                                       .Tags = {EOfferTag::SubscriptionOffer},
                                       // The map's tray shows it, with the no-ads picture it takes away; an offer that asks
                                       // for the subscription's own tray picture never gets an icon.
                                       .Placement = EOfferPlacement::All,
                                       .TrayIcon = ETrayIcon::NoAds,
+                                      // A subscriber is not sold it again: the tray's icon goes with the purchase.
+                                      .MaxBuyCount = 1,
                                       .OrderPriority = 12,
                                       .BackgroundHex = "#4B2B6B"});
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c04-7a3b-4c2d-9e10-000000000001",

@@ -1,16 +1,26 @@
 #include "engine/events/RootEventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
+#include "data/records/offers/ClientOfferDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/values/offers/VisualMapper.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/GameModeData.h"
+#include "game/player/IOffer.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/mapping/EntityMapper.h"
+#include "game/player/offers/OfferClaimHandler.h"
+#include "game/player/offers/OfferMapper.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/IMissionRewardsSource.h"
 #include "game/results/MissionRewardsSource.h"
@@ -44,6 +54,10 @@ public:
         return rewards;
     }
     CRewardEntity GetTownBuildingReward() const override { return nullptr; }
+    CRewardEntity GetSubscriptionReward(const CRewardEntity& levelReward) const override
+    {
+        return ServerData::CConsumableValueEntity::SoftCurrency(levelReward->Count() / 5);
+    }
     CRewardEntity GetExtraReward(EMissionFeat, int count) const override
     {
         return ServerData::CConsumableValueEntity::SoftCurrency(10 * count);
@@ -102,8 +116,11 @@ TEST_F(CResultsTest, EachShotIsCreditedAtItsFirstHitAndALongFirstHitIsALongShot)
     EXPECT_FLOAT_EQ(results->HeadshotAccuracy, 0.5f);
     EXPECT_EQ(results->LongShotProgress.second, 1);
     EXPECT_EQ(results->HeadshotProgress.second, 1);
-    EXPECT_EQ(results->GetTotalRewardAmount().BaseReward->Count(), 100 + 10 + 10);
-    EXPECT_EQ(results->GetTotalRewardAmount(false).BaseReward->Count(), 100);
+    // The subscription's share of the level reward is paid with it.
+    ASSERT_TRUE(results->SubscriptionReward);
+    EXPECT_EQ(results->SubscriptionReward->Count(), 20);
+    EXPECT_EQ(results->GetTotalRewardAmount().BaseReward->Count(), 100 + 20 + 10 + 10);
+    EXPECT_EQ(results->GetTotalRewardAmount(false).BaseReward->Count(), 100 + 20);
 }
 
 TEST(CMissionResultsDataTest, ABaseRewardIsTheFirstInItsCurrencyAndNoneWhereTheMissionPaidNone)
@@ -188,6 +205,41 @@ TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)
     EXPECT_EQ(some.BaseReward->Count(), 1150);
     EXPECT_EQ(some.FreeLuckyWheelPart->Count(), 100);
     EXPECT_EQ(some.PremiumLuckyWheelPart->Count(), 200);
+}
+
+TEST(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhoseMissionsPayAFifthMore)
+{
+    using namespace ServerData;
+    MorvikTest::CPlayerWorld world;
+    world.Start();
+    auto& user = world.Get<CUser>();
+    MorvikTest::CFakeGameModes modes{nullptr};
+    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
+                                 world.Get<IUnlockConditionManager>());
+    const auto level = CConsumableValueEntity::SoftCurrency(1003);
+    ASSERT_TRUE(source.GetSubscriptionReward(level));
+    EXPECT_EQ(source.GetSubscriptionReward(level)->Count(), 0) << "always there, empty without the subscription";
+
+    // The offer as the server sells it: gold, the subscriber's standing and a premium rifle.
+    using PEntity = std::shared_ptr<IValueEntityDto>;
+    const std::shared_ptr<IClientOfferDto> record = std::make_shared<CDynamicOfferDto>(
+        "premium", std::make_shared<CSubscriptionValueEntityDto>(ESubscription::Premium), nullptr,
+        std::vector<PEntity>{std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 100),
+                             std::make_shared<CTagValueEntityDto>(EValueEntity::PremiumSubscription),
+                             std::make_shared<CTagValueEntityDto>(EValueEntity::Hero_M101)},
+        "PremiumSubscription", "", EOfferPlacement::All, ETrayIcon::NoAds, 0, std::nullopt, 1, 1, false, std::nullopt, nullptr,
+        std::vector<EOfferTag>{EOfferTag::SubscriptionOffer}, std::nullopt);
+    OrvaneEngine::CMapper mapper;
+    const CEntityMapper entityMappings(mapper);
+    const CVisualMapper visualMappings(mapper);
+    const COfferMapper offerMappings(mapper);
+    const auto offer = mapper.Map<std::shared_ptr<IClientOfferDto>, std::shared_ptr<IOffer>>(record);
+    ASSERT_TRUE(offer);
+    COfferClaimHandler(world.Get<CSoftCurrencyInflationHandler>(), world.Remote, world.Bus)
+        .Claim(offer, {}, EEntityModificationSource::Subscription);
+    EXPECT_TRUE(CPremiumSubscription::IsHeldBy(user.OwnedValueEntities()));
+    EXPECT_EQ(source.GetSubscriptionReward(level)->Count(), 200);
+    EXPECT_EQ(offer->RemainingBuyCount(), 0) << "the map's tray stops selling it";
 }
 
 TEST(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold)

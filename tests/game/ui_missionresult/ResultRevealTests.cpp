@@ -12,6 +12,8 @@
 #include "support/SceneTeardown.h"
 #include "ResultMenuTest.h"
 
+#include <algorithm>
+
 namespace ResultTests
 {
 namespace
@@ -103,6 +105,17 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     Seconds(2.2f);
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
     EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1060);
+}
+
+TEST_F(CRevealTest, ASubscribersShareStandsOnACardOfItsOwnAndIsPaidWithTheRest)
+{
+    static_cast<CMissionResultsData&>(*World.Results.Results).SubscriptionReward = ServerData::CConsumableValueEntity::SoftCurrency(200);
+    EndWithVariant("2");
+    const auto& cards = Reveal().MainRewards().ActiveCards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& card) { return card.Amount == 200; }));
+    Seconds(8);
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1260);
 }
 
 TEST_F(CRevealTest, AMissionThatEarnedNoBonusSaysSoInTheBonusPanel)

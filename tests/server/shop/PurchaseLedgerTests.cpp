@@ -1,7 +1,9 @@
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "data/records/purchases/PurchaseDto.h"
+#include "data/records/values/ValueEntityDto.h"
 #include "data/values/store/InAppPrices.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "server/shop/PurchaseCheck.h"
 #include "server/shop/ShopFixture.h"
 #include "support/LogCapture.h"
@@ -112,6 +114,34 @@ TEST_F(PurchaseLedgerTest, AReceiptIsTakenOnceForItsOwnOfferAndProductWhileBuysA
     _uid.clear();
     Connect("device-2");
     EXPECT_EQ(Check(gold.Guid, "p-1", Receipt("t-1", goldProduct)), EPurchaseVerdict::ReceiptTaken);
+}
+
+TEST_F(PurchaseLedgerTest, TheSubscriptionGivesTheSubscribersStandingAndRifleAndIsSoldOnce)
+{
+    const auto& premium = EntryNamed("PremiumSubscription");
+    const auto before = Connect();
+    const auto offer = std::ranges::find(*before.Offers(), premium.Guid, [](const auto& record) { return record->Guid(); });
+    ASSERT_NE(offer, before.Offers()->end());
+    const auto& rewards = *(*offer)->Rewards();
+    const ServerData::CWeaponsConfig weapons;
+    const auto holds = [&rewards](auto&& test) { return std::ranges::any_of(rewards, test); };
+    // The standing the game reads the subscription's bonuses from, and a premium rifle, which the game gives as the
+    // player's own tier's.
+    EXPECT_TRUE(
+        holds([](const auto& reward)
+              { return dynamic_cast<const CTagValueEntityDto*>(reward.get()) && reward->Id() == EValueEntity::PremiumSubscription; }));
+    EXPECT_TRUE(holds([&weapons](const auto& reward)
+                      { return weapons.TryGetWeaponConfig(reward->Id()) && weapons.TryGetWeaponConfig(reward->Id())->IsPremium(); }));
+    EXPECT_TRUE(holds([](const auto& reward) { return dynamic_cast<const CConsumableValueEntityDto*>(reward.get()); }));
+    EXPECT_EQ((*offer)->RemainingBuyCount(), 1);
+
+    EXPECT_EQ(Check(premium.Guid, "p-1", Receipt("t-1", "qvn.premiumsubscription_launchcheaper")), EPurchaseVerdict::Accepted);
+    // A subscriber is not sold it again, under any of its price variants.
+    EXPECT_EQ(Check(premium.Guid, "p-2", Receipt("t-2", "qvn.premiumsubscription_default")), EPurchaseVerdict::UsedUp);
+    const auto after = DailyReset();
+    const auto kept = std::ranges::find(*after.Offers(), premium.Guid, [](const auto& record) { return record->Guid(); });
+    ASSERT_NE(kept, after.Offers()->end());
+    EXPECT_EQ((*kept)->RemainingBuyCount(), 0);
 }
 
 TEST_F(PurchaseLedgerTest, WithoutTheStoreKeyNoReceiptVerifies)

@@ -26,6 +26,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/OfferAnalytics.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/purchases/SubscriptionPrices.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/buttons/UiBuyButton.h"
@@ -40,8 +41,6 @@ REGISTER_COMPONENT(CSubscriptionOfferMenu);
 
 namespace SubscriptionOfferDetail
 {
-/// What a subscriber gets besides the rifles, as the benefits list tells it.
-constexpr int BonusCashPercent = 20;
 /// The price layout that puts the whole price in one sentence; any other shows the prices apart, by the week.
 constexpr int SingleLinePriceLayout = 1;
 } // namespace SubscriptionOfferDetail
@@ -184,10 +183,11 @@ void CSubscriptionOfferMenu::ShowDescription()
 {
     using namespace SubscriptionOfferDetail;
     const std::string weaponName = WeaponDisplayName(*_translation, _weaponConfig);
-    _descriptionText->SetValue("• " + Translate("SubscriptionOfferMenu.PremiumWeapons.Title") + " \n" + "• " +
-                               Translate("SubscriptionOfferMenu.GetWeaponInstantly.Title", {weaponName}) + "\n" + "• " +
-                               Translate("SubscriptionOfferMenu.BonusCash.Title", {std::to_string(BonusCashPercent)}) + " \n" + "• " +
-                               Translate("General.MaxEnergy", {std::to_string(MaxEnergy)}) + " \n");
+    _descriptionText->SetValue(
+        "• " + Translate("SubscriptionOfferMenu.PremiumWeapons.Title") + " \n" + "• " +
+        Translate("SubscriptionOfferMenu.GetWeaponInstantly.Title", {weaponName}) + "\n" + "• " +
+        Translate("SubscriptionOfferMenu.BonusCash.Title", {std::to_string(CPremiumSubscription::BonusCashPercent)}) + " \n" + "• " +
+        Translate("General.MaxEnergy", {std::to_string(MaxEnergy)}) + " \n");
 }
 
 void CSubscriptionOfferMenu::ShowWeapon()

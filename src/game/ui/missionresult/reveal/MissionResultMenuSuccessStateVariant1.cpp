@@ -187,8 +187,7 @@ void CMissionResultMenuSuccessStateVariant1::RepaintSections(const CMissionResul
     const bool eventActive = mode && static_cast<int>(mode->HeadshotManiaEventState().first) == 1;
     const bool eventOffline = !mode || !mode->HeadshotManiaEventState().second;
     const int levelReward = results.BaseMissionRewards.empty() ? 0 : CountOf(results.BaseMissionRewards.front());
-    // The results carry no subscription reward of their own, so the premium boost card stays hidden.
-    const int premiumBoost = 0;
+    const int premiumBoost = CountOf(results.SubscriptionReward);
     _mainRewardsManager->Repaint(levelReward, CountOf(boss) - results.ShopPerkGoldReward, results.ShopPerkGoldReward,
                                  eventActive ? results.HeadshotProgress.second : 0, premiumBoost, eventOffline);
     _bonusRewardsManager->Repaint(results);

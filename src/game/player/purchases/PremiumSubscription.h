@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Morvik
+{
+
+class CUserOwnedValueEntities;
+
+/// What the premium subscription gives its holder beside the premium rifles: a share more of every mission's cash. A
+/// player holds the subscription as its tag entity, which the subscription's offer brings with its bonus gold and the
+/// rifle of the player's tier.
+class CPremiumSubscription final
+{
+public:
+    /// The share of a mission's level reward that a subscriber gets on top, in percent.
+    static constexpr int BonusCashPercent = 20;
+
+    static bool IsHeldBy(CUserOwnedValueEntities& holdings);
+    /// The subscriber's cash on top of a level reward, truncated; none without the subscription.
+    static int BonusCash(int levelReward, bool held);
+};
+
+} // namespace Morvik
