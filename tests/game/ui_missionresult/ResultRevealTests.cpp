@@ -93,6 +93,12 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     EXPECT_FLOAT_EQ(width("Row1/Right"), 0);
     EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
     EXPECT_EQ(Total(ServerData::EValueEntity::HardCurrency), 500);
+    // The amounts read as the map's card and the top bar write them, thousands set apart.
+    auto amountText = [](const CObject& holder) { return holder.FindPath("Amount")->GetComponent<CUiComponentText>()->Text(); };
+    EXPECT_EQ(amountText(cards[0].Card->Object()), "1 000");
+    const auto softSlot = Reveal().TotalRewards().GetSlot(ServerData::EValueEntity::SoftCurrency);
+    ASSERT_TRUE(softSlot);
+    EXPECT_EQ(amountText(Reveal().TotalRewards().Entry(*softSlot).Object()), "1 060");
     EXPECT_FLOAT_EQ(Reveal().Methods().NewLabelFill(), 1.0f);
     ASSERT_TRUE(Reveal().FooterContent().CurrentVariant());
 

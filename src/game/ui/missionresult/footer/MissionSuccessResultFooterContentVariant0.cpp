@@ -25,6 +25,7 @@
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -188,7 +189,7 @@ std::vector<std::string> CMissionSuccessResultFooterContentVariant0::RewardTexts
         {
             return "";
         }
-        const std::string value = ShortRewardValue(amount(reward->Count()));
+        const std::string value = CValueFormatter::GetValueShort(amount(reward->Count()));
         const std::string icon = RewardTextIcon(reward->Id());
         return _addDividers ? icon + " " + value : value + " " + icon;
     };

@@ -8,6 +8,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
 {
@@ -74,7 +75,7 @@ void CResultReworkBonusEntry::SetMultiplierText(int value)
 
 void CResultReworkBonusEntry::SetRewardText(int value)
 {
-    _rewardText->SetValue(RewardTextIcon(ServerData::EValueEntity::SoftCurrency) + " " + ShortRewardValue(value));
+    _rewardText->SetValue(RewardTextIcon(ServerData::EValueEntity::SoftCurrency) + " " + CValueFormatter::GetValueShort(value));
 }
 
 void CResultReworkBonusEntry::SetGroupsAlpha(float alpha)

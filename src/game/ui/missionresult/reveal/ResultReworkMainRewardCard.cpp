@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
 {
@@ -24,7 +25,7 @@ void CResultReworkMainRewardCard::SetReward(int amount)
 
 void CResultReworkMainRewardCard::SetAmountText(int amount)
 {
-    _amountText->SetValue(ShortRewardValue(amount));
+    _amountText->SetValue(CValueFormatter::GetValueShort(amount));
 }
 
 void CResultReworkMainRewardCard::SetOfflineVisual(bool isOffline)

@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
 {
@@ -40,7 +41,7 @@ void CResultReworkTotalRewardEntry::Reveal(ServerData::EValueEntity currency)
 void CResultReworkTotalRewardEntry::SetAmount(int amount)
 {
     _displayedAmount = amount;
-    _amountText->SetValue(ShortRewardValue(amount));
+    _amountText->SetValue(CValueFormatter::GetValueShort(amount));
 }
 
 CTask<> CResultReworkTotalRewardEntry::CountAsync(int toValue, float duration, EEase ease, CCancellationToken token)

@@ -2,15 +2,13 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
-
-#include <cmath>
+#include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
 {
@@ -45,19 +43,6 @@ std::string RewardTextIcon(EValueEntity id)
 std::string HeadshotTextIcon()
 {
     return "<sprite name=\"missionresult/headshot\">";
-}
-
-std::string ShortRewardValue(int value)
-{
-    if (value >= 1'000'000)
-    {
-        return Format("{0}M", ToText(std::floor(static_cast<float>(value) / 100'000.0f) / 10.0f));
-    }
-    if (value >= 10'000)
-    {
-        return Format("{0}K", ToText(std::floor(static_cast<float>(value) / 100.0f) / 10.0f));
-    }
-    return std::to_string(value);
 }
 
 void CMissionTotalRewardPanel::SetupRewardData(CRewardEntity reward)
@@ -100,7 +85,7 @@ std::string CMissionTotalRewardPanel::GetRewardTextIcon() const
 
 void CMissionTotalRewardPanel::SetTotalReward(int value)
 {
-    _totalRewardText->SetValue(GetRewardTextIcon() + " " + ShortRewardValue(value));
+    _totalRewardText->SetValue(GetRewardTextIcon() + " " + CValueFormatter::GetValueShort(value));
 }
 
 void CMissionTotalRewardPanel::Hide()

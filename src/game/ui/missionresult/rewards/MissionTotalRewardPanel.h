@@ -28,8 +28,6 @@ std::string RewardIconSprite(ServerData::EValueEntity id);
 std::string RewardTextIcon(ServerData::EValueEntity id);
 /// The inline headshot icon.
 std::string HeadshotTextIcon();
-/// A reward amount as the result screens print it: 1250 stays whole, 12500 is 12.5K.
-std::string ShortRewardValue(int value);
 
 /// One reward total of the success screen: the kind's icon and a short number that counts up, over an underline
 /// that fills; claimed rewards fly from it.
