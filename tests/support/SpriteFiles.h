@@ -3,12 +3,16 @@
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace TestSupport
 {
@@ -28,6 +32,43 @@ inline std::shared_ptr<const Platform::CSprite> AddSpriteFile(Platform::CSpriteA
     const Platform::CImage& image = found->second;
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(image.Pixels().data()), image.Pixels().size() * 4);
     return atlas.Add(std::move(name), image.Width(), image.Height(), bytes, border, pixelsPerUnit);
+}
+
+/// Which files of a folder AddSpriteFolder takes, how it names them and how it slices them. A pattern is a file name
+/// without its extension, or ends in '*' for every name that begins with the rest ("bar_*", "*").
+struct SSpriteFolder
+{
+    /// The files taken; every file of the folder when empty.
+    std::vector<std::string_view> Only;
+    /// Left out of the start of each sprite's name: with "offer_", offer_card.svg is the prefix's "card".
+    std::string_view Drop;
+    /// 9-slice borders (left, bottom, right, top) by pattern, the first that matches a file's name winning; a file no
+    /// pattern matches has none.
+    std::vector<std::pair<std::string_view, Platform::vec4>> Borders;
+};
+
+/// Adds the image files of a folder as AddSpriteFile does, each named the prefix and its file name without extension
+/// (as an atlas source's `files:` with a `prefix:` names them), so that a screen test takes a layout's own sprites in
+/// one line.
+inline void AddSpriteFolder(Platform::CSpriteAtlas& atlas, const std::filesystem::path& folder, std::string_view prefix,
+                            const SSpriteFolder& options = {})
+{
+    const auto matches = [](std::string_view pattern, std::string_view name)
+    { return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern; };
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string name = entry.path().stem().string();
+        if (!entry.is_regular_file() ||
+            (!options.Only.empty() && std::ranges::none_of(options.Only, [&](std::string_view only) { return matches(only, name); })))
+        {
+            continue;
+        }
+        const auto border = std::ranges::find_if(options.Borders, [&](const auto& slice) { return matches(slice.first, name); });
+        const std::string_view named =
+            std::string_view(name).starts_with(options.Drop) ? std::string_view(name).substr(options.Drop.size()) : std::string_view(name);
+        AddSpriteFile(atlas, std::string(prefix).append(named), entry.path().string(),
+                      border == options.Borders.end() ? Platform::vec4(0) : border->second);
+    }
 }
 
 } // namespace TestSupport

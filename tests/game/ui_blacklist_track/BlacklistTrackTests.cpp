@@ -81,10 +81,7 @@ protected:
         TestSupport::AddSpriteFile(Ui.Sprites(), Player.Resources.GetWeaponConfig(ServerData::EWeaponId::SRK_Nightfall)->Icon,
                                    ContentPath("icons/kills.svg"));
         // The menu's own pictures around the track.
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/blacklist/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "blacklist/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/blacklist/sprites"), "blacklist/");
         AddMenuLayout(EMenuId::BlacklistEventMenu, "blacklist/blacklist_event_menu");
         LoadMenuScene({{EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"}});
         Player.Bus.Subscribe<COpenClaimPrizeSignal>([this](const COpenClaimPrizeSignal& signal) { ClaimRequests.push_back(signal); });

@@ -58,12 +58,9 @@ class CChestRoomMenuTest : public CGameUiTest
 protected:
     CChestRoomMenuTest()
     {
-        for (const char* folder : {"chestroom", "claimprize"})
+        for (const std::string folder : {"chestroom", "claimprize"})
         {
-            for (const auto& file : std::filesystem::directory_iterator(ContentPath(std::string("layouts/") + folder + "/sprites")))
-            {
-                TestSupport::AddSpriteFile(Ui.Sprites(), std::string(folder) + "/" + file.path().stem().string(), file.path().string());
-            }
+            TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/" + folder + "/sprites"), folder + "/");
         }
         TestSupport::AddSpriteFile(Ui.Sprites(), "icons/ad", ContentPath("icons/ad.svg"));
         LoadMenuScene({{EMenuId::ChestRoomMenu, "chestroom/chest_room_menu"}, {EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"}});

@@ -57,23 +57,12 @@ protected:
     CHeadshotEventMenuTest()
     {
         // The layout's own sprites, as its atlas names and slices them.
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/headshot/event1/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            TestSupport::AddSpriteFile(Ui.Sprites(), "headshot1/" + name, entry.path().string(),
-                                       name == "track" ? vec4(24, 0, 24, 0) : vec4(0));
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/headshot/event1/sprites"), "headshot1/",
+                                     {.Borders = {{"track", vec4(24, 0, 24, 0)}}});
         // The claim-prize menu that closing an ended event leads to, and the reward dialog.
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/claimprize/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "claimprize/" + entry.path().stem().string(), entry.path().string(), vec4(0));
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/headshot/queue/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            TestSupport::AddSpriteFile(Ui.Sprites(), "headshot/queue/" + name, entry.path().string(),
-                                       name.starts_with("bar_") ? vec4(20, 0, 20, 0) : vec4(0));
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/claimprize/sprites"), "claimprize/");
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/headshot/queue/sprites"), "headshot/queue/",
+                                     {.Borders = {{"bar_*", vec4(20, 0, 20, 0)}}});
         Player.Remote.Overrides[ERemoteConfigKey::HeadshotManiaEvent2Variant] = "false";
         LoadMenuScene({{EMenuId::HeadshotEventMenu, "headshot/headshot_event_menu"},
                        {EMenuId::ClaimPrizeMenu, "claimprize/claim_prize_menu"},

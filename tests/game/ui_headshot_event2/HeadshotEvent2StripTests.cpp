@@ -50,10 +50,7 @@ protected:
         MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 10);
         Player.Get<CHeadshotManiaEventHandler>().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
         ASSERT_EQ(Event().GetEventState(), EHeadshotManiaEventState::Active);
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/headshot/event2/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "headshot2/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/headshot/event2/sprites"), "headshot2/");
         TestSupport::AddSpriteFile(Ui.Sprites(), "luckywheel/spark", ContentPath("layouts/luckywheel/sprites/spark.svg"));
         LoadScene("[]", R"(
   - name: Event

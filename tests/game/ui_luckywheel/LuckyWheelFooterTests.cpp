@@ -234,10 +234,7 @@ class CLuckyWheelFooterInMenuTest : public CGameUiTest
 protected:
     CLuckyWheelFooterInMenuTest()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/luckywheel/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "luckywheel/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/luckywheel/sprites"), "luckywheel/");
         LoadMenuScene({{EMenuId::LuckyWheelMenu, "luckywheel/lucky_wheel_menu"}});
         User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::LuckyWheelCountBoostedSpins, 5);
         // Past the wheel's scripted prizes, so every spin is drawn.

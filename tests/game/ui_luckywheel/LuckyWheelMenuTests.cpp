@@ -76,10 +76,7 @@ class CLuckyWheelTest : public CGameUiTest
 protected:
     void LoadWheelScene()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/luckywheel/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "luckywheel/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/luckywheel/sprites"), "luckywheel/");
         LoadMenuScene({{EMenuId::LuckyWheelMenu, "luckywheel/lucky_wheel_menu"}});
     }
     CLuckyWheelMenuTrigger& Trigger() { return Resolve<CLuckyWheelMenuTrigger>(); }

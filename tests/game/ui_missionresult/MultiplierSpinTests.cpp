@@ -20,10 +20,7 @@ class CMultiplierSpinTest : public CGameUiTest
 protected:
     void SetUp() override
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/missionresult/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "missionresult/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/missionresult/sprites"), "missionresult/");
         LoadScene("[]", R"(
   - name: Screen
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]

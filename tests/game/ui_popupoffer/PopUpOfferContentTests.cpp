@@ -60,15 +60,9 @@ protected:
         {
             Player.Resources.Weapons.Insert(id, {id, std::string("Weapon.Name.") + name, std::string("weapons/") + name});
         }
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/popupoffer/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            const vec4 border = name == "card_frame"    ? vec4(32)
-                                : name == "count_badge" ? vec4(28, 26, 28, 26)
-                                : name == "title_strip" ? vec4(40, 30, 40, 30)
-                                                        : vec4(0);
-            TestSupport::AddSpriteFile(Ui.Sprites(), "popupoffer/" + name, entry.path().string(), border);
-        }
+        TestSupport::AddSpriteFolder(
+            Ui.Sprites(), ContentPath("layouts/popupoffer/sprites"), "popupoffer/",
+            {.Borders = {{"card_frame", vec4(32)}, {"count_badge", vec4(28, 26, 28, 26)}, {"title_strip", vec4(40, 30, 40, 30)}}});
         LoadScene("[]", R"(
   - name: Offer
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]

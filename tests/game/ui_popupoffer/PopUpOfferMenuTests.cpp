@@ -54,27 +54,14 @@ protected:
     CPopUpOfferMenuTest()
     {
         OrvaneEngine::CPlayerPrefs::Open(Prefs);
-        for (const auto& [folder, prefix] : {std::pair{"layouts/store/sprites", "offers/"}, std::pair{"layouts/popups/sprites", "offers/"}})
+        for (const char* folder : {"layouts/store/sprites", "layouts/popups/sprites"})
         {
-            for (const auto& entry : std::filesystem::directory_iterator(ContentPath(folder)))
-            {
-                const std::string name = entry.path().stem().string();
-                if (name.starts_with("offer_"))
-                {
-                    TestSupport::AddSpriteFile(Ui.Sprites(), prefix + name.substr(std::string("offer_").size()), entry.path().string(),
-                                               name == "offer_card" ? vec4(32) : vec4(0));
-                }
-            }
+            TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath(folder), "offers/",
+                                         {.Only = {"offer_*"}, .Drop = "offer_", .Borders = {{"offer_card", vec4(32)}}});
         }
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/popupoffer/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            const vec4 border = name == "card_frame"    ? vec4(32)
-                                : name == "count_badge" ? vec4(28, 26, 28, 26)
-                                : name == "title_strip" ? vec4(40, 30, 40, 30)
-                                                        : vec4(0);
-            TestSupport::AddSpriteFile(Ui.Sprites(), "popupoffer/" + name, entry.path().string(), border);
-        }
+        TestSupport::AddSpriteFolder(
+            Ui.Sprites(), ContentPath("layouts/popupoffer/sprites"), "popupoffer/",
+            {.Borders = {{"card_frame", vec4(32)}, {"count_badge", vec4(28, 26, 28, 26)}, {"title_strip", vec4(40, 30, 40, 30)}}});
         Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
         LoadMenuScene({{EMenuId::PopUpOfferMenu, "popups/pop_up_offer_menu"}});
         Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());

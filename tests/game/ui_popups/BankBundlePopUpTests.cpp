@@ -39,16 +39,8 @@ protected:
     {
         // The offer analytics remember the offers they reported.
         OrvaneEngine::CPlayerPrefs::Open(Prefs);
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/store/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            if (!name.starts_with("offer_"))
-            {
-                continue;
-            }
-            TestSupport::AddSpriteFile(Ui.Sprites(), "offers/" + name.substr(std::string("offer_").size()), entry.path().string(),
-                                       name == "offer_card" ? vec4(32) : vec4(0));
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/store/sprites"), "offers/",
+                                     {.Only = {"offer_*"}, .Drop = "offer_", .Borders = {{"offer_card", vec4(32)}}});
         Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
         LoadMenuScene({{EMenuId::BankBundlePopUpMenu, "popups/bank_bundle_pop_up_menu"},
                        {EMenuId::WeaponPopUpOfferMenu, "popups/weapon_pop_up_offer_menu"}});

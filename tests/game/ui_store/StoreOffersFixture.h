@@ -74,19 +74,10 @@ class CStoreOffersTest : public CGameUiTest
 protected:
     CStoreOffersTest()
     {
-        const std::string sprites = ContentPath("layouts/store/sprites/");
-        for (const auto& entry : std::filesystem::directory_iterator(sprites))
-        {
-            const std::string name = entry.path().stem().string();
-            if (!name.starts_with("offer_"))
-            {
-                continue;
-            }
-            const Platform::vec4 border = name == "offer_card"     ? Platform::vec4(32)
-                                          : name == "offer_banner" ? Platform::vec4(24, 16, 24, 16)
-                                                                   : Platform::vec4(0);
-            TestSupport::AddSpriteFile(Ui.Sprites(), "offers/" + name.substr(std::string("offer_").size()), entry.path().string(), border);
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/store/sprites"), "offers/",
+                                     {.Only = {"offer_*"},
+                                      .Drop = "offer_",
+                                      .Borders = {{"offer_card", Platform::vec4(32)}, {"offer_banner", Platform::vec4(24, 16, 24, 16)}}});
         // The processing screen over a purchase is not part of this scene.
         Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
         Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "1";

@@ -98,10 +98,7 @@ protected:
 
     std::string AddTutorialPointers()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/tutorial/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "tutorial/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tutorial/sprites"), "tutorial/");
         return R"(
   - name: Screen
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]

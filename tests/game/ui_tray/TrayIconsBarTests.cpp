@@ -82,10 +82,7 @@ class CTrayIconsBarTest : public CGameUiTest
 protected:
     CTrayIconsBarTest()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/tray/sprites/")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "tray/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tray/sprites"), "tray/");
         Player.Remote.Overrides[ERemoteConfigKey::NoAdsVariant] = "1";
         Player.Remote.Overrides[ERemoteConfigKey::BankBundleVariant] = "1";
         Player.Remote.Overrides[ERemoteConfigKey::TrayIconHcRewardAmount] = "10";

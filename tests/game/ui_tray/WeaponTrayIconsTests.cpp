@@ -40,15 +40,8 @@ protected:
     CWeaponTrayIconsTest()
     {
         // The weapon pop-up's card draws with the store's offer sprites.
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/store/sprites")))
-        {
-            const std::string name = entry.path().stem().string();
-            if (name.starts_with("offer_"))
-            {
-                TestSupport::AddSpriteFile(Ui.Sprites(), "offers/" + name.substr(std::string("offer_").size()), entry.path().string(),
-                                           name == "offer_card" ? vec4(32) : vec4(0));
-            }
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/store/sprites"), "offers/",
+                                     {.Only = {"offer_*"}, .Drop = "offer_", .Borders = {{"offer_card", vec4(32)}}});
         AddMenuLayout(EMenuId::WeaponPopUpOfferMenu, "popups/weapon_pop_up_offer_menu");
         LoadMainMenuScene();
         CompleteTutorialMission();

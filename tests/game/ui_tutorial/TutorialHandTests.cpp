@@ -24,10 +24,7 @@ class CTutorialHandTest : public CGameUiTest
 protected:
     void SetUp() override
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentPath("layouts/tutorial/sprites")))
-        {
-            TestSupport::AddSpriteFile(Ui.Sprites(), "tutorial/" + entry.path().stem().string(), entry.path().string());
-        }
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tutorial/sprites"), "tutorial/");
         LoadScene("[]", R"(
   - name: Screen
     components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]

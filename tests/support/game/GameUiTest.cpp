@@ -115,46 +115,19 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/hud"))
-    {
-        if (entry.path().extension() == ".svg")
-        {
-            // As the HUD's atlas slices them.
-            std::string name = entry.path().stem().string();
-            vec4 border = name.starts_with("bar_") ? vec4(16, 0, 16, 0) : name.starts_with("banner") ? vec4(32) : vec4(0);
-            TestSupport::AddSpriteFile(atlas, "ui/hud/" + name, entry.path().string(), border);
-        }
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/rarity"))
-    {
-        TestSupport::AddSpriteFile(atlas, "ui/rarity/" + entry.path().stem().string(), entry.path().string(), vec4(28));
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/markers"))
-    {
-        TestSupport::AddSpriteFile(atlas, "ui/markers/" + entry.path().stem().string(), entry.path().string(), vec4(0));
-    }
+    // As the HUD's atlas slices them.
+    TestSupport::AddSpriteFolder(atlas, content + "/ui/hud", "ui/hud/",
+                                 {.Borders = {{"bar_*", vec4(16, 0, 16, 0)}, {"banner*", vec4(32)}}});
+    TestSupport::AddSpriteFolder(atlas, content + "/ui/rarity", "ui/rarity/", {.Borders = {{"*", vec4(28)}}});
+    TestSupport::AddSpriteFolder(atlas, content + "/ui/markers", "ui/markers/");
     TestSupport::AddSpriteFile(atlas, "loading/title_art", content + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
     // The map's own sprites, named as its atlas names them.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/map/sprites"))
-    {
-        TestSupport::AddSpriteFile(atlas, "map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/map/sprites", "map/");
     // The map tray's rifle icons, the headshot event's and the contracts', as their atlases name them.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/sprites"))
-    {
-        if (entry.path().stem().string().starts_with("weapon_") || entry.path().stem().string().starts_with("headshot_") ||
-            entry.path().stem().string() == "contracts")
-        {
-            TestSupport::AddSpriteFile(atlas, "tray/" + entry.path().stem().string(), entry.path().string(), vec4(0));
-        }
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/tray/sprites", "tray/", {.Only = {"weapon_*", "headshot_*", "contracts"}});
     // The live events' looks on the tray icon and its points bar, sliced as their atlas slices them.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/tray/visuals/sprites"))
-    {
-        const std::string name = entry.path().stem().string();
-        const vec4 border = name == "blacklist_plate" ? vec4(32) : name == "fill_track" ? vec4(16, 0, 16, 0) : vec4(0);
-        TestSupport::AddSpriteFile(atlas, "tray/live_" + name, entry.path().string(), border);
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/tray/visuals/sprites", "tray/live_",
+                                 {.Borders = {{"blacklist_plate", vec4(32)}, {"fill_track", vec4(16, 0, 16, 0)}}});
     // The store's folder feeds two atlases: the packs' pictures, the ribbon and the page's backdrop are the store's,
     // the rest the treasure strip's.
     for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/store/sprites"))
@@ -163,43 +136,26 @@ void AddSprites(CSpriteAtlas& atlas)
         const bool store = name.starts_with("pack_") || name == "free_cash" || name == "ribbon" || name == "store_backdrop";
         TestSupport::AddSpriteFile(atlas, (store ? "store/" : "treasure/") + name, entry.path().string(), vec4(0));
     }
-    for (const char* folder : {"dialogs", "topbar", "settings", "popups", "perks", "chestroom", "bubbleoffer"})
+    for (const std::string folder : {"dialogs", "topbar", "settings", "popups", "perks", "chestroom", "bubbleoffer"})
     {
-        for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
-        {
-            TestSupport::AddSpriteFile(atlas, std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
-        }
+        TestSupport::AddSpriteFolder(atlas, content + "/layouts/" + folder + "/sprites", folder + "/");
     }
     // The contracts menu's sprites, sliced as its atlas slices them.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/contracts/sprites"))
-    {
-        const std::string name = entry.path().stem().string();
-        const vec4 border = name.starts_with("bar_")                         ? vec4(20, 0, 20, 0)
-                            : name == "backdrop" || name.starts_with("tab_") ? vec4(0)
-                                                                             : vec4(32);
-        TestSupport::AddSpriteFile(atlas, "contracts/" + name, entry.path().string(), border);
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/contracts/sprites", "contracts/",
+                                 {.Borders = {{"bar_*", vec4(20, 0, 20, 0)}, {"backdrop", vec4(0)}, {"tab_*", vec4(0)}, {"*", vec4(32)}}});
     // The contracts menu's event tab, sliced as its atlas slices it.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/contracts/liveevent/sprites"))
-    {
-        const std::string name = entry.path().stem().string();
-        const vec4 border = name == "track_groove" || name == "track_fill" ? vec4(20, 0, 20, 0)
-                            : name == "claim_ribbon"                       ? vec4(24, 0, 24, 0)
-                            : name == "footer"                             ? vec4(64, 0, 64, 0)
-                            : name == "frame" || name == "track_panel" || name == "reward_card" || name == "pinned_frame" ? vec4(32)
-                                                                                                                          : vec4(0);
-        TestSupport::AddSpriteFile(atlas, "contracts/liveevent/" + name, entry.path().string(), border);
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/contracts/liveevent/sprites", "contracts/liveevent/",
+                                 {.Borders = {{"track_groove", vec4(20, 0, 20, 0)},
+                                              {"track_fill", vec4(20, 0, 20, 0)},
+                                              {"claim_ribbon", vec4(24, 0, 24, 0)},
+                                              {"footer", vec4(64, 0, 64, 0)},
+                                              {"frame", vec4(32)},
+                                              {"track_panel", vec4(32)},
+                                              {"reward_card", vec4(32)},
+                                              {"pinned_frame", vec4(32)}}});
     // The league tab's own sprites, sliced as its atlas slices them.
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/league/sprites"))
-    {
-        const std::string name = entry.path().stem().string();
-        vec4 border = name.starts_with("map_path") ? vec4(0, 24, 0, 24)
-                      : name == "card_outline"     ? vec4(32)
-                      : name == "strip"            ? vec4(24)
-                                                   : vec4(0);
-        TestSupport::AddSpriteFile(atlas, "league/" + name, entry.path().string(), border);
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/layouts/league/sprites", "league/",
+                                 {.Borders = {{"map_path*", vec4(0, 24, 0, 24)}, {"card_outline", vec4(32)}, {"strip", vec4(24)}}});
     // The star that texts about the league write inline.
     TestSupport::AddSpriteFile(atlas, "LeaderboardStar-TMP", content + "/icons/star.svg", vec4(0));
     for (const char* sprite : {"star", "rays", "skull", "headshot"})
@@ -208,11 +164,7 @@ void AddSprites(CSpriteAtlas& atlas)
                                    content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
     }
     GameTestSupport::AddIconSprites(atlas, content);
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/armory"))
-    {
-        const std::string name = entry.path().stem().string();
-        TestSupport::AddSpriteFile(atlas, "ui/armory/" + name, entry.path().string(), name == "card_glow" ? vec4(32) : vec4(0));
-    }
+    TestSupport::AddSpriteFolder(atlas, content + "/ui/armory", "ui/armory/", {.Borders = {{"card_glow", vec4(32)}}});
 }
 
 } // namespace
