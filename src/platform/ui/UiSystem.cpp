@@ -4,6 +4,7 @@
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/lifetime/Errors.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/Renderer.h"
@@ -161,7 +162,8 @@ void CUiSystem::Draw()
         _renderer->SetPageBudget(_pageBudget);
     }
     const auto canvases = CCanvas::SortedCanvases();
-    _renderer->Draw(canvases, CCanvas::ScreenSize());
+    // Pages age on the main thread's unscaled clock, which the frame loop advances whether or not it draws.
+    _renderer->Draw(canvases, CCanvas::ScreenSize(), CScheduler::HasCurrent() ? CScheduler::Current().UnscaledTime() : 0.0);
     _drawnCanvases.assign(canvases.begin(), canvases.end());
     _drawnScreen = CCanvas::ScreenSize();
     _changedSinceDrawn = false;

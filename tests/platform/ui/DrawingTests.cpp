@@ -452,7 +452,7 @@ TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
     WriteFile(folder / "pages.json", R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
         "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})");
     app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
-    app.Ui.SetPageBudget({.IdleBytes = 0, .IdleFrames = 2});
+    app.Ui.SetPageBudget({.IdleBytes = 0, .IdleSeconds = 1});
     CObject& root = MakeRoot(app);
     auto& picture = Rect(root, "Picture", {100, 100}, {400, 400}, "#FFFFFF");
     picture.SetSpriteName("orange");
@@ -461,14 +461,26 @@ TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
     EXPECT_TRUE(Near(PixelAt(app.Capture(), {300, 300}), "#FF8000"));
     EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, page);
 
-    // Another screen shows the other page; the first stays until it has been idle for a while.
+    // Another screen shows the other page; the first stays until it has been idle for a second of real time, however
+    // many frames a fast display draws meanwhile.
     picture.SetSpriteName("blue");
     app.Capture();
     EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 500; ++frame)
     {
-        app.Capture();
+        app.App.Step(1.0f / 1000.0f);
     }
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page) << "half a second at a thousand frames a second";
+
+    // A paused window draws next to nothing, yet its pages age all the same: the first frame it draws after the
+    // second has passed lets the idle page go.
+    app.App.Loop().SetDrawing(false);
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        app.App.Step(0.1f);
+    }
+    app.App.Loop().SetDrawing(true);
+    app.Capture();
     EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, page) << "the idle page went over the budget";
 
     // Shown again, it is read from its file and looks as it did.

@@ -233,7 +233,8 @@ struct CUiRenderer::SState
     const SUiProgram* Bound = nullptr;
     /// Pages read from files that went to the GPU; the ones it no longer holds are dropped from the list.
     std::vector<std::weak_ptr<CUiTexture>> FilePages;
-    std::uint64_t Frame = 0;
+    /// The unscaled clock of the frame being drawn, in seconds.
+    double Now = 0;
 };
 
 CUiRenderer::CUiRenderer() : _state(std::make_unique<SState>())
@@ -340,7 +341,7 @@ void CUiRenderer::SetPageBudget(SUiPageBudget budget)
 
 void CUiRenderer::NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool uploadedFromFile)
 {
-    texture->Gpu().LastDrawn = _state->Frame;
+    texture->Gpu().LastDrawn = _state->Now;
     if (uploadedFromFile)
     {
         _state->FilePages.push_back(texture);
@@ -350,7 +351,7 @@ void CUiRenderer::NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool upl
 void CUiRenderer::EvictIdlePages()
 {
     auto& pages = _state->FilePages;
-    auto isIdle = [&](CUiTexture& page) { return _state->Frame - page.Gpu().LastDrawn > _budget.IdleFrames; };
+    auto isIdle = [&](CUiTexture& page) { return _state->Now - page.Gpu().LastDrawn > _budget.IdleSeconds; };
     std::erase_if(pages,
                   [](const std::weak_ptr<CUiTexture>& page)
                   {
@@ -391,11 +392,11 @@ void CUiRenderer::EvictIdlePages()
     }
 }
 
-void CUiRenderer::Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels)
+void CUiRenderer::Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels, double unscaledSeconds)
 {
     _stats = {};
     auto& state = *_state;
-    ++state.Frame;
+    state.Now = unscaledSeconds;
     if (!state.Released.empty())
     {
         glDeleteTextures(static_cast<GLsizei>(state.Released.size()), state.Released.data());

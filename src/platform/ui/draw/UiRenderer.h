@@ -25,10 +25,12 @@ struct SUiDrawStats
 
 /// How much the GPU keeps of atlas pages that no screen drew for a while. Past it the longest unused go, to be read
 /// from their files again if a screen shows them once more: the software renderer keeps every texture in memory.
+/// A page's idleness is measured on the unscaled clock, the game's real time since start, which runs on in a paused
+/// window that draws once a second and does not hurry at a high frame rate, as a count of drawn frames did.
 struct SUiPageBudget
 {
     std::size_t IdleBytes = 48u << 20;
-    std::uint64_t IdleFrames = 300;
+    double IdleSeconds = 5;
 };
 
 /// Draws canvases with OpenGL ES over whatever the frame holds: one dynamic vertex buffer per canvas, uploaded only
@@ -41,8 +43,9 @@ public:
     CUiRenderer(const CUiRenderer&) = delete;
     CUiRenderer& operator=(const CUiRenderer&) = delete;
 
-    /// Draws the canvases in the order given, over a framebuffer of that many pixels.
-    void Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels);
+    /// Draws the canvases in the order given, over a framebuffer of that many pixels, at that many seconds of the
+    /// unscaled clock.
+    void Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels, double unscaledSeconds);
     const SUiDrawStats& LastStats() const { return _stats; }
     void SetPageBudget(SUiPageBudget budget);
 

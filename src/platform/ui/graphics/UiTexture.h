@@ -62,8 +62,8 @@ public:
         std::uint64_t UploadedVersion = 0;
         int DirtyTop = 0;
         int DirtyBottom = 0;
-        /// The renderer's count of the frame that last drew it.
-        std::uint64_t LastDrawn = 0;
+        /// When the renderer last drew it, in seconds of the unscaled clock.
+        double LastDrawn = 0;
     };
     SGpuState& Gpu() { return _gpu; }
     /// Where freed GPU textures go: the renderer deletes them on the main thread while it lives.
