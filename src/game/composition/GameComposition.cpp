@@ -225,17 +225,8 @@ void CGameComposition::Start()
     OrvaneEngine::CPlayerPrefs::Open(_settings.DataFolder);
     // The first frame is drawn long before the save is read: it takes the level the player last had.
     CGraphicsQuality::ApplyStartLevel(_application.Quality());
-    // Every sprite atlas the baker packed, for the layouts.
-    if (const auto atlases = _settings.ContentFolder / "atlases"; std::filesystem::is_directory(atlases))
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(atlases))
-        {
-            if (entry.path().extension() == ".json")
-            {
-                _application.Ui().Sprites().LoadBaked(entry.path().string());
-            }
-        }
-    }
+    // Every sprite atlas the baker packed, for the layouts, in the order of their names as every other reader takes them.
+    _application.Ui().Sprites().LoadBakedFolder(_settings.ContentFolder / "atlases");
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
     // The language files, which every text on screen reads, the loading screen's first.
     OrvaneEngine::CLanguageFiles::AddFolder(*_resources, _settings.ContentFolder / "texts");
