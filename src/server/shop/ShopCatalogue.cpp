@@ -20,6 +20,9 @@ constexpr std::int64_t HourInMs = 60LL * 60 * 1000;
 constexpr std::int64_t DayInMs = 24 * HourInMs;
 constexpr std::string_view FrontLineGroup = "FrontLineChain";
 constexpr std::int64_t FrontLineInterval = 8 * HourInMs;
+// A new player's first day, as the game's clock starts it, is the chain's: its gold is the welcome.
+constexpr EPopUpTurn FrontLineTurn = EPopUpTurn::OddDays;
+constexpr EPopUpTurn FieldSupplyTurn = EPopUpTurn::EvenDays;
 
 using EEntity = EValueEntity;
 using EPrice = EInAppPrice;
@@ -154,7 +157,7 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .FakeDurationInMs = 24 * HourInMs});
 
     // The pop-up offers. The front-line chain is one group: it pops up as its first offer with buys left, under one
-    // cooldown, so a return to the map brings at most the chain and the day's supply.
+    // cooldown. It and the day's supply take turns by the day, so a return to the map brings one of them at most.
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000001",
                                       .AnalyticsId = "PopUpRecruitGold",
                                       .Title = "Recruit's gold",
@@ -170,7 +173,8 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .MenuColorHex = "#10263DE6",
                                       .TitleKey = "PopUpOffer.Recruit.Title",
                                       .TitleColorHex = "#C0392B",
-                                      .PopUpIntervalInMs = FrontLineInterval});
+                                      .PopUpIntervalInMs = FrontLineInterval,
+                                      .Turn = FrontLineTurn});
     entries.push_back(SCatalogueEntry{.Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000002",
                                       .AnalyticsId = "PopUpMarksmanKit",
                                       .Title = "Marksman's kit",
@@ -186,7 +190,8 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .MenuColorHex = "#2A1C0AE6",
                                       .TitleKey = "PopUpOffer.Marksman.Title",
                                       .TitleColorHex = "#B9770E",
-                                      .PopUpIntervalInMs = FrontLineInterval});
+                                      .PopUpIntervalInMs = FrontLineInterval,
+                                      .Turn = FrontLineTurn});
     // The chain's last offer asks for the map's tray icon, so the player can open it again from there. With the
     // premium, the day's gold and the bank bundle it fills the tray's four cells, and the rifle promotion, the bar's
     // last candidate, waits for a cell to free up.
@@ -204,7 +209,8 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .BackgroundHex = "#164A5E",
                                       .MenuColorHex = "#0C2F3DE6",
                                       .TitleColorHex = "#2E86C1",
-                                      .PopUpIntervalInMs = FrontLineInterval});
+                                      .PopUpIntervalInMs = FrontLineInterval,
+                                      .Turn = FrontLineTurn});
     entries.push_back(SCatalogueEntry{
         .Guid = "5e1a0c09-7a3b-4c2d-9e10-000000000004",
         .AnalyticsId = "PopUpFieldSupply",
@@ -219,7 +225,8 @@ std::vector<SCatalogueEntry> MakeCatalogue()
         .MenuColorHex = "#123B1CE6",
         .TitleKey = "PopUpOffer.FieldSupply.Title",
         .PopUpIntervalInMs = 12 * HourInMs,
-        .EndsWithTheDay = true});
+        .EndsWithTheDay = true,
+        .Turn = FieldSupplyTurn});
 
     // The currency packs, small to large.
     entries.push_back(Pack("5e1a0c06-7a3b-4c2d-9e10-000000000001", "GoldPackSmall", "Handful of gold", "GoldPacks", 0, EPrice::Usd2,
@@ -315,11 +322,26 @@ std::shared_ptr<IClientOfferDto> OfferOf(const SCatalogueEntry& entry, const SSh
     }
     return std::make_shared<CDynamicOfferDto>(
         std::string(entry.Guid), PriceOf(entry), std::move(fakePrice), std::move(rewards), std::string(entry.AnalyticsId), "",
-        entry.Placement, entry.TrayIcon, entry.OrderPriority, expiration, RemainingBuysOf(entry, state), entry.MaxBuyCount, false,
-        std::move(group), std::move(visual), std::vector<EOfferTag>(entry.Tags.begin(), entry.Tags.end()), entry.FakeDurationInMs);
+        IsTurnOf(entry.Turn, state.Day) ? entry.Placement : EOfferPlacement::None, entry.TrayIcon, entry.OrderPriority, expiration,
+        RemainingBuysOf(entry, state), entry.MaxBuyCount, false, std::move(group), std::move(visual),
+        std::vector<EOfferTag>(entry.Tags.begin(), entry.Tags.end()), entry.FakeDurationInMs);
 }
 
 } // namespace
+
+bool IsTurnOf(EPopUpTurn turn, std::int64_t day)
+{
+    switch (turn)
+    {
+    case EPopUpTurn::OddDays:
+        return day % 2 == 1;
+    case EPopUpTurn::EvenDays:
+        return day % 2 == 0;
+    case EPopUpTurn::EveryDay:
+        break;
+    }
+    return true;
+}
 
 const std::vector<SCatalogueEntry>& ShopCatalogue()
 {
@@ -334,7 +356,8 @@ const std::vector<SCatalogueGroup>& CatalogueGroups()
          .Title = "Front line",
          .MenuColorHex = "#10263D",
          .PopUpIntervalInMs = FrontLineInterval,
-         .OrderPriority = 20},
+         .OrderPriority = 20,
+         .Turn = FrontLineTurn},
     };
     return groups;
 }
@@ -391,7 +414,13 @@ COffersDto OffersFor(const SShopState& state)
         auto visual = std::make_shared<CStandardOfferVisualDto>(
             std::make_shared<CStandardOfferTitleDto>(std::string(group.Title), ""), std::string(group.MenuColorHex),
             std::make_shared<CColoredOfferBackgroundDto>(std::string(group.MenuColorHex)), group.PopUpIntervalInMs, ERibbon::None);
-        payloads.emplace_back(ETrayIcon::None, std::string(group.GroupId), std::nullopt, std::move(visual), group.OrderPriority);
+        // A group that takes turns ends with its day, whenever the next day's offers come; off its turn it is over.
+        std::optional<std::int64_t> expiration;
+        if (group.Turn != EPopUpTurn::EveryDay)
+        {
+            expiration = (IsTurnOf(group.Turn, state.Day) ? state.Day + 1 : state.Day) * DayInMs;
+        }
+        payloads.emplace_back(ETrayIcon::None, std::string(group.GroupId), expiration, std::move(visual), group.OrderPriority);
     }
     return COffersDto(std::move(offers), std::move(payloads), CTreasureJourneyOffersDto(state.Day, state.IsNewDay, std::move(steps)));
 }

@@ -29,6 +29,18 @@ enum class ECataloguePrice
     Subscription,
 };
 
+/// The server days on which a special pop-up offer is sold. The front-line chain and the day's supply take turns, so
+/// that a return to the map meets one of them at most: each keeps its own cooldown, and nothing else spaces two of them.
+enum class EPopUpTurn
+{
+    EveryDay,
+    OddDays,
+    EvenDays,
+};
+
+/// Whether the day (days since 1970, UTC) is the turn's.
+bool IsTurnOf(EPopUpTurn turn, std::int64_t day);
+
 /// One reward of an entry; a count of 0 is a tag entity (a weapon, the no-ads pack).
 struct SCatalogueReward
 {
@@ -72,6 +84,8 @@ struct SCatalogueEntry
     std::optional<std::int64_t> FakeDurationInMs;
     /// The client shows it but nothing can buy it.
     bool DisplayOnly = false;
+    /// Off its turn the entry is placed nowhere: it neither pops up nor stands in the map's tray.
+    EPopUpTurn Turn = EPopUpTurn::EveryDay;
 };
 
 /// What a group of pop-up offers shares: one look and one cooldown, so that the group pops up as one offer (its first
@@ -83,6 +97,9 @@ struct SCatalogueGroup
     std::string_view MenuColorHex;
     std::int64_t PopUpIntervalInMs = 0;
     int OrderPriority = 0;
+    /// The group's payload ends with the day of its turn, and off its turn has ended with the day's start, so that none
+    /// of its offers pops up then.
+    EPopUpTurn Turn = EPopUpTurn::EveryDay;
 };
 
 /// What the server knows of one account's shopping: accepted purchases by offer, and the treasure steps bought on the

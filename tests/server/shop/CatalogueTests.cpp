@@ -196,93 +196,108 @@ TEST_F(CatalogueTest, TheSpecialSkipItsPackLeadsTheSkipItsPacksAndNamesTheShippe
     EXPECT_FALSE(special.Group());
 }
 
-TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeetsAtMostTwo)
+TEST_F(CatalogueTest, ThePopUpOffersAreWhatThePopUpCanShowAndAReturnToTheMapMeetsOneAtMost)
 {
-    const COffersDto offers = ReadWireText<COffersDto>(WriteWireText(Connect()));
-    ASSERT_TRUE(offers.Offers() && offers.OfferGroupPayloads());
     const ServerData::CWeaponsConfig weapons;
-    std::set<std::string> cooldownKeys;
     bool anyExpiring = false;
     bool anyWeapon = false;
     bool anyLiteralTitle = false;
     bool anyTrayIcon = false;
-    for (const auto& record : *offers.Offers())
+    std::set<std::string> keysOverTheDays;
+    // Two days in a row, each answer as the game reads it: the chain and the day's supply take turns.
+    for (int day = 0; day < 2; ++day)
     {
-        const auto& offer = Dynamic(record);
-        // The no-ads pack, the subscription and the bank bundle have pop-ups of their own.
-        if (!Placed(offer, EOfferPlacement::Popup) || HasTag(offer, EOfferTag::NoAdsPack) || HasTag(offer, EOfferTag::SubscriptionOffer) ||
-            offer.TrayIcon() == ETrayIcon::BankBundle)
+        SCOPED_TRACE(day);
+        _now = Noon + day * DayInMs;
+        const COffersDto offers = ReadWireText<COffersDto>(WriteWireText(Connect()));
+        ASSERT_TRUE(offers.Offers() && offers.OfferGroupPayloads());
+        std::set<std::string> cooldownKeys;
+        for (const auto& record : *offers.Offers())
         {
-            continue;
-        }
-        SCOPED_TRACE(offer.AnalyticsId());
-        const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*offer.Visual());
-        ASSERT_TRUE(visual.PopUpIntervalInMs());
-        EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000) << "hours apart, not minutes";
-        EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
-        if (const auto* colored = dynamic_cast<const CColoredOfferTitleBackgroundDto*>(visual.Title().get()))
-        {
-            EXPECT_TRUE(Platform::ParseHexColor(colored->ColorHex()));
-            EXPECT_FALSE(colored->Title().empty() && colored->LangKey().empty());
-            anyLiteralTitle = anyLiteralTitle || colored->LangKey().empty();
-        }
-        else
-        {
-            const auto& title = dynamic_cast<const CStandardOfferTitleDto&>(*visual.Title());
-            EXPECT_FALSE(title.LangKey().empty());
-        }
-        const auto* price = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.Price().get());
-        const auto* fake = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.FakePrice().get());
-        ASSERT_TRUE(price && fake);
-        EXPECT_NE(price->Price(), fake->Price());
-        const auto& rewards = *offer.Rewards();
-        EXPECT_GE(rewards.size(), 1u);
-        EXPECT_LE(rewards.size(), 4u);
-        int rifles = 0;
-        for (const auto& reward : rewards)
-        {
-            if (IsConsumable(reward))
+            const auto& offer = Dynamic(record);
+            // As the game tells what may pop up: a group with a payload by the payload alone, whatever its offers' places.
+            const auto payload = std::ranges::find_if(*offers.OfferGroupPayloads(), [&offer](const auto& candidate)
+                                                      { return offer.Group() && candidate.GroupId() == offer.Group()->GroupId(); });
+            const bool grouped = payload != offers.OfferGroupPayloads()->end();
+            const auto ends = grouped ? payload->ExpirationTime() : offer.ExpirationTimeInMs();
+            const bool mayPopUp = (grouped || Placed(offer, EOfferPlacement::Popup)) && !(ends && *ends < _now);
+            // Off its turn an offer stands nowhere, so neither in the map's tray.
+            EXPECT_TRUE(mayPopUp || !Placed(offer, EOfferPlacement::Popup)) << offer.AnalyticsId();
+            // The no-ads pack, the subscription and the bank bundle have pop-ups of their own.
+            if (!mayPopUp || HasTag(offer, EOfferTag::NoAdsPack) || HasTag(offer, EOfferTag::SubscriptionOffer) ||
+                offer.TrayIcon() == ETrayIcon::BankBundle)
             {
                 continue;
             }
-            const auto* rifle = weapons.TryGetWeaponConfig(reward->Id());
-            ASSERT_NE(rifle, nullptr) << "a tag reward of a pop-up offer is a rifle";
-            EXPECT_FALSE(rifle->IsOfferOnly()) << "the weapon offers sell those";
-            // A rifle of the tiers is given as the player's own tier's premium, or stops selling in the armory while
-            // an offer holds it: an event rifle is given as itself and sold nowhere else.
-            EXPECT_FALSE(rifle->Tier() || rifle->IsPremium());
-            ++rifles;
+            SCOPED_TRACE(offer.AnalyticsId());
+            const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*offer.Visual());
+            ASSERT_TRUE(visual.PopUpIntervalInMs());
+            EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000) << "hours apart, not minutes";
+            EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
+            if (const auto* colored = dynamic_cast<const CColoredOfferTitleBackgroundDto*>(visual.Title().get()))
+            {
+                EXPECT_TRUE(Platform::ParseHexColor(colored->ColorHex()));
+                EXPECT_FALSE(colored->Title().empty() && colored->LangKey().empty());
+                anyLiteralTitle = anyLiteralTitle || colored->LangKey().empty();
+            }
+            else
+            {
+                const auto& title = dynamic_cast<const CStandardOfferTitleDto&>(*visual.Title());
+                EXPECT_FALSE(title.LangKey().empty());
+            }
+            const auto* price = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.Price().get());
+            const auto* fake = dynamic_cast<const CRealMoneyValueEntityDto*>(offer.FakePrice().get());
+            ASSERT_TRUE(price && fake);
+            EXPECT_NE(price->Price(), fake->Price());
+            const auto& rewards = *offer.Rewards();
+            EXPECT_GE(rewards.size(), 1u);
+            EXPECT_LE(rewards.size(), 4u);
+            int rifles = 0;
+            for (const auto& reward : rewards)
+            {
+                if (IsConsumable(reward))
+                {
+                    continue;
+                }
+                const auto* rifle = weapons.TryGetWeaponConfig(reward->Id());
+                ASSERT_NE(rifle, nullptr) << "a tag reward of a pop-up offer is a rifle";
+                EXPECT_FALSE(rifle->IsOfferOnly()) << "the weapon offers sell those";
+                // A rifle of the tiers is given as the player's own tier's premium, or stops selling in the armory while
+                // an offer holds it: an event rifle is given as itself and sold nowhere else.
+                EXPECT_FALSE(rifle->Tier() || rifle->IsPremium());
+                ++rifles;
+            }
+            EXPECT_LE(rifles, 1);
+            anyWeapon = anyWeapon || rifles == 1;
+            // One of them stands in the map's tray, with a picture its factory has.
+            anyTrayIcon = anyTrayIcon || offer.TrayIcon() == ETrayIcon::ChristmasEvent;
+            if (offer.ExpirationTimeInMs())
+            {
+                anyExpiring = true;
+                EXPECT_GT(*offer.ExpirationTimeInMs(), _now);
+                EXPECT_LE(*offer.ExpirationTimeInMs(), _now + DayInMs / 2);
+            }
+            cooldownKeys.insert(grouped ? payload->GroupId() : offer.Guid());
         }
-        EXPECT_LE(rifles, 1);
-        anyWeapon = anyWeapon || rifles == 1;
-        // One of them stands in the map's tray, with a picture its factory has.
-        anyTrayIcon = anyTrayIcon || offer.TrayIcon() == ETrayIcon::ChristmasEvent;
-        if (offer.ExpirationTimeInMs())
-        {
-            anyExpiring = true;
-            EXPECT_GT(*offer.ExpirationTimeInMs(), Noon);
-            EXPECT_LE(*offer.ExpirationTimeInMs(), Noon + DayInMs);
-        }
-        const auto payload = std::ranges::find_if(*offers.OfferGroupPayloads(), [&offer](const auto& candidate)
-                                                  { return offer.Group() && candidate.GroupId() == offer.Group()->GroupId(); });
-        cooldownKeys.insert(payload != offers.OfferGroupPayloads()->end() ? payload->GroupId() : offer.Guid());
-    }
-    EXPECT_TRUE(anyExpiring && anyWeapon && anyLiteralTitle && anyTrayIcon);
-    EXPECT_LE(cooldownKeys.size(), 2u) << "each cooldown key pops up once on a return to the map";
+        EXPECT_EQ(cooldownKeys.size(), 1u) << "nothing but their cooldowns spaces two keys: a day has one";
+        keysOverTheDays.insert(cooldownKeys.begin(), cooldownKeys.end());
 
-    // Every group payload has offers, a standard look with an interval, and a colour.
-    ASSERT_FALSE(offers.OfferGroupPayloads()->empty());
-    for (const auto& payload : *offers.OfferGroupPayloads())
-    {
-        SCOPED_TRACE(payload.GroupId());
-        const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*payload.Visual());
-        ASSERT_TRUE(visual.PopUpIntervalInMs());
-        EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000);
-        EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
-        EXPECT_GE(std::ranges::count_if(*offers.Offers(), [&payload](const auto& offer)
-                                        { return Dynamic(offer).Group() && Dynamic(offer).Group()->GroupId() == payload.GroupId(); }),
-                  2);
+        // Every group payload has offers, a standard look with an interval, and a colour.
+        ASSERT_FALSE(offers.OfferGroupPayloads()->empty());
+        for (const auto& payload : *offers.OfferGroupPayloads())
+        {
+            SCOPED_TRACE(payload.GroupId());
+            const auto& visual = dynamic_cast<const CStandardOfferVisualDto&>(*payload.Visual());
+            ASSERT_TRUE(visual.PopUpIntervalInMs());
+            EXPECT_GE(*visual.PopUpIntervalInMs(), 60LL * 60 * 1000);
+            EXPECT_TRUE(Platform::ParseHexColor(visual.BackgroundMenuColorHex()));
+            EXPECT_GE(std::ranges::count_if(*offers.Offers(), [&payload](const auto& offer)
+                                            { return Dynamic(offer).Group() && Dynamic(offer).Group()->GroupId() == payload.GroupId(); }),
+                      2);
+        }
     }
+    EXPECT_EQ(keysOverTheDays.size(), 2u);
+    EXPECT_TRUE(anyExpiring && anyWeapon && anyLiteralTitle && anyTrayIcon);
 }
 
 TEST_F(CatalogueTest, TheChainIsNewOnADaysFirstAnswerOnly)
