@@ -17,6 +17,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/buttons/UiGlobalsConfig.h"
 #include "game/ui/store/StoreOfferAnalyticsSender.h"
 #include "game/ui/store/TreasureJourneyStoreContent.h"
@@ -184,6 +185,8 @@ TEST_F(CTreasureJourneyStoreTest, EachCardShowsItsStepsStateInPlace)
     EXPECT_TRUE(Shown(2, "Arrow"));
     EXPECT_EQ(Text(2, "Amount"), "300");
     EXPECT_EQ(Text(3, "Amount"), "1 200");
+    // The store's payment sheet names the step as the strip counts it, not by the store's product of its price.
+    EXPECT_EQ(Card(2).Object().FindPath("TreasureBuy2")->RequireComponent<CUiBuyButton>().ShownProductName(), "Treasure journey, step 2");
     // The server's clock stands an hour past midnight: 23 hours to the next.
     const std::string countdown = Block().Object().FindPath("Header/Countdown")->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
     EXPECT_NE(countdown.find("Ends in <color=#FFA900>23h"), std::string::npos) << countdown;

@@ -43,6 +43,7 @@ namespace TreasureJourneyStoreDetail
 {
 
 constexpr const char* EndsInKey = "Generic.EndsIn";
+constexpr const char* StepNameKey = "Store.Treasure.Step";
 
 /// Waits until the server's answer is in.
 CTask<> AwaitAnswer(CCompletionSource<bool> answer)
@@ -133,6 +134,13 @@ std::string CTreasureJourneyStoreContent::CountdownText() const
     const std::vector<std::string> arguments{"<color=#FFA900>" + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormat) +
                                              "</color>"};
     return std::string(InlineTimeIcon) + " " + _translation->GetText(EndsInKey, arguments).value_or(EndsInKey);
+}
+
+std::string CTreasureJourneyStoreContent::StepName(int positionIndex) const
+{
+    using TreasureJourneyStoreDetail::StepNameKey;
+    const std::vector<std::string> arguments{std::to_string(positionIndex + 1)};
+    return _translation->GetText(StepNameKey, arguments).value_or(StepNameKey);
 }
 
 void CTreasureJourneyStoreContent::SetActiveCountdown(bool active)

@@ -78,6 +78,8 @@ public:
     CTreasureJourneyStoreOfferCard* CardOf(const CTreasureJourneyOffer& step) const;
     /// The text the countdown shows now.
     std::string CountdownText() const;
+    /// How the store's payment sheet names the step at that place, counted from 0 as the cards stand.
+    std::string StepName(int positionIndex) const;
 
 private:
     void SetupTimeCounter();

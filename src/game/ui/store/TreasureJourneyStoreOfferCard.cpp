@@ -92,6 +92,10 @@ void CTreasureJourneyStoreOfferCard::SetPositionIndex(int index)
     // Named by its place, so that a script finds the step and its button as a player counts them.
     Object().SetName(Format("TreasureStep{0}", index + 1));
     _buyButton->Object().SetName(Format("TreasureBuy{0}", index + 1));
+    if (auto* name = _sheetName.Get(); name && _parentContent)
+    {
+        name->SetValue(_parentContent->StepName(index));
+    }
 }
 
 bool CTreasureJourneyStoreOfferCard::ShowsNoticeMarker(int markerVariant, int positionIndex, bool isActive)

@@ -76,6 +76,8 @@ private:
     std::vector<Platform::CRef<Platform::CUiImage>> _graphics;
     /// Reports the step's offer once the card comes into sight.
     Platform::CRef<CStoreOfferAnalyticsSender> _analyticsSender;
+    /// The step's name for the store's payment sheet, which the buy button reads; not shown on the card.
+    Platform::COptionalRef<OrvaneEngine::CUiComponentText> _sheetName;
 
     Platform::CServiceRef<CSoftCurrencyInflationHandler> _softCurrencyInflationHandler;
     Platform::CRef<CTreasureJourneyStoreContent> _parentContent;
@@ -84,7 +86,7 @@ private:
 
     AUTHORED_FIELDS(CTreasureJourneyStoreOfferCard, _cardColorSwapper, _tierColorSwapper, _counterText, _glowEffect, _arrowSwapper,
                     _rewardAmountText, _rewardVisual, _buyButton, _importantMarkerTweener, _noticeMarkerTweener, _claimPreviousHolder,
-                    _claimedHolder, _grayScaleMaterial, _graphics, _analyticsSender)
+                    _claimedHolder, _grayScaleMaterial, _graphics, _analyticsSender, _sheetName)
 };
 
 } // namespace Morvik
