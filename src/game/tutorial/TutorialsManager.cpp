@@ -107,6 +107,7 @@ void CTutorialsManager::Initialize()
                                                      { TryCancelCurrentTutorial(signal); });
     _eventBus->Subscribe<CLiveEventsStateChangedSignal>(*this, [this](const CLiveEventsStateChangedSignal& signal)
                                                         { TryCancelCurrentTutorial(signal); });
+    _eventBus->Subscribe<CLiveEventEndedSignal>(*this, [this](const CLiveEventEndedSignal& signal) { TryCancelCurrentTutorial(signal); });
     _eventBus->Subscribe(this, &CTutorialsManager::OnGameModeLoadStarted);
 }
 

@@ -20,6 +20,7 @@ using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
 using MorvikTest::Day;
+using MorvikTest::Hour;
 
 namespace
 {
@@ -341,6 +342,34 @@ TEST_F(CLiveEventsTest, OfflineAnUnlockedPlayerGetsAStandInThatTheServerReplaces
     EXPECT_FALSE(Events().ActiveEvent());
     EXPECT_EQ(World.Count(EValueEntity::EventPoint), 25);
     EXPECT_EQ(PointResets, 0);
+}
+
+TEST_F(CLiveEventsTest, TheEndOfTheActiveEventIsToldOnceAtTheModelsNextLook)
+{
+    std::vector<std::string> ended;
+    World.Bus.Subscribe<CLiveEventEndedSignal>([&ended](const CLiveEventEndedSignal& signal)
+                                               { ended.push_back(signal.LiveEvent->InstanceId()); });
+    StartOnline();
+    const auto running = ServerEvent(Now0 - Day);
+    const auto schedule = Schedule({running}, {}, IdOf(running));
+    Events().Sync(&schedule);
+    const auto look = [this]
+    {
+        for (int i = 0; i < CUserLiveEvents::TickInterval; ++i)
+        {
+            Events().Tick();
+        }
+    };
+    look();
+    EXPECT_TRUE(ended.empty()) << "it still runs";
+
+    World.Advance(6 * Day + Hour);
+    ASSERT_EQ(Events().ActiveEvent()->EvaluateState(), ELiveEventStateFlags::Finished);
+    look();
+    look();
+    EXPECT_EQ(ended, std::vector<std::string>{IdOf(running)});
+    EXPECT_EQ(Events().ActiveEvent()->InstanceId(), IdOf(running)) << "its last days to claim go on";
+    EXPECT_EQ(Changes, (std::vector<bool>{true}));
 }
 
 TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)

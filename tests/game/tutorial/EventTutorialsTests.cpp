@@ -306,6 +306,38 @@ TEST_F(CEventTutorialsTest, AnEventThatEndsMidTutorialCallsItsTutorialOffAndFree
     EXPECT_TRUE(Completed.empty());
 }
 
+TEST_F(CEventTutorialsTest, TheBlacklistTutorialIsCalledOffWhenItsEventsTimeToPlayEndsAndTheHolidaysGoesOn)
+{
+    // Ended, an event stays the active one through its last days to claim, with no signal of its state changing.
+    const auto runUntilTheEnd = [this](ELiveEvent kind)
+    {
+        StartLiveEvent(kind);
+        SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+        CloseCommentator();
+        EXPECT_TRUE(Events->IsInputLocked());
+        LetTimePass(6 * Day + MorvikTest::Hour);
+        Frame();
+        const auto& active = Player.Get<CUserLiveEvents>().ActiveEvent();
+        EXPECT_TRUE(active && active->EvaluateState() == ELiveEventStateFlags::Finished);
+    };
+
+    runUntilTheEnd(ELiveEvent::BlacklistEvent);
+    EXPECT_FALSE(Manager().IsRunning()) << "the hand would lead into an event where nothing more can be won";
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+    EXPECT_FALSE(Events->IsInputLocked());
+    ASSERT_EQ(Canceled.size(), 1u);
+    EXPECT_EQ(Canceled[0].TutorialType, ETutorialType::BlacklistEvent);
+    EXPECT_FALSE(IsComplete(ETutorialType::BlacklistEvent));
+    EndLiveEvent();
+
+    // The holiday tutorial still leads to the event's tab, where the reached milestones can be claimed.
+    runUntilTheEnd(ELiveEvent::ChristmasEvent);
+    EXPECT_TRUE(Manager().IsRunning());
+    EXPECT_TRUE(Events->IsInputLocked());
+    EXPECT_EQ(Canceled.size(), 1u);
+    EXPECT_TRUE(Completed.empty());
+}
+
 TEST_F(CEventTutorialsTest, ATutorialCalledOffWithItsEventPlaysItsWholeScriptWhenTheNextRunStarts)
 {
     StartLiveEvent(ELiveEvent::ChristmasEvent);

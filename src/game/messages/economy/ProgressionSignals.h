@@ -431,6 +431,15 @@ struct CLiveEventsStateChangedSignal final : OrvaneEngine::IEventBusSignal
     bool IsActive;
 };
 
+/// The active live event's time to play is over: it stays the active one through its last days to claim, but nothing
+/// more can be won in it. Sent once an instance, when the model first sees its end passed.
+struct CLiveEventEndedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CLiveEventEndedSignal(std::shared_ptr<CLiveEvent> liveEvent) : LiveEvent(std::move(liveEvent)) {}
+
+    std::shared_ptr<CLiveEvent> LiveEvent;
+};
+
 /// The live events were set up from the save or brought up to date from the server.
 struct CLiveEventsSetupDataCompletedSignal final : OrvaneEngine::IEventBusSignal
 {

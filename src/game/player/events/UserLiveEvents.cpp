@@ -54,7 +54,24 @@ void CUserLiveEvents::Tick()
     {
         _tickCounter = 0;
         UpdateActiveEventState();
+        AnnounceActiveEventEnd();
     }
+}
+
+void CUserLiveEvents::AnnounceActiveEventEnd()
+{
+    if (!_activeEvent || !_activeEvent->IsEnded())
+    {
+        _endAnnouncedFor.reset();
+        return;
+    }
+    std::string id = _activeEvent->InstanceId();
+    if (_endAnnouncedFor == id)
+    {
+        return;
+    }
+    _endAnnouncedFor = std::move(id);
+    _eventBus->Send(CLiveEventEndedSignal(_activeEvent));
 }
 
 std::int64_t CUserLiveEvents::Now() const

@@ -98,6 +98,8 @@ private:
     void DeactivateCurrentEvent();
     void ResetEventPointsIfActiveInstanceChanged(const std::optional<std::string>& id);
     void TryActivateOfflineUnlockedBlacklistEvent();
+    /// Tells, once an instance, that the active event's end has passed.
+    void AnnounceActiveEventEnd();
     void RefreshAbTestEnabledState();
     void InjectAndInitialize(CLiveEvent& event);
     std::int64_t Now() const;
@@ -134,6 +136,8 @@ private:
     /// The instances the server last sent in a form the game could not read, until it lists them readably: such an
     /// event is closed, not over, so the points won in it stay.
     std::vector<std::string> _unreadInstanceIds;
+    /// The active instance whose end was announced last; none while the active event still runs.
+    std::optional<std::string> _endAnnouncedFor;
     int _tickCounter = 0;
 };
 

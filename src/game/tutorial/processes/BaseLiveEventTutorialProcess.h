@@ -23,7 +23,8 @@ class IGameModeManager;
 /// What the holiday and the blacklist tutorials share: they start on the map while their kind of live event is the
 /// active one and running (a stand-in made on the device only once the server is known to be out of reach), the
 /// spotter speaks (once a menu in the way starts closing), the hand points at the live-event tray
-/// icon, and the run is called off, leaving no pointer, no spotter and no lock, when the event ends.
+/// icon, and the run is called off, leaving no pointer, no spotter and no lock, when the event is let go (the
+/// blacklist's also when the event's time to play ends).
 class CBaseLiveEventTutorialProcess : public CBaseTutorialProcess
 {
 public:

@@ -4,9 +4,11 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/values/ETutorialType.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/HintType.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/player/events/LiveEvent.h"
 #include "game/tutorial/processes/MenuConditions.h"
 
 namespace Morvik
@@ -37,6 +39,17 @@ void CBlacklistEventTutorialProcess::QueueScript()
         .AddTask<CMenuCloseStartSignal>(
             ForMenus<CMenuCloseStartSignal>({EMenuId::BlacklistEventRewardDialogMenu, EMenuId::BlacklistEventMenu}),
             [this] { FinishTutorial(); });
+}
+
+bool CBlacklistEventTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
+{
+    // Ended, the event stays on the map for its last claims, but the hand would lead into contracts that count nothing
+    // and a track that can grow no more.
+    if (const auto* ended = dynamic_cast<const CLiveEventEndedSignal*>(signal))
+    {
+        return State() == ETutorialStateId::Running && ended->LiveEvent && ended->LiveEvent->EventId() == EventKind();
+    }
+    return CBaseLiveEventTutorialProcess::CanCancel(signal);
 }
 
 void CBlacklistEventTutorialProcess::OpenExplanationMenu()

@@ -10,7 +10,7 @@ namespace Morvik
 /// The blacklist event's first meeting on the map: its own commentator, the hand on the live-event icon, then, once
 /// the event's menu has opened, its explanation and after it the main reward's tier dialog. The blacklist's contracts
 /// count nothing until this is done. Offline the icon can only say so: that tap ends the run once its tooltip has
-/// been read.
+/// been read. The event's end calls the run off: its last days are only for claiming what was won.
 class CBlacklistEventTutorialProcess final : public CBaseLiveEventTutorialProcess
 {
 public:
@@ -25,6 +25,7 @@ protected:
     const char* CommentatorKey() const override { return Commentator; }
     bool UsesBlacklistCharacter() const override { return true; }
     void QueueScript() override;
+    bool CanCancel(const OrvaneEngine::IEventBusSignal* signal) override;
 
 private:
     void OpenExplanationMenu();
