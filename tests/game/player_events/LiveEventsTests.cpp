@@ -344,6 +344,45 @@ TEST_F(CLiveEventsTest, OfflineAnUnlockedPlayerGetsAStandInThatTheServerReplaces
     EXPECT_EQ(PointResets, 0);
 }
 
+TEST_F(CLiveEventsTest, OfflineEveryStartOfTheSameWeekMakesTheSameStandInAndKeepsThePoints)
+{
+    // Within its week the stand-in is one instance however often the game starts; the next week brings the next one.
+    const std::int64_t weekStart = CUserLiveEvents::PlaceholderStartTimeInMs(Now0);
+    ASSERT_LE(weekStart, Now0);
+    ASSERT_GT(weekStart + CUserLiveEvents::PlaceholderEventDurationInMs, Now0);
+    const auto standInAt = [](CPlayerWorld& world, std::int64_t now, const SUserData* save)
+    {
+        world.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+        world.Remote.Overrides[ERemoteConfigKey::BlacklistEventUnlockMission] = "1";
+        world.Start(save ? std::make_shared<SUserData>(*save) : nullptr);
+        if (!save)
+        {
+            MorvikTest::WinCampaignMissions(world.Get<CUserPlayModes>().GetCampaign(), 1);
+        }
+        world.Bus.Send(CGameModeLoadedSignal());
+        const auto& active = world.Get<CUserLiveEvents>().ActiveEvent();
+        EXPECT_TRUE(active && active->IsOfflinePlaceholder()) << now;
+        EXPECT_EQ(active ? active->EvaluateState() : ELiveEventStateFlags::Undefined, ELiveEventStateFlags::InProgress) << now;
+        return active ? active->InstanceId() : std::string();
+    };
+
+    CPlayerWorld first(weekStart + Hour, {}, &World.Scheduler);
+    const std::string id = standInAt(first, weekStart + Hour, nullptr);
+    EXPECT_EQ(id, "BlacklistEvent_" + std::to_string(weekStart));
+    first.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::EventPoint(25)));
+    const SUserData save =
+        CSavedGameData::FromJson(CSavedGameData{CSavedGameData::CurrentSaveVersion, first.Snapshot(), {}}.ToJson()).UserData.value();
+
+    const std::int64_t lastHour = weekStart + CUserLiveEvents::PlaceholderEventDurationInMs - Hour;
+    CPlayerWorld again(lastHour, {}, &World.Scheduler);
+    EXPECT_EQ(standInAt(again, lastHour, &save), id);
+    EXPECT_EQ(again.Count(EValueEntity::EventPoint), 25) << "the stand-in leaves the points alone";
+
+    const std::int64_t nextWeek = weekStart + CUserLiveEvents::PlaceholderEventDurationInMs;
+    CPlayerWorld later(nextWeek, {}, &World.Scheduler);
+    EXPECT_EQ(standInAt(later, nextWeek, &save), "BlacklistEvent_" + std::to_string(nextWeek));
+}
+
 TEST_F(CLiveEventsTest, TheEndOfTheActiveEventIsToldOnceAtTheModelsNextLook)
 {
     std::vector<std::string> ended;

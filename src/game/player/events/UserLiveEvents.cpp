@@ -492,12 +492,20 @@ void CUserLiveEvents::TryActivateOfflineUnlockedBlacklistEvent()
     {
         return;
     }
-    const std::int64_t now = Now();
-    auto placeholder = CLiveEvent::CreateOfflinePlaceholder(ELiveEvent::BlacklistEvent, 0, requirement, now, now,
-                                                            now + PlaceholderEventDurationInMs, now + 2 * PlaceholderEventDurationInMs, {});
+    const std::int64_t start = PlaceholderStartTimeInMs(Now());
+    auto placeholder =
+        CLiveEvent::CreateOfflinePlaceholder(ELiveEvent::BlacklistEvent, 0, requirement, start, start, start + PlaceholderEventDurationInMs,
+                                             start + 2 * PlaceholderEventDurationInMs, {});
     InjectAndInitialize(*placeholder);
     _activeEvent = std::move(placeholder);
     _eventBus->Send(CLiveEventsSetupDataCompletedSignal());
+}
+
+std::int64_t CUserLiveEvents::PlaceholderStartTimeInMs(std::int64_t nowInMs)
+{
+    // Floored, so that a moment before the epoch falls in the week before it too.
+    const std::int64_t intoWeek = ((nowInMs % PlaceholderEventDurationInMs) + PlaceholderEventDurationInMs) % PlaceholderEventDurationInMs;
+    return nowInMs - intoWeek;
 }
 
 void CUserLiveEvents::RefreshAbTestEnabledState()

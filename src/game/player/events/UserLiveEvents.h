@@ -43,6 +43,10 @@ public:
     static constexpr std::int64_t PlaceholderEventDurationInMs = 604'800'000;
     static constexpr int TickInterval = 120;
 
+    /// The start of the offline stand-in that covers a moment: the start of its week, the weeks counted from the Unix
+    /// epoch. Every start of the game within one week makes the same instance, under the same id.
+    static std::int64_t PlaceholderStartTimeInMs(std::int64_t nowInMs);
+
     void Inject(IConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
                 CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime, ILocalTime& localTime,
                 OrvaneEngine::IEventBus& eventBus, const OrvaneEngine::IMapper& mapper);
