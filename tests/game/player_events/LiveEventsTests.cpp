@@ -344,6 +344,28 @@ TEST_F(CLiveEventsTest, OfflineAnUnlockedPlayerGetsAStandInThatTheServerReplaces
     EXPECT_EQ(PointResets, 0);
 }
 
+TEST_F(CLiveEventsTest, AConfigurationActivatedAfterTheMapLoadedStillBringsTheStandIn)
+{
+    // The boot stops waiting for the fetch after a few seconds; the values it kept from the last fetch may come later.
+    World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "false";
+    World.Remote.Overrides[ERemoteConfigKey::BlacklistEventUnlockMission] = "1";
+    World.Start();
+    MorvikTest::WinCampaignMissions(World.Get<CUserPlayModes>().GetCampaign(), 1);
+    World.Bus.Send(CGameModeLoadedSignal());
+    ASSERT_FALSE(Events().ActiveEvent());
+
+    World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    World.Bus.Send(CRemoteConfigFetchedSignal());
+    ASSERT_TRUE(Events().ActiveEvent()) << "the map would show no event until the next mission's end";
+    EXPECT_TRUE(Events().ActiveEvent()->IsOfflinePlaceholder());
+
+    // So does a save set up after the map: it drops what the model held, the stand-in with it.
+    const CSavedLiveEventsData saved;
+    Events().Setup(&saved);
+    ASSERT_TRUE(Events().ActiveEvent());
+    EXPECT_TRUE(Events().ActiveEvent()->IsOfflinePlaceholder());
+}
+
 TEST_F(CLiveEventsTest, OfflineEveryStartOfTheSameWeekMakesTheSameStandInAndKeepsThePoints)
 {
     // Within its week the stand-in is one instance however often the game starts; the next week brings the next one.

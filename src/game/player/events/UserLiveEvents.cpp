@@ -131,6 +131,8 @@ void CUserLiveEvents::Setup(const CSavedLiveEventsData* data)
                                       _activeEventInstanceId.value_or(""));
         Sync(&calendar);
     }
+    // The save may come after the first game mode loaded, and the stand-in made then went with the records it replaced.
+    TryActivateOfflineUnlockedBlacklistEvent();
 }
 
 void CUserLiveEvents::ApplySetup(const CSavedLiveEventsData& data)
@@ -648,6 +650,9 @@ int CUserLiveEvents::GetCountProgressRewardsToClaim(const CLiveEvent* event) con
 void CUserLiveEvents::OnRemoteConfigFetched(const CRemoteConfigFetchedSignal&)
 {
     RefreshAbTestEnabledState();
+    // A configuration activated after the first game mode loaded (its fetch outlasted the boot's wait) must not leave
+    // an offline player without the stand-in until the next load.
+    TryActivateOfflineUnlockedBlacklistEvent();
 }
 
 void CUserLiveEvents::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
