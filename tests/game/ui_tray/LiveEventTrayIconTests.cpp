@@ -387,12 +387,13 @@ TEST_F(CLiveEventTutorialPointersTest, TheEventTutorialsFrameTakesInTheIconAndIt
 
         const Platform::SRect screen = RectOf("Screen");
         const Platform::SRect plate = RectOf(Icon().CurrentTimer().Object());
-        // The frame's line, drawn along the edge of its rectangle, stays on the screen and goes round the icon and
-        // its plate.
+        // The frame's line, drawn just outside its rectangle, stays on the screen and goes round the icon and its
+        // plate.
         const Platform::SRect frame = RectOf("Screen/TutorialPointers/Highlight/Frame");
-        EXPECT_TRUE(Encloses(screen, frame));
+        const Platform::SRect drawn = RectOf("Screen/TutorialPointers/Highlight/Frame/Rectangle");
+        EXPECT_TRUE(Encloses(screen, drawn));
         EXPECT_TRUE(Encloses(frame, icon.WorldRect()));
-        EXPECT_TRUE(Encloses(frame, plate));
+        EXPECT_TRUE(Encloses(drawn, plate));
         // The fingertip presses on the icon, and its ring (a circle, whatever the hand's turn) keeps off the countdown.
         const Platform::vec2 fingertip = RectOf("Screen/TutorialPointers/Hand/Carrier").Center();
         EXPECT_TRUE(icon.WorldRect().Contains(fingertip));
@@ -429,9 +430,10 @@ TEST_F(CLiveEventTutorialPointersTest, TheHeadshotTutorialsFrameTakesInItsIconAn
                                   icon.WorldRect().Min.x, icon.WorldRect().Min.y, icon.WorldRect().Max().x, icon.WorldRect().Max().y,
                                   plate.Min.x, plate.Min.y, plate.Max().x, plate.Max().y, frame.Min.x, frame.Min.y, frame.Max().x,
                                   frame.Max().y, fingertip.x, fingertip.y));
-    EXPECT_TRUE(Encloses(screen, frame));
+    const Platform::SRect drawn = RectOf("Screen/TutorialPointers/Highlight/Frame/Rectangle");
+    EXPECT_TRUE(Encloses(screen, drawn));
     EXPECT_TRUE(Encloses(frame, icon.WorldRect()));
-    EXPECT_TRUE(Encloses(frame, plate));
+    EXPECT_TRUE(Encloses(drawn, plate));
     EXPECT_TRUE(icon.WorldRect().Contains(fingertip));
     const auto& ring = Scene->Find("Root/Screen/TutorialPointers/Hand/Carrier/Press/Ring")->RequireComponent<Platform::CRectTransform>();
     const Platform::vec2 nearest = glm::clamp(fingertip, plate.Min, plate.Max());

@@ -144,7 +144,6 @@ void CWeaponUpgradeTutorialProcess::TargetOnUpgradeDialogButton()
     PointAt({.Rect = ETutorialRect::DialogMenuUpgradeWeaponButton,
              .HighlightRect = ETutorialRect::DialogMenuWeaponUpgradeNeededTable,
              .HighlightSize = {60, 60},
-             .HighlightOffset = {0, -30},
              .HandOffset = {140, -50}},
             DialogPointDelaySeconds)
         .Forget();
@@ -288,7 +287,6 @@ void CWeaponUpgradeTutorialProcess::TargetOnDialogMenuPlayButton()
     PointAt({.Rect = ETutorialRect::DialogMenuPlayMissionButton,
              .HighlightRect = ETutorialRect::DialogMenuWeaponReadyTable,
              .HighlightSize = {60, 60},
-             .HighlightOffset = {0, -30},
              .HandOffset = {140, -50}},
             0)
         .Forget();

@@ -6,6 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Morvik
@@ -76,8 +77,8 @@ void CUiTutorialHighlight::ApplyValues(std::shared_ptr<ITutorialHighlightPoint> 
     if (_targetRect && _highlightRect)
     {
         Platform::vec2 size = _targetRect->Size() + sizeOffset;
-        size = Platform::vec2(std::round(size.x * 1000.0f) / 1000.0f, std::round(size.y * 1000.0f) / 1000.0f);
-        _highlightRect->SetSizeDelta(size);
+        _frameSize = Platform::vec2(std::round(size.x * 1000.0f) / 1000.0f, std::round(size.y * 1000.0f) / 1000.0f);
+        _highlightRect->SetSizeDelta(_frameSize);
     }
     Place();
     SetEnabled(true);
@@ -97,6 +98,38 @@ void CUiTutorialHighlight::Place()
     const Platform::vec2 point = _targetRect->Point();
     _highlightRect->Transform().SetPosition({point.x, point.y, 0.0f});
     _highlightRect->SetAnchoredPosition(_highlightRect->AnchoredPosition() + _anchoredOffset);
+    KeepOnScreen();
+}
+
+void CUiTutorialHighlight::KeepOnScreen()
+{
+    // A control near the screen's edge would have its frame's line run off it: the frame gives up the part that
+    // would not show, on that side only, so it still goes round the control wherever it can. A circle keeps its round.
+    const Platform::CRectTransform* screen = _highlightRect->ParentRect();
+    if (!screen || !_rectangleImage || !_rectangleImage->Object().ActiveSelf())
+    {
+        return;
+    }
+    // The drawn rectangle stands out past the frame's own rect by the image's size delta.
+    const Platform::vec2 outset = Platform::CRectTransform::Of(_rectangleImage->Object()).SizeDelta() * 0.5f;
+    // The frame is anchored at the screen's middle and turns about its own.
+    const Platform::SRect bounds = screen->Rect();
+    const Platform::vec2 low = bounds.Min - bounds.Center() + outset;
+    const Platform::vec2 high = bounds.Max() - bounds.Center() - outset;
+    Platform::vec2 position = _highlightRect->AnchoredPosition();
+    Platform::vec2 size = _frameSize;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const float from = std::max(position[axis] - size[axis] * 0.5f, low[axis]);
+        const float to = std::min(position[axis] + size[axis] * 0.5f, high[axis]);
+        if (to > from)
+        {
+            position[axis] = (from + to) * 0.5f;
+            size[axis] = to - from;
+        }
+    }
+    _highlightRect->SetAnchoredPosition(position);
+    _highlightRect->SetSizeDelta(size);
 }
 
 void CUiTutorialHighlight::Hide()

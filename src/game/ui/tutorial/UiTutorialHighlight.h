@@ -50,6 +50,7 @@ private:
     void HideTutorialHighlight(const CHideTutorialHighlightSignal&) { Hide(); }
     void ApplyValues(std::shared_ptr<ITutorialHighlightPoint> target, Platform::vec2 sizeOffset, Platform::vec2 anchoredOffset);
     void Place();
+    void KeepOnScreen();
     Platform::CTween FadeTo(float alpha, float duration);
 
     Platform::CRef<Platform::CRectTransform> _highlightRect;
@@ -60,6 +61,8 @@ private:
 
     std::shared_ptr<ITutorialHighlightPoint> _targetRect;
     Platform::vec2 _anchoredOffset{0.0f};
+    /// The frame's size as asked for, before it gives up what would leave the screen.
+    Platform::vec2 _frameSize{0.0f};
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     Platform::CTween _fade;
 
