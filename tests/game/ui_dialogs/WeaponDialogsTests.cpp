@@ -1,5 +1,7 @@
 #include "game/player/weapons/Weapon.h"
 
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/weapons/EWeaponStatId.h"
@@ -57,6 +59,41 @@ protected:
         return scales;
     }
 
+    /// Every shown card's name and value draw at the smallest readable size or larger, counting the card's own scale,
+    /// and the column stands inside the card between the message and the buttons.
+    void ExpectReadableColumn()
+    {
+        Platform::CObject& panel = *Needed().Object().FindPath("Panel");
+        const auto rectOf = [](Platform::CObject& object) { return Platform::CRectTransform::Of(object).WorldRect(); };
+        const auto message = rectOf(*panel.FindPath("Head/Message"));
+        const auto buttons = rectOf(*panel.FindPath("Buttons"));
+        const auto card = rectOf(panel);
+        Platform::CObject& column = *panel.FindPath("Requirements");
+        std::size_t rows = 0;
+        for (std::size_t i = 0; i < column.ChildCount(); ++i)
+        {
+            Platform::CObject& row = column.Child(i);
+            if (!row.ActiveSelf())
+            {
+                continue;
+            }
+            ++rows;
+            const float scale = row.RequireComponent<CWeaponStatRequirementCard>().Scale();
+            for (const char* part : {"Body/Name", "Body/Value"})
+            {
+                auto& text = row.FindPath(part)->RequireComponent<CUiText>();
+                EXPECT_GE(text.UsedSize() * scale, MinimumTextSize) << row.Name() << " " << part << ": " << text.Text();
+                EXPECT_FALSE(text.IsClipped()) << text.Text();
+            }
+            const auto plate = rectOf(*row.FindPath("Body/Plate"));
+            EXPECT_LE(plate.Max().y, message.Min.y) << "under the message";
+            EXPECT_GE(plate.Min.y, buttons.Max().y) << "over the buttons";
+            EXPECT_GE(plate.Min.x, card.Min.x);
+            EXPECT_LE(plate.Max().x, card.Max().x);
+        }
+        EXPECT_EQ(rows, Needed().ShownCards().size());
+    }
+
     /// The go-to that a button sends goes on to the main menu's HUD, which these scenes lack; that it was sent is
     /// what these tests look at.
     void ForgetTheMissingHud() { Errors.Forget("no HUD for the game mode MainMenu"); }
@@ -76,8 +113,8 @@ TEST_F(CWeaponDialogsTest, AStatValueReadsAsItsCardShowsIt)
     };
     for (const auto& [stat, value, shown] : {SCase{EWeaponStatId::Damage, 119.5f, "120"}, SCase{EWeaponStatId::Magazine, 5.4f, "5"},
                                              SCase{EWeaponStatId::Velocity, 880.49f, "880"}, SCase{EWeaponStatId::Stability, 72.5f, "73%"},
-                                             SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.5s"},
-                                             SCase{EWeaponStatId::Reload, 4, "4s"}, SCase{EWeaponStatId::Reload, 3.25f, "3.25s"}})
+                                             SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.50s"},
+                                             SCase{EWeaponStatId::Reload, 4, "4.00s"}, SCase{EWeaponStatId::Reload, 3.25f, "3.25s"}})
     {
         EXPECT_EQ(CWeaponStatRequirementCard::FormatStatValue(stat, value), shown) << EnumName(stat);
     }
@@ -145,9 +182,8 @@ TEST_F(CWeaponDialogsTest, EachCardNamesItsStatAndSetsTheRiflesValueAgainstTheOn
     };
     for (const auto& [stat, current, required, text] : {SCase{EWeaponStatId::Damage, 119.5f, 240, "<color=#FF6B5A>120</color>/240"},
                                                         SCase{EWeaponStatId::Damage, 240, 240, "<color=#F2F5F8>240</color>/240"},
-                                                        // A rifle's reload reads as the armory writes it.
-                                                        SCase{EWeaponStatId::Reload, 4, 2.8f, "<color=#FF6B5A>4s</color>/2.8s"},
-                                                        SCase{EWeaponStatId::Reload, 1.25f, 1.5f, "<color=#F2F5F8>1.25s</color>/1.5s"}})
+                                                        SCase{EWeaponStatId::Reload, 4, 2.8f, "<color=#FF6B5A>4.00s</color>/2.80s"},
+                                                        SCase{EWeaponStatId::Reload, 1.25f, 1.5f, "<color=#F2F5F8>1.25s</color>/1.50s"}})
     {
         EXPECT_EQ(CWeaponStatRequirementCard::FormatComparison({stat, current, required}), text);
     }
@@ -169,6 +205,7 @@ TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATi
     // The mission cannot be played past its needs: no play button.
     EXPECT_FALSE(Needed().Object().FindPath("Panel/Buttons/Play")->ActiveInHierarchy());
     ExpectTextsFit(Needed().Object());
+    ExpectReadableColumn();
     Shot("dialog_weapon_mission_needed_same_tier");
     Dialog().KillThisMenu();
     Settle();
@@ -186,6 +223,7 @@ TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATi
         EXPECT_FLOAT_EQ(scale, 0.9f);
     }
     EXPECT_TRUE(Needed().Object().FindPath("Panel/Buttons/Play")->ActiveInHierarchy());
+    ExpectReadableColumn();
     Shot("dialog_weapon_mission_needed_crowded");
     Dialog().KillThisMenu();
     Settle();
@@ -201,6 +239,7 @@ TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATi
         EXPECT_EQ(scale, 1);
     }
     ExpectTextsFit(Needed().Object());
+    ExpectReadableColumn();
     Shot("dialog_weapon_mission_needed");
 }
 

@@ -196,7 +196,7 @@ TEST_F(CLuckyWheelRewardCardTest, EveryShippedWheelEntryFitsTheCardWithItsIconsA
                 EXPECT_FALSE(Shown("Currency"));
                 EXPECT_FALSE(Text("Weapon/Name").empty());
                 // The name is the only word on a rifle bonus's card: it must stay readable, not shrink to make room.
-                EXPECT_GE(Part("Weapon/Name").RequireComponent<CUiText>().UsedSize(), 30.0f) << Text("Weapon/Name");
+                EXPECT_GE(Part("Weapon/Name").RequireComponent<CUiText>().UsedSize(), MinimumTextSize) << Text("Weapon/Name");
                 for (std::size_t n = 0; n < std::size(layouts); ++n)
                 {
                     EXPECT_EQ(Shown(std::string("Weapon/") + layouts[n]), n + 1 == prize.size()) << layouts[n];

@@ -272,7 +272,7 @@ TEST(MapPanelValues, StatsReadAsTheirCardsShowThem)
     }
     EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Stability, 72.5f), "73%");
     EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Range, 149.6f), "150m");
-    EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Reload, 1.5f), "1.5s");
+    EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Reload, 1.5f), "1.50s");
     EXPECT_THROW(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::None, 1), std::invalid_argument);
 }
 

@@ -156,6 +156,8 @@ protected:
     CTouchInput& AddTouchSurface();
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit(CObject& root);
+    /// The smallest size, in canvas units, that a text may draw at and still read on a phone.
+    static constexpr float MinimumTextSize = 30;
 
     /// The preferences the offer analytics keep what they reported in, the test's own.
     TestSupport::CTempFolder Prefs{"game-ui-prefs"};

@@ -2,6 +2,7 @@
 
 #include "platform/core/lifetime/ServiceRef.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/widgets/Tweener.h"
 #include "game/messages/ui/DialogSignals.h"
@@ -72,7 +73,8 @@ private:
     Platform::CRef<CUiBuyButton> _playButton;
     Platform::COptionalRef<OrvaneEngine::CTweener> _upgradeButtonTweener;
     Platform::CRef<Platform::CHorizontalLayoutGroup> _buttonsLayoutGroup;
-    Platform::CRef<Platform::CHorizontalLayoutGroup> _layoutGroup;
+    /// The column of the cards.
+    Platform::CRef<Platform::CLinearLayoutGroup> _layoutGroup;
     Platform::CRef<CWeaponStatRequirementCard> _requirementCard;
     Platform::CRef<Platform::CObject> _requirementContainer;
     Platform::CRef<CWeaponStatRequirementCard> _requirementWeaponTierCard;

@@ -11,7 +11,6 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/widgets/ValueFormatter.h"
 
 #include <stdexcept>
 
@@ -100,7 +99,8 @@ std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatI
     case EWeaponStatId::Range:
         return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
     case EWeaponStatId::Reload:
-        return CValueFormatter::ReloadSeconds(value);
+        // Seconds with two decimals, as the armory writes what an upgrade saves: "1.50s".
+        return FormatNumber(value, "F2") + "s";
     default:
         throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
     }
