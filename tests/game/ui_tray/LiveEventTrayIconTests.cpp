@@ -76,6 +76,8 @@ protected:
     /// With the tutorials' pointers the map has them over it, as the base scene's screen does.
     explicit CLiveEventTrayIconTest(bool connect = true, bool withTutorialPointers = false)
     {
+        // The tray's rifle promotion shows the chapter's rifle, as it does in the game.
+        AddRiflePictures();
         LoadMainMenuScene(withTutorialPointers ? AddTutorialPointers() : "");
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
         Player.Bus.Subscribe<COpenContractsMenuSignal>([this](const COpenContractsMenuSignal& signal)

@@ -1,12 +1,15 @@
 #include "game/ui/tray/offers/WeaponPropagationTrayIcon.h"
 
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/lifecycle/contexts/ObjectContext.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/weapons/WeaponConfig.h"
+#include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/ui/UiSignals.h"
@@ -37,6 +40,7 @@ class CWeaponPropagationTrayIconTest : public CGameUiTest
 protected:
     CWeaponPropagationTrayIconTest()
     {
+        AddRiflePictures();
         LoadMainMenuScene();
         CompleteTutorialMission();
         LoadMode(std::make_shared<CMainMenuGameMode>());
@@ -51,6 +55,7 @@ protected:
                                                             { Shown.push_back(signal.Data().WeaponCfg); });
     }
     float ImageScale() const { return Icon->Object().FindChild("Rifle")->Transform().LocalScale().x; }
+    Platform::CUiImage& Picture() const { return Icon->Object().FindChild("Rifle")->RequireComponent<Platform::CUiImage>(); }
 
     Platform::CObject* Cell = nullptr;
     CWeaponPropagationTrayIcon* Icon = nullptr;
@@ -65,6 +70,8 @@ TEST_F(CWeaponPropagationTrayIconTest, ItShowsTheChaptersRifleForGoldPulsingAfte
     EXPECT_EQ(Icon->GetIconType(), CTrayIconKind::Of<CWeaponPropagationTrayIcon>());
     ASSERT_NE(Icon->Weapon(), nullptr);
     EXPECT_EQ(Icon->Weapon(), Resolve<CWeaponPropagationHelper>().GetCurrentWeaponForChapter());
+    EXPECT_TRUE(Picture().IsEnabled());
+    EXPECT_EQ(Picture().Sprite(), Ui.Sprites().Find("weapons/" + std::string(Platform::EnumName(Icon->Weapon()->Id()))));
     ASSERT_TRUE(Icon->IsPulsing());
     Seconds(4.5f);
     EXPECT_FLOAT_EQ(ImageScale(), 1.0f) << "the first punch waits five seconds";
@@ -80,6 +87,23 @@ TEST_F(CWeaponPropagationTrayIconTest, ItShowsTheChaptersRifleForGoldPulsingAfte
     Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
     EXPECT_FLOAT_EQ(ImageScale(), 1.0f);
     EXPECT_TRUE(Icon->IsPulsing());
+}
+
+TEST_F(CWeaponPropagationTrayIconTest, ARifleWithoutAPictureLeavesTheDiscBareRatherThanABlankBox)
+{
+    ASSERT_NE(Resolve<CWeaponPropagationHelper>().GetCurrentWeaponForChapter(), nullptr);
+    const auto rifle = Resolve<CWeaponPropagationHelper>().GetCurrentWeaponForChapter()->Id();
+    auto config = *Player.Resources.Weapons.Find(rifle);
+    Player.Resources.Weapons.Erase(rifle);
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+    Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
+    EXPECT_FALSE(Picture().IsEnabled()) << "an image with no sprite draws white";
+    EXPECT_TRUE(warnings.Contains("no picture of")) << "a rifle the game cannot show is said";
+    // With its picture back, the next showing has it.
+    Player.Resources.Weapons.Insert(rifle, std::move(config));
+    Icon->Set(CTrayIconCandidateData(CTrayIconKind::Of<CWeaponPropagationTrayIcon>()));
+    EXPECT_TRUE(Picture().IsEnabled());
+    EXPECT_NE(Picture().Sprite(), nullptr);
 }
 
 TEST_F(CWeaponPropagationTrayIconTest, ItsBadgeCountsThePriceVariantUntilTheFirstTapWhichShowsTheRifleInTheArmory)

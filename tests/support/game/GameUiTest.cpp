@@ -519,6 +519,12 @@ CTouchInput& CGameUiTest::AddTouchSurface()
     return touch;
 }
 
+void CGameUiTest::AddRiflePictures()
+{
+    FillWeaponResourceConfigs(Player.Resources);
+    Ui.Sprites().LoadBaked((TestSupport::BakedContentFolder() / "atlases" / "weapons.json").string());
+}
+
 void CGameUiTest::ExpectTextsFit(CObject& root)
 {
     for (auto* text : root.GetComponentsInChildren<CUiText>(false))

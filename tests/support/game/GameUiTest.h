@@ -127,6 +127,8 @@ protected:
     const CJson& Include(std::string_view name) { return _templates.Include(name); }
     /// A file below the content folder.
     static std::string ContentPath(const std::string& path);
+    /// Every rifle's resource config, and the pictures of the rifles that the build rendered, as the game has them.
+    void AddRiflePictures();
 
     template <class T>
     T& Find() const

@@ -2,10 +2,12 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/Sprite.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -117,14 +119,22 @@ void CWeaponPropagationTrayIcon::SetActive(bool value)
 void CWeaponPropagationTrayIcon::ShowWeapon()
 {
     _weaponCfg = _weaponPropagation->GetCurrentWeaponForChapter();
+    std::shared_ptr<const Platform::CSprite> picture;
     if (!_weaponCfg)
     {
         Platform::LogWarning("The rifle promotion's icon shows, but the chapter sells no rifle for gold");
-        _icon->SetSprite(nullptr);
-        return;
     }
-    const auto* config = _resourceConfigs->Weapons.Find(_weaponCfg->Id());
-    _icon->SetSprite(config ? LoadSpriteOrDefault(config->Icon) : nullptr);
+    else if (const auto* config = _resourceConfigs->Weapons.Find(_weaponCfg->Id()))
+    {
+        picture = LoadSpriteOrDefault(config->Icon);
+    }
+    else
+    {
+        Platform::LogWarning("The rifle promotion has no picture of {}: it has no resource config", Platform::EnumName(_weaponCfg->Id()));
+    }
+    // An image without a sprite draws a plain white box: without a picture the disc stands bare.
+    _icon->SetSprite(picture);
+    _icon->SetActive(picture != nullptr);
 }
 
 void CWeaponPropagationTrayIcon::KillPulse()
