@@ -105,19 +105,29 @@ void AddFrameCounter(Platform::CScene& scene)
     canvasObject.AddComponent<Platform::CCanvasScaler>();
     auto& counter = canvasObject.CreateChild("FpsCounter");
     auto& counterRect = Platform::CRectTransform::Of(counter);
-    // On the right edge, a little above the middle: clear of the pause button, the top bar, the tabs and the zoom
-    // buttons, on every screen.
-    counterRect.SetAnchorMin({1, 0.6f});
-    counterRect.SetAnchorMax({1, 0.6f});
-    counterRect.SetPivot({1, 0.5f});
+    // In the strip along the top right corner that every screen leaves free: above the top bar, the settings' close
+    // button and the mission's hit panel, so that it covers no switch, timer or button, where the middle of the right
+    // edge lay over the settings' own switch and the map's rifle offers.
+    counterRect.SetAnchorMin({1, 1});
+    counterRect.SetAnchorMax({1, 1});
+    counterRect.SetPivot({1, 1});
     counterRect.SetAnchoredPosition({-24, 0});
-    counterRect.SetSizeDelta({300, 60});
-    auto& text = counter.AddComponent<Platform::CUiText>();
-    text.SetFontSize(36);
-    text.SetAlignment(Platform::EAlignment::Right);
+    counterRect.SetSizeDelta({190, 38});
+    // A dark plate, so that it reads over a bright sky as well as over the menus.
+    auto& plate = counter.AddComponent<Platform::CUiImage>();
+    plate.SetColor(Platform::SColor(0.04f, 0.06f, 0.08f, 0.7f));
     // Only read, never touched: a press on it aims like a press anywhere else on the surface.
+    plate.SetRaycastTarget(false);
+    auto& words = counter.CreateChild("Text");
+    auto& wordsRect = Platform::CRectTransform::Of(words);
+    wordsRect.SetAnchorMin({0, 0});
+    wordsRect.SetAnchorMax({1, 1});
+    wordsRect.SetSizeDelta({-24, 0});
+    auto& text = words.AddComponent<Platform::CUiText>();
+    text.SetFontSize(30);
+    text.SetAlignment(Platform::EAlignment::Right);
     text.SetRaycastTarget(false);
-    counter.AddComponent<OrvaneEngine::CUiComponentText>();
+    words.AddComponent<OrvaneEngine::CUiComponentText>();
     counter.AddComponent<OrvaneEngine::CFpsCounter>();
 }
 

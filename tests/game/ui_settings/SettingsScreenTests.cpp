@@ -74,7 +74,7 @@ protected:
     std::string Label(const std::string& path) { return At(path).RequireComponent<Platform::CUiText>().Text(); }
 };
 
-TEST_F(CSettingsScreenTest, TheFrameCounterSwitchedOnReadsOverTheFullScreenMenuThatSwitchedIt)
+TEST_F(CSettingsScreenTest, TheFrameCounterSwitchedOnReadsOverTheFullScreenMenuThatSwitchedItAndCoversNoneOfIt)
 {
     // Only where the counter draws is in question here: the words are written in, and its meter (whose rate and
     // switching its own tests cover) is left still.
@@ -82,11 +82,12 @@ TEST_F(CSettingsScreenTest, TheFrameCounterSwitchedOnReadsOverTheFullScreenMenuT
     Platform::CObject& object = *Scene->Find("FrameCounterCanvas")->FindPath("FpsCounter");
     object.RequireComponent<OrvaneEngine::CFpsCounter>().SetEnabled(false);
     object.SetActive(true);
-    auto& counter = object.RequireComponent<Platform::CUiText>();
+    auto& counter = *object.GetComponentInChildren<Platform::CUiText>(false);
     counter.SetText("60/60 fps");
     Frames(2);
-    // The light pixels in the counter's box as the frame draws it, with and without its words: the menu has light
-    // parts of its own there (a switch's knob), so only the difference is the counter's.
+    EXPECT_FALSE(counter.IsClipped());
+    EXPECT_GE(counter.UsedSize(), MinimumTextSize);
+    // The light pixels in the counter's box as the frame draws it, with and without its words.
     auto& rect = object.RequireComponent<Platform::CRectTransform>();
     const auto lightPixels = [&]
     {
@@ -111,6 +112,32 @@ TEST_F(CSettingsScreenTest, TheFrameCounterSwitchedOnReadsOverTheFullScreenMenuT
     };
     const int withWords = lightPixels();
     Shot("settings_frame_counter");
+    // Nothing of the menu that a player reads or presses lies under it: no switch, button, word or picture on the
+    // screen's own backdrop and panel.
+    // Where a rectangle lies in the window, as its lowest and highest corners.
+    const auto inWindow = [](Platform::CObject& other)
+    {
+        auto& box = other.RequireComponent<Platform::CRectTransform>();
+        const Platform::vec2 a = box.Canvas()->CanvasToWindow(box.WorldRect().Min);
+        const Platform::vec2 b = box.Canvas()->CanvasToWindow(box.WorldRect().Max());
+        return std::pair(glm::min(a, b), glm::max(a, b));
+    };
+    const auto [counterLow, counterHigh] = inWindow(object);
+    const auto counterBox = [&](Platform::CObject& other)
+    {
+        const auto [low, high] = inWindow(other);
+        return glm::all(glm::lessThan(glm::max(low, counterLow), glm::min(high, counterHigh)));
+    };
+    auto& menu = Find<CSettingsMenu>().Object();
+    for (auto* graphic : menu.GetComponentsInChildren<Platform::CUiGraphic>(false))
+    {
+        const std::string& name = graphic->Object().Name();
+        if (name == "Backdrop" || name == "Shade" || name == "Panel" || !graphic->IsActiveAndEnabled())
+        {
+            continue;
+        }
+        EXPECT_FALSE(counterBox(graphic->Object())) << "the counter covers " << name;
+    }
     counter.SetText("");
     EXPECT_GT(withWords - lightPixels(), 20);
 }
