@@ -123,12 +123,14 @@ TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmoryListsIt)
     auto& map = *Hud().GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map);
     const auto& rifle = Player.Tables.Weapons.GetWeaponConfig(ServerData::EWeaponId::AWM);
 
-    // A daily reward: with the daily rewards off the armory hides it, so the map marks nothing and the go-to stays.
+    // A daily reward: with the daily rewards off the armory hides it, so the map marks nothing and the go-to stays,
+    // saying so.
     EXPECT_EQ(map.GetCountMarkers(), 0);
     Player.Bus.Send(CGoToArmoryToShowWeaponSignal(rifle));
     Seconds(1.5f);
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
     EXPECT_FALSE(Locked());
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
 
     Player.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
     EXPECT_EQ(map.GetCountMarkers(), 1);

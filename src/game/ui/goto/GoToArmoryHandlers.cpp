@@ -1,5 +1,6 @@
 #include "game/ui/goto/GoToArmoryHandlers.h"
 
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/weapons/WeaponConfig.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
@@ -56,6 +57,9 @@ CTask<> CGoToHandlerWeaponForHc::OnProcess()
     const ServerData::CWeaponConfig* config = Data()->WeaponCfg;
     if (!_listing->Lists(config->Id()))
     {
+        // A rifle the armory hides, such as an opponent's event rifle in the league: the press says so rather than
+        // lead nowhere.
+        EventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
         co_return;
     }
     co_await CloseAllMenus(0.25f);
