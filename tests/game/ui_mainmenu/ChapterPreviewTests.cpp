@@ -63,6 +63,10 @@ TEST_F(ChapterPreview, TheArrowsStepThroughEveryChapterLockedOnesTooAndAnnounceE
     Switcher().TryToMoveNextChapter();
     ASSERT_EQ(Shown, std::vector<EChapterId>{chapters[1]->Id()});
     EXPECT_EQ(Map().FindPath("ChapterSwitcher/Plate/Name")->RequireComponent<CUiText>().Text(), "Chapter 2");
+    // The line under the name reads whole at the smallest readable size.
+    auto& description = Map().FindPath("ChapterSwitcher/Plate/Description")->RequireComponent<CUiText>();
+    EXPECT_FALSE(description.IsClipped()) << description.Text();
+    EXPECT_GE(description.UsedSize(), MinimumTextSize);
     EXPECT_FLOAT_EQ(ArrowAlpha("ChapterLeft"), 1.0f);
     for (std::size_t k = 2; k < chapters.size() + 3; ++k)
     {
