@@ -17,7 +17,8 @@ public:
     static std::string WithSpaceSeparator(std::int64_t value);
     /// Two decimals at most, without trailing zeros: 1.5 is "1.5", 2 is "2", 0.333 is "0.33".
     static std::string UpToTwoDecimals(float value);
-    /// A rifle's reload time, as every screen writes it: "2.5s", "4s", "3.25s".
+    /// A rifle's reload time as the armory's stat card writes it: "2.5s", "4s", "3.25s". What a mission asks
+    /// for, on its cards, has two decimals always.
     static std::string ReloadSeconds(float seconds) { return UpToTwoDecimals(seconds) + "s"; }
 };
 
