@@ -651,8 +651,12 @@ void CUserLiveEvents::OnRemoteConfigFetched(const CRemoteConfigFetchedSignal&)
 {
     RefreshAbTestEnabledState();
     // A configuration activated after the first game mode loaded (its fetch outlasted the boot's wait) must not leave
-    // an offline player without the stand-in until the next load.
-    TryActivateOfflineUnlockedBlacklistEvent();
+    // an offline player without the stand-in until the next load. Before that load the player may not be set up to
+    // count its missions, and the load makes the stand-in anyway.
+    if (_hasLoadedGameMode)
+    {
+        TryActivateOfflineUnlockedBlacklistEvent();
+    }
 }
 
 void CUserLiveEvents::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
@@ -662,6 +666,7 @@ void CUserLiveEvents::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
 
 void CUserLiveEvents::OnGameModeLoaded(const CGameModeLoadedSignal&)
 {
+    _hasLoadedGameMode = true;
     TryActivateOfflineUnlockedBlacklistEvent();
 }
 

@@ -142,6 +142,8 @@ private:
     std::vector<std::string> _unreadInstanceIds;
     /// The active instance whose end was announced last; none while the active event still runs.
     std::optional<std::string> _endAnnouncedFor;
+    /// A game mode has loaded since the start, so the player can be asked for its missions.
+    bool _hasLoadedGameMode = false;
     int _tickCounter = 0;
 };
 
