@@ -306,6 +306,23 @@ TEST_F(CSubscriptionMenusTest, TheStoreCardsOwnOfferWhichNoSubscriptionPricesOpe
     EXPECT_EQ(menu.State(), EMenuState::Closed);
 }
 
+TEST_F(CSubscriptionMenusTest, ASubscribersOfferWithNoBuysLeftOpensWithNothingToBuy)
+{
+    // Sold once, and bought.
+    auto offer =
+        std::make_shared<CDynamicOffer>("Premium", ServerData::CSubscriptionValueEntity::CreateNew(ServerData::ESubscription::Premium),
+                                        nullptr, IOffer::CRewards{ServerData::CConsumableValueEntity::HardCurrency(100)}, "Premium", "",
+                                        std::nullopt, 0, 1, 1, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Popup,
+                                        std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SubscriptionOffer}, std::nullopt);
+    User->Offers().AddOffer(offer);
+    offer->OnBuy();
+    auto& menu = OpenOfferMenu(offer);
+    ASSERT_EQ(menu.State(), EMenuState::Opened);
+    EXPECT_FALSE(menu.Object().FindPath("Table/Buy")->ActiveInHierarchy());
+    Press(menu.Object(), "Table/Cancel");
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+}
+
 TEST_F(CSubscriptionMenusTest, ABoughtSubscriptionClosesTheMenuWithTheActiveNote)
 {
     std::vector<std::string> tooltips;

@@ -122,8 +122,9 @@ std::shared_ptr<ServerData::IValueEntity> CSubscriptionOfferMenu::SetupBonus()
 
 void CSubscriptionOfferMenu::SetupBuyButton(std::shared_ptr<ServerData::IValueEntity> bonus)
 {
-    // An offer that no subscription prices (the store card's own) is sold by nothing.
-    const bool sellable = HasSubscriptionPrice();
+    // An offer that no subscription prices (the store card's own) is sold by nothing, and a subscriber's, with no buys
+    // left, is not sold again.
+    const bool sellable = HasSubscriptionPrice() && _offer->RemainingBuyCount() != 0;
     _buyButton->Object().SetActive(sellable);
     if (!sellable)
     {
