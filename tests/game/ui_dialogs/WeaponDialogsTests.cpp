@@ -59,7 +59,7 @@ protected:
         return scales;
     }
 
-    /// Every shown card's name and value draw at the smallest readable size or larger, counting the card's own scale,
+    /// Every shown card's name and value draw at the smallest readable size or larger, the card's own scale counted,
     /// and the column stands inside the card between the message and the buttons.
     void ExpectReadableColumn()
     {
@@ -78,11 +78,10 @@ protected:
                 continue;
             }
             ++rows;
-            const float scale = row.RequireComponent<CWeaponStatRequirementCard>().Scale();
             for (const char* part : {"Body/Name", "Body/Value"})
             {
                 auto& text = row.FindPath(part)->RequireComponent<CUiText>();
-                EXPECT_GE(text.UsedSize() * scale, MinimumTextSize) << row.Name() << " " << part << ": " << text.Text();
+                EXPECT_GE(DrawnTextSize(text), MinimumTextSize) << row.Name() << " " << part << ": " << text.Text();
                 EXPECT_FALSE(text.IsClipped()) << text.Text();
             }
             const auto plate = rectOf(*row.FindPath("Body/Plate"));

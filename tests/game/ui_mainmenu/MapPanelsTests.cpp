@@ -78,12 +78,9 @@ protected:
         Player.Bus.Send(COnMissionTypeChangedSignal(type, campaign));
         Seconds(0.5f);
     }
-    /// The size a card's value is drawn at on the canvas: its font's size times every scale above it.
     static float DrawnValueSize(const CWeaponStatRequirementCard& card)
     {
-        CObject& value = *card.Object().FindPath("Body/Value");
-        auto& rect = value.RequireComponent<CRectTransform>();
-        return value.RequireComponent<CUiText>().UsedSize() * rect.WorldRect().Size.y / rect.Rect().Size.y;
+        return DrawnTextSize(card.Object().FindPath("Body/Value")->RequireComponent<CUiText>());
     }
     static SRect Body(const CWeaponStatRequirementCard& card) { return CRectTransform::Of(*card.Object().FindPath("Body")).WorldRect(); }
 };
@@ -137,7 +134,7 @@ TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
         EXPECT_FALSE(card->Value().empty());
         const SRect rect = Body(*card);
         EXPECT_TRUE(header.Contains(rect.Min) && header.Contains(rect.Max()));
-        EXPECT_GE(DrawnValueSize(*card), 30.0f) << card->Value();
+        EXPECT_GE(DrawnValueSize(*card), MinimumTextSize) << card->Value();
     }
     // The rifle is of the chapter's tier, so no tier card.
     EXPECT_FALSE(Requirements().IsTierCardShown());
@@ -175,7 +172,7 @@ TEST_F(MapPanels, ABossThatAsksForEveryStatAndTheTierKeepsItsCardsReadableInRows
             EXPECT_LE(body.Max().x, panel.Max().x + 0.01f) << card->Value();
             EXPECT_GE(body.Min.y, panel.Min.y - 0.01f) << card->Value();
             EXPECT_LE(body.Max().y, panel.Max().y + 0.01f) << card->Value();
-            EXPECT_GE(DrawnValueSize(*card), 30.0f) << card->Value() << " of " << cards.size();
+            EXPECT_GE(DrawnValueSize(*card), MinimumTextSize) << card->Value() << " of " << cards.size();
             for (const SRect& other : bodies)
             {
                 EXPECT_FALSE(body.Overlaps(other)) << card->Value();

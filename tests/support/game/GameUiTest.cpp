@@ -525,6 +525,12 @@ void CGameUiTest::AddRiflePictures()
     Ui.Sprites().LoadBaked((TestSupport::BakedContentFolder() / "atlases" / "weapons.json").string());
 }
 
+float CGameUiTest::DrawnTextSize(CUiText& text)
+{
+    auto& rect = text.Object().RequireComponent<CRectTransform>();
+    return text.UsedSize() * rect.WorldRect().Size.y / rect.Rect().Size.y;
+}
+
 void CGameUiTest::ExpectTextsFit(CObject& root)
 {
     for (auto* text : root.GetComponentsInChildren<CUiText>(false))

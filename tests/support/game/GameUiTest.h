@@ -64,6 +64,11 @@ namespace Morvik
 class CTouchInput;
 }
 
+namespace Platform
+{
+class CUiText;
+}
+
 namespace GameUiTests
 {
 
@@ -160,6 +165,8 @@ protected:
     void ExpectTextsFit(CObject& root);
     /// The smallest size, in canvas units, that a text may draw at and still read on a phone.
     static constexpr float MinimumTextSize = 30;
+    /// The size a text is drawn at on the canvas: its font's size times every scale above it.
+    static float DrawnTextSize(CUiText& text);
 
     /// The preferences the offer analytics keep what they reported in, the test's own.
     TestSupport::CTempFolder Prefs{"game-ui-prefs"};
