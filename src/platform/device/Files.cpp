@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -42,18 +43,8 @@ std::optional<TBytes> ReadWhole(const std::filesystem::path& file)
     return bytes;
 }
 
-} // namespace
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file)
-{
-    return ReadWhole<std::string>(file);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file)
-{
-    return ReadWhole<std::vector<std::uint8_t>>(file);
-}
-
+/// Replaces a file whole with what `write` puts under the temporary name it is given (beside the file, unique to
+/// the call): renamed over the file once `write` returns, removed when it throws.
 void ReplaceFile(const std::filesystem::path& file, const std::function<void(const std::filesystem::path& temporary)>& write)
 {
     if (file.has_parent_path())
@@ -82,6 +73,18 @@ void ReplaceFile(const std::filesystem::path& file, const std::function<void(con
         std::filesystem::remove(temporary, ignored);
         throw;
     }
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    return ReadWhole<std::string>(file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file)
+{
+    return ReadWhole<std::vector<std::uint8_t>>(file);
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view content)

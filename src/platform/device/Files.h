@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,9 +26,6 @@ void WriteFile(const std::filesystem::path& file, std::string_view content);
 void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> content);
 /// Copies a file whole, as WriteFile writes one, making the target's folder first.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Replaces a file whole with what `write` puts under the temporary name it is given (beside the file, unique to
-/// the call): renamed over the file once `write` returns, removed when it throws. For writers that take a path.
-void ReplaceFile(const std::filesystem::path& file, const std::function<void(const std::filesystem::path& temporary)>& write);
 /// Writes a file only when it would change, so that whatever watches its time sees nothing new.
 void WriteFileIfChanged(const std::filesystem::path& file, std::string_view content);
 

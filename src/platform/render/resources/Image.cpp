@@ -69,30 +69,16 @@ void CImage::SavePng(const std::filesystem::path& file) const
     {
         throw CRenderError("cannot save an empty image to " + file.string());
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<u8vec4*>(_pixels.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface)
-    {
-        throw CRenderError("cannot save " + file.string() + ": " + SDL_GetError());
-    }
-    // Whole or not at all: a baked page is read by tests and tools while a bake writes it again.
+    // Whole or not at all (WriteFile): a baked page is read by tests and tools while a bake writes it again.
+    const auto bytes = EncodePng();
     try
     {
-        ReplaceFile(file,
-                    [&](const std::filesystem::path& temporary)
-                    {
-                        if (IMG_SavePNG(surface, temporary.c_str()) != 0)
-                        {
-                            throw CRenderError("cannot save " + file.string() + ": " + IMG_GetError());
-                        }
-                    });
+        WriteFile(file, bytes);
     }
-    catch (...)
+    catch (const std::filesystem::filesystem_error& error)
     {
-        SDL_FreeSurface(surface);
-        throw;
+        throw CRenderError("cannot save " + file.string() + ": " + error.code().message());
     }
-    SDL_FreeSurface(surface);
 }
 
 namespace
