@@ -1,3 +1,4 @@
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
                                ->check(CLI::Range(0, 65535));
     app.add_option("--address", address, "Address to listen on");
     app.add_option("--remote-config", remoteConfig, "The remote configuration file to serve");
+    bool steppedClock = false;
+    app.add_flag("--stepped-clock", steppedClock,
+                 "The clock stands still and moves only where a client sets it (POST /clock, Unix milliseconds), as a "
+                 "scripted run of the game steps its own");
     CLI11_PARSE(app, argc, argv);
     if (httpPortOption->count() == 0 && port != 0)
     {
@@ -54,6 +59,11 @@ int main(int argc, char** argv)
     options.Port = port;
     options.HttpPort = httpPort;
     options.RemoteConfigFile = remoteConfig;
+    options.ClockSetByClients = steppedClock;
+    if (steppedClock)
+    {
+        Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
+    }
     try
     {
         const bool saveExists = std::filesystem::exists(options.DataDir / "server.db");

@@ -12,8 +12,10 @@
 #include "data/net/TcpReader.h"
 #include "data/net/TcpWriter.h"
 #include "data/net/hits/ExceptionHits.h"
+#include "server/ClockControl.h"
 #include "server/HitHandler.h"
 
+#include <charconv>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -153,6 +155,23 @@ void CLocalServer::Start()
                     });
     impl.Http.Route(Platform::EHttpMethod::Get, "/remote-config", [this](const Platform::SHttpServerRequest&)
                     { return Platform::SHttpServerResponse{200, _impl->RemoteConfigText(), "application/yaml", {}}; });
+    if (impl.Options.ClockSetByClients)
+    {
+        impl.Http.Route(Platform::EHttpMethod::Post, std::string(ClockPath),
+                        [](const Platform::SHttpServerRequest& request)
+                        {
+                            std::int64_t unixMs = 0;
+                            const auto* end = request.Body.data() + request.Body.size();
+                            const auto [at, error] = std::from_chars(request.Body.data(), end, unixMs);
+                            if (error != std::errc() || at != end || unixMs <= 0)
+                            {
+                                return Platform::SHttpServerResponse{
+                                    400, "the body is the Unix milliseconds to stand at\n", "text/plain", {}};
+                            }
+                            Platform::CDeviceClock::UseSteppedTime(unixMs);
+                            return Platform::SHttpServerResponse{200, "1", "text/plain", {}};
+                        });
+    }
     impl.Http.Start(impl.Options.HttpPort);
     impl.Running = true;
     Platform::LogInfo("server: listening on {}:{} (http {})", address.Text(), impl.Listener.Port(), impl.Http.Port());

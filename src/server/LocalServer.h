@@ -26,11 +26,16 @@ struct SLocalServerOptions
     int HttpPort = 0;
     /// The remote configuration that the HTTP side serves; made as an empty map when missing.
     std::filesystem::path RemoteConfigFile;
+    /// Whether a client may set the server's clock (POST /clock), which is this process's device clock: only for a
+    /// server in a process of its own whose clock stands still, so that a scripted run of the game moves it as it moves
+    /// the game's.
+    bool ClockSetByClients = false;
 };
 
 /// The stand-in game server: answers framed, enciphered hit packets over TCP, one answer per request hit and in
 /// order, and on HTTP the reachability probe (GET /status -> "1"), the endpoint record (GET /endpoint) and the
-/// remote configuration (GET /remote-config). A broken or hostile request ends its own connection only.
+/// remote configuration (GET /remote-config), and, where the options allow it, the clock (POST /clock with the Unix
+/// milliseconds to stand at). A broken or hostile request ends its own connection only.
 class CLocalServer final
 {
 public:

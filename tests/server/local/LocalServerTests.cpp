@@ -16,6 +16,7 @@
 #include "data/records/purchases/PurchaseDto.h"
 #include "data/store/StoreReceipt.h"
 #include "data/values/store/InAppPrices.h"
+#include "server/ClockControl.h"
 #include "server/shop/ShopCatalogue.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -471,4 +472,37 @@ TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
         EXPECT_EQ(Platform::CDataFolder::DescribeError(error),
                   "cannot use the data folder: the disk of /dev/full is full; free some space or choose another folder with --data-dir");
     }
+}
+
+// A scripted run of the game sets the clock of a server that lets clients set it; a server that keeps its own clock
+// says so, and a server gone away gives no answer.
+TEST(LocalServerClock, AClientSetsTheClockOnlyOfAServerThatLetsIt)
+{
+    constexpr std::int64_t Instant = 1'780'000'000'000;
+    for (const bool lets : {true, false})
+    {
+        SCOPED_TRACE(lets ? "a server that lets clients set its clock" : "a server on its own clock");
+        const TestSupport::CTempFolder dir("server-clock");
+        LocalServer::SLocalServerOptions options;
+        options.DataDir = dir;
+        options.RemoteConfigFile = dir / "remote_config.yaml";
+        options.ClockSetByClients = lets;
+        LocalServer::CLocalServer server(options);
+        server.Start();
+        Platform::CDeviceClock::UseRealTime();
+        const auto loopback = Platform::CIpAddress::Loopback();
+        EXPECT_EQ(LocalServer::SetServerClock(loopback, server.HttpPort(), Instant, std::chrono::seconds(2)), lets ? 200 : 404);
+        EXPECT_EQ(Platform::CDeviceClock::IsStepped(), lets);
+        if (lets)
+        {
+            EXPECT_EQ(Platform::CDeviceClock::UnixMs(), Instant);
+            // A time that is no instant is refused, and the clock stays where it was.
+            EXPECT_EQ(LocalServer::SetServerClock(loopback, server.HttpPort(), 0, std::chrono::seconds(2)), 400);
+            EXPECT_EQ(Platform::CDeviceClock::UnixMs(), Instant);
+        }
+        const int port = server.HttpPort();
+        server.Stop();
+        EXPECT_EQ(LocalServer::SetServerClock(loopback, port, Instant, std::chrono::seconds(2)), 0);
+    }
+    Platform::CDeviceClock::UseRealTime();
 }
