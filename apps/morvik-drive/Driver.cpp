@@ -116,7 +116,9 @@ std::int64_t CDriver::TakeClockStart() const
     {
         return stopped;
     }
-    if (std::filesystem::exists(std::filesystem::path(_options.DataDir) / "server"))
+    // The driver's own server keeps its store in the folder; a separate one leaves only the save there.
+    const std::filesystem::path folder = _options.DataDir;
+    if (std::filesystem::exists(folder / "server") || (!_options.Server.empty() && std::filesystem::exists(folder / "save.json")))
     {
         return std::max(FreshClockStartUnixMs, Platform::CDeviceClock::UnixMs());
     }
@@ -168,23 +170,34 @@ CDriver::~CDriver()
 
 void CDriver::StartGame()
 {
-    // Composed as the game composes itself, with its own server in this process.
+    // Composed as the game composes itself: with its own server in this process, or against a separate one.
     const std::filesystem::path folder = _options.DataDir;
     const auto content = Platform::CRenderAssets::DefaultContentFolder();
-    LocalServer::SLocalServerOptions server;
-    server.DataDir = folder / "server";
-    std::filesystem::create_directories(server.DataDir);
-    server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
-    server.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
-    server.RemoteConfigFile = RemoteConfigFile(folder, content);
-    _serverOptions = server;
-    _server = std::make_unique<LocalServer::CLocalServer>(server);
-    _server->Start();
-    // A restarted server listens where the game already knows to find it.
-    _serverOptions.Port = _server->Port();
-    _serverOptions.HttpPort = _server->HttpPort();
-    Morvik::SProjectSettings project{folder, content, "127.0.0.1:" + std::to_string(_server->Port()),
-                                     "http://127.0.0.1:" + std::to_string(_server->HttpPort())};
+    Morvik::SProjectSettings project{folder, content};
+    if (!_options.Server.empty())
+    {
+        _separateServer.emplace(_options.Server);
+        _separateServer->AttachClock();
+        project.Server = _options.Server;
+        project.HttpBaseUrl = _separateServer->HttpBaseUrl();
+    }
+    else
+    {
+        LocalServer::SLocalServerOptions server;
+        server.DataDir = folder / "server";
+        std::filesystem::create_directories(server.DataDir);
+        server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
+        server.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
+        server.RemoteConfigFile = RemoteConfigFile(folder, content);
+        _serverOptions = server;
+        _server = std::make_unique<LocalServer::CLocalServer>(server);
+        _server->Start();
+        // A restarted server listens where the game already knows to find it.
+        _serverOptions.Port = _server->Port();
+        _serverOptions.HttpPort = _server->HttpPort();
+        project.Server = "127.0.0.1:" + std::to_string(_server->Port());
+        project.HttpBaseUrl = "http://127.0.0.1:" + std::to_string(_server->HttpPort());
+    }
     // The driver also plays the variants that show what no campaign script uses.
     project.ProvingGrounds = true;
     _game = std::make_unique<Morvik::CGameComposition>(*_app, project);
@@ -196,6 +209,15 @@ void CDriver::RestartServer()
     _server.reset();
     _server = std::make_unique<LocalServer::CLocalServer>(_serverOptions);
     _server->Start();
+}
+
+std::optional<std::string> CDriver::ServerFaultRefusal() const
+{
+    if (!_separateServer)
+    {
+        return std::nullopt;
+    }
+    return "the server at " + _separateServer->Address() + " runs in a process of its own, which the driver neither stops nor starts";
 }
 
 void CDriver::AwaitWorkers()
@@ -221,6 +243,11 @@ void CDriver::RunFrames(int count)
         }
         auto start = Clock::now();
         Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
+        if (_separateServer)
+        {
+            // Before the frame, so that what the frame sends meets the server at the time the game has.
+            _separateServer->FollowClock();
+        }
         _app->Step(FrameSeconds);
         _probe->Listen();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

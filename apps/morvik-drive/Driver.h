@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "server/LocalServer.h"
 #include "GameProbe.h"
+#include "SeparateServer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -42,6 +43,8 @@ struct SDriverOptions
     int Width = 540;
     int Height = 960;
     std::vector<std::pair<std::string, std::string>> Config;
+    /// HOST:PORT of a separate morvik-server to play against; empty runs the server in this process.
+    std::string Server;
 };
 
 /// Plays the game from a script: one command a line in, one JSON line out. Time moves in frames of 1/60 s,
@@ -73,6 +76,8 @@ private:
     void StartGame();
     /// A new server on the stopped one's ports and store.
     void RestartServer();
+    /// Why the faults of `server stop|start` cannot act: a separate server's life is not the driver's.
+    std::optional<std::string> ServerFaultRefusal() const;
     std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const;
     /// The file where a run leaves its device clock for the next run on the same folder.
     std::filesystem::path ClockFile() const;
@@ -221,8 +226,10 @@ private:
     std::unique_ptr<Platform::CApplication> _app;
     /// The platform's showcase, once the "showcase" command has laid it over the game; it goes before the game.
     std::unique_ptr<MorvikShowcase::CShowcase> _showcase;
+    /// The server in this process, or, with `--server`, the separate one the game talks to instead.
     std::unique_ptr<LocalServer::CLocalServer> _server;
     LocalServer::SLocalServerOptions _serverOptions;
+    std::optional<CSeparateServer> _separateServer;
     std::unique_ptr<Morvik::CGameComposition> _game;
     std::unique_ptr<CGameProbe> _probe;
     std::map<std::string, CCommand> _commands;

@@ -317,6 +317,10 @@ void CDriver::AddCommands()
         {
             return Fail("server stop|start");
         }
+        if (auto refusal = ServerFaultRefusal())
+        {
+            return Fail("server " + args[0] + ": " + *refusal);
+        }
         if (args[0] == "stop")
         {
             _server->Stop();
@@ -376,10 +380,19 @@ void CDriver::AddCommands()
         return ok();
     };
     _commands["monkey"] = [this](const std::vector<std::string>& args) { return Monkey(args.empty() ? 10.0 : std::stod(args[0])); };
-    _commands["clock"] = [ok](const std::vector<std::string>& args)
+    _commands["clock"] = [this, ok](const std::vector<std::string>& args)
     {
         double seconds = args.empty() ? 0 : std::stod(args[0]);
+        // Both clocks move or neither does: the device clock moved alone would put the game ahead of its server.
+        if (auto refusal = _separateServer ? _separateServer->ClockRefusal() : std::nullopt)
+        {
+            return Fail("clock: " + *refusal);
+        }
         Platform::CDeviceClock::Advance(std::chrono::microseconds(std::llround(seconds * 1e6)));
+        if (_separateServer)
+        {
+            _separateServer->FollowClock(true);
+        }
         return ok();
     };
 }

@@ -1,6 +1,7 @@
 #include "platform/app/Window.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+#include "data/net/ClientEndPoints.h"
 #include "CommandInput.h"
 #include "Driver.h"
 
@@ -19,7 +20,35 @@ int main(int argc, char** argv)
     cli.add_option("--seed", options.Seed, "Seed of every random source");
     cli.add_option("--size", size, "Screenshot size, WxH");
     cli.add_option("--config", config, "Override a remote-configuration value, KEY=VALUE");
+    cli.add_option("--server", options.Server, "Play against a separate morvik-server at HOST:PORT (its HTTP side at PORT+1)");
+    std::string launchUrl;
+    cli.add_option("--launch-url", launchUrl, "Start the game from a link, as a phone opens an app from one");
     CLI11_PARSE(cli, argc, argv);
+    if (!launchUrl.empty())
+    {
+        // PENDING: the game has no handling of the links that open it yet; once it has, the link goes to it here.
+        std::cerr << "morvik-drive: --launch-url: links are not handled yet\n";
+        return 2;
+    }
+    if (!options.Server.empty())
+    {
+        try
+        {
+            ServerData::SServerAddress::Parse(options.Server);
+        }
+        catch (const std::invalid_argument& error)
+        {
+            std::cerr << "morvik-drive: --server: " << error.what() << "\n";
+            return 2;
+        }
+        if (!config.empty())
+        {
+            // The overrides go into what the driver's own server serves; a separate one serves its own file.
+            std::cerr << "morvik-drive: --config changes the configuration of the driver's own server; with --server, give "
+                         "morvik-server a --remote-config file instead\n";
+            return 2;
+        }
+    }
     if (std::sscanf(size.c_str(), "%dx%d", &options.Width, &options.Height) != 2 || options.Width <= 0 || options.Height <= 0)
     {
         std::cerr << "morvik-drive: --size takes WxH, such as 540x960\n";
