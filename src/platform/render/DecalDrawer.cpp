@@ -132,7 +132,10 @@ CShaderProgram* CDecalDrawer::Draw(const CCamera& camera, CRenderAssets& assets,
             ++end;
         }
         glBindTexture(GL_TEXTURE_2D, visible[first].Texture->Handle());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
+        if (CGpu::Rasterises())
+        {
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
+        }
         CGpu::CountDraw(static_cast<int>((end - first) * 2));
         first = end;
     }

@@ -136,7 +136,10 @@ void COverlayDrawer::Flush()
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(SOverlayVertex)), _vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)), _indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    if (CGpu::Rasterises())
+    {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
     CGpu::CountDraw(static_cast<int>(_indices.size() / 3));
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);

@@ -62,6 +62,19 @@ void DropEnded(COwnedList<T>& list)
 namespace
 {
 
+/// Lets draw calls and clears through, or leaves them out, until it ends; then as they were.
+class CRasterHold final
+{
+public:
+    explicit CRasterHold(bool rasterise) : _before(CGpu::SetRasterising(rasterise)) {}
+    ~CRasterHold() { CGpu::SetRasterising(_before); }
+    CRasterHold(const CRasterHold&) = delete;
+    CRasterHold& operator=(const CRasterHold&) = delete;
+
+private:
+    bool _before;
+};
+
 CRenderer*& CurrentRenderer()
 {
     static CRenderer* renderer = nullptr;
@@ -106,7 +119,8 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
     CurrentRenderer() = this;
     // Draws between frames (a camera rendered on request) count towards the next frame, but none from before this renderer.
     CGpu::FrameCounters() = {};
-    loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { DrawFrame(); });
+    // Whatever the frame renders on request inside it (a pass's own view) follows the frame.
+    loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { Draw(_rasterising); });
     // A frame left undrawn still renders on request (the kill camera's warm-up, the armory's viewer). Those draws were
     // that frame's work: carried on, they swelled the next drawn frame's count by every undrawn frame's renders.
     loop.AddPhaseWork(EFramePhase::EndOfFrame, *this,
@@ -238,6 +252,12 @@ void CRenderer::FinishFrame()
 
 void CRenderer::DrawFrame()
 {
+    Draw(true);
+}
+
+void CRenderer::Draw(bool rasterise)
+{
+    const CRasterHold hold(rasterise);
     SState& state = *_state;
     const SGraphicsSettings& settings = _quality.Settings();
     PrepareContent(state.Assets);
@@ -299,7 +319,10 @@ void CRenderer::DrawFrame()
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (CGpu::Rasterises())
+        {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
     }
     // Passes that draw views of their own for these cameras (a reflection) leave their targets bound.
     BeginContextRendering(cameras);

@@ -53,7 +53,15 @@ public:
     static CRenderer* TryCurrent();
 
     /// Draws one frame into the window's back buffer; the Draw phase calls it, the driver may too before a shot.
+    /// Called by hand it rasterises, whatever SetRasterising says.
     void DrawFrame();
+    /// Whether the Draw phase's frames are rasterised (on by default). Off, a frame still runs every step of its
+    /// drawing on this side (content made ready, the cameras' lists, the passes, the UI's batches and uploads, the
+    /// counters) and the driver gets no draw call or clear: for the frames of a test or a script that nobody looks
+    /// at, as the software rasteriser's shading is most of a drawn frame's time. The picture then stays the one last
+    /// rasterised, so whatever reads it draws its own frame first (a screenshot does).
+    void SetRasterising(bool rasterising) { _rasterising = rasterising; }
+    bool IsRasterising() const { return _rasterising; }
     /// Waits until the drawn frame is done. An offscreen window's present does not, and without a wait the
     /// driver's queued frames pile up in memory.
     void FinishFrame();
@@ -103,6 +111,8 @@ public:
 private:
     struct SState;
 
+    void Draw(bool rasterise);
+
     CWindow& _window;
     CGraphicsQuality& _quality;
     std::unique_ptr<SState> _state;
@@ -110,6 +120,7 @@ private:
     SOutline _outline;
     std::vector<const void*> _worldHolders;
     CRenderer* _previous = nullptr;
+    bool _rasterising = true;
 };
 
 } // namespace Platform

@@ -191,8 +191,11 @@ vec3 RimLight(const SMaterialInstance& instance)
 void DrawIndices(CMesh& mesh, std::uint32_t first, std::uint32_t count)
 {
     mesh.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    if (CGpu::Rasterises())
+    {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    }
     CGpu::CountDraw(static_cast<int>(count / 3));
 }
 
@@ -201,8 +204,11 @@ void DrawIndicesFrom(unsigned int buffer, CMesh& mesh, std::uint32_t first, std:
 {
     mesh.Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    if (CGpu::Rasterises())
+    {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.IndexBuffer());
     CGpu::CountDraw(static_cast<int>(count / 3));
 }
@@ -369,7 +375,7 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
         glClearColor(0, 0, 0, 1);
         clear |= GL_COLOR_BUFFER_BIT;
     }
-    if (clear)
+    if (clear && CGpu::Rasterises())
     {
         glClear(clear);
     }

@@ -184,6 +184,48 @@ TEST_F(CRenderTest, AFrameLeftUndrawnLeavesItsRendersOutOfTheNextDrawnFramesCoun
     EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, frameCalls + 1) << "a render just before a drawn frame is that frame's";
 }
 
+/// Holds an overlay for a test.
+class COverlayOwner final : public CLifetimeOwner
+{
+};
+
+TEST_F(CRenderTest, AFrameNotRasterisedDoesAllADrawnFrameDoesButChangeThePicture)
+{
+    CCamera& camera = AddCamera(vec3(0, 0, -5));
+    camera.SetClear(ECameraClear::Color);
+    camera.SetClearColor(vec4(0, 0, 1, 1));
+    AddSun();
+    AddMesh(MakeBox(vec3(1)), vec3(0));
+    int overlays = 0;
+    COverlayOwner owner;
+    Renderer().AddOverlay(owner, 0, [&overlays](COverlayDrawer&) { ++overlays; });
+    Loop.RunFrame(1.0f / 60);
+    const SRenderStats drawn = Renderer().LastFrameStats();
+    const CImage shown = Renderer().ReadScreen();
+    const glm::ivec2 middle(Width / 2, Height / 2);
+    ASSERT_GT(Brightness(At(shown, middle)), 300) << "the box in the middle";
+
+    Renderer().SetRasterising(false);
+    camera.SetClearColor(vec4(0, 1, 0, 1));
+    Loop.RunFrame(1.0f / 60);
+    EXPECT_EQ(overlays, 2) << "the overlays ran";
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, drawn.DrawCalls);
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, drawn.Triangles);
+    EXPECT_TRUE(std::ranges::equal(Renderer().ReadScreen().Pixels(), shown.Pixels())) << "nothing reached the picture, not even the clear";
+
+    // A render on request between frames is drawn, and so is a frame drawn by hand, as before a screenshot.
+    CRenderTarget view(32, 32);
+    Renderer().RenderCamera(camera, view);
+    EXPECT_EQ(view.ReadPixels().At(1, 1), u8vec4(0, 255, 0, 255));
+    const CImage redrawn = Draw();
+    EXPECT_GT(At(redrawn, {2, 2}).g, 150) << "the new clear colour, graded";
+    EXPECT_EQ(At(redrawn, {2, 2}).b, 0);
+    EXPECT_GT(Brightness(At(redrawn, middle)), 300);
+    EXPECT_FALSE(Renderer().IsRasterising()) << "drawing by hand leaves the frames' setting as it was";
+    Loop.RunFrame(1.0f / 60);
+    EXPECT_TRUE(std::ranges::equal(Renderer().ReadScreen().Pixels(), redrawn.Pixels()));
+}
+
 TEST_F(CRenderTest, TheRifleCameraDrawsOverTheWorld)
 {
     constexpr int RifleLayer = 9;

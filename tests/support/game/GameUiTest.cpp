@@ -330,6 +330,9 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
     _installers.Project([this](CContainer& container) { BindProject(container); });
     _installers.Scene(&CGameUiTest::BindScene);
     TestSupport::CreateProject(Scenes);
+    // No test reads the picture of a frame it steps: a shot or a pixel check draws a frame of its own first. So the
+    // frames run every step of their drawing but the rasterising, which took three quarters of these tests' time.
+    Renderer.SetRasterising(false);
     // A frame whose picture would be the one drawn last is left undrawn, by the rule the game's window keeps: many
     // tests step frames over a screen that stands still, and the software renderer drew each of them again. A shot
     // draws its frame whatever this says.

@@ -97,7 +97,10 @@ void CShadowMap::Begin(int size)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (CGpu::Rasterises())
+    {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     CGpu::CheckErrors("starting the shadow map");
 }
 

@@ -62,7 +62,10 @@ CScreenMesh::~CScreenMesh()
 void CScreenMesh::Draw() const
 {
     glBindVertexArray(_array);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexCount), GL_UNSIGNED_SHORT, nullptr);
+    if (CGpu::Rasterises())
+    {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexCount), GL_UNSIGNED_SHORT, nullptr);
+    }
     CGpu::CountDraw(static_cast<int>(_indexCount / 3));
     glBindVertexArray(0);
 }
@@ -166,7 +169,7 @@ void CGraphics::SetActiveRenderTextureAndClear(CRenderTarget& destination, bool 
         glDepthMask(GL_TRUE);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
-    if (mask)
+    if (mask && CGpu::Rasterises())
     {
         glClear(mask);
     }

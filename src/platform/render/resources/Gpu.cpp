@@ -27,6 +27,12 @@ SRenderStats& CGpu::FrameCounters()
     return counters;
 }
 
+bool& CGpu::Rasterising()
+{
+    static bool rasterising = true;
+    return rasterising;
+}
+
 void CGpu::SetVertexLayout(std::size_t stride, std::initializer_list<SVertexAttribute> attributes)
 {
     auto bytes = static_cast<GLsizei>(stride);
@@ -60,7 +66,10 @@ void CGpu::DrawFullScreenTriangle()
         glGenVertexArrays(1, &empty);
     }
     glBindVertexArray(empty);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (Rasterises())
+    {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     CountDraw(1);
     glBindVertexArray(0);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Platform
 {
@@ -62,6 +63,12 @@ public:
         FrameCounters().Triangles += triangles;
     }
 
+    /// Whether draw calls and clears reach the driver. The renderer leaves them out over a frame whose picture nobody
+    /// reads; every other call of the frame (uploads, state, programs) goes through, and the counters count alike.
+    static bool Rasterises() { return Rasterising(); }
+    /// Lets draw calls and clears through or leaves them out, and gives what it was before.
+    static bool SetRasterising(bool rasterising) { return std::exchange(Rasterising(), rasterising); }
+
     /// Points the bound vertex array's attributes into the bound array buffer, whose vertices are `stride` bytes
     /// apart, and enables them.
     static void SetVertexLayout(std::size_t stride, std::initializer_list<SVertexAttribute> attributes);
@@ -71,6 +78,9 @@ public:
 
     /// Throws CRenderError naming the step when the context reports an error, so a fault is found where it happens.
     static void CheckErrors(std::string_view step);
+
+private:
+    static bool& Rasterising();
 };
 
 } // namespace Platform

@@ -566,8 +566,11 @@ void CUiRenderer::DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth)
         {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.FirstIndex) * sizeof(std::uint32_t)));
+        if (CGpu::Rasterises())
+        {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.FirstIndex) * sizeof(std::uint32_t)));
+        }
         ++_stats.DrawCalls;
         _stats.Triangles += static_cast<int>(batch.IndexCount / 3);
         CGpu::CountDraw(static_cast<int>(batch.IndexCount / 3));
