@@ -241,6 +241,9 @@ void CDriver::RunFrames(int count)
         {
             _app->Loop().SetDrawing(_framesSinceDraw++ % _drawEvery == 0);
         }
+        const bool drawing = _app->Loop().IsDrawing();
+        const bool rasterised = drawing && _drawnSinceRaster++ % _options.RasteriseEvery == 0;
+        _app->Renderer().SetRasterising(rasterised);
         auto start = Clock::now();
         Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
         if (_separateServer)
@@ -252,8 +255,12 @@ void CDriver::RunFrames(int count)
         _probe->Listen();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         AwaitWorkers();
-        (_app->Loop().IsDrawing() ? _frameMs : _cpuMs).push_back(ms);
-        if (_app->Loop().IsDrawing())
+        // A frame drawn but not rasterised is neither: it did the drawing's work on this side alone.
+        if (!drawing || rasterised)
+        {
+            (drawing ? _frameMs : _cpuMs).push_back(ms);
+        }
+        if (drawing)
         {
             const auto& stats = _app->Renderer().LastFrameStats();
             _drawCallsMax = std::max(_drawCallsMax, stats.DrawCalls);

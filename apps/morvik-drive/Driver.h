@@ -45,6 +45,9 @@ struct SDriverOptions
     std::vector<std::pair<std::string, std::string>> Config;
     /// HOST:PORT of a separate morvik-server to play against; empty runs the server in this process.
     std::string Server;
+    /// Of the frames drawn, one in this many is rasterised; the others run every step of their drawing but send the
+    /// software renderer no draw call. 1 rasterises them all, as a measurement of drawing needs; a shot always is.
+    int RasteriseEvery = 1;
 };
 
 /// Plays the game from a script: one command a line in, one JSON line out. Time moves in frames of 1/60 s,
@@ -245,6 +248,8 @@ private:
     /// `draw N`: one frame in this many is drawn (none at 0, all at 1); the frames run since it was set.
     int _drawEvery = 0;
     int _framesSinceDraw = 0;
+    /// Frames drawn since `draw` was set, of which one in the options' RasteriseEvery is rasterised.
+    int _drawnSinceRaster = 0;
     /// The presses of `monkey`, one stream over all of its calls.
     std::optional<Platform::CRandomSource> _monkeyRandom;
     bool _allOk = true;

@@ -162,6 +162,7 @@ void CDriver::AddCommands()
         }
         _drawEvery = every;
         _framesSinceDraw = 0;
+        _drawnSinceRaster = 0;
         _app->Loop().SetDrawing(every > 0);
         return ok();
     };

@@ -23,6 +23,9 @@ int main(int argc, char** argv)
     cli.add_option("--server", options.Server, "Play against a separate morvik-server at HOST:PORT (its HTTP side at PORT+1)");
     std::string launchUrl;
     cli.add_option("--launch-url", launchUrl, "Start the game from a link, as a phone opens an app from one");
+    cli.add_option("--rasterise-every", options.RasteriseEvery,
+                   "Rasterise one drawn frame in N; the others do all else that drawing does (shots always rasterise)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
     if (!launchUrl.empty())
     {
