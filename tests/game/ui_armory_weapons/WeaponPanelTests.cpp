@@ -17,6 +17,8 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/ETutorialType.h"
+#include "data/values/RealMoneyValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "game/composition/GameResourceConfigs.h"
@@ -39,6 +41,8 @@
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/offers/DynamicOffer.h"
+#include "game/player/offers/UserOffers.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
@@ -50,6 +54,7 @@
 #include "game/ui/armory/weapons/WeaponInfoPanel.h"
 #include "game/ui/armory/weapons/WeaponListCard.h"
 #include "game/ui/armory/weapons/WeaponStatCard.h"
+#include "game/ui/goto/GoToShopSignal.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
@@ -188,6 +193,31 @@ TEST_F(CWeaponPanelTest, BuyingWithEnoughCashAddsTheRifleAndPutsItInThePlayersHa
     EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     ASSERT_NE(Card(EWeaponId::Hero_M101, 1), nullptr);
     EXPECT_EQ(Card(EWeaponId::Hero_M101, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
+}
+
+TEST_F(CWeaponPanelTest, ARifleAnOfferGivesLeadsToTheStoreAtThatOfferInsteadOfSellingIt)
+{
+    const auto& rifle = Player.Tables.Weapons.GetWeaponConfig(EWeaponId::Hero_M101);
+    User->Offers().AddOffer(
+        std::make_shared<CDynamicOffer>("Rifle", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd10),
+                                        ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd25),
+                                        IOffer::CRewards{ServerData::CTagValueEntity::CreateNew(rifle.ValueEntity())}, "WeaponOffer", "",
+                                        std::nullopt, 0, 1, 1, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Shop,
+                                        std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::WeaponOffer}, 6 * MorvikTest::Hour));
+    std::vector<CGoToShopData> goTos;
+    auto seen = Player.Bus.Subscribe<CGoToShopSignal>([&goTos](const CGoToShopSignal& signal) { goTos.push_back(signal.Data()); });
+    Select(EWeaponId::Hero_M101, 1);
+    EXPECT_FALSE(Shown("Purchase/BuySlot/Buy"));
+    ASSERT_TRUE(Shown("Purchase/GoTo"));
+    EXPECT_EQ(TextAt("Purchase/GoTo/Label"), "SEE OFFER");
+    Tap(WindowCentre(Object("Purchase/GoTo")));
+    Seconds(0.5f);
+    Player.Bus.Unsubscribe(seen);
+    ASSERT_EQ(goTos.size(), 1u);
+    EXPECT_EQ(goTos[0].Source, EGotoDataSource::Armoury);
+    EXPECT_EQ(goTos[0].StoreCategory, EStoreCategory::Gold);
+    EXPECT_EQ(goTos[0].SpecialOfferEntity, rifle.ValueEntity());
+    EXPECT_TRUE(Tooltips.empty()) << Tooltips.front();
 }
 
 TEST_F(CWeaponPanelTest, AGoldRifleBoughtUnderTheUpgradedVariantComesWithTheNextMissionsUpgrades)

@@ -54,6 +54,7 @@
 #include "game/ui/armory/widgets/ArmoryBlacklistEventTimer.h"
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/goto/GoToShopSignal.h"
 
 namespace Morvik
 {
@@ -403,7 +404,7 @@ void CArmorySelectWeaponPanel::RepaintButtons()
     {
         _goToButton->Object().SetActive(true);
         _goToButtonText->SetValue(ToUpper(Text("Button.Armory.Offer")));
-        _goToButton->SetAction([this] { OnLaterFeaturePressed(); });
+        _goToButton->SetAction([this, weapon = config.ValueEntity()] { TryShowWeaponInShop(weapon); });
         return;
     }
     // A purchase adds the rifle at the current cycle's tier: an entry of an earlier cycle is no longer sold.
@@ -493,8 +494,14 @@ void CArmorySelectWeaponPanel::OpenBlacklistEventMenu()
 
 void CArmorySelectWeaponPanel::OnLaterFeaturePressed()
 {
-    // Events, offers and the store are not open yet: the button answers so.
+    // No partner game's event runs here: the cross-promotion's button answers so.
     _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
+}
+
+void CArmorySelectWeaponPanel::TryShowWeaponInShop(ServerData::EValueEntity weapon)
+{
+    // The store opens on its gold section, scrolled to the offer that gives the rifle.
+    _eventBus->Send(CGoToShopSignal(EGotoDataSource::Armoury, EStoreCategory::Gold, weapon));
 }
 
 void CArmorySelectWeaponPanel::OnUpgradeButtonClicked()

@@ -137,6 +137,8 @@ private:
     void OpenBlacklistEventMenu();
     void ShowBlacklistEventTimer(bool show);
     void OnLaterFeaturePressed();
+    /// The offer go-to: the store, at the offer that gives this rifle.
+    void TryShowWeaponInShop(ServerData::EValueEntity weapon);
 
     const SViewContent& Area(EArmoryButtonsPanelType type) const;
     void ShowArea(EArmoryButtonsPanelType type) const;
