@@ -104,9 +104,9 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Title = "Premium",
                                       .PriceKind = ECataloguePrice::Subscription,
                                       .Subscription = ESubscription::Premium,
-                                      // The bonus gold, the subscriber's standing, and the subscriber's rifle at once: any
-                                      // premium rifle is given as the player's own tier's.
-                                      .Rewards = {{EEntity::HardCurrency, 100}, {EEntity::PremiumSubscription, 0}, {EEntity::Hero_M101, 0}},
+                                      // The bonus gold and the subscriber's standing. No rifle: one among an offer's rewards
+                                      // stops selling in the armory.
+                                      .Rewards = {{EEntity::HardCurrency, 100}, {EEntity::PremiumSubscription, 0}},
                                       .Tags = {EOfferTag::SubscriptionOffer},
                                       // The map's tray shows it, with the no-ads picture it takes away; an offer that asks
                                       // for the subscription's own tray picture never gets an icon.

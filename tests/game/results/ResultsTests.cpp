@@ -220,13 +220,12 @@ TEST(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhose
     ASSERT_TRUE(source.GetSubscriptionReward(level));
     EXPECT_EQ(source.GetSubscriptionReward(level)->Count(), 0) << "always there, empty without the subscription";
 
-    // The offer as the server sells it: gold, the subscriber's standing and a premium rifle.
+    // The offer as the server sells it: gold and the subscriber's standing.
     using PEntity = std::shared_ptr<IValueEntityDto>;
     const std::shared_ptr<IClientOfferDto> record = std::make_shared<CDynamicOfferDto>(
         "premium", std::make_shared<CSubscriptionValueEntityDto>(ESubscription::Premium), nullptr,
         std::vector<PEntity>{std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 100),
-                             std::make_shared<CTagValueEntityDto>(EValueEntity::PremiumSubscription),
-                             std::make_shared<CTagValueEntityDto>(EValueEntity::Hero_M101)},
+                             std::make_shared<CTagValueEntityDto>(EValueEntity::PremiumSubscription)},
         "PremiumSubscription", "", EOfferPlacement::All, ETrayIcon::NoAds, 0, std::nullopt, 1, 1, false, std::nullopt, nullptr,
         std::vector<EOfferTag>{EOfferTag::SubscriptionOffer}, std::nullopt);
     OrvaneEngine::CMapper mapper;

@@ -116,7 +116,7 @@ TEST_F(PurchaseLedgerTest, AReceiptIsTakenOnceForItsOwnOfferAndProductWhileBuysA
     EXPECT_EQ(Check(gold.Guid, "p-1", Receipt("t-1", goldProduct)), EPurchaseVerdict::ReceiptTaken);
 }
 
-TEST_F(PurchaseLedgerTest, TheSubscriptionGivesTheSubscribersStandingAndRifleAndIsSoldOnce)
+TEST_F(PurchaseLedgerTest, TheSubscriptionGivesTheSubscribersStandingAndIsSoldOnce)
 {
     const auto& premium = EntryNamed("PremiumSubscription");
     const auto before = Connect();
@@ -125,13 +125,12 @@ TEST_F(PurchaseLedgerTest, TheSubscriptionGivesTheSubscribersStandingAndRifleAnd
     const auto& rewards = *(*offer)->Rewards();
     const ServerData::CWeaponsConfig weapons;
     const auto holds = [&rewards](auto&& test) { return std::ranges::any_of(rewards, test); };
-    // The standing the game reads the subscription's bonuses from, and a premium rifle, which the game gives as the
-    // player's own tier's.
+    // The standing the game reads the subscription's bonuses from, beside the gold; no rifle, which the armory would
+    // stop selling while the offer holds it.
     EXPECT_TRUE(
         holds([](const auto& reward)
               { return dynamic_cast<const CTagValueEntityDto*>(reward.get()) && reward->Id() == EValueEntity::PremiumSubscription; }));
-    EXPECT_TRUE(holds([&weapons](const auto& reward)
-                      { return weapons.TryGetWeaponConfig(reward->Id()) && weapons.TryGetWeaponConfig(reward->Id())->IsPremium(); }));
+    EXPECT_FALSE(holds([&weapons](const auto& reward) { return weapons.TryGetWeaponConfig(reward->Id()) != nullptr; }));
     EXPECT_TRUE(holds([](const auto& reward) { return dynamic_cast<const CConsumableValueEntityDto*>(reward.get()); }));
     EXPECT_EQ((*offer)->RemainingBuyCount(), 1);
 

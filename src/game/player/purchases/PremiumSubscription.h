@@ -5,9 +5,10 @@ namespace Morvik
 
 class CUserOwnedValueEntities;
 
-/// What the premium subscription gives its holder beside the premium rifles: a share more of every mission's cash. A
-/// player holds the subscription as its tag entity, which the subscription's offer brings with its bonus gold and the
-/// rifle of the player's tier.
+/// What the premium subscription gives its holder: a share more of every mission's cash. A player holds the
+/// subscription as its tag entity, which the subscription's offer brings with its bonus gold.
+// PENDING: the premium rifles that the subscription's benefits list promises a subscriber are not given; a rifle among
+// the offer's rewards would stop the armory selling it, and nothing says how a subscriber takes one.
 class CPremiumSubscription final
 {
 public:
