@@ -26,6 +26,7 @@
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "support/ContentFolder.h"
@@ -99,6 +100,7 @@ void CResultScene::Attach(SResultServices services)
             TestSupport::BindSceneBasics(container, scene);
             container.Bind<Morvik::CMenuManager, IMenuManager, IDialogMenuManager>().FromInstance(
                 RequireInScene<Morvik::CMenuManager>(scene));
+            container.Bind<CPlayerTopBar>().FromInstance(RequireInScene<CPlayerTopBar>(scene));
             InstallWidgets(container, scene);
             InstallMissionResult(container);
         });
@@ -122,7 +124,13 @@ CScene& CResultScene::Load(Platform::CSceneManager& scenes)
         {.Manager = "Morvik::CMenuManager",
          .References = TestSupport::MenuReferences({{static_cast<int>(EMenuId::MissionResultMenu), "missionresult/mission_result_menu"},
                                                     {static_cast<int>(EMenuId::MethodsMenu), "missionresult/methods_menu"}}),
-         .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]"});
+         .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]",
+         // The result screens bring the player's top bar in over themselves; this one holds only its fade.
+         .Roots = R"(  - name: TopBar
+    components:
+      - {type: CRectTransform}
+      - {type: CCanvasGroup, fields: {alpha: 0, interactable: false, blocksRaycasts: false}}
+      - {type: CPlayerTopBar, fields: {canvasGroup: "TopBar#CCanvasGroup"}})"});
     Scene = &_templates.LoadScene(scenes, "Base", ParseYaml(yaml, "Base"));
     return *Scene;
 }

@@ -23,14 +23,15 @@ TEST_F(CResultMenuTest, AFailureFreezesTheMissionAndEntersWithItsInputLocked)
     ASSERT_EQ(menu.CurrentState(), &Failed());
     EXPECT_EQ(Freezes, std::vector<bool>{true});
     EXPECT_EQ(Failed().Object().FindPath("Header/Title")->GetComponent<CUiComponentText>()->Text(), "MissionFailed.1.Title");
-    EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "MissionResultMenuState"}));
+    // The top bar that the screen brings in over itself stays touchable beside it.
+    EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "MissionResultMenuState", "TopBar"}));
 
     // A tap on the background does not shorten the entrance.
     Click(*Failed().Object().FindChild("Backdrop")->GetComponent<CUiButton>());
     Seconds(1.0f);
-    EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "MissionResultMenuState"}));
+    EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "MissionResultMenuState", "TopBar"}));
     Seconds(0.6f);
-    EXPECT_EQ(HeldLocks(), std::vector<std::string>{"MorvikMenu MissionResultMenu"});
+    EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "TopBar"}));
     EXPECT_FLOAT_EQ(Failed().CanvasGroup().Alpha(), 1.0f);
 
     // The back key never closes it.

@@ -1,11 +1,13 @@
 #include "ResultMenuTest.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "engine/time/UnixTime.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/footer/DuelMissionMenuController.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 
 namespace ResultTests
 {
@@ -36,6 +38,44 @@ TEST_F(CResultMenuTest, ChoosesTheStateByResultVariantAndMissionKind)
         Player.Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = c.Variant;
         World.Modes.Current = MakeGamePlayMode(c.Mission);
         EXPECT_EQ(World.Menu().ResolveStateKey(c.Result), c.Expected) << c.Variant << " " << EnumName(c.Mission);
+    }
+}
+
+TEST_F(CSuccessTest, TheTopBarComesInOnlyOnceTheResultScreenItselfShows)
+{
+    struct SCase
+    {
+        EMissionResultType Result;
+        EMissionFailedType Failure;
+        const char* Variant;
+    };
+    const SCase cases[] = {
+        {EMissionResultType::Success, EMissionFailedType::None, "0"},
+        {EMissionResultType::Success, EMissionFailedType::None, "3"},
+        {EMissionResultType::Failed, EMissionFailedType::Died, "0"},
+    };
+    auto& topBar = World.Find<CPlayerTopBar>();
+    auto& bar = *topBar.Object().GetComponent<CCanvasGroup>();
+    for (const auto& c : cases)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = c.Variant;
+        EndMission(c.Result, c.Failure);
+        auto& screen = World.Menu().CurrentState()->CanvasGroup();
+        // While the state's screen is still clear the mission's last frame shows alone, with nothing of the result on it.
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            if (screen.Alpha() == 0)
+            {
+                EXPECT_EQ(bar.Alpha(), 0) << EnumName(World.Menu().CurrentState()->Type()) << ", frame " << frame;
+            }
+            Frame();
+        }
+        EXPECT_GT(screen.Alpha(), 0);
+        EXPECT_TRUE(topBar.IsVisible());
+        EXPECT_FLOAT_EQ(bar.Alpha(), 1.0f);
+        World.Manager().KillAllMenus();
+        Seconds(1.0f);
+        EXPECT_FLOAT_EQ(bar.Alpha(), 0.0f);
     }
 }
 

@@ -61,6 +61,8 @@ public:
     virtual void OnMenuOpenStart() {}
     virtual void Show();
     virtual void Hide();
+    /// How long after Show the state's screen stays clear, the mission's frozen frame alone, before it fades in.
+    virtual float ScreenDelay() const { return 0; }
 
     void SetActive(bool active);
     void SetInteractableBg(bool interactable);
@@ -80,6 +82,9 @@ public:
     Platform::CCanvasGroup& CanvasGroup() const { return *_canvasGroup; }
 
 protected:
+    /// A won mission's screen waits this long over the frozen frame before it fades in.
+    static constexpr float SuccessScreenDelay = 0.2f;
+
     /// The state's own reveal; the steps that a skip may end observe CtsAnimation()'s token.
     virtual Platform::CTask<> ProcessShowAnimation() = 0;
     virtual void OnShowAnimationFinished() {}

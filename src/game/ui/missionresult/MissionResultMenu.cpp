@@ -14,6 +14,7 @@
 #include "game/player/User.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 
 namespace Morvik
 {
@@ -162,7 +163,9 @@ void CMissionResultMenu::ShowState()
     }
     if (PlayerTopBar())
     {
-        PlayerTopBar()->SetVisibleAnimated(true, 0.1f, 0.26f);
+        // The bar follows the state's own screen in: ahead of it, it would stand alone over the mission's last frame.
+        const float screenDelay = _processState ? _processState->ScreenDelay() : 0.0f;
+        PlayerTopBar()->SetVisibleAnimated(true, screenDelay + CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
 }
 
@@ -177,7 +180,7 @@ void CMissionResultMenu::OnMenuCloseEnd()
     }
     if (PlayerTopBar())
     {
-        PlayerTopBar()->SetVisibleAnimated(false, 0.1f, 0.26f);
+        PlayerTopBar()->SetVisibleAnimated(false, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
     CMorvikMenu::OnMenuCloseEnd();
 }

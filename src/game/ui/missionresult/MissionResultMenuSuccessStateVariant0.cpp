@@ -255,7 +255,7 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
 {
     using namespace SuccessStateDetail;
     // The first wait is not the skip's: a tap then still ends in the final form, through the check afterwards.
-    co_await DelayUnscaled(0.2);
+    co_await DelayUnscaled(SuccessScreenDelay);
     const CCancellationToken token = CtsAnimation() ? CtsAnimation()->Token() : CCancellationToken();
     token.ThrowIfCancellationRequested();
 

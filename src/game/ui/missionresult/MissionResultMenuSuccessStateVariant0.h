@@ -63,6 +63,7 @@ public:
     void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
     void Show() override;
     void Hide() override;
+    float ScreenDelay() const override { return SuccessScreenDelay; }
 
     CMissionTotalRewardPanel& NormalRewardPanel() const;
     CMissionTotalRewardPanel& BossRewardPanel() const;

@@ -45,6 +45,10 @@ public:
                 CUser& user);
     void Initialize() override;
 
+    /// A screen that brings the bar in over itself does so this long after it shows, and fades it this long.
+    static constexpr float OverScreenDelay = 0.1f;
+    static constexpr float FadeDuration = 0.26f;
+
     /// Fades the bar in or out after the delay; both 0 sets it at once. While locked nothing changes it.
     void SetVisibleAnimated(bool visible, float delay, float duration);
     /// Shows or hides the bar at once, lock or not.

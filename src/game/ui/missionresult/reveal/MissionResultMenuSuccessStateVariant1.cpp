@@ -232,7 +232,7 @@ void CMissionResultMenuSuccessStateVariant1::RebuildLayout()
 CTask<> CMissionResultMenuSuccessStateVariant1::ProcessShowAnimation()
 {
     // The first wait is not the skip's; a tap in it still ends in the final form through the check after it.
-    co_await DelayUnscaled(0.2);
+    co_await DelayUnscaled(SuccessScreenDelay);
     const CCancellationToken token = CtsAnimation() ? CtsAnimation()->Token() : CCancellationToken();
     token.ThrowIfCancellationRequested();
     auto& group = CanvasGroup();

@@ -97,6 +97,7 @@ public:
     void OnMenuOpenStart() override;
     void Show() override;
     void Hide() override;
+    float ScreenDelay() const override { return SuccessScreenDelay; }
 
     /// Sets which sections show for a remote variant; the method section also needs its unlock.
     void ResolveSectionVisibility(int variant);
