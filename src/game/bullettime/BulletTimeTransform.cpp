@@ -50,6 +50,8 @@ void CBulletTimeTransform::SetupBulletTimeTransform(Platform::CTransform& spawnP
         _pointTransform.SetParent(&targetImpact.Impactable->Transform().Object(), true);
     }
     _moveTransform.Transform().SetPosition(spawnPoint.Position());
+    // Turned down the line of fire now: the kill camera's first frame is drawn before the approach's first step.
+    UpdateEndCameraPosition();
     _endBulletPosition = targetImpact.HitPoint;
 }
 

@@ -227,6 +227,16 @@ TEST_F(CKillCameraSequenceTest, TheBulletFliesToTheEnemyHitsItOnceAndEverythingI
     ExpectHandedBack();
 }
 
+TEST_F(CKillCameraSequenceTest, TheCameraLooksDownTheLineOfFireFromItsFirstFrame)
+{
+    // An enemy off to the side, so that a rig left facing the world's forward would show its first frame elsewhere.
+    Enemy->Object().Transform().SetPosition({20, 0, 0});
+    Start();
+    const CTransform& rig = Controller->Object().FindPath("Rig")->Transform();
+    EXPECT_NEAR(glm::dot(rig.Forward(), vec3(1, 0, 0)), 1.0f, 1e-4f);
+    EXPECT_EQ(rig.Position(), Muzzle->Transform().Position());
+}
+
 TEST_F(CKillCameraSequenceTest, ASkipDeliversTheHitAtOnceAndEndsTheSequence)
 {
     Start();
