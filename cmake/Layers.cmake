@@ -43,14 +43,17 @@ set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/sup
 # the kill test and the monkey play. The rest keeps -O1: the layers below the game, the mission, its actors, physics
 # and bullets, the player's model, saving and syncing are what the tests run hardest, and the whole build unoptimised
 # gave back in the runs more than it saved in the compile. The optimised build ships and is measured, so it keeps one
-# level. The tests' own code is unoptimised in every build (MORVIK_TEST_OPTIONS, above).
+# level. The tests' own code is unoptimised in every build (MORVIK_TEST_OPTIONS, above). The game's and the showcase's
+# mains only read their command lines, whose parser is a large header that took most of their compiles.
 set(MORVIK_FOLDER_OPTIMISATION)
 if(MORVIK_SANITIZE)
     set(MORVIK_FOLDER_OPTIMISATION
         src/game/ui=-O0
         src/game/ui/gameplay=build
         src/game/ui/hud=build
-        src/game/ui/markers=build)
+        src/game/ui/markers=build
+        apps/morvik=-O0
+        apps/morvik-showcase=-O0)
 endif()
 
 # LEVEL names the optimisation a source of FOLDER (absolute) compiles at, or is empty for the build's own.
