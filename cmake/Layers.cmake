@@ -36,17 +36,18 @@ set(MORVIK_TEST_PCH ${CMAKE_BINARY_DIR}/tests/CMakeFiles/morvik_test_pch.dir/sup
 
 # How much the optimiser does, folder by folder: FOLDER=LEVEL, FOLDER relative to the checkout, the longest listed
 # folder that holds a source deciding; `build` is the build's own level, as for every folder listed nowhere.
-# Under the sanitizers (-O1) the optimiser and the code generator take more than half of a game batch's compile, and
-# the game's screens and menus are much code that the tests run little: their tests spend their time drawing in the
-# software GL driver, which is neither ours nor instrumented. So the sanitizer build compiles them unoptimised, all
-# but the parts a mission runs every frame (the HUD, the gameplay panels and the markers), which the levels' tests,
-# the kill test and the monkey play. Below the game the engine and the data layer compile unoptimised too: sampled,
-# they took 2% of the kill test's processor time, under 0.5% of a screen test's and of the levels' tests and 3% of the
-# save's, where the platform took 10% to 31%. The rest keeps -O1: the platform, the mission, its actors, physics and
-# bullets, the player's model, saving and syncing are what the tests run hardest, and the whole build unoptimised
-# gave back in the runs more than it saved in the compile. The optimised build ships and is measured, so it keeps one
-# level. The tests' own code is unoptimised in every build (MORVIK_TEST_OPTIONS, above). The game's and the showcase's
-# mains only read their command lines, whose parser is a large header that took most of their compiles.
+# Under the sanitizers (-O1) the optimiser and the code generator take more than half of a game batch's compile, and the
+# game's screens and menus are much code that the tests run little: their tests spend their time drawing in the software
+# GL driver, which is neither ours nor instrumented. So the sanitizer build compiles them unoptimised, all but the parts
+# a mission runs every frame (the HUD, the gameplay panels and the markers), which the levels' tests, the kill test and
+# the monkey play. Below the game the engine and the data layer compile unoptimised too: sampled, they took 2% of the
+# kill test's processor time, under 0.5% of a screen test's and of the levels' tests and 3% of the save's, where the
+# platform took 10% to 31%; all but the baker's folder, whose own tests took eight times as long unoptimised. The rest
+# keeps -O1: the platform, the mission, its actors, physics and bullets, the player's model, saving and syncing are what
+# the tests run hardest, and the whole build unoptimised gave back in the runs more than it saved in the compile. The
+# optimised build ships and is measured, so it keeps one level. The tests' own code is unoptimised in every build
+# (MORVIK_TEST_OPTIONS, above). The game's and the showcase's mains only read their command lines, whose parser is a
+# large header that took most of their compiles.
 set(MORVIK_FOLDER_OPTIMISATION)
 if(MORVIK_SANITIZE)
     set(MORVIK_FOLDER_OPTIMISATION
@@ -55,6 +56,7 @@ if(MORVIK_SANITIZE)
         src/game/ui/hud=build
         src/game/ui/markers=build
         src/engine=-O0
+        src/engine/bake=build
         src/data=-O0
         apps/morvik=-O0
         apps/morvik-showcase=-O0)
