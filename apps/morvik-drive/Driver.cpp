@@ -10,9 +10,8 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
-#include "data/net/CipherSetting.h"
-#include "data/store/StoreReceipt.h"
 #include "game/composition/GameComposition.h"
+#include "game/save/SaveGameHandler.h"
 #include "game/sync/hits/HitsDispatcher.h"
 #include "CommandInput.h"
 #include "DriverParts.h"
@@ -72,11 +71,11 @@ std::filesystem::path CDriver::RemoteConfigFile(const std::filesystem::path& dat
 {
     if (_options.Config.empty())
     {
-        return content / "settings" / "remote_config.yaml";
+        return LocalServer::SLocalServerOptions::ShippedRemoteConfig(content);
     }
     // The server hands out the shipped configuration with the overrides over it.
     CJson values = CJson::MakeObject();
-    const CJson shipped = Platform::LoadYamlFile((content / "settings" / "remote_config.yaml").string());
+    const CJson shipped = Platform::LoadYamlFile(LocalServer::SLocalServerOptions::ShippedRemoteConfig(content).string());
     if (shipped.IsObject())
     {
         for (const auto& [key, value] : shipped.AsObject())
@@ -183,20 +182,15 @@ void CDriver::StartGame()
     }
     else
     {
-        LocalServer::SLocalServerOptions server;
-        server.DataDir = folder / "server";
-        std::filesystem::create_directories(server.DataDir);
-        server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
-        server.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
-        server.RemoteConfigFile = RemoteConfigFile(folder, content);
-        _serverOptions = server;
-        _server = std::make_unique<LocalServer::CLocalServer>(server);
+        _serverOptions = LocalServer::SLocalServerOptions::InGameProcess(
+            folder, std::filesystem::exists(folder / Morvik::CSaveGameHandler::SaveFileName), RemoteConfigFile(folder, content));
+        _server = std::make_unique<LocalServer::CLocalServer>(_serverOptions);
         _server->Start();
         // A restarted server listens where the game already knows to find it.
         _serverOptions.Port = _server->Port();
         _serverOptions.HttpPort = _server->HttpPort();
-        project.Server = "127.0.0.1:" + std::to_string(_server->Port());
-        project.HttpBaseUrl = "http://127.0.0.1:" + std::to_string(_server->HttpPort());
+        project.Server = _server->GameAddress();
+        project.HttpBaseUrl = _server->HttpBaseUrl();
     }
     // The driver also plays the variants that show what no campaign script uses.
     project.ProvingGrounds = true;

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     std::string address = "127.0.0.1";
     int port = 0;
     int httpPort = 0;
-    std::string remoteConfig = "content/settings/remote_config.yaml";
+    std::string remoteConfig = LocalServer::SLocalServerOptions::ShippedRemoteConfig("content").string();
     app.set_version_flag("--version", std::string("morvik-server ") + MORVIK_VERSION);
     app.add_option("--data-dir", dataDir, "Folder of the store, of cipher.json and of store-key.json")->required();
     app.add_option("--port", port, "TCP port of the game protocol; 0 takes a free one")->check(CLI::Range(0, 65535));

@@ -4,10 +4,9 @@
 #include "platform/device/DataFolderLock.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
-#include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
-#include "data/store/StoreReceipt.h"
 #include "game/composition/GameComposition.h"
+#include "game/save/SaveGameHandler.h"
 #include "server/LocalServer.h"
 
 #include <CLI/CLI.hpp>
@@ -48,16 +47,11 @@ int main(int argc, char** argv)
         }
         else
         {
-            LocalServer::SLocalServerOptions options;
-            options.DataDir = folder / "server";
-            std::filesystem::create_directories(options.DataDir);
-            options.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
-            options.StoreKey = ServerData::CStoreKey::LoadOrCreate(folder);
-            options.RemoteConfigFile = content / "settings" / "remote_config.yaml";
-            localServer = std::make_unique<LocalServer::CLocalServer>(options);
+            localServer = std::make_unique<LocalServer::CLocalServer>(LocalServer::SLocalServerOptions::InGameProcess(
+                folder, std::filesystem::exists(folder / Morvik::CSaveGameHandler::SaveFileName), LocalServer::SLocalServerOptions::ShippedRemoteConfig(content)));
             localServer->Start();
-            project.Server = "127.0.0.1:" + std::to_string(localServer->Port());
-            project.HttpBaseUrl = "http://127.0.0.1:" + std::to_string(localServer->HttpPort());
+            project.Server = localServer->GameAddress();
+            project.HttpBaseUrl = localServer->HttpBaseUrl();
         }
         Morvik::CGameComposition game(app, project);
         game.Start();

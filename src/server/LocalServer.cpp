@@ -6,6 +6,7 @@
 #include "platform/net/HttpServer.h"
 #include "platform/tcp/TcpSocket.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/JsonSerializer.h"
 #include "data/net/ServerExceptions.h"
@@ -115,6 +116,18 @@ struct CLocalServer::SImpl
     std::string RemoteConfigText() { return Platform::ReadFile(Options.RemoteConfigFile).value_or(std::string()); }
 };
 
+SLocalServerOptions SLocalServerOptions::InGameProcess(const std::filesystem::path& gameDataFolder, bool gameSaveExists,
+                                                       std::filesystem::path remoteConfigFile)
+{
+    SLocalServerOptions options;
+    options.DataDir = gameDataFolder / "server";
+    std::filesystem::create_directories(options.DataDir);
+    options.Key = CCipherSetting::LoadOrCreate(gameDataFolder, gameSaveExists);
+    options.StoreKey = CStoreKey::LoadOrCreate(gameDataFolder);
+    options.RemoteConfigFile = std::move(remoteConfigFile);
+    return options;
+}
+
 CLocalServer::CLocalServer(SLocalServerOptions options) : _impl(std::make_unique<SImpl>(std::move(options))) {}
 CLocalServer::~CLocalServer()
 {
@@ -195,6 +208,16 @@ int CLocalServer::Port() const
 int CLocalServer::HttpPort() const
 {
     return _impl->Http.Port();
+}
+
+std::string CLocalServer::GameAddress() const
+{
+    return _impl->Options.Address + ":" + std::to_string(Port());
+}
+
+std::string CLocalServer::HttpBaseUrl() const
+{
+    return "http://" + _impl->Options.Address + ":" + std::to_string(HttpPort());
 }
 
 } // namespace LocalServer

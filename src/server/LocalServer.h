@@ -30,6 +30,17 @@ struct SLocalServerOptions
     /// server in a process of its own whose clock stands still, so that a scripted run of the game moves it as it moves
     /// the game's.
     bool ClockSetByClients = false;
+
+    /// The server that the game runs in its own process: its store in the game's data folder's "server" folder, the
+    /// game's cipher setting (made there on a first start; a save that exists needs the one it was written under) and
+    /// store key, and free loopback ports.
+    /// The remote configuration that ships in a content folder.
+    static std::filesystem::path ShippedRemoteConfig(const std::filesystem::path& contentFolder)
+    {
+        return contentFolder / "settings" / "remote_config.yaml";
+    }
+    static SLocalServerOptions InGameProcess(const std::filesystem::path& gameDataFolder, bool gameSaveExists,
+                                             std::filesystem::path remoteConfigFile);
 };
 
 /// The stand-in game server: answers framed, enciphered hit packets over TCP, one answer per request hit and in
@@ -50,6 +61,9 @@ public:
 
     int Port() const;
     int HttpPort() const;
+    /// Where a game finds the started server: "HOST:PORT" of the game protocol, and "http://HOST:PORT" of its HTTP side.
+    std::string GameAddress() const;
+    std::string HttpBaseUrl() const;
 
 private:
     struct SImpl;

@@ -207,18 +207,23 @@ TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)
     EXPECT_EQ(some.PremiumLuckyWheelPart->Count(), 200);
 }
 
-TEST(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhoseMissionsPayAFifthMore)
+/// The rewards source of a started player, over game modes the test sets.
+class CMissionRewardsSourceTest : public ::testing::Test
+{
+protected:
+    MorvikTest::CPlayerWorld World;
+    CUser& User = World.Start();
+    MorvikTest::CFakeGameModes Modes{nullptr};
+    CMissionRewardsSource Source{Modes, World.Remote, User, World.Get<CSoftCurrencyInflationHandler>(),
+                                 World.Get<IUnlockConditionManager>()};
+};
+
+TEST_F(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhoseMissionsPayAFifthMore)
 {
     using namespace ServerData;
-    MorvikTest::CPlayerWorld world;
-    world.Start();
-    auto& user = world.Get<CUser>();
-    MorvikTest::CFakeGameModes modes{nullptr};
-    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
-                                 world.Get<IUnlockConditionManager>());
     const auto level = CConsumableValueEntity::SoftCurrency(1003);
-    ASSERT_TRUE(source.GetSubscriptionReward(level));
-    EXPECT_EQ(source.GetSubscriptionReward(level)->Count(), 0) << "always there, empty without the subscription";
+    ASSERT_TRUE(Source.GetSubscriptionReward(level));
+    EXPECT_EQ(Source.GetSubscriptionReward(level)->Count(), 0) << "always there, empty without the subscription";
 
     // The offer as the server sells it: gold and the subscriber's standing.
     using PEntity = std::shared_ptr<IValueEntityDto>;
@@ -234,21 +239,15 @@ TEST(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhose
     const COfferMapper offerMappings(mapper);
     const auto offer = mapper.Map<std::shared_ptr<IClientOfferDto>, std::shared_ptr<IOffer>>(record);
     ASSERT_TRUE(offer);
-    COfferClaimHandler(world.Get<CSoftCurrencyInflationHandler>(), world.Remote, world.Bus)
+    COfferClaimHandler(World.Get<CSoftCurrencyInflationHandler>(), World.Remote, World.Bus)
         .Claim(offer, {}, EEntityModificationSource::Subscription);
-    EXPECT_TRUE(CPremiumSubscription::IsHeldBy(user.OwnedValueEntities()));
-    EXPECT_EQ(source.GetSubscriptionReward(level)->Count(), 200);
+    EXPECT_TRUE(CPremiumSubscription::IsHeldBy(User.OwnedValueEntities()));
+    EXPECT_EQ(Source.GetSubscriptionReward(level)->Count(), 200);
     EXPECT_EQ(offer->RemainingBuyCount(), 0) << "the map's tray stops selling it";
 }
 
-TEST(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold)
+TEST_F(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold)
 {
-    MorvikTest::CPlayerWorld world;
-    world.Start();
-    auto& user = world.Get<CUser>();
-    MorvikTest::CFakeGameModes modes{nullptr};
-    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
-                                 world.Get<IUnlockConditionManager>());
     auto bossGold = [&](const IMission& mission)
     {
         const auto& config = mission.GetServerConfig();
@@ -256,11 +255,11 @@ TEST(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold
         // The table owns the mission and outlives the test.
         data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
         data.ChapterConfig = &config.ParentChapter();
-        modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
-        const auto rewards = source.GetBaseMissionRewards();
+        Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        const auto rewards = Source.GetBaseMissionRewards();
         return rewards.BossReward ? rewards.BossReward->Count() : -1;
     };
-    const auto& missions = user.PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
+    const auto& missions = User.PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
     ASSERT_EQ(missions.back()->Type(), ServerData::EMissionType::Bosses);
     const auto firstBoss =
         std::ranges::find_if(missions, [](const auto& mission) { return mission->Type() == ServerData::EMissionType::Bosses; });

@@ -124,6 +124,19 @@ protected:
             }
         }
     }
+    /// A won mission's cash, gold and stars, and the bonus of three long shots.
+    static std::shared_ptr<CMissionResultsData> WonWithLongShots()
+    {
+        using ServerData::CConsumableValueEntity;
+        using ServerData::EValueEntity;
+        auto results = std::make_shared<CMissionResultsData>();
+        results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1250),
+                                       CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 25),
+                                       CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
+        results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
+        return results;
+    }
+
     void End(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type)
     {
         World.Modes.Current = MakeGamePlayMode(type);
@@ -203,13 +216,8 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
 TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
 {
     using ServerData::CConsumableValueEntity;
-    using ServerData::EValueEntity;
-    auto results = std::make_shared<CMissionResultsData>();
-    results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1250),
-                                   CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 25),
-                                   CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
+    auto results = WonWithLongShots();
     results->ShopPerkGoldReward = 5;
-    results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
     results->InjuryProgress = {CConsumableValueEntity::SoftCurrency(40), 2};
     results->ExplosiveKillProgress = {CConsumableValueEntity::SoftCurrency(90), 1};
     results->MovingTargetsProgress = {CConsumableValueEntity::SoftCurrency(60), 2};
@@ -254,13 +262,7 @@ TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
 
 TEST_F(CResultShotsTest, EachMultiplierFooterDrawsWhole)
 {
-    using ServerData::CConsumableValueEntity;
-    using ServerData::EValueEntity;
-    auto results = std::make_shared<CMissionResultsData>();
-    results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1250),
-                                   CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 25),
-                                   CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
-    results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
+    auto results = WonWithLongShots();
     World.Results.Results = results;
     Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
     for (const char* footer : {"0", "1", "2", "3"})

@@ -449,6 +449,31 @@ TEST_F(LocalServerTest, TheShopAndATreasureStepAreAnsweredOverTheWire)
     EXPECT_TRUE((*offers->NewOffers->TreasureJourneyOffers()->Offers())[0].IsPurchased());
 }
 
+// The server a game runs in its own process keeps its store inside the game's data folder, speaks under the cipher
+// setting the game then reads from that folder, checks receipts under the folder's store key, and says where it listens.
+TEST(LocalServerInGameProcess, TakesTheGamesDataFolderAndSaysWhereItListens)
+{
+    const TestSupport::CTempFolder folder("in-game-server");
+    LocalServer::CLocalServer server(LocalServer::SLocalServerOptions::InGameProcess(folder, false, folder / "remote_config.yaml"));
+    server.Start();
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "server"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server" / "server.db"));
+    EXPECT_EQ(server.GameAddress(), "127.0.0.1:" + std::to_string(server.Port()));
+    EXPECT_EQ(server.HttpBaseUrl(), "http://127.0.0.1:" + std::to_string(server.HttpPort()));
+
+    TestSupport::CGameClientStack game(server.Port(), {.Key = CCipherSetting::LoadOrCreate(folder, true)});
+    const auto reply = game.Client.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None),
+                                                       std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()}));
+    ASSERT_TRUE(reply.Hits());
+    ASSERT_EQ(reply.Hits()->size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<CPingResponse>(reply.Hits()->front()), nullptr) << "the game's own cipher setting";
+
+    SStoreReceipt receipt{.TransactionId = "t1", .ProductId = "gold_1", .PurchaseTimeInMs = 1};
+    receipt.Signature = CStoreKey::LoadOrCreate(folder).Sign(receipt);
+    EXPECT_TRUE(LocalServer::SLocalServerOptions::InGameProcess(folder, true, {}).StoreKey->Verifies(receipt))
+        << "the store's receipts verify under the key the server takes";
+}
+
 // A disk that fills under the server's store must reach the program as the data folder's fault, which it names in one
 // line, not as a store error that the start-up does not expect.
 TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
