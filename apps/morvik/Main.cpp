@@ -48,7 +48,8 @@ int main(int argc, char** argv)
         else
         {
             localServer = std::make_unique<LocalServer::CLocalServer>(LocalServer::SLocalServerOptions::InGameProcess(
-                folder, std::filesystem::exists(folder / Morvik::CSaveGameHandler::SaveFileName), LocalServer::SLocalServerOptions::ShippedRemoteConfig(content)));
+                folder, std::filesystem::exists(folder / Morvik::CSaveGameHandler::SaveFileName),
+                LocalServer::SLocalServerOptions::ShippedRemoteConfig(content)));
             localServer->Start();
             project.Server = localServer->GameAddress();
             project.HttpBaseUrl = localServer->HttpBaseUrl();
