@@ -21,7 +21,7 @@ namespace
 {
 
 // Raise a version when its step makes different output from the same sources, so every output is made again.
-constexpr std::uint32_t ModelStepVersion = 3;
+constexpr std::uint32_t ModelStepVersion = 4;
 constexpr std::uint32_t SoundStepVersion = 1;
 constexpr std::uint32_t AtlasStepVersion = 3;
 constexpr std::uint32_t BundleStepVersion = 2;
@@ -49,12 +49,14 @@ void AddModelStep(const std::string& source, std::vector<SBakeStep>& steps)
     step.Source = source;
     step.Version = ModelStepVersion;
     std::string out = WithoutExtension(source);
-    step.Outputs = {out + ".gltf", out + ".bin"};
-    step.Run = [source, out](const SBakeSettings& settings, std::vector<std::string>&)
+    // The buffer's name carries its content's hash, so it is known once the model is built.
+    step.Outputs = {out + ".gltf"};
+    step.Run = [source, out](const SBakeSettings& settings, std::vector<std::string>& outputs)
     {
         CContentFiles files(settings.Content);
         SBuiltModel model = BuildModel(files, source);
-        model.Gltf.Write(settings.Out / (out + ".gltf"));
+        const auto buffer = model.Gltf.Write(settings.Out / (out + ".gltf"));
+        outputs.push_back((std::filesystem::path(out).parent_path() / buffer.filename()).generic_string());
         return files.ReadFiles();
     };
     steps.push_back(std::move(step));

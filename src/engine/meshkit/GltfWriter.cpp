@@ -1,8 +1,10 @@
 #include "engine/meshkit/GltfWriter.h"
 
+#include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -20,6 +22,8 @@ constexpr int GlUnsignedShort = 5123;
 constexpr int GlUnsignedInt = 5125;
 constexpr int GlArrayBuffer = 34962;
 constexpr int GlElementArrayBuffer = 34963;
+/// How much of a buffer's hash its name carries: enough that two bakes of one model never meet.
+constexpr std::size_t BufferHashDigits = 16;
 
 /// The buffer being filled, and the document's views and accessors into it.
 class CBufferBuilder
@@ -107,6 +111,44 @@ std::uint8_t ToByte(float value)
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+/// The buffer's name: the document's stem, then the first 16 hexadecimal digits of the bytes' SHA-256.
+std::string BufferName(const std::filesystem::path& document, const std::vector<std::uint8_t>& bytes)
+{
+    const auto digest = Platform::CSha256::Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return document.stem().string() + "." + digest.substr(0, BufferHashDigits) + ".bin";
+}
+
+/// Whether a file beside the document is a buffer that some write of it made: named for its stem and a hash, or
+/// for its stem alone, as buffers were before they carried one.
+bool IsBufferOf(const std::filesystem::path& document, const std::string& name)
+{
+    const std::string stem = document.stem().string();
+    if (name == stem + ".bin")
+    {
+        return true;
+    }
+    const std::size_t hashAt = stem.size() + 1;
+    const auto isHashDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == hashAt + BufferHashDigits + 4 && name.starts_with(stem + ".") && name.ends_with(".bin") &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(hashAt), name.end() - 4, isHashDigit);
+}
+
+/// Removes the buffers of earlier writes beside the document, once it names its new one.
+void RemoveEarlierBuffers(const std::filesystem::path& document, const std::string& current)
+{
+    std::error_code error;
+    const std::filesystem::path folder = document.parent_path().empty() ? std::filesystem::path(".") : document.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name != current && IsBufferOf(document, name))
+        {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 int CGltfWriter::AddNode(SNode node)
@@ -137,7 +179,7 @@ std::size_t CGltfWriter::TriangleCount() const
     return count;
 }
 
-void CGltfWriter::Write(const std::filesystem::path& file) const
+CGltfWriter::SFiles CGltfWriter::Encode(const std::filesystem::path& file) const
 {
     CBufferBuilder buffer;
     CJson meshes = CJson::MakeArray();
@@ -319,8 +361,8 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
         skins.PushBack(std::move(out));
     }
 
-    std::filesystem::path binary = file;
-    binary.replace_extension(".bin");
+    SFiles files;
+    files.BufferName = BufferName(file, buffer.Bytes);
     CJson document = CJson::MakeObject();
     CJson asset = CJson::MakeObject();
     asset.Set("version", "2.0");
@@ -348,13 +390,23 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
     document.Set("bufferViews", std::move(buffer.Views));
     CJson buffers = CJson::MakeArray();
     CJson bufferEntry = CJson::MakeObject();
-    bufferEntry.Set("uri", binary.filename().string());
+    bufferEntry.Set("uri", files.BufferName);
     bufferEntry.Set("byteLength", buffer.Bytes.size());
     buffers.PushBack(std::move(bufferEntry));
     document.Set("buffers", std::move(buffers));
+    files.Buffer = std::move(buffer.Bytes);
+    files.Document = document.Dump(1);
+    return files;
+}
 
-    Platform::WriteFile(binary, buffer.Bytes);
-    Platform::WriteFile(file, document.Dump(1));
+std::filesystem::path CGltfWriter::Write(const std::filesystem::path& file) const
+{
+    const SFiles files = Encode(file);
+    const std::filesystem::path buffer = file.parent_path() / files.BufferName;
+    Platform::WriteFile(buffer, files.Buffer);
+    Platform::WriteFile(file, files.Document);
+    RemoveEarlierBuffers(file, files.BufferName);
+    return buffer;
 }
 
 } // namespace OrvaneEngine

@@ -2,6 +2,7 @@
 
 #include "engine/meshkit/KitMesh.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,8 +59,21 @@ public:
     const std::vector<SNode>& Nodes() const { return _nodes; }
     const std::vector<SMesh>& Meshes() const { return _meshes; }
 
-    /// Writes file (.gltf) and its buffer beside it (same name, .bin). Throws std::runtime_error when it cannot.
-    void Write(const std::filesystem::path& file) const;
+    /// A model's two files: the buffer, named for the document's stem and a hash of its bytes
+    /// ("crate.1f2e3d4c5b6a7980.bin"), and the document (.gltf) that names it.
+    struct SFiles
+    {
+        std::string BufferName;
+        std::vector<std::uint8_t> Buffer;
+        std::string Document;
+    };
+    /// The files of a document to be written at file.
+    SFiles Encode(const std::filesystem::path& file) const;
+    /// Writes the buffer beside file, then file (.gltf) naming it, then removes the buffers that earlier writes left
+    /// beside it. Each is replaced whole, so a bake stopped anywhere leaves a document whose buffer is there and is
+    /// its own: a new buffer is never under an old document's name, and an old one goes only once nothing names it.
+    /// Returns the buffer's path. Throws std::runtime_error when it cannot.
+    std::filesystem::path Write(const std::filesystem::path& file) const;
     /// The triangles of every mesh.
     std::size_t TriangleCount() const;
 

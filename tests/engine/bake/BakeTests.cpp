@@ -43,6 +43,23 @@ protected:
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
     }
 
+    /// The output path of the buffer that a baked model's document names ("models/crate.<hash>.bin").
+    std::string BufferOf(const std::string& gltf) const
+    {
+        const auto document = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / gltf).value());
+        return (std::filesystem::path(gltf).parent_path() / document.At("buffers")[0].At("uri").AsString()).generic_string();
+    }
+    /// The files in an output folder whose names end so.
+    std::size_t CountOut(const std::string& folder, std::string_view ending) const
+    {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Settings.Out / folder))
+        {
+            count += entry.path().filename().string().ends_with(ending) ? 1 : 0;
+        }
+        return count;
+    }
+
     TestSupport::CTempFolder Root{"bake"};
 };
 
@@ -59,8 +76,8 @@ TEST_F(CBakeTest, BakesOnlyWhatChanged)
     std::size_t baked = 0;
     EXPECT_TRUE(Bake(&baked).empty());
     EXPECT_EQ(baked, 4u);
-    for (const char* output :
-         {"models/crate.gltf", "models/crate.bin", "models/box.gltf", "sounds/tick_1.wav", "sounds/tick_2.wav", "settings/table.csv"})
+    for (const std::string& output : {std::string("models/crate.gltf"), BufferOf("models/crate.gltf"), std::string("models/box.gltf"),
+                                      std::string("sounds/tick_1.wav"), std::string("sounds/tick_2.wav"), std::string("settings/table.csv")})
     {
         EXPECT_TRUE(std::filesystem::exists(Settings.Out / output)) << output;
     }
@@ -79,7 +96,7 @@ TEST_F(CBakeTest, BakesOnlyWhatChanged)
     EXPECT_EQ(baked, 1u);
     EXPECT_TRUE(std::filesystem::exists(Settings.Out / "sounds/tick_2.wav"));
     EXPECT_FALSE(std::filesystem::exists(Settings.Out / "models/crate.gltf"));
-    EXPECT_FALSE(std::filesystem::exists(Settings.Out / "models/crate.bin"));
+    EXPECT_EQ(CountOut("models", ".bin"), 1u) << "the crate's buffer went with it; the box's stays";
 }
 
 TEST_F(CBakeTest, FailuresNameTheirFileAndLineAndTheRestStillBakes)
@@ -234,7 +251,8 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
     };
     writeSources(red, "40", "a,b\n");
     ASSERT_TRUE(Bake().empty());
-    const std::vector<std::string> outputs{"atlases/ui.json", "atlases/ui_0.png", "models/box.gltf", "models/box.bin",
+    // A model's buffer is made again under a name of its own; the old one goes once nothing names it.
+    const std::vector<std::string> outputs{"atlases/ui.json", "atlases/ui_0.png", "models/box.gltf", BufferOf("models/box.gltf"),
                                            "settings/table.csv"};
     std::vector<std::string> before;
     std::vector<std::unique_ptr<std::ifstream>> opened;
@@ -251,8 +269,10 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
         const std::string read((std::istreambuf_iterator<char>(*opened[i])), std::istreambuf_iterator<char>());
         // Compared whole, not printed: the pages and buffers are binary.
         EXPECT_TRUE(read == before[i]) << "the file was rewritten under its reader";
-        EXPECT_TRUE(Platform::ReadFile(Settings.Out / outputs[i]).value() != before[i]) << "the bake made it again";
+        const auto made = outputs[i].ends_with(".bin") ? BufferOf("models/box.gltf") : outputs[i];
+        EXPECT_TRUE(Platform::ReadFile(Settings.Out / made).value() != before[i]) << "the bake made it again";
     }
+    EXPECT_EQ(CountOut("models", ".bin"), 1u);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Settings.Out))
     {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();

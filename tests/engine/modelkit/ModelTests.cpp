@@ -336,4 +336,46 @@ parts:
     EXPECT_GT(left, 0u);
 }
 
+// A model is written as its buffer, then the document naming it, then the old buffers go: a bake stopped once the
+// new buffer is down leaves the last bake's pair whole, and the next whole bake leaves its own pair alone.
+TEST_F(CModelTest, ABakeStoppedBetweenItsTwoFilesLeavesTheLastPairWhole)
+{
+    const auto out = Root / "out";
+    const auto file = out / "test.gltf";
+    const auto small = Build("parts:\n  - box: {size: 0.5, bevel: 0}\n");
+    const auto large = Build("parts:\n  - box: {size: 2, bevel: 0}\n");
+    auto halfWidth = [&]
+    {
+        float widest = 0;
+        const auto model = Platform::CModel::Load(file, "models/test.gltf");
+        for (const vec3& p : model->Meshes()[0]->Data().Positions)
+        {
+            widest = std::max(widest, std::abs(p.x));
+        }
+        return widest;
+    };
+    // A buffer of a bake from before buffers carried their hash.
+    Platform::WriteFile(out / "test.bin", std::string("old"));
+    small.Gltf.Write(file);
+    EXPECT_FLOAT_EQ(halfWidth(), 0.25f);
+
+    // What a bake of the larger box has written when it stops before its document.
+    const auto stopped = large.Gltf.Encode(file);
+    Platform::WriteFile(out / stopped.BufferName, stopped.Buffer);
+    EXPECT_FLOAT_EQ(halfWidth(), 0.25f) << "the document still names the buffer it was written with";
+
+    EXPECT_EQ(large.Gltf.Write(file), out / stopped.BufferName);
+    EXPECT_FLOAT_EQ(halfWidth(), 1.0f);
+    std::vector<std::string> buffers;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+    {
+        if (entry.path().extension() == ".bin")
+        {
+            buffers.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(buffers, std::vector<std::string>{stopped.BufferName});
+    EXPECT_NE(small.Gltf.Encode(file).BufferName, stopped.BufferName) << "each content has a name of its own";
+}
+
 } // namespace
