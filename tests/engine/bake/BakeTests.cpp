@@ -76,8 +76,9 @@ TEST_F(CBakeTest, BakesOnlyWhatChanged)
     std::size_t baked = 0;
     EXPECT_TRUE(Bake(&baked).empty());
     EXPECT_EQ(baked, 4u);
-    for (const std::string& output : {std::string("models/crate.gltf"), BufferOf("models/crate.gltf"), std::string("models/box.gltf"),
-                                      std::string("sounds/tick_1.wav"), std::string("sounds/tick_2.wav"), std::string("settings/table.csv")})
+    for (const std::string& output :
+         {std::string("models/crate.gltf"), BufferOf("models/crate.gltf"), std::string("models/box.gltf"), std::string("sounds/tick_1.wav"),
+          std::string("sounds/tick_2.wav"), std::string("settings/table.csv")})
     {
         EXPECT_TRUE(std::filesystem::exists(Settings.Out / output)) << output;
     }
