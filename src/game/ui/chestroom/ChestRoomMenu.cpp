@@ -17,6 +17,7 @@
 #include "game/ui/chestroom/ChestRoomChestsManager.h"
 #include "game/ui/chestroom/ChestRoomFooterManager.h"
 #include "game/ui/chestroom/ChestRoomMenuAnimation.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 
 #include <optional>
 #include <string>
@@ -34,9 +35,6 @@ CTask<> WaitUnscaledFor(double seconds)
     co_await DelayUnscaled(seconds);
 }
 
-// The top bar's fade when a claim shows it and when the last claim's wait hides it again.
-constexpr float TopBarFadeDelay = 0.1f;
-constexpr float TopBarFadeDuration = 0.26f;
 } // namespace ChestRoomMenuDetail
 
 void CChestRoomMenu::Inject(CEventSystem& eventSystem, IMenuManager& menuManager, IEventBus& eventBus, IAudioManager& audioManager,
@@ -263,7 +261,7 @@ CTask<> CChestRoomMenu::ShowTopBarForClaim()
         if (auto* topBar = PlayerTopBar())
         {
             topBar->SetLock(false);
-            topBar->SetVisibleAnimated(true, TopBarFadeDelay, TopBarFadeDuration);
+            topBar->SetVisibleAnimated(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
             topBar->SetLock(true);
         }
     }
@@ -286,7 +284,7 @@ CTask<> CChestRoomMenu::ShowTopBarForClaim()
     if (State() == EMenuState::Opened && topBar)
     {
         topBar->SetLock(false);
-        topBar->SetVisibleAnimated(false, TopBarFadeDelay, TopBarFadeDuration);
+        topBar->SetVisibleAnimated(false, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
         topBar->SetLock(true);
     }
 }

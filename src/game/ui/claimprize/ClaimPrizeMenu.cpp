@@ -147,7 +147,7 @@ void CClaimPrizeMenu::OnMenuOpenStart()
 void CClaimPrizeMenu::OnMenuCloseStart()
 {
     CMorvikMenuCore::OnMenuCloseStart();
-    SetTopBarVisible(true, 0.1f, 0.26f);
+    SetTopBarVisible(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
 }
 
 bool CClaimPrizeMenu::CanBeClosedByEscape()
@@ -462,7 +462,7 @@ CTask<> CClaimPrizeMenu::PlayClaimCloseAsync(CCancellationToken token)
     if (topBar)
     {
         topBar->SetLock(false);
-        topBar->SetVisibleAnimated(true, 0.1f, 0.26f);
+        topBar->SetVisibleAnimated(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
     if (_avatarTag != EValueEntity::None && _avatarRewardCard)
     {

@@ -10,6 +10,7 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/ui/claimprize/ClaimPrizeFlow.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/ViewContent.h"
 
 #include <memory>
@@ -117,7 +118,7 @@ private:
     float _avatarStartDelay = 0;
     Platform::EEase _menuFadeEase = Platform::EEase::InOutSine;
     float _menuFadeDuration = 0.3f;
-    float _topBarFadeDuration = 0.26f;
+    float _topBarFadeDuration = CPlayerTopBar::FadeDuration;
     float _topBarFadeDelay = 1;
     EInputLockLayer _inputLockLayer = EInputLockLayer::FullscreenOverlay;
 

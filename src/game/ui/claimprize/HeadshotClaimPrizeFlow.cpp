@@ -74,7 +74,7 @@ CTask<> CHeadshotClaimPrizeFlow::RunPostClaimAsync(CRef<IClaimPrizeMenuView> vie
 {
     if (_playerTopBar)
     {
-        _playerTopBar->SetVisibleAnimated(true, 0.1f, 0.26f);
+        _playerTopBar->SetVisibleAnimated(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
     const std::optional<EHeadshotManiaEventState> state = co_await WaitForRefresh(token);
     // The next headshot screen replaces the claim-prize menu; the menu manager picks the event's layout for 18.

@@ -25,6 +25,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "game/ui/widgets/rewards/RewardsPanel.h"
@@ -137,7 +138,7 @@ void CHeadshotEventMenu::SetActiveTopBar(bool active)
 {
     if (auto* topBar = PlayerTopBar())
     {
-        topBar->SetVisibleAnimated(active, 0, TopBarDuration);
+        topBar->SetVisibleAnimated(active, 0, CPlayerTopBar::FadeDuration);
     }
 }
 

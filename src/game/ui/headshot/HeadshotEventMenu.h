@@ -60,7 +60,6 @@ struct SHeadshotEventMenuPanelEntry
 class CHeadshotEventMenu final : public CMorvikMenu<CHeadshotEventMenu>
 {
 public:
-    static constexpr float TopBarDuration = 0.26f;
     static constexpr float RewardDialogDelay = 0.2f;
 
     CHeadshotEventMenu();

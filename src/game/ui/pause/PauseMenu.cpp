@@ -20,6 +20,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 
 namespace Morvik
 {
@@ -132,7 +133,7 @@ void CPauseMenu::OnMenuCloseStart()
     Bus().ProcessTask(CBlockDragInputRequest(false));
     if (auto* topBar = PlayerTopBar())
     {
-        topBar->SetVisibleAnimated(false, 0, 0.26f);
+        topBar->SetVisibleAnimated(false, 0, CPlayerTopBar::FadeDuration);
     }
     SetInteractableButtons(false);
 }
@@ -174,7 +175,7 @@ CTask<> CPauseMenu::PlayOpenMenuAnimationAsync()
     // Everything on real time: the mission behind stands at time scale 0.
     if (auto* topBar = PlayerTopBar())
     {
-        topBar->SetVisibleAnimated(true, 0.1f, 0.26f);
+        topBar->SetVisibleAnimated(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
     CCanvasGroup& main = *_mainCanvasGroup;
     CCanvasGroup& header = _headerContent.CanvasGroup();

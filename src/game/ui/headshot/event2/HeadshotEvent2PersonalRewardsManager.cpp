@@ -186,7 +186,7 @@ void CHeadshotEvent2PersonalRewardsManager::OnRewardClaimed(const CHeadshotEvent
     if (auto* topBar = _playerTopBar.Get())
     {
         topBar->SetLock(false);
-        topBar->SetVisibleAnimated(true, 0.1f, 0.26f);
+        topBar->SetVisibleAnimated(true, CPlayerTopBar::OverScreenDelay, CPlayerTopBar::FadeDuration);
     }
     ScrollToCard(PersonalRewards().CurrentTier(), nullptr);
 }
@@ -199,7 +199,7 @@ void CHeadshotEvent2PersonalRewardsManager::OnRewardParticleFinished(const CUiRe
     }
     if (auto* topBar = _playerTopBar.Get())
     {
-        topBar->SetVisibleAnimated(false, 1.0f, 0.26f);
+        topBar->SetVisibleAnimated(false, 1.0f, CPlayerTopBar::FadeDuration);
         topBar->SetLock(true);
     }
 }
