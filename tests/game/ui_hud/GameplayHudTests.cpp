@@ -94,18 +94,6 @@ TEST_F(CGameplayHudTest, BulletTimeClearsTheHudAndPutsItBackWhereItWas)
 
     // The damage arrows point at shooters from the scope's view, which the kill camera has left: those on screen
     // when it starts and those of hits during its flight are not seen until it hands back.
-    auto seen = [](const CObject& object)
-    {
-        float alpha = 1;
-        for (const CObject* at = &object; at; at = at->Parent())
-        {
-            if (const auto* group = at->GetComponent<CCanvasGroup>())
-            {
-                alpha *= group->Alpha();
-            }
-        }
-        return alpha;
-    };
     auto& handler = Hud().DamageIndicators();
     handler.TryShowIndicationAt(vec2(500, 0));
     Player.Bus.Send(CBulletTimeSignal(true));
@@ -114,12 +102,12 @@ TEST_F(CGameplayHudTest, BulletTimeClearsTheHudAndPutsItBackWhereItWas)
     ASSERT_EQ(arrows.size(), 2u);
     for (const auto& arrow : arrows)
     {
-        EXPECT_EQ(seen(arrow->Object()), 0.0f);
+        EXPECT_EQ(ShownAlpha(arrow->Object()), 0.0f);
     }
     Player.Bus.Send(CBulletTimeSignal(false));
     for (const auto& arrow : arrows)
     {
-        EXPECT_GT(seen(arrow->Object()), 0.9f);
+        EXPECT_GT(ShownAlpha(arrow->Object()), 0.9f);
     }
 }
 
