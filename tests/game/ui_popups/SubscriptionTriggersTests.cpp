@@ -3,8 +3,10 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/SubscriptionValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/store/ESubscription.h"
 #include "services/purchasing/Purchasing.h"
@@ -13,6 +15,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
@@ -32,6 +35,13 @@ namespace SubscriptionTriggersTests
 using namespace Morvik;
 using PopUpHandlersTests::CPopUpHandlerTest;
 using ServerData::EChapterId;
+
+/// The player becomes a subscriber, as the subscription's offer makes one when it is claimed.
+void Subscribe(CUser& user)
+{
+    user.OwnedValueEntities().Add(ServerData::CTagValueEntity::PremiumSubscription(), ServerData::EEntityModificationSource::Subscription,
+                                  "");
+}
 
 const ServerData::CCampaignConfig& CampaignConfig()
 {
@@ -58,7 +68,7 @@ class CTryGunTriggerTest : public CPopUpHandlerTest
 protected:
     CTryGunTriggerTest()
     {
-        Trigger.Inject(World.Get<CNewGamePlusProvider>(), World.Bus, &Debug);
+        Trigger.Inject(World.Get<CNewGamePlusProvider>(), World.Bus, User, &Debug);
         World.Bus.Subscribe<COpenSubscriptionTryGunMenuSignal>(Scope, [this](const COpenSubscriptionTryGunMenuSignal& signal)
                                                                { Sent.push_back(signal.MissionData); });
     }
@@ -112,6 +122,14 @@ TEST_F(CTryGunTriggerTest, ASecondPassThroughTheCampaignOrPopUpsSwitchedOffStart
     EXPECT_TRUE(Sent.empty());
 }
 
+TEST_F(CTryGunTriggerTest, ASubscriberStartsTheChosenMissionsDirectly)
+{
+    Subscribe(User);
+    EXPECT_FALSE(TryStart(EChapterId::Chapter1, 6));
+    EXPECT_FALSE(TryStart(EChapterId::Chapter2, 11));
+    EXPECT_TRUE(Sent.empty());
+}
+
 class COfferTriggerTest : public CPopUpHandlerTest
 {
 protected:
@@ -121,13 +139,14 @@ protected:
         World.Bus.Subscribe<COpenPopUpOfferMenuSignal>(Scope,
                                                        [this](const COpenPopUpOfferMenuSignal& signal) { Opened.push_back(signal); });
     }
+    /// Sold once, as the server sells it.
     std::shared_ptr<CDynamicOffer> AddPremiumOffer()
     {
-        auto offer = std::make_shared<CDynamicOffer>(
-            "Premium", ServerData::CSubscriptionValueEntity::CreateNew(ServerData::ESubscription::Premium), nullptr,
-            IOffer::CRewards{ServerData::CConsumableValueEntity::HardCurrency(100)}, "Premium", "", std::nullopt, 0, std::nullopt,
-            std::nullopt, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Popup,
-            std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SubscriptionOffer}, std::nullopt);
+        auto offer =
+            std::make_shared<CDynamicOffer>("Premium", ServerData::CSubscriptionValueEntity::CreateNew(ServerData::ESubscription::Premium),
+                                            nullptr, IOffer::CRewards{ServerData::CConsumableValueEntity::HardCurrency(100)}, "Premium", "",
+                                            std::nullopt, 0, 1, 1, false, nullptr, nullptr, ETrayIcon::None, EOfferPlacement::Popup,
+                                            std::vector<ServerData::EOfferTag>{ServerData::EOfferTag::SubscriptionOffer}, std::nullopt);
         User.Offers().AddOffer(offer);
         return offer;
     }
@@ -198,6 +217,20 @@ TEST_F(COfferTriggerTest, WithoutAPremiumOfferTheTryIsSpentAndNothingPopsUpLater
     ActivateMainMenu();
     EXPECT_EQ(Queue.ActionsToExecute(), 0);
     EXPECT_FALSE(Trigger.IsSubscriptionOfferPopUpPending());
+}
+
+TEST_F(COfferTriggerTest, ASubscriberIsOfferedNothingAfterTheTryGunMission)
+{
+    Store.Initialize();
+    const auto offer = AddPremiumOffer();
+    // Bought from the tray before the mission: the offer is used up and the player subscribed.
+    offer->OnBuy();
+    Subscribe(User);
+    OpenTryGunMenu();
+    EXPECT_FALSE(Trigger.IsSubscriptionOfferPopUpPending()) << "nothing for the other pop-ups to give way to";
+    ActivateMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    EXPECT_TRUE(Opened.empty());
 }
 
 } // namespace SubscriptionTriggersTests

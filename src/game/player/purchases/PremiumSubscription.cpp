@@ -2,7 +2,11 @@
 
 #include "platform/math/Math.h"
 #include "data/values/TagValueEntity.h"
+#include "data/values/store/ESubscription.h"
+#include "game/player/IOffer.h"
+#include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/offers/UserOffers.h"
 
 namespace Morvik
 {
@@ -10,6 +14,16 @@ namespace Morvik
 bool CPremiumSubscription::IsHeldBy(CUserOwnedValueEntities& holdings)
 {
     return holdings.HaveEntity(*ServerData::CTagValueEntity::PremiumSubscription());
+}
+
+std::shared_ptr<IOffer> CPremiumSubscription::OfferOnSale(const CUser& user)
+{
+    if (IsHeldBy(user.OwnedValueEntities()))
+    {
+        return nullptr;
+    }
+    auto offer = user.Offers().GetOfferBySubscriptionPrice(ServerData::ESubscription::Premium);
+    return offer && offer->RemainingBuyCount() != 0 ? offer : nullptr;
 }
 
 int CPremiumSubscription::BonusCash(int levelReward, bool held)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace Morvik
 {
 
+class CUser;
 class CUserOwnedValueEntities;
+class IOffer;
 
 /// What the premium subscription gives its holder: a share more of every mission's cash. A player holds the
 /// subscription as its tag entity, which the subscription's offer brings with its bonus gold.
@@ -16,6 +20,9 @@ public:
     static constexpr int BonusCashPercent = 20;
 
     static bool IsHeldBy(CUserOwnedValueEntities& holdings);
+    /// The subscription's offer while the player can still buy it: none for a subscriber, whose offer is used up and
+    /// who holds the subscription already.
+    static std::shared_ptr<IOffer> OfferOnSale(const CUser& user);
     /// The subscriber's cash on top of a level reward, truncated; none without the subscription.
     static int BonusCash(int levelReward, bool held);
 };

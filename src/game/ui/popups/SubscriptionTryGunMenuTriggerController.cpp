@@ -5,7 +5,9 @@
 #include "data/campaign/MissionConfig.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/purchases/PremiumSubscription.h"
 
 #include <algorithm>
 
@@ -14,11 +16,12 @@ namespace Morvik
 
 using ServerData::EChapterId;
 
-void CSubscriptionTryGunMenuTriggerController::Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::IEventBus& eventBus,
+void CSubscriptionTryGunMenuTriggerController::Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::IEventBus& eventBus, CUser& user,
                                                       CDebugConfig* debugConfig)
 {
     _newGamePlus = &newGamePlus;
     _eventBus = &eventBus;
+    _user = &user;
     _debugConfig = debugConfig;
 }
 
@@ -36,6 +39,11 @@ bool CSubscriptionTryGunMenuTriggerController::TryOpenMenu(const ServerData::CCa
     }
     // A second pass through the campaign plays with the rifles it already has.
     if (_newGamePlus->IsActive() || !CheckForTriggers(chapterConfig.ChapterId(), missionConfig.Index() + 1))
+    {
+        return false;
+    }
+    // The menu leads to the subscription's offer, which a subscriber cannot buy again.
+    if (CPremiumSubscription::IsHeldBy(_user->OwnedValueEntities()))
     {
         return false;
     }

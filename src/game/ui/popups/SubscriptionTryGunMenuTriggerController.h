@@ -21,10 +21,12 @@ namespace Morvik
 {
 
 class CNewGamePlusProvider;
+class CUser;
 struct CDebugConfig;
 
 /// Lets the player try the subscriber's rifle before a few chosen campaign missions. When it opens its menu the menu
-/// starts the mission once the player has chosen, and the subscription offer follows back on the map.
+/// starts the mission once the player has chosen, and the subscription offer follows back on the map. A subscriber
+/// is asked nothing: the mission starts as any other.
 class CSubscriptionTryGunMenuTriggerController final
 {
 public:
@@ -43,7 +45,7 @@ public:
     static constexpr int FirstMissionTierForPopUp = Triggers.front().second;
 
     /// Without the build's debug settings the pop-ups are on.
-    void Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig);
+    void Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::IEventBus& eventBus, CUser& user, CDebugConfig* debugConfig);
 
     /// True when it opened its menu; the caller then leaves the mission to it.
     bool TryOpenMenu(const ServerData::CCampaignChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig) const;
@@ -52,6 +54,7 @@ public:
 private:
     Platform::CServiceRef<CNewGamePlusProvider> _newGamePlus;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
+    Platform::CServiceRef<CUser> _user;
     CDebugConfig* _debugConfig = nullptr;
 };
 

@@ -2,14 +2,13 @@
 
 #include "engine/events/EventBus.h"
 #include "data/values/offers/EOfferTag.h"
-#include "data/values/store/ESubscription.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
-#include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 
@@ -33,7 +32,7 @@ bool CSubscriptionOfferMenuTrigger::IsSubscriptionOfferPopUpPending() const
 
 bool CSubscriptionOfferMenuTrigger::HasPremiumOffer() const
 {
-    return _user.Offers().GetOfferBySubscriptionPrice(ServerData::ESubscription::Premium) != nullptr;
+    return CPremiumSubscription::OfferOnSale(_user) != nullptr;
 }
 
 void CSubscriptionOfferMenuTrigger::OnTryGunMenuOpened(const COpenSubscriptionTryGunMenuSignal&)
@@ -49,7 +48,8 @@ void CSubscriptionOfferMenuTrigger::OnGameModeActivated(const CGameModeActivated
         return;
     }
     _isTryGunMission = false;
-    auto offer = _user.Offers().GetOfferBySubscriptionPrice(ServerData::ESubscription::Premium);
+    // A subscriber is sold nothing more: the offer would open with no way to buy it.
+    auto offer = CPremiumSubscription::OfferOnSale(_user);
     if (!offer)
     {
         return;
