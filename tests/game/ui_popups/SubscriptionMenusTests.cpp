@@ -36,6 +36,7 @@
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "support/game/GameUiTest.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,7 +265,13 @@ TEST_F(CSubscriptionMenusTest, TheOfferMenuShowsTheBenefitsTheBonusAndThePriceAn
     const auto& bonus = *root.FindPath("Table/Bonus/Pulse/Card")->GetComponent<CEntityCurrencyReward>();
     ASSERT_TRUE(bonus.Entity());
     EXPECT_EQ(bonus.Entity()->Count(), 100);
-    EXPECT_NE(TextAt(root, "Table/Description").find(PremiumName()), std::string::npos);
+    // The three benefits a subscriber gets, and no line for the energy cap, which every player holds.
+    const std::string description = TextAt(root, "Table/Description");
+    EXPECT_NE(description.find(PremiumName()), std::string::npos);
+    EXPECT_NE(description.find(
+                  CTranslation::Instance()->GetText("SubscriptionOfferMenu.BonusCash.Title", std::vector{std::string("20")}).value()),
+              std::string::npos);
+    EXPECT_EQ(std::ranges::count(description, '\n'), 3) << description;
     EXPECT_EQ(TextAt(root, "Table/Showcase/Name"), PremiumName());
     const std::string fullPrice = Resolve<CSubscriptionPrices>().GetSubscriptionPrice(*offer).FullPrice;
     ASSERT_FALSE(fullPrice.empty());

@@ -4,17 +4,19 @@
 #include "platform/ui/CanvasGroup.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/values/SubscriptionValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "data/values/store/ESubscription.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
 #include "game/ui/particles/WeaponParticleElement.h"
-#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/store/OfferRemainingTimer.h"
 #include "game/ui/store/StoreBankBundleOffer.h"
 #include "game/ui/store/StoreDynamicOfferNoAds.h"
@@ -301,14 +303,13 @@ TEST_F(CStoreOffersTest, ACountdownThatRanOutStartsOverFromItsFullLengthAndAnOff
     EXPECT_FALSE(plain->IsShown());
 }
 
-TEST_F(CStoreOffersTest, TheSubscriptionCardShowsItsBonusAndItsButtonOpensThePremiumOffer)
+TEST_F(CStoreOffersTest, TheSubscriptionCardShowsItsBonusesAndItsButtonOpensThePremiumOfferUntilItIsBought)
 {
     AddOffer({.Guid = "SubscriptionCard", .Tags = {EOfferTag::SubscriptionOffer}, .Rewards = {Amount(EValueEntity::HardCurrency, 100)}});
     auto premium = std::make_shared<CDynamicOffer>(
         "Premium", std::make_shared<ServerData::CSubscriptionValueEntity>(ServerData::ESubscription::Premium), nullptr,
-        IOffer::CRewards{Amount(EValueEntity::HardCurrency, 100)}, "Premium", "", std::nullopt, 0, std::nullopt, std::nullopt, false,
-        nullptr, nullptr, ETrayIcon::Subscription, EOfferPlacement::All, std::vector<EOfferTag>{EOfferTag::SubscriptionOffer},
-        std::nullopt);
+        IOffer::CRewards{Amount(EValueEntity::HardCurrency, 100)}, "Premium", "", std::nullopt, 0, 1, 1, false, nullptr, nullptr,
+        ETrayIcon::Subscription, EOfferPlacement::All, std::vector<EOfferTag>{EOfferTag::SubscriptionOffer}, std::nullopt);
     User->Offers().AddOffer(premium);
     std::vector<std::string> opened;
     Player.Bus.Subscribe<COpenPopUpOfferMenuSignal>([&opened](const COpenPopUpOfferMenuSignal& signal)
@@ -319,10 +320,17 @@ TEST_F(CStoreOffersTest, TheSubscriptionCardShowsItsBonusAndItsButtonOpensThePre
     auto& card = Card<CStoreDynamicOfferSubscription>(section);
     ASSERT_TRUE(card.IsActive());
     EXPECT_EQ(card.BonusReward().Entity()->Count(), 100);
+    // The share more that a subscriber's missions pay, not the energy cap that every player has.
     EXPECT_EQ(card.Object().FindPath("BonusLine")->GetComponent<OrvaneEngine::CUiComponentText>()->Text(),
-              Platform::Format("Max energy +{0}", CSubscriptionOfferMenu::MaxEnergy));
+              Platform::Format("+{0}% mission cash", CPremiumSubscription::BonusCash(100, true)));
     ExpectTextsFit(card.Object());
     Shot("store_subscription_card");
+    Press(card.PremiumButton());
+    EXPECT_EQ(opened, std::vector<std::string>{"Premium"});
+    // Bought: the card has no sale left to open.
+    premium->OnBuy();
+    User->OwnedValueEntities().Add(ServerData::CTagValueEntity::PremiumSubscription(), ServerData::EEntityModificationSource::Subscription,
+                                   "");
     Press(card.PremiumButton());
     EXPECT_EQ(opened, std::vector<std::string>{"Premium"});
     // The subscription's own menu is not part of this scene.

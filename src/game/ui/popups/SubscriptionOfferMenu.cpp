@@ -184,11 +184,11 @@ void CSubscriptionOfferMenu::ShowDescription()
 {
     using namespace SubscriptionOfferDetail;
     const std::string weaponName = WeaponDisplayName(*_translation, _weaponConfig);
+    // No line for a higher energy cap: every player holds the thirty more, subscribed or not.
     _descriptionText->SetValue(
         "• " + Translate("SubscriptionOfferMenu.PremiumWeapons.Title") + " \n" + "• " +
         Translate("SubscriptionOfferMenu.GetWeaponInstantly.Title", {weaponName}) + "\n" + "• " +
-        Translate("SubscriptionOfferMenu.BonusCash.Title", {std::to_string(CPremiumSubscription::BonusCashPercent)}) + " \n" + "• " +
-        Translate("General.MaxEnergy", {std::to_string(MaxEnergy)}) + " \n");
+        Translate("SubscriptionOfferMenu.BonusCash.Title", {std::to_string(CPremiumSubscription::BonusCashPercent)}) + " \n");
 }
 
 void CSubscriptionOfferMenu::ShowWeapon()

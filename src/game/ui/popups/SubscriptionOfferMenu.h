@@ -60,9 +60,6 @@ struct SSubscriptionPriceLayout
 class CSubscriptionOfferMenu final : public CMorvikMenu<CSubscriptionOfferMenu>
 {
 public:
-    /// How much more energy a subscriber holds at most, in the benefits and on the store's subscription card.
-    static constexpr int MaxEnergy = 30;
-
     EMenuId MenuId() const override { return EMenuId::SubscriptionOfferMenu; }
     EInputLockLayer InputLockLayer() const override;
 

@@ -8,16 +8,14 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/store/ESubscription.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
 #include "game/player/offers/DynamicOffer.h"
-#include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/PremiumSubscription.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
-#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
 namespace Morvik
@@ -70,13 +68,15 @@ void CStoreDynamicOfferSubscription::RepaintBonuses()
             }
         }
     }
-    const std::string pattern = _translation->GetText("General.BonusMax").value_or("+{0}");
-    _bonusEnergyText->SetValue(Platform::Format(pattern, CSubscriptionOfferMenu::MaxEnergy));
+    // The share of every mission's cash that the subscription adds, as the mission results pay it.
+    const std::string pattern = _translation->GetText("General.BonusMax").value_or("+{0}%");
+    _bonusCashText->SetValue(Platform::Format(pattern, CPremiumSubscription::BonusCashPercent));
 }
 
 void CStoreDynamicOfferSubscription::OpenSubscriptionOffer()
 {
-    auto premium = User().Offers().GetOfferBySubscriptionPrice(ServerData::ESubscription::Premium);
+    // A subscriber's offer, used up, has nothing left to sell.
+    auto premium = CPremiumSubscription::OfferOnSale(User());
     if (std::dynamic_pointer_cast<CDynamicOffer>(premium))
     {
         _eventBus->Send(COpenPopUpOfferMenuSignal(premium, {}, false));

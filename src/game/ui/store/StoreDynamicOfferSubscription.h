@@ -22,8 +22,9 @@ namespace Morvik
 class CEntityCurrencyReward;
 struct CMainMenuHudTabSwitchedSignal;
 
-/// The premium subscription's card: the currency bonus it brings and the subscriber's rifle for the chapter played. Nothing is bought here:
-/// its button opens the subscription's own offer menu.
+/// The premium subscription's card: the currency bonus it brings, the share more of every mission's cash and the
+/// subscriber's rifle for the chapter played. Nothing is bought here: its button opens the subscription's own offer
+/// menu while there is one to buy.
 class CStoreDynamicOfferSubscription final : public CStoreDynamicOffer
 {
 public:
@@ -45,14 +46,14 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiButton> _premiumButton;
     Platform::CRef<CEntityCurrencyReward> _bonusReward;
-    Platform::CRef<OrvaneEngine::CUiComponentText> _bonusEnergyText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _bonusCashText;
     Platform::CRef<CSubscriptionWeaponPreview> _subscriptionWeaponPreview;
     Platform::COptionalRef<CStoreOfferAnalyticsSender> _analyticsSender;
 
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
 
-    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusEnergyText, _subscriptionWeaponPreview,
+    AUTHORED_FIELDS(CStoreDynamicOfferSubscription, _premiumButton, _bonusReward, _bonusCashText, _subscriptionWeaponPreview,
                     _analyticsSender)
 };
 
