@@ -13,6 +13,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
@@ -216,6 +217,26 @@ TEST_F(CWeaponStatsTest, ReloadMeasuresTheTimeBelowEightSecondsAndWritesTheSecon
     EXPECT_TRUE(std::regex_match(progress.NextUpgradeDifferencePercent, std::regex("[0-9]+\\.[0-9]{2}s")))
         << progress.NextUpgradeDifferencePercent;
     EXPECT_NE(progress.VisualValue.find("s/"), std::string::npos);
+}
+
+TEST_F(CWeaponStatsTest, ARiflesReloadReadsTheSameOnItsCardAsOnWhatAMissionAsksForWithTwoDecimals)
+{
+    // A rare rifle reloads faster than its tier's parts do at their plain rarity.
+    const auto rares = Weapons().GetWeaponsIdByTierAndRarity(1, EWeaponRarity::Rare);
+    ASSERT_FALSE(rares.empty());
+    Weapons().AddNewBoughtWeapon(rares[0], false, false);
+    const auto rifle = Weapons().GetWeapon(rares[0], 1);
+    ASSERT_TRUE(rifle);
+    const auto card = Progress(EWeaponStatId::Reload, rares[0], 1);
+    const float reload = rifle->GetWeaponStatEffectiveValue(EWeaponStatId::Reload);
+    // "2.70s/1.35s": the rifle's reload then its reload fully upgraded, as the mission dialog writes seconds.
+    EXPECT_TRUE(std::regex_match(card.VisualValue, std::regex("[0-9]+\\.[0-9]{2}s/[0-9]+\\.[0-9]{2}s"))) << card.VisualValue;
+    const auto [carrier, other] = CarrierAndOther(EWeaponStatId::Reload);
+    const auto asked = CWeaponStatRequirementCard::CompareStats(Parts(1), {{carrier, 2}}, rifle.get());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FLOAT_EQ(asked[0].Current, reload) << "the rifle's own reload, as a mission plays it";
+    const std::string shown = CWeaponStatRequirementCard::FormatStatValue(EWeaponStatId::Reload, asked[0].Current);
+    EXPECT_EQ(card.VisualValue.substr(0, card.VisualValue.find('/')), shown);
 }
 
 TEST_F(CWeaponStatsTest, SharesAreCappedAtAFullBar)

@@ -40,10 +40,10 @@ TEST(CValueFormatterTest, ShortAmounts)
     EXPECT_THROW(CValueFormatter::GetValueShort(std::int64_t{2'000'000'000'000'000'000}), std::out_of_range);
 }
 
-TEST(CValueFormatterTest, SecondsAndRatiosKeepTwoDecimalsAtMostWithoutTrailingZeros)
+TEST(CValueFormatterTest, SecondsKeepTwoDecimalsAndRatiosTwoAtMostWithoutTrailingZeros)
 {
     const std::vector<std::pair<float, std::string>> cases = {
-        {4, "4s"}, {2.5f, "2.5s"}, {2.8f, "2.8s"}, {3.25f, "3.25s"}, {1.005f, "1s"}, {0.125f, "0.13s"}, {0, "0s"}, {-0.001f, "0s"},
+        {4, "4.00s"}, {2.5f, "2.50s"}, {3.25f, "3.25s"}, {0.75f, "0.75s"}, {0.125f, "0.13s"}, {0, "0.00s"},
     };
     for (const auto& [seconds, text] : cases)
     {
@@ -51,6 +51,7 @@ TEST(CValueFormatterTest, SecondsAndRatiosKeepTwoDecimalsAtMostWithoutTrailingZe
     }
     EXPECT_EQ(CValueFormatter::UpToTwoDecimals(12.5f), "12.5");
     EXPECT_EQ(CValueFormatter::UpToTwoDecimals(25), "25");
+    EXPECT_EQ(CValueFormatter::UpToTwoDecimals(2.8f), "2.8");
 }
 
 class CTestClock final : public ICurrentTimeProvider

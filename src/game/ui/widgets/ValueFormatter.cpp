@@ -58,6 +58,11 @@ std::string CValueFormatter::UpToTwoDecimals(float value)
     return text;
 }
 
+std::string CValueFormatter::ReloadSeconds(float seconds)
+{
+    return Platform::FormatNumber(seconds, "F2") + "s";
+}
+
 std::string CValueFormatter::GetValueShort(std::int64_t value)
 {
     using namespace ValueFormatterDetail;

@@ -17,9 +17,9 @@ public:
     static std::string WithSpaceSeparator(std::int64_t value);
     /// Two decimals at most, without trailing zeros: 1.5 is "1.5", 2 is "2", 0.333 is "0.33".
     static std::string UpToTwoDecimals(float value);
-    /// A rifle's reload time as the armory's stat card writes it: "2.5s", "4s", "3.25s". What a mission asks
-    /// for, on its cards, has two decimals always.
-    static std::string ReloadSeconds(float seconds) { return UpToTwoDecimals(seconds) + "s"; }
+    /// A reload time, or the time an upgrade saves of it, with two decimals always: "2.50s", "4.00s", "0.75s". The
+    /// armory's card, its upgrade gains and what a mission asks for all write it so, to be read against each other.
+    static std::string ReloadSeconds(float seconds);
 };
 
 } // namespace Morvik

@@ -191,7 +191,7 @@ CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId
     const float range = SlowestReload - v.Scale;
     return {(SlowestReload - v.Current) / range, (SlowestReload - v.Next) / range,
             // The seconds saved, as a gain: a shorter reload reads "0.25s", not a loss.
-            FormatNumber(v.Current - v.Next, "F2") + "s", (SlowestReload - v.Full) / range,
+            CValueFormatter::ReloadSeconds(v.Current - v.Next), (SlowestReload - v.Full) / range,
             CValueFormatter::ReloadSeconds(v.Current) + "/" + CValueFormatter::ReloadSeconds(v.Full), v.Next < v.Current && v.Next > 0,
             selectedPart != EWeaponPartType::None};
 }

@@ -11,6 +11,7 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 #include <stdexcept>
 
@@ -59,20 +60,14 @@ CWeaponStatRequirementCard::CompareStats(const ServerData::CWeaponPartsConfig& p
     std::vector<SStatComparison> comparisons;
     for (const auto& [partType, upgrades] : requirements)
     {
-        int level = 1;
-        if (weapon)
-        {
-            for (const CWeaponPart& part : weapon->Parts())
-            {
-                level = part.Type == partType ? part.Level : level;
-            }
-        }
-        // Levels count from 1 and the stat steps from 0, as the mission's upgrades do.
-        const auto current = parts.GetPartStatsValues(partType, level - 1, ServerData::EWeaponRarity::None);
+        // Without a rifle, the part's first step.
+        const auto first = parts.GetPartStatsValues(partType, 0, ServerData::EWeaponRarity::None);
         for (const auto& [stat, value] : parts.GetPartStatsValues(partType, upgrades, ServerData::EWeaponRarity::None))
         {
-            const float* has = current.Find(stat);
-            comparisons.push_back({.Stat = stat, .Current = has ? *has : 0.0f, .Required = value});
+            // The rifle's own value, at its tier and rarity, as the armory shows it and a mission plays it.
+            const float* has = first.Find(stat);
+            const float current = weapon ? weapon->GetWeaponStatEffectiveValue(stat) : has ? *has : 0.0f;
+            comparisons.push_back({.Stat = stat, .Current = current, .Required = value});
         }
     }
     return comparisons;
@@ -99,8 +94,8 @@ std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatI
     case EWeaponStatId::Range:
         return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
     case EWeaponStatId::Reload:
-        // Seconds with two decimals, as the armory writes what an upgrade saves: "1.50s".
-        return FormatNumber(value, "F2") + "s";
+        // As the armory writes the rifle's reload: "1.50s".
+        return CValueFormatter::ReloadSeconds(value);
     default:
         throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
     }

@@ -52,8 +52,8 @@ public:
 
     /// The stats that the required upgrades of the parts bring, one card each, in the order of the parts.
     static CStatValues RequiredStats(const ServerData::CWeaponPartsConfig& parts, const CPartRequirements& requirements);
-    /// The stats of RequiredStats, each with what the same part of the rifle gives at its present level (its first
-    /// level when the rifle lacks the part, or when there is no rifle).
+    /// The stats of RequiredStats, each with the rifle's own value of it (the part's first step when there is no
+    /// rifle).
     static std::vector<SStatComparison> CompareStats(const ServerData::CWeaponPartsConfig& parts, const CPartRequirements& requirements,
                                                      const CWeapon* weapon);
     /// A stat's value as its card shows it: "120", "73%", "1000m", "1.50s"; throws for a stat without a form.
