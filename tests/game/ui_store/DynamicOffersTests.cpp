@@ -3,6 +3,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/events/ChildEventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/SubscriptionValueEntity.h"
@@ -327,12 +328,16 @@ TEST_F(CStoreOffersTest, TheSubscriptionCardShowsItsBonusesAndItsButtonOpensTheP
     Shot("store_subscription_card");
     Press(card.PremiumButton());
     EXPECT_EQ(opened, std::vector<std::string>{"Premium"});
-    // Bought: the card has no sale left to open.
+    // Bought: the card has no sale left to open, and says that the subscription is on.
+    std::vector<std::string> tooltips;
+    Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&tooltips](const OrvaneEngine::CSignalTooltip& signal)
+                                                       { tooltips.push_back(signal.Content); });
     premium->OnBuy();
     User->OwnedValueEntities().Add(ServerData::CTagValueEntity::PremiumSubscription(), ServerData::EEntityModificationSource::Subscription,
                                    "");
     Press(card.PremiumButton());
     EXPECT_EQ(opened, std::vector<std::string>{"Premium"});
+    EXPECT_EQ(tooltips, std::vector<std::string>{"Tooltip.SubscriptionActive"});
     // The subscription's own menu is not part of this scene.
     Errors.Forget("No menu reference with id 17");
 }

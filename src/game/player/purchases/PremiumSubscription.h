@@ -18,6 +18,8 @@ class CPremiumSubscription final
 public:
     /// The share of a mission's level reward that a subscriber gets on top, in percent.
     static constexpr int BonusCashPercent = 20;
+    /// The note that the subscription is active: once it is bought, and where a subscriber asks for it again.
+    static constexpr const char* ActiveTooltipKey = "Tooltip.SubscriptionActive";
 
     static bool IsHeldBy(CUserOwnedValueEntities& holdings);
     /// The subscription's offer while the player can still buy it: none for a subscriber, whose offer is used up and

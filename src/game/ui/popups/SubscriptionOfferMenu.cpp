@@ -264,7 +264,7 @@ void CSubscriptionOfferMenu::ShowPrice()
 void CSubscriptionOfferMenu::SubscriptionBought()
 {
     CloseThisMenu();
-    Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.SubscriptionActive"));
+    Bus().Send(OrvaneEngine::CSignalTooltip(CPremiumSubscription::ActiveTooltipKey));
 }
 
 void CSubscriptionOfferMenu::OnMenuCloseEnd()

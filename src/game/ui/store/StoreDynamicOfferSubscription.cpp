@@ -4,6 +4,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
@@ -13,6 +14,7 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/purchases/PremiumSubscription.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
@@ -75,7 +77,12 @@ void CStoreDynamicOfferSubscription::RepaintBonuses()
 
 void CStoreDynamicOfferSubscription::OpenSubscriptionOffer()
 {
-    // A subscriber's offer, used up, has nothing left to sell.
+    // A subscriber's offer, used up, has nothing left to sell: the card says the subscription is on instead.
+    if (CPremiumSubscription::IsHeldBy(User().OwnedValueEntities()))
+    {
+        _eventBus->Send(OrvaneEngine::CSignalTooltip(CPremiumSubscription::ActiveTooltipKey));
+        return;
+    }
     auto premium = CPremiumSubscription::OfferOnSale(User());
     if (std::dynamic_pointer_cast<CDynamicOffer>(premium))
     {
