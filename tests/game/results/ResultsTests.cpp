@@ -20,6 +20,7 @@
 #include "game/player/mapping/EntityMapper.h"
 #include "game/player/offers/OfferClaimHandler.h"
 #include "game/player/offers/OfferMapper.h"
+#include "game/player/perks/UserShopPerks.h"
 #include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/IMissionRewardsSource.h"
@@ -27,6 +28,7 @@
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/FakeGameModes.h"
 #include "support/game/PlayerWorld.h"
 
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -266,6 +269,66 @@ TEST_F(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGo
     ASSERT_NE(*firstBoss, missions.back());
     EXPECT_EQ(bossGold(**firstBoss), ServerData::CCampaignRewardsResultConfig::BaseBossesMissionRewardValue);
     EXPECT_EQ(bossGold(*missions.back()), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
+}
+
+TEST(CMissionRewardsSourceTest, ShopPerksRunningAtThePlayButtonPayATenthMoreCashAndAGoldEachOnceUnlocked)
+{
+    using ServerData::EMissionType;
+    using ServerData::EPerkId;
+    MorvikTest::CPlayerWorld world;
+    world.Start();
+    auto& user = world.Get<CUser>();
+    auto& campaign = user.PlayModes().GetCampaign();
+    MorvikTest::CFakeGameModes modes{nullptr};
+    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
+                                 world.Get<IUnlockConditionManager>());
+    const auto& missions = campaign.GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
+    const auto boss = std::ranges::find_if(missions, [](const auto& mission) { return mission->Type() == EMissionType::Bosses; });
+    ASSERT_NE(boss, missions.end());
+    auto rewardsOf = [&](const IMission& mission)
+    {
+        const auto& config = mission.GetServerConfig();
+        CGamePlayMode::SData data;
+        // The table owns the mission and outlives the test.
+        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
+        data.ChapterConfig = &config.ParentChapter();
+        modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        return source.GetBaseMissionRewards();
+    };
+    const auto plainNormal = rewardsOf(*missions.front());
+    const auto plainBoss = rewardsOf(**boss);
+    ASSERT_TRUE(plainNormal.NormalReward.BaseReward);
+    ASSERT_TRUE(plainBoss.BossReward);
+    EXPECT_FALSE(plainNormal.BossReward);
+
+    world.Remote.Overrides[ERemoteConfigKey::ShopPerksUnlockLevel] = "2";
+    MorvikTest::WinCampaignMissions(campaign, 1);
+    user.ShopPerks().ActivatePerk(EPerkId::ShopPerkCash);
+    user.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
+    world.Bus.Send(CMissionPlayButtonClicked());
+    auto locked = rewardsOf(*missions.front());
+    EXPECT_EQ(locked.NormalReward.BaseReward->Count(), plainNormal.NormalReward.BaseReward->Count()) << "one mission short of the level";
+    EXPECT_EQ(locked.ShopPerkGoldBonus, 0);
+
+    MorvikTest::WinCampaignMissions(campaign, 1);
+    const auto normal = rewardsOf(*missions.front());
+    const int base = plainNormal.NormalReward.BaseReward->Count();
+    EXPECT_EQ(normal.NormalReward.BaseReward->Count(), static_cast<int>(std::lround(1.1f * static_cast<float>(base))));
+    ASSERT_TRUE(normal.BossReward) << "the gold boost pays gold where the mission pays none";
+    EXPECT_EQ(normal.BossReward->Id(), ServerData::EValueEntity::HardCurrency);
+    EXPECT_EQ(normal.BossReward->Count(), 1);
+    EXPECT_EQ(normal.ShopPerkGoldBonus, 1);
+    const auto bossWithPerks = rewardsOf(**boss);
+    EXPECT_EQ(bossWithPerks.BossReward->Count(), plainBoss.BossReward->Count() + 1);
+    EXPECT_EQ(bossWithPerks.ShopPerkGoldBonus, 1);
+
+    // Switched off before the next play button, the gold boost pays no more; the cash boost still runs.
+    user.ShopPerks().DeactivatePerk(EPerkId::ShopPerkGold);
+    world.Bus.Send(CMissionPlayButtonClicked());
+    const auto bossAfter = rewardsOf(**boss);
+    EXPECT_EQ(bossAfter.BossReward->Count(), plainBoss.BossReward->Count());
+    EXPECT_EQ(bossAfter.ShopPerkGoldBonus, 0);
+    EXPECT_GT(bossAfter.NormalReward.BaseReward->Count(), plainBoss.NormalReward.BaseReward->Count());
 }
 
 } // namespace
