@@ -1,12 +1,27 @@
 #pragma once
 
+#include "game/analytics/reporters/PerksAnalytics.h"
+
 namespace Morvik
 {
 
-/// Reports the store's perks to analytics.
-// PENDING: the events are to come with the analytics reporters.
-class CShopPerksAnalytics final
+struct CShopPerkManuallyDeactivatedSignal;
+struct CShopPerkStatusChangedSignal;
+
+/// Reports the store's perks switched on and off to analytics.
+class CShopPerksAnalytics final : public CPerkSwitchAnalytics, public OrvaneEngine::OrvaneFramework::IInitializable
 {
+public:
+    CShopPerksAnalytics(OrvaneEngine::IAnalytics& analytics, OrvaneEngine::IEventBus& eventBus)
+        : CPerkSwitchAnalytics(analytics, eventBus)
+    {
+    }
+
+    void Initialize() override;
+
+private:
+    void OnStatusChanged(const CShopPerkStatusChangedSignal& signal);
+    void OnManuallyDeactivated(const CShopPerkManuallyDeactivatedSignal& signal);
 };
 
 } // namespace Morvik
