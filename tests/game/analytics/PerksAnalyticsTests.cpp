@@ -1,7 +1,6 @@
-#include "game/analytics/reporters/ShopPerksAnalytics.h"
-
 #include "platform/core/DeviceClock.h"
 #include "data/features/perks/PerkId.h"
+#include "game/analytics/reporters/ShopPerksAnalytics.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/perks/UserPerks.h"
@@ -34,9 +33,9 @@ TEST(CPerksAnalyticsTest, EachSetReportsItsPerksSwitchedOnAndThoseSwitchedOffByH
     Platform::CDeviceClock::Advance(std::chrono::milliseconds(30'500));
     user.ShopPerks().DeactivatePerk(EPerkId::ShopPerkCash);
     user.Perks().DeactivatePerk(EPerkId::Silencer);
-    EXPECT_EQ(analytics.EventLines(), (std::vector<std::string>{"ShopPerkActivate Name=ShopPerkCash", "PerkActivate Name=Silencer",
-                                                                "ShopPerkDeactivate Name=ShopPerkCash TimeLeft=569",
-                                                                "PerkDeactivate Name=Silencer TimeLeft=269"}));
+    EXPECT_EQ(analytics.EventLines(),
+              (std::vector<std::string>{"ShopPerkActivate Name=ShopPerkCash", "PerkActivate Name=Silencer",
+                                        "ShopPerkDeactivate Name=ShopPerkCash TimeLeft=569", "PerkDeactivate Name=Silencer TimeLeft=269"}));
 
     // A perk that runs out is told by its card, as not activated, and is not a switch-off.
     analytics.Events.clear();

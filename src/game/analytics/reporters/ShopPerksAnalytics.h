@@ -12,8 +12,7 @@ struct CShopPerkStatusChangedSignal;
 class CShopPerksAnalytics final : public CPerkSwitchAnalytics, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    CShopPerksAnalytics(OrvaneEngine::IAnalytics& analytics, OrvaneEngine::IEventBus& eventBus)
-        : CPerkSwitchAnalytics(analytics, eventBus)
+    CShopPerksAnalytics(OrvaneEngine::IAnalytics& analytics, OrvaneEngine::IEventBus& eventBus) : CPerkSwitchAnalytics(analytics, eventBus)
     {
     }
 
