@@ -219,6 +219,18 @@ protected:
     MorvikTest::CFakeGameModes Modes{nullptr};
     CMissionRewardsSource Source{Modes, World.Remote, User, World.Get<CSoftCurrencyInflationHandler>(),
                                  World.Get<IUnlockConditionManager>()};
+
+    /// The rewards of a mission of the campaign's table, played as the current mission.
+    SBaseMissionRewards RewardsOf(const IMission& mission)
+    {
+        const auto& config = mission.GetServerConfig();
+        CGamePlayMode::SData data;
+        // The table owns the mission and outlives the test.
+        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
+        data.ChapterConfig = &config.ParentChapter();
+        Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        return Source.GetBaseMissionRewards();
+    }
 };
 
 TEST_F(CMissionRewardsSourceTest, BuyingTheSubscriptionsOfferMakesASubscriberWhoseMissionsPayAFifthMore)
@@ -253,13 +265,7 @@ TEST_F(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGo
 {
     auto bossGold = [&](const IMission& mission)
     {
-        const auto& config = mission.GetServerConfig();
-        CGamePlayMode::SData data;
-        // The table owns the mission and outlives the test.
-        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
-        data.ChapterConfig = &config.ParentChapter();
-        Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
-        const auto rewards = Source.GetBaseMissionRewards();
+        const auto rewards = RewardsOf(mission);
         return rewards.BossReward ? rewards.BossReward->Count() : -1;
     };
     const auto& missions = User.PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
@@ -271,61 +277,45 @@ TEST_F(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGo
     EXPECT_EQ(bossGold(*missions.back()), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
 }
 
-TEST(CMissionRewardsSourceTest, ShopPerksRunningAtThePlayButtonPayATenthMoreCashAndAGoldEachOnceUnlocked)
+TEST_F(CMissionRewardsSourceTest, ShopPerksRunningAtThePlayButtonPayATenthMoreCashAndAGoldEachOnceUnlocked)
 {
     using ServerData::EMissionType;
     using ServerData::EPerkId;
-    MorvikTest::CPlayerWorld world;
-    world.Start();
-    auto& user = world.Get<CUser>();
-    auto& campaign = user.PlayModes().GetCampaign();
-    MorvikTest::CFakeGameModes modes{nullptr};
-    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
-                                 world.Get<IUnlockConditionManager>());
+    auto& campaign = User.PlayModes().GetCampaign();
     const auto& missions = campaign.GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
     const auto boss = std::ranges::find_if(missions, [](const auto& mission) { return mission->Type() == EMissionType::Bosses; });
     ASSERT_NE(boss, missions.end());
-    auto rewardsOf = [&](const IMission& mission)
-    {
-        const auto& config = mission.GetServerConfig();
-        CGamePlayMode::SData data;
-        // The table owns the mission and outlives the test.
-        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
-        data.ChapterConfig = &config.ParentChapter();
-        modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
-        return source.GetBaseMissionRewards();
-    };
-    const auto plainNormal = rewardsOf(*missions.front());
-    const auto plainBoss = rewardsOf(**boss);
+    const auto plainNormal = RewardsOf(*missions.front());
+    const auto plainBoss = RewardsOf(**boss);
     ASSERT_TRUE(plainNormal.NormalReward.BaseReward);
     ASSERT_TRUE(plainBoss.BossReward);
     EXPECT_FALSE(plainNormal.BossReward);
 
-    world.Remote.Overrides[ERemoteConfigKey::ShopPerksUnlockLevel] = "2";
+    World.Remote.Overrides[ERemoteConfigKey::ShopPerksUnlockLevel] = "2";
     MorvikTest::WinCampaignMissions(campaign, 1);
-    user.ShopPerks().ActivatePerk(EPerkId::ShopPerkCash);
-    user.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
-    world.Bus.Send(CMissionPlayButtonClicked());
-    auto locked = rewardsOf(*missions.front());
+    User.ShopPerks().ActivatePerk(EPerkId::ShopPerkCash);
+    User.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
+    World.Bus.Send(CMissionPlayButtonClicked());
+    auto locked = RewardsOf(*missions.front());
     EXPECT_EQ(locked.NormalReward.BaseReward->Count(), plainNormal.NormalReward.BaseReward->Count()) << "one mission short of the level";
     EXPECT_EQ(locked.ShopPerkGoldBonus, 0);
 
     MorvikTest::WinCampaignMissions(campaign, 1);
-    const auto normal = rewardsOf(*missions.front());
+    const auto normal = RewardsOf(*missions.front());
     const int base = plainNormal.NormalReward.BaseReward->Count();
     EXPECT_EQ(normal.NormalReward.BaseReward->Count(), static_cast<int>(std::lround(1.1f * static_cast<float>(base))));
     ASSERT_TRUE(normal.BossReward) << "the gold boost pays gold where the mission pays none";
     EXPECT_EQ(normal.BossReward->Id(), ServerData::EValueEntity::HardCurrency);
     EXPECT_EQ(normal.BossReward->Count(), 1);
     EXPECT_EQ(normal.ShopPerkGoldBonus, 1);
-    const auto bossWithPerks = rewardsOf(**boss);
+    const auto bossWithPerks = RewardsOf(**boss);
     EXPECT_EQ(bossWithPerks.BossReward->Count(), plainBoss.BossReward->Count() + 1);
     EXPECT_EQ(bossWithPerks.ShopPerkGoldBonus, 1);
 
     // Switched off before the next play button, the gold boost pays no more; the cash boost still runs.
-    user.ShopPerks().DeactivatePerk(EPerkId::ShopPerkGold);
-    world.Bus.Send(CMissionPlayButtonClicked());
-    const auto bossAfter = rewardsOf(**boss);
+    User.ShopPerks().DeactivatePerk(EPerkId::ShopPerkGold);
+    World.Bus.Send(CMissionPlayButtonClicked());
+    const auto bossAfter = RewardsOf(**boss);
     EXPECT_EQ(bossAfter.BossReward->Count(), plainBoss.BossReward->Count());
     EXPECT_EQ(bossAfter.ShopPerkGoldBonus, 0);
     EXPECT_GT(bossAfter.NormalReward.BaseReward->Count(), plainBoss.NormalReward.BaseReward->Count());
