@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -17,6 +18,7 @@
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/bubbleoffer/BubbleOfferMenu.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 #include "support/SpriteFiles.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
@@ -242,6 +244,33 @@ TEST_F(CBubbleOfferTryIconTest, ATapOpensTheSupplyDropAndItsClosingSendsTheBubbl
     Seconds(1);
     EXPECT_FALSE(Icon().IsOut());
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
+}
+
+TEST_F(CBubbleOfferTryIconTest, ALockedChaptersCardInViewTakesTheBubblesPlaceUntilTheMapTurnsBack)
+{
+    Win(7);
+    EnterMainMenu();
+    Seconds(1);
+    CObject& map = *Icon().Object().Parent();
+    CObject& bubble = Bubble().Object();
+    EXPECT_FLOAT_EQ(CUiVisibilityProbe::DrawnAlpha(bubble), 1.0f);
+    // The arrow looks at the next chapter: its locked card rides in the middle of the view, where the bubble drifts.
+    Tap(WindowCentre(*map.FindPath("ChapterSwitcher/ChapterRight")));
+    Seconds(1);
+    const auto& card = map.FindPath("Map/Scroll/Content/Preview1/LockHolder")->RequireComponent<CRectTransform>();
+    ASSERT_TRUE(card.WorldRect().Overlaps(Bubble().WorldRect()));
+    EXPECT_TRUE(Icon().IsSteppedAside());
+    EXPECT_FLOAT_EQ(CUiVisibilityProbe::DrawnAlpha(bubble), 0.0f);
+    Shot("bubble_under_locked_chapter");
+    // Out of the way, it is out of reach too: a tap there opens nothing.
+    Tap(WindowCentre(*bubble.FindPath("BubbleButton")));
+    Seconds(1);
+    EXPECT_FALSE(Resolve<OrvaneEngine::IMenuManager>().IsMenuActive(static_cast<std::int32_t>(EMenuId::BubbleOfferMenu)));
+    EXPECT_TRUE(Icon().IsOut());
+    Tap(WindowCentre(*map.FindPath("ChapterSwitcher/ChapterLeft")));
+    Seconds(1);
+    EXPECT_FALSE(Icon().IsSteppedAside());
+    EXPECT_FLOAT_EQ(CUiVisibilityProbe::DrawnAlpha(bubble), 1.0f);
 }
 
 } // namespace

@@ -46,19 +46,6 @@ protected:
     CGamePlayHud& Hud() { return *Resolve<CGameModeHudManager>().GetHud<CGamePlayHud>(EGameMode::GamePlay); }
     CObject& Part(const std::string& path) { return *Hud().Object().FindPath(path); }
     float Alpha(const std::string& path) { return Part(path).RequireComponent<CCanvasGroup>().Alpha(); }
-    /// The alpha an object is drawn at: its canvas groups' and those of everything above it, the HUD layer's too.
-    static float ShownAlpha(const CObject& object)
-    {
-        float alpha = 1;
-        for (const CObject* at = &object; at; at = at->Parent())
-        {
-            if (const auto* group = at->GetComponent<CCanvasGroup>())
-            {
-                alpha *= group->Alpha();
-            }
-        }
-        return alpha;
-    }
     float Width(const std::string& path) { return Part(path).RequireComponent<CRectTransform>().Rect().Size.x; }
     void StartMission(bool duel = false)
     {

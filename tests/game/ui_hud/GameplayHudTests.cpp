@@ -16,6 +16,7 @@
 #include "game/ui/gameplay/health/DamageIndicator.h"
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "game/ui/hud/EdgeScrollZone.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 
 namespace HudTests
 {
@@ -102,12 +103,12 @@ TEST_F(CGameplayHudTest, BulletTimeClearsTheHudAndPutsItBackWhereItWas)
     ASSERT_EQ(arrows.size(), 2u);
     for (const auto& arrow : arrows)
     {
-        EXPECT_EQ(ShownAlpha(arrow->Object()), 0.0f);
+        EXPECT_EQ(CUiVisibilityProbe::DrawnAlpha(arrow->Object()), 0.0f);
     }
     Player.Bus.Send(CBulletTimeSignal(false));
     for (const auto& arrow : arrows)
     {
-        EXPECT_GT(ShownAlpha(arrow->Object()), 0.9f);
+        EXPECT_GT(CUiVisibilityProbe::DrawnAlpha(arrow->Object()), 0.9f);
     }
 }
 

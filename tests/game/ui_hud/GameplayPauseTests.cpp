@@ -5,6 +5,7 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/ui/hud/UiSessionInfo.h"
 #include "game/ui/pause/PauseMenu.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 #include "GameplayHudTest.h"
 
 namespace HudTests
@@ -57,7 +58,7 @@ TEST_F(CGameplayHudTest, ThePauseMenuFreezesTheMissionRunsOnRealTimeAndResumesFr
     EXPECT_TRUE(Frozen);
     EXPECT_TRUE(DragBlocked);
     // The HUD goes while the menu is up: its pause button stuck out under the top bar the menu brings in.
-    EXPECT_EQ(ShownAlpha(Part("Buttons/Pause")), 0.0f);
+    EXPECT_EQ(CUiVisibilityProbe::DrawnAlpha(Part("Buttons/Pause")), 0.0f);
     // The mission stands at time scale 0; the menu's animation does not.
     Player.Scheduler.SetTimeScale(0);
     auto& menu = dynamic_cast<CPauseMenu&>(menus.GetMenu(pause));
@@ -75,7 +76,7 @@ TEST_F(CGameplayHudTest, ThePauseMenuFreezesTheMissionRunsOnRealTimeAndResumesFr
     EXPECT_FALSE(menus.IsMenuActive(pause));
     EXPECT_FALSE(Frozen);
     EXPECT_FALSE(DragBlocked);
-    EXPECT_EQ(ShownAlpha(Part("Buttons/Pause")), 1.0f);
+    EXPECT_EQ(CUiVisibilityProbe::DrawnAlpha(Part("Buttons/Pause")), 1.0f);
     Player.Scheduler.SetTimeScale(1);
 
     // Leaving tells the mission before the main menu starts loading.

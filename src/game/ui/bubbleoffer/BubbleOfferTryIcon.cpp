@@ -1,8 +1,10 @@
 #include "game/ui/bubbleoffer/BubbleOfferTryIcon.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
@@ -23,7 +25,10 @@
 #include "game/player/offers/OfferAnalytics.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/mainmenu/MainMenuHudTabId.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 #include "game/ui/widgets/animators/RectTransformRotator.h"
+
+#include <algorithm>
 
 namespace Morvik
 {
@@ -43,6 +48,9 @@ constexpr float RockDuration = 2;
 // Shrinking at the end of the drift or after its menu closed, and the quicker one of going away.
 constexpr float ShrinkDuration = 0.3f;
 constexpr float GoAwayDuration = 0.2f;
+// Stepping aside for a card and back, and how much of a card must show before the bubble gives way to it.
+constexpr float StepAsideDuration = 0.15f;
+constexpr float ShownCardAlpha = 0.05f;
 } // namespace BubbleOfferTryIconDetail
 
 void CBubbleOfferTryIcon::Inject(CUserGlobalVariables& globalVariables, ILazyStartupQueue* lazyStartupQueue,
@@ -276,6 +284,31 @@ void CBubbleOfferTryIcon::KillTweens()
         tween->Kill();
         *tween = {};
     }
+}
+
+void CBubbleOfferTryIcon::LateUpdate()
+{
+    using namespace BubbleOfferTryIconDetail;
+    _isSteppedAside = _isActive && CoversAShownCard();
+    // On real time, as the drift runs: the map may stand over a frozen game.
+    const float step = CScheduler::Current().UnscaledDeltaTime() / StepAsideDuration;
+    const float target = _isSteppedAside ? 0.0f : 1.0f;
+    const float alpha = _boxGroup->Alpha();
+    _boxGroup->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
+    _boxGroup->SetBlocksRaycasts(!_isSteppedAside);
+    _boxGroup->SetInteractable(!_isSteppedAside);
+}
+
+bool CBubbleOfferTryIcon::CoversAShownCard() const
+{
+    const SRect bubble = _boxTransform->WorldRect();
+    return std::ranges::any_of(_keepClearOf,
+                               [&bubble](const CRef<CRectTransform>& card)
+                               {
+                                   return card->Object().ActiveInHierarchy() &&
+                                          CUiVisibilityProbe::DrawnAlpha(card->Object()) > BubbleOfferTryIconDetail::ShownCardAlpha &&
+                                          card->WorldRect().Overlaps(bubble);
+                               });
 }
 
 REGISTER_COMPONENT(CBubbleOfferTryIcon);

@@ -8,10 +8,13 @@
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
+#include <vector>
+
 namespace Platform
 {
+class CCanvasGroup;
 class CRectTransform;
-}
+} // namespace Platform
 
 namespace OrvaneEngine
 {
@@ -35,7 +38,8 @@ struct CMainMenuHudTabSwitchedSignal;
 
 /// The supply drop's bubble on the map: at 7, 12, 17 ... completed missions, once the main menu is quiet, a box on a
 /// parachute pops in, rocks, breathes and drifts across the map for half a minute, then shrinks away. Its button
-/// (set up on its object) opens the supply-drop menu, whose closing sends the bubble away.
+/// (set up on its object) opens the supply-drop menu, whose closing sends the bubble away. It steps aside, faded out and
+/// out of reach, while it would cover a card of the map that is showing (a locked chapter's).
 class CBubbleOfferTryIcon final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -49,6 +53,11 @@ public:
     bool IsOut() const { return _isActive; }
     /// Whether the drift is under way and not paused.
     bool IsDrifting() const { return _moveTween.IsPlaying(); }
+    /// Whether a card it keeps clear of stands where the bubble is.
+    bool IsSteppedAside() const { return _isSteppedAside; }
+
+protected:
+    void LateUpdate() override;
 
 private:
     void OnGameModeActivated(const CGameModeActivatedSignal& signal);
@@ -63,11 +72,15 @@ private:
     void ShrinkAway(float duration);
     void GoAway();
     void KillTweens();
+    bool CoversAShownCard() const;
 
     Platform::CRef<Platform::CRectTransform> _startPoint;
     Platform::CRef<Platform::CRectTransform> _endPoint;
     Platform::CRef<Platform::CRectTransform> _boxTransform;
     Platform::CRef<CRectTransformRotator> _lightningRotator;
+    // The bubble's own group, which fades it aside, and the cards it must not cover.
+    Platform::CRef<Platform::CCanvasGroup> _boxGroup;
+    std::vector<Platform::CRef<Platform::CRectTransform>> _keepClearOf;
 
     Platform::CServiceRef<CUserGlobalVariables> _globalVariables;
     Platform::CServiceRef<ILazyStartupQueue> _lazyStartupQueue;
@@ -80,13 +93,14 @@ private:
     bool _isActive = false;
     // Another tab of the main menu is open: the bubble neither comes out nor drifts there.
     bool _awayFromMap = false;
+    bool _isSteppedAside = false;
     Platform::CTween _rotateTween;
     Platform::CTween _scaleTween;
     Platform::CTween _moveTween;
     // The pop-in and the shrinks, apart from the breathing, so that killing one leaves the other.
     Platform::CTween _popTween;
 
-    AUTHORED_FIELDS(CBubbleOfferTryIcon, _startPoint, _endPoint, _boxTransform, _lightningRotator)
+    AUTHORED_FIELDS(CBubbleOfferTryIcon, _startPoint, _endPoint, _boxTransform, _lightningRotator, _boxGroup, _keepClearOf)
 };
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/menus/IMenu.h"
 
 namespace Morvik
@@ -63,6 +64,27 @@ bool CUiVisibilityProbe::IsVisible() const
         }
     }
     return true;
+}
+
+float CUiVisibilityProbe::DrawnAlpha(const Platform::CObject& object)
+{
+    float alpha = 1;
+    for (const Platform::CObject* current = &object; current; current = current->Parent())
+    {
+        for (const auto* group : current->GetComponents<Platform::CCanvasGroup>())
+        {
+            if (!group->IsEnabled())
+            {
+                continue;
+            }
+            alpha *= group->Alpha();
+            if (group->IgnoreParentGroups())
+            {
+                return alpha;
+            }
+        }
+    }
+    return alpha;
 }
 
 } // namespace Morvik

@@ -30,6 +30,8 @@ public:
     bool IsVisible() const;
     /// No menu above it, or one that is fully open.
     bool IsParentMenuOpened() const;
+    /// The alpha the canvas groups on and above an object draw it at.
+    static float DrawnAlpha(const Platform::CObject& object);
 
 private:
     Platform::CRef<Platform::CObject> _gameObject;
