@@ -299,8 +299,8 @@ TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAf
 
 // A guard of a first wave starts calm and keeps to the point he spawns at until something alarms him. A silenced
 // shot alarms only the man it strikes, so a calm guard the player cannot see from the ridge is never reached: the
-// mission cannot be won. Every one of them stands in the open, save in the tutorial, which is over before the
-// silencer can be had and whose guards wait for its first shot inside the compound by design.
+// mission cannot be won. Every one of them stands in the open; the tutorial's too, since the first mission teaches
+// the shot on the first of them.
 /// Checks the calm guards of the played level's scripts.
 void ExpectCalmGuardsInTheOpen(CObject& mission, ServerData::EMissionId base)
 {
@@ -315,10 +315,6 @@ void ExpectCalmGuardsInTheOpen(CObject& mission, ServerData::EMissionId base)
     int checked = 0;
     for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(base))
     {
-        if (base == ServerData::EMissionId::AfghanistanBase01Mission1 && variantId == ServerData::EMissionVariant::Default)
-        {
-            continue;
-        }
         const auto& variant = variants.GetVariantConfig(base, variantId);
         const ServerData::CMissionWave* first = nullptr;
         for (const auto& event : variant.MissionEvents())

@@ -67,9 +67,10 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
     using namespace AfghanistanBaseScript;
     using enum EWaypointId;
 
-    // The tutorial: two pairs of weak guards, and no barrel to shoot instead of them. They fight from the open
-    // ground in front of the compound, with points enough that each guard always finds a free one to move to:
-    // with one point each, the one left standing walked back and forth between them.
+    // The tutorial: two pairs of weak guards, and no barrel to shoot instead of them. The first pair waits in the open
+    // before the gate, where the first shot can reach it. They fight from the open ground in front of the compound,
+    // with points enough that each guard always finds a free one to move to: with one point each, the one left
+    // standing walked back and forth between them.
     AddVariant(builder.Create(EMissionVariant::Default, {StandPoint1, StandPoint2, StandPoint3, StandPoint6, StandPoint7})
                    .SetDisabledSceneObjects({ESceneObject::ExplosiveBarrel_01})
                    .AddKillWave()
