@@ -30,7 +30,7 @@ void COnLowMemoryCleanup::OnLowMemory()
     }
     _crashlytics.Log("LowMemoryCleanup");
     _lastResourcesUnloadTime = now;
-    CDevice::UnloadUnusedAssets();
+    CDevice::FreeMemory();
 }
 
 } // namespace OrvaneEngine

@@ -1,6 +1,7 @@
 #include "platform/app/Window.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 
 #include <SDL2/SDL.h>
 
@@ -157,6 +158,10 @@ void CWindow::PumpEvents()
         case SDL_QUIT:
             out.Kind = SWindowEvent::EKind::Quit;
             break;
+        case SDL_APP_LOWMEMORY:
+            // A phone's warning; the engine's cleanup decides what goes.
+            CDevice::NotifyLowMemory();
+            continue;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_RIGHT)

@@ -70,6 +70,12 @@ CSignal<>& CDevice::UnloadingUnusedAssets()
     return signal;
 }
 
+CSignal<>& CDevice::DroppingReloadableAssets()
+{
+    static CSignal<> signal;
+    return signal;
+}
+
 void CDevice::ReturnFreedMemory()
 {
 #ifdef __GLIBC__

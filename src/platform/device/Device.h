@@ -38,6 +38,16 @@ public:
     /// Raised when caches should let go of assets that nothing uses any more.
     static CSignal<>& UnloadingUnusedAssets();
     static void UnloadUnusedAssets() { UnloadingUnusedAssets()(); }
+    /// Raised when memory runs low, after the unused assets went: what can be read again from its files goes too, but
+    /// for what is on screen (the UI's atlas pages). A change of scene does not ask for it, as it would only read again
+    /// what the next screen shows.
+    static CSignal<>& DroppingReloadableAssets();
+    /// The low-memory cleanup: the unused assets, then what can be read again.
+    static void FreeMemory()
+    {
+        UnloadUnusedAssets();
+        DroppingReloadableAssets()();
+    }
 
     /// Hands the pages that freed memory left in the heap back to the system, as a level's scenes and assets go: the
     /// allocator would otherwise keep them, and the next level would find its memory elsewhere.

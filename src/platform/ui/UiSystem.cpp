@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/lifetime/Errors.h"
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,14 @@ CUiSystem::CUiSystem()
       _events(std::make_unique<CUiEventSystem>())
 {
     CurrentSystem() = this;
+    CDevice::DroppingReloadableAssets().Connect(*this,
+                                             [this]
+                                             {
+                                                 if (_renderer)
+                                                 {
+                                                     _renderer->DropPagesNotShown();
+                                                 }
+                                             });
 }
 
 CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow& window, CRenderer& renderer) : CUiSystem()

@@ -43,7 +43,8 @@ struct SUiElementInfo
 /// The UI toolkit of the process: its sprites, fonts, glyphs and event system, and the frame work that lays out,
 /// batches and draws every canvas. Touches go in through the input phase; layouts run in the before-canvas phase
 /// for canvases that changed; canvases are drawn as the renderer's overlay, after the 3D view and its
-/// post-processing, at the window's full size.
+/// post-processing, at the window's full size. When memory runs low, the atlas pages that the screen does not draw go
+/// from the GPU, to be read from their files again when shown.
 class CUiSystem final : public CLifetimeOwner
 {
 public:

@@ -193,6 +193,14 @@ TEST_F(CServicesTest, LowMemoryCleansUpAtMostOnceAMinuteAfterTheFirstMinute)
     {
     } cache;
     CDevice::UnloadingUnusedAssets().Connect(cache, [&unloads] { ++unloads; });
+    // What can be read again from its files goes right after the unused assets, each time.
+    int reloadableDrops = 0;
+    CDevice::DroppingReloadableAssets().Connect(cache,
+                                                [&]
+                                                {
+                                                    ++reloadableDrops;
+                                                    EXPECT_EQ(reloadableDrops, unloads);
+                                                });
     cleanup.Initialize();
 
     struct SCase
@@ -205,6 +213,7 @@ TEST_F(CServicesTest, LowMemoryCleansUpAtMostOnceAMinuteAfterTheFirstMinute)
         AdvanceTo(c.At);
         CDevice::NotifyLowMemory();
         EXPECT_EQ(unloads, c.Unloads) << "at " << c.At;
+        EXPECT_EQ(reloadableDrops, c.Unloads) << "after the unused assets, at " << c.At;
     }
     EXPECT_EQ(crashlytics.Lines, (std::vector<std::string>{"LowMemoryCleanup", "LowMemoryCleanup"}));
 

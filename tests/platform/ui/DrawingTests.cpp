@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Scene.h"
@@ -488,4 +489,46 @@ TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
     EXPECT_TRUE(Near(PixelAt(app.Capture(), {300, 300}), "#FF8000"));
     EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
     EXPECT_FALSE(app.Ui.Sprites().Find("orange")->Texture()->HoldsPixels()) << "its pixels live on the GPU alone";
+}
+
+// The low-memory cleanup takes the atlas pages that the screen does not draw, however lately they were shown, and
+// leaves those it draws; a screen that shows a dropped page again reads it from its file, the same as before.
+TEST(UiDrawing, TheLowMemoryCleanupDropsAtlasPagesNotOnScreen)
+{
+    CUiTestApp app;
+    const TestSupport::CTempFolder folder("ui-low-memory-pages");
+    CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
+    CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
+    WriteFile(folder / "pages.json", R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
+        "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})");
+    app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
+    CObject& root = MakeRoot(app);
+    auto& shown = Rect(root, "Shown", {100, 100}, {400, 400}, "#FFFFFF");
+    shown.SetSpriteName("orange");
+    auto& other = Rect(root, "Other", {600, 100}, {400, 400}, "#FFFFFF");
+    other.SetSpriteName("blue");
+    const SImage before = app.Capture();
+    const std::size_t page = 64 * 32 * 4;
+    ASSERT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
+
+    // The other screen closes a moment ago, well inside the idle time that keeps pages.
+    other.Object().SetActive(false);
+    app.Capture();
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page) << "a page just left keeps its place";
+    CDevice::FreeMemory();
+    const SImage cleaned = app.Capture();
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, page) << "only the page on screen stays";
+    EXPECT_EQ(PixelAt(cleaned, {300, 300}), PixelAt(before, {300, 300}));
+    EXPECT_NE(app.Ui.Sprites().Find("orange")->Texture()->Gpu().Name, 0u);
+    EXPECT_EQ(app.Ui.Sprites().Find("blue")->Texture()->Gpu().Name, 0u);
+
+    // Shown again, the dropped page is read anew and draws as it did.
+    other.Object().SetActive(true);
+    const SImage again = app.Capture();
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
+    for (vec2 at : {vec2(300, 300), vec2(800, 300)})
+    {
+        EXPECT_EQ(PixelAt(again, at), PixelAt(before, at)) << at.x;
+    }
+    EXPECT_TRUE(Near(PixelAt(again, {800, 300}), "#0040FF"));
 }

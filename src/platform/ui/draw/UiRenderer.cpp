@@ -12,6 +12,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <set>
 
 namespace Platform
 {
@@ -235,6 +236,9 @@ struct CUiRenderer::SState
     std::vector<std::weak_ptr<CUiTexture>> FilePages;
     /// The unscaled clock of the frame being drawn, in seconds.
     double Now = 0;
+    /// Whether the frame being drawn lets go of the file pages it does not draw, and those it drew.
+    bool DropNotShown = false;
+    std::set<const CUiTexture*> DrawnThisFrame;
 };
 
 CUiRenderer::CUiRenderer() : _state(std::make_unique<SState>())
@@ -339,13 +343,29 @@ void CUiRenderer::SetPageBudget(SUiPageBudget budget)
     _budget = budget;
 }
 
+void CUiRenderer::DropPagesNotShown()
+{
+    _state->DropNotShown = true;
+}
+
 void CUiRenderer::NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool uploadedFromFile)
 {
     texture->Gpu().LastDrawn = _state->Now;
+    if (_state->DropNotShown)
+    {
+        _state->DrawnThisFrame.insert(texture.get());
+    }
     if (uploadedFromFile)
     {
         _state->FilePages.push_back(texture);
     }
+}
+
+void CUiRenderer::ReleasePage(CUiTexture& page)
+{
+    auto& gpu = page.Gpu();
+    glDeleteTextures(1, &gpu.Name);
+    gpu = CUiTexture::SGpuState{.DirtyBottom = page.Height()};
 }
 
 void CUiRenderer::EvictIdlePages()
@@ -378,13 +398,23 @@ void CUiRenderer::EvictIdlePages()
         StableSort(idle, [](const auto& a, const auto& b) { return a->Gpu().LastDrawn < b->Gpu().LastDrawn; });
         for (auto it = idle.begin(); it != idle.end() && idleBytes > _budget.IdleBytes; ++it)
         {
-            auto& gpu = (*it)->Gpu();
-            glDeleteTextures(1, &gpu.Name);
-            gpu = CUiTexture::SGpuState{.DirtyBottom = (*it)->Height()};
+            ReleasePage(**it);
             idleBytes -= GpuBytes(**it);
         }
-        std::erase_if(pages, [](const std::weak_ptr<CUiTexture>& page) { return page.lock()->Gpu().Name == 0; });
     }
+    if (_state->DropNotShown)
+    {
+        for (const auto& page : pages)
+        {
+            if (auto texture = page.lock(); !_state->DrawnThisFrame.contains(texture.get()))
+            {
+                ReleasePage(*texture);
+            }
+        }
+        _state->DropNotShown = false;
+        _state->DrawnThisFrame.clear();
+    }
+    std::erase_if(pages, [](const std::weak_ptr<CUiTexture>& page) { return page.lock()->Gpu().Name == 0; });
     _stats.FilePageBytes = 0;
     for (const auto& page : pages)
     {

@@ -48,12 +48,16 @@ public:
     void Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels, double unscaledSeconds);
     const SUiDrawStats& LastStats() const { return _stats; }
     void SetPageBudget(SUiPageBudget budget);
+    /// Memory runs low: the next frame drawn lets go of every atlas page read from a file that it does not draw itself,
+    /// however recently it was shown. A screen that shows one again reads it from its file once more.
+    void DropPagesNotShown();
 
 private:
     struct SState;
     void DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth);
     void NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool uploadedFromFile);
     void EvictIdlePages();
+    void ReleasePage(CUiTexture& page);
 
     std::unique_ptr<SState> _state;
     SUiDrawStats _stats;
