@@ -10,7 +10,8 @@ namespace OrvaneEngine
 {
 
 /// Answers the system's low-memory warnings by unloading assets that nothing uses, and what can be read again but for
-/// what is on screen, at most once a minute, and notes each cleanup in the crash log. Warnings in the first minute after start-up are ignored.
+/// what is on screen, at most once a minute, and notes each cleanup in the crash log. Warnings in the first minute after start-up are
+/// ignored.
 class COnLowMemoryCleanup final : public OrvaneFramework::IInitializable, public OrvaneFramework::IDestroyable
 {
 public:

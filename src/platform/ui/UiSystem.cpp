@@ -56,13 +56,13 @@ CUiSystem::CUiSystem()
 {
     CurrentSystem() = this;
     CDevice::DroppingReloadableAssets().Connect(*this,
-                                             [this]
-                                             {
-                                                 if (_renderer)
-                                                 {
-                                                     _renderer->DropPagesNotShown();
-                                                 }
-                                             });
+                                                [this]
+                                                {
+                                                    if (_renderer)
+                                                    {
+                                                        _renderer->DropPagesNotShown();
+                                                    }
+                                                });
 }
 
 CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow& window, CRenderer& renderer) : CUiSystem()
