@@ -1,3 +1,4 @@
+#include "platform/ui/graphics/UiImage.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -58,6 +59,18 @@ protected:
         return slot && Reveal().TotalRewards().IsRevealed(*slot) ? Reveal().TotalRewards().Entry(*slot).DisplayedAmount() : -1;
     }
 };
+
+TEST_F(CRevealTest, BothWonScreensStandOnTheirOwnArtOverTheFrozenShot)
+{
+    // The frozen shot's middle is the last kill: seen through a dark veil, it lay as a smudge under the rewards.
+    EndWithVariant("3");
+    for (CObject* state : {&Reveal().Object(), &World.Find<CMissionResultMenuSuccessStateVariant0>().Object()})
+    {
+        const auto& backdrop = state->FindChild("Backdrop")->RequireComponent<CUiImage>();
+        EXPECT_EQ(backdrop.SpriteName(), "missionresult/won_backdrop") << state->Name();
+        EXPECT_FLOAT_EQ(backdrop.Color().a, 1.0f) << state->Name();
+    }
+}
 
 TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContinue)
 {

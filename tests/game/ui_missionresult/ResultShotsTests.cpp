@@ -68,7 +68,7 @@ protected:
             atlas.AddFile(std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
         }
         for (const char* sprite : {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot", "ad",
-                                   "pointer", "cell", "disc", "rays", "lightning"})
+                                   "pointer", "cell", "disc", "rays", "lightning", "won_backdrop"})
         {
             atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
         }
