@@ -1,8 +1,8 @@
 #include "data/net/WireFormat.h"
 
 #include "platform/core/text/Format.h"
+#include "platform/core/text/WidenAsWritten.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace ServerData
@@ -122,15 +122,7 @@ float ReadFloat(const CJson& value, CWireReadContext& context)
 
 CJson WriteFloat(float value)
 {
-    if (!std::isfinite(value))
-    {
-        return CJson(static_cast<double>(value));
-    }
-    char text[32];
-    auto printed = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, printed.ptr, shortest);
-    return CJson(shortest);
+    return CJson(Platform::WidenAsWritten(value));
 }
 
 void ExpectObject(const CJson& value, CWireReadContext& context)

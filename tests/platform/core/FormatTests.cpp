@@ -3,9 +3,11 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Utf8.h"
+#include "platform/core/text/WidenAsWritten.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <stdexcept>
@@ -23,6 +25,18 @@ enum class EWeather
 };
 ENUM_NAMES(EWeather, Clear, Rain, Storm, Downpour)
 } // namespace FormatTestsDetail
+
+// A price read into a float goes on as a double with the digits it was written with, not the float's nearest value.
+TEST(FormatTest, AFloatWidensToTheDoubleOfItsShortestDigits)
+{
+    EXPECT_EQ(WidenAsWritten(4.99f), 4.99);
+    EXPECT_NE(static_cast<double>(4.99f), 4.99) << "what a plain widening gives";
+    EXPECT_EQ(WidenAsWritten(0.1f), 0.1);
+    EXPECT_EQ(WidenAsWritten(-1234.5f), -1234.5);
+    EXPECT_EQ(WidenAsWritten(3e-7f), 3e-7);
+    EXPECT_EQ(WidenAsWritten(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(WidenAsWritten(std::numeric_limits<float>::quiet_NaN())));
+}
 
 TEST(FormatTest, FloatsPrintTheirShortestDigitsWithoutAnExponentInTheEverydayRange)
 {

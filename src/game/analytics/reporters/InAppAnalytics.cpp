@@ -1,6 +1,7 @@
 #include "game/analytics/reporters/InAppAnalytics.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/text/WidenAsWritten.h"
 #include "engine/events/EventBus.h"
 #include "engine/prices/PricesParser.h"
 #include "data/values/store/BaseInAppPrices.h"
@@ -9,26 +10,10 @@
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/LocalizedPrice.h"
 
-#include <charconv>
 #include <exception>
 
 namespace Morvik
 {
-
-namespace InAppAnalyticsDetail
-{
-
-/// A float price widened to the double the analytics send, without the float's noise.
-double Widen(float price)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), price);
-    double value = 0.0;
-    std::from_chars(text, written.ptr, value);
-    return value;
-}
-
-} // namespace InAppAnalyticsDetail
 
 void CInAppAnalytics::Initialize()
 {
@@ -55,7 +40,7 @@ void CInAppAnalytics::Send(std::string_view eventName, const std::string& produc
     // Only the product and its offer are named: the purchase's token and receipt never reach the analytics.
     _cachedParams.Clear();
     _cachedParams.Insert("CurrencyCode", _purchasing.GetProductMetadata(productId).IsoCurrencyCode);
-    _cachedParams.Insert("ProductPrice", InAppAnalyticsDetail::Widen(ProductPrice(productId)));
+    _cachedParams.Insert("ProductPrice", Platform::WidenAsWritten(ProductPrice(productId)));
     _cachedParams.Insert("AnalyticsId", AnalyticsId(productId, metaData));
     _analytics.SendData(eventName, _cachedParams);
 }

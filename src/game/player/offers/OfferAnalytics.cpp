@@ -2,6 +2,7 @@
 
 #include "platform/core/text/EnumNames.h"
 #include "platform/core/text/Format.h"
+#include "platform/core/text/WidenAsWritten.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/PlayerPrefs.h"
 #include "data/features/perks/PerkId.h"
@@ -13,25 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace Morvik
 {
-
-namespace OfferAnalyticsDetail
-{
-
-/// The store's price as the float it was read into, widened without the float's noise: 4.99, not 4.98999977.
-double PriceValue(float price)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), price);
-    double value = 0.0;
-    std::from_chars(text, written.ptr, value);
-    return value;
-}
-
-} // namespace OfferAnalyticsDetail
 
 using OrvaneEngine::CPlayerPrefs;
 
@@ -108,7 +93,7 @@ void COfferAnalytics::OnClaimOffer(const CClaimOfferSignal& signal)
     if (!currency.empty())
     {
         _cachedParams.Insert(std::string(PurchaseCurrencyCodeKey), currency);
-        _cachedParams.Insert(std::string(ProductPriceKey), OfferAnalyticsDetail::PriceValue(price));
+        _cachedParams.Insert(std::string(ProductPriceKey), Platform::WidenAsWritten(price));
     }
     const auto priceEntity = offer.Price();
     const std::string priceText = priceEntity ? priceEntity->GetValueForAnalytics(ServerData::EEntityAnalyticsValue::Value) : std::string();
@@ -147,7 +132,7 @@ void COfferAnalytics::SendPriced(std::string_view eventName, const IOffer& offer
         _offers.TryGetOffer(offer.Guid(), held) ? _offers.GetPriceInfo(held->Guid()) : std::pair<float, std::string>{0.0f, {}};
     _cachedParams.Clear();
     _cachedParams.Insert(std::string(PurchaseCurrencyCodeKey), currency);
-    _cachedParams.Insert(std::string(ProductPriceKey), OfferAnalyticsDetail::PriceValue(price));
+    _cachedParams.Insert(std::string(ProductPriceKey), Platform::WidenAsWritten(price));
     _cachedParams.Insert(std::string(AnalyticsIdKey), offer.AnalyticsId());
     _analytics.SendData(eventName, _cachedParams);
 }

@@ -1,6 +1,7 @@
 #include "platform/core/text/Format.h"
 
 #include "platform/core/text/Utf8.h"
+#include "platform/core/text/WidenAsWritten.h"
 
 #include <algorithm>
 #include <cctype>
@@ -289,6 +290,19 @@ std::string ToText(float value)
 std::string ToText(double value)
 {
     return ShortestFloat(value);
+}
+
+double WidenAsWritten(float value)
+{
+    if (!std::isfinite(value))
+    {
+        return static_cast<double>(value);
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = 0.0;
+    std::from_chars(text, written.ptr, widened);
+    return widened;
 }
 
 std::size_t Utf16Length(std::string_view utf8)
