@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,30 @@ TEST_F(CTweenTest, KillAndCompleteByTargetAndId)
     EXPECT_FLOAT_EQ(z, 0.75f); // killed where it stood
     EXPECT_FALSE(third.IsComplete());
     EXPECT_EQ(Runner.KillTweensOf(&target), 0);
+}
+
+// Tweens tied to a token stop where they stand when it is cancelled, however many, while the registration is kept.
+TEST_F(CTweenTest, TweensKilledOnCancelStopWhereTheyStandWhileTheRegistrationIsKept)
+{
+    float x = 0, y = 0;
+    CCancellationSource source;
+    CTween fade = TweenFloat(Owner, 0, 1, 1, [&](float v) { x = v; });
+    CTween move = TweenFloat(Owner, 0, 1, 2, [&](float v) { y = v; });
+    auto registration = KillTweensOnCancel(source.Token(), {fade, move});
+    Advance(0.5f);
+    source.Cancel();
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(fade.IsComplete()) << "killed, not completed";
+    Advance(1);
+    EXPECT_FLOAT_EQ(x, 0.75f);
+    EXPECT_FLOAT_EQ(y, 1 - 0.75f * 0.75f);
+
+    CCancellationSource later;
+    CTween kept = TweenFloat(Owner, 0, 1, 1, [](float) {});
+    KillTweensOnCancel(later.Token(), {kept}).Reset();
+    later.Cancel();
+    EXPECT_TRUE(kept.IsActive()) << "a registration let go kills nothing";
 }
 
 TEST_F(CTweenTest, CallsOnADeadTweenDoNothingEvenWhenItsSlotIsReused)

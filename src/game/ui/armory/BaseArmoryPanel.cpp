@@ -1,5 +1,6 @@
 #include "game/ui/armory/BaseArmoryPanel.h"
 
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -115,12 +116,7 @@ CTask<> CBaseArmoryPanel::Animate(float alpha, EEase fadeEase, float positionY, 
     CTween move = TweenFloat(*this, PositionY(), positionY, _fadeAnimateDuration, [this](float y) { SetPositionY(y); })
                       .SetEase(moveEase)
                       .SetUnscaled();
-    auto kill = token.Register(
-        [fade, move]() mutable
-        {
-            fade.Kill();
-            move.Kill();
-        });
+    auto kill = KillTweensOnCancel(token, {fade, move});
     co_await fade;
     co_await move;
 }

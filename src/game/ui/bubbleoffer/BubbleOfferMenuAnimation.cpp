@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -75,19 +76,6 @@ CTween MoveAnchored(const CLifetimeOwner& owner, CRef<CRectTransform> rect, vec2
                             })
         .SetUnscaled();
 }
-/// A cut-short entrance stops every tween of a part, also those not yet awaited: one left running would move the
-/// next opening's pose, and the box's fall would start the swing after the menu had gone.
-CCancellationRegistration StopWith(const CCancellationToken& token, std::vector<CTween> tweens)
-{
-    return token.Register(
-        [tweens]() mutable
-        {
-            for (auto& tween : tweens)
-            {
-                tween.Kill();
-            }
-        });
-}
 } // namespace BubbleOfferMenuAnimationDetail
 
 CBubbleOfferMenuAnimation::CBubbleOfferMenuAnimation()
@@ -160,7 +148,9 @@ CTask<> CBubbleOfferMenuAnimation::GrowTable(CCancellationToken token)
     CTween scale =
         TweenScale(_tableContent.RectTransform().Object().Transform(), 1.0f, TableScaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     CTween fade = Fade(*this, _tableContent._canvasGroup, 1, TableFadeDuration).SetEase(EEase::InOutSine);
-    auto stop = StopWith(token, {scale, fade});
+    // A cut-short entrance stops every tween of a part, also those not yet awaited: one left running would move the
+    // next opening's pose, and the box's fall would start the swing after the menu had gone.
+    auto stop = KillTweensOnCancel(token, {scale, fade});
     co_await scale;
     co_await fade;
 }
@@ -190,7 +180,7 @@ CTask<> CBubbleOfferMenuAnimation::DropBox(CCancellationToken token)
                             .SetDelay(ShadowDelay)
                             .SetEase(EEase::InOutSine)
                             .SetUnscaled();
-    auto stop = StopWith(token, {fade, fall, parachute, straighten, shadowFade});
+    auto stop = KillTweensOnCancel(token, {fade, fall, parachute, straighten, shadowFade});
     co_await fade;
     co_await fall;
     co_await parachute;
@@ -217,7 +207,7 @@ CTask<> CBubbleOfferMenuAnimation::SlideRewardOut(CCancellationToken token)
     CTween move = MoveAnchored(*this, _rewardContent._rectTransform, vec2(RewardEndX, reward.AnchoredPosition().y), RewardMoveDuration)
                       .SetDelay(RewardDelay)
                       .SetEase(EEase::InOutSine);
-    auto stop = StopWith(token, {scale, fade, move});
+    auto stop = KillTweensOnCancel(token, {scale, fade, move});
     co_await scale;
     co_await fade;
     co_await move;

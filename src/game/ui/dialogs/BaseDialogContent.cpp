@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/text/Format.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -147,12 +148,7 @@ CTask<> CBaseDialogContentCore::AnimateShow(CCancellationToken token)
     CTween fade = TweenFade(*group, 1, DialogContentDetail::FadeDuration).SetEase(EEase::InOutSine).SetTarget(group).SetUnscaled();
     CTween pop =
         TweenScale(_tableContent.RectTransform().Transform(), 1.0f, DialogContentDetail::PopDuration).SetEase(EEase::OutBack).SetUnscaled();
-    auto registration = token.Register(
-        [fade, pop]() mutable
-        {
-            fade.Kill();
-            pop.Kill();
-        });
+    auto registration = KillTweensOnCancel(token, {fade, pop});
     co_await DelayUnscaled(DialogContentDetail::TitleDelay);
     if (_headerTitleText)
     {

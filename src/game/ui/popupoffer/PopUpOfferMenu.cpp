@@ -5,6 +5,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -210,13 +211,7 @@ CTask<> CPopUpOfferMenu::PlayFlyToTrayClose()
     CTween move = TweenMove(table, _trayIconSource->Transform().Position(), TrayFlyDuration).SetEase(EEase::InOutSine);
     CTween shrink = TweenScale(table, 0.0f, TrayFlyDuration).SetEase(EEase::InOutSine);
     // The game's token stops the flight where it stands, and then nothing closes the menu.
-    auto registration = CtsProvider().Token().Register(
-        [fade, move, shrink]() mutable
-        {
-            fade.Kill();
-            move.Kill();
-            shrink.Kill();
-        });
+    auto registration = KillTweensOnCancel(CtsProvider().Token(), {fade, move, shrink});
     co_await Delay(TrayCloseAfter);
     CloseThisMenu();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/tabs/TabContentAnimationStrategy.h"
 
 #include "platform/content/Template.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,12 +44,7 @@ CTask<> CTabContentFadeStrategy::ScaledDelay(float seconds)
 
 void CTabContentFadeStrategy::KillOnCancel(const CCancellationToken& token, CTween fade, CTween move)
 {
-    _tweenKills.push_back(token.Register(
-        [fade, move]() mutable
-        {
-            fade.Kill();
-            move.Kill();
-        }));
+    _tweenKills.push_back(Platform::KillTweensOnCancel(token, {fade, move}));
 }
 
 void CTabContentFadeStrategy::SetPageY(float y) const

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/math/Math.h"
@@ -149,12 +150,7 @@ CTask<> CWeaponStatRequirementCard::Appear(float delay, CCancellationToken token
                              [rect](float y) { rect->SetAnchoredPosition(vec2(rect->AnchoredPosition().x, y)); })
                       .SetEase(EEase::InOutSine);
     // Killed with the token, as the list that showed them is painted again.
-    auto registration = token.Register(
-        [fade, drop]() mutable
-        {
-            fade.Kill();
-            drop.Kill();
-        });
+    auto registration = KillTweensOnCancel(token, {fade, drop});
     co_await drop;
 }
 

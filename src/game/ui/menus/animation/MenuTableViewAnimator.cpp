@@ -1,6 +1,7 @@
 #include "game/ui/menus/animation/MenuTableViewAnimator.h"
 
 #include "platform/content/Template.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -34,12 +35,7 @@ CTask<> CMenuTableViewAnimator::PlayTableAnimation()
     CTween scale = TweenScale(_tableContent.RectTransform().Transform(), 1.0f, _scaleDuration).SetEase(EEase::OutBack).SetUnscaled();
     // The game's token stops both where they stand.
     CCancellationToken token = CtsProvider->Token();
-    auto registration = token.Register(
-        [fade, scale]() mutable
-        {
-            fade.Kill();
-            scale.Kill();
-        });
+    auto registration = KillTweensOnCancel(token, {fade, scale});
     co_await fade;
     co_await scale;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -50,14 +51,7 @@ CTask<> CElementsWaveAnimator::PlayAnimation(CCancellationToken token)
                              .SetUnscaled());
         tweens.push_back(TweenFade(group, 0.0f, 1.0f, _animateDuration).SetDelay(delay).SetEase(EEase::InOutSine).SetUnscaled());
     }
-    auto registration = token.Register(
-        [tweens]() mutable
-        {
-            for (auto& tween : tweens)
-            {
-                tween.Kill();
-            }
-        });
+    auto registration = KillTweensOnCancel(token, tweens);
     for (const auto& tween : tweens)
     {
         co_await tween;

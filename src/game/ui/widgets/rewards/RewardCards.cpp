@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/KillTweensOnCancel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
@@ -151,12 +152,7 @@ CTask<> CAvatarRewardCard::PlayFadeSlideOutAsync(CCancellationToken token)
     auto slide = TweenValue<vec2>(*this, start, end, _slideDuration, [&rect](vec2 position) { rect.SetAnchoredPosition(position); })
                      .SetEase(_slideEase)
                      .SetUnscaled();
-    auto registration = token.Register(
-        [fade, slide]() mutable
-        {
-            fade.Kill();
-            slide.Kill();
-        });
+    auto registration = KillTweensOnCancel(token, {fade, slide});
     co_await fade;
     co_await slide;
 }
@@ -210,14 +206,7 @@ CTask<> CAvatarParticleElement::RunAsync(CRectTransform& source, CRectTransform&
     {
         tween.SetUnscaled().LinkTo(*this);
     }
-    auto registration = token.Register(
-        [tweens]() mutable
-        {
-            for (auto& tween : tweens)
-            {
-                tween.Kill();
-            }
-        });
+    auto registration = KillTweensOnCancel(token, tweens);
     try
     {
         for (const auto& tween : tweens)
