@@ -235,7 +235,7 @@ TEST_F(CEventTutorialsTest, AHeadshotTutorialCutShortWhileTheSpotterSpeaksCloses
     EXPECT_EQ(StateOf(ETutorialType::HeadshotEvent), ETutorialStateId::Finished);
 }
 
-TEST_F(CEventTutorialsTest, TheHolidayTutorialWaitsForAMenuToCloseThenShowsTheEventTabTheExplanationAndTheExclusiveReward)
+TEST_F(CEventTutorialsTest, TheHolidayTutorialWaitsForTheMenusToCloseThenShowsTheEventTabTheExplanationAndTheExclusiveReward)
 {
     // In a mission the event waits.
     EnterMission();
@@ -249,13 +249,22 @@ TEST_F(CEventTutorialsTest, TheHolidayTutorialWaitsForAMenuToCloseThenShowsTheEv
     ASSERT_EQ(Started.size(), 1u);
     EXPECT_EQ(Started[0].Type, ETutorialType::LiveEventTutorial);
     EXPECT_TRUE(Commentators.empty()) << "the spotter waits for the open menu";
+    // The event menu hands over to its prize as it goes: the spotter would cover the prize and take its tap.
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::HeadshotEvent2Menu)));
+    SendAndStep(OrvaneEngine::CMenuCloseEndSignal(Id(EMenuId::HeadshotEvent2Menu)));
+    Frame();
+    EXPECT_TRUE(Commentators.empty()) << "the prize is still open";
     Menus.Open = false;
-    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::LuckyWheelMenu)));
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::ClaimPrizeMenu)));
+    EXPECT_TRUE(Commentators.empty()) << "the prize is still closing";
+    SendAndStep(OrvaneEngine::CMenuCloseEndSignal(Id(EMenuId::ClaimPrizeMenu)));
+    Frame();
     ASSERT_EQ(Commentators.size(), 1u);
     EXPECT_EQ(Commentators[0].TextLocalizationKey, "Tutorial.LiveEvent.Commentator");
     EXPECT_FALSE(Commentators[0].UseBlacklistCharacter);
     // The spotter's own closing does not bring it again.
-    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(Id(EMenuId::TutorialCommentator)));
+    SendAndStep(OrvaneEngine::CMenuCloseEndSignal(Id(EMenuId::TutorialCommentator)));
+    Frame();
     EXPECT_EQ(Commentators.size(), 1u);
 
     CloseCommentator();

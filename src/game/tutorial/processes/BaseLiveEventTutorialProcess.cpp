@@ -1,5 +1,6 @@
 #include "game/tutorial/processes/BaseLiveEventTutorialProcess.h"
 
+#include "platform/core/tasks/Task.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/account/ServerSignals.h"
@@ -110,9 +111,22 @@ void CBaseLiveEventTutorialProcess::Start()
         ProcessStart();
         return;
     }
-    // A menu is open over the map: the spotter comes as it starts closing.
-    _eventMenuSignalGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseStartSignal>(
-        *this, [this](const OrvaneEngine::CMenuCloseStartSignal&) { ProcessStart(); });
+    // A menu is open over the map: the spotter comes once the map is bare. A menu that starts closing may hand over to
+    // another (the headshot event's menu to the prize it pays), and a spotter sent then would cover that screen and
+    // let it take the tap meant for the spotter.
+    _eventMenuSignalGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseEndSignal>(
+        *this, [this](const OrvaneEngine::CMenuCloseEndSignal&) { StartOnceMenusClosed().Forget(); });
+}
+
+Platform::CTask<> CBaseLiveEventTutorialProcess::StartOnceMenusClosed()
+{
+    // The closed menu leaves the active list after its signal, and the screen it hands over to opens from the menus'
+    // queue after that: a frame later both have happened.
+    co_await Platform::NextFrame();
+    if (_eventMenuSignalGuid && !_menuManager->IsActive())
+    {
+        ProcessStart();
+    }
 }
 
 void CBaseLiveEventTutorialProcess::DropPendingStart()

@@ -22,7 +22,7 @@ class IGameModeManager;
 
 /// What the holiday and the blacklist tutorials share: they start on the map while their kind of live event is the
 /// active one and running (a stand-in made on the device only once the server is known to be out of reach), the
-/// spotter speaks (once a menu in the way starts closing), the hand points at the live-event tray
+/// spotter speaks (once the menus in the way have all closed), the hand points at the live-event tray
 /// icon, and the run is called off, leaving no pointer, no spotter and no lock, when the event is let go (the
 /// blacklist's also when the event's time to play ends).
 class CBaseLiveEventTutorialProcess : public CBaseTutorialProcess
@@ -61,6 +61,8 @@ protected:
 
 private:
     void ProcessStart();
+    /// Sends the spotter when a menu's closing has left no menu open.
+    Platform::CTask<> StartOnceMenusClosed();
     bool IsAwayFromMapTab(const OrvaneEngine::IEventBusSignal* signal) const;
     bool IsStartTrigger(const OrvaneEngine::IEventBusSignal* signal) const;
     /// The event can be opened and played for points now, from an icon the map shows.
@@ -71,7 +73,7 @@ private:
     void DropPendingStart();
 
     ETutorialStateId _state = ETutorialStateId::None;
-    /// The wait for a menu to start closing before the spotter comes; empty when none is pending.
+    /// The wait for the menus to close before the spotter comes; empty when none is pending.
     std::optional<OrvaneEngine::SSubscriptionId> _eventMenuSignalGuid;
     /// From the spotter's sending until the player has tapped it away.
     bool _isCommentatorShown = false;
