@@ -21,6 +21,7 @@
 #include "game/ui/headshot/event2/Headshot2LeaderboardAnimator.h"
 #include "game/ui/headshot/event2/Headshot2LeaderboardRewardCard.h"
 #include "game/ui/headshot/event2/HeadshotEvent2PersonalRewardsManager.h"
+#include "game/ui/headshot/leaderboards/HeadshotRewardLeaderboardData.h"
 #include "game/ui/headshot/leaderboards/HeadshotRewardsLeaderboardPanel.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/rewards/LeaderboardCurrencyReward.h"
@@ -201,6 +202,23 @@ TEST_F(CHeadshotEvent2MenuTest, TheEndComingWhileTheScreenIsOpenTurnsTheHeaderAn
         Prizes.clear();
         Event().SetNextStateStartTime(Event().CurrentStateTotalDurationInSeconds() + 7200);
     }
+}
+
+TEST_F(CHeadshotEvent2MenuTest, TheEndMetWhileTheListShowsLaysItOutOnTheFinalStandingsThePrizeIsPaidFrom)
+{
+    // Opened on the last refresh's standings; the clock then passes the end, and the board grows once more.
+    Open();
+    auto& panel = Find<CHeadshotRewardsLeaderboardPanel>();
+    const int shown = panel.GetPlayerData()->Position;
+    const auto left = Event().NextStateStartTime().InSeconds * 1000 - OrvaneEngine::CUnixTime::TimestampInMs();
+    Platform::CDeviceClock::Advance(std::chrono::milliseconds(left + 1000));
+    Player.Get<CHeadshotManiaEventHandler>().Tick(2 * CHeadshotManiaEventHandler::EventRefreshRateInFrames);
+    ASSERT_EQ(Event().GetEventState(), EHeadshotManiaEventState::PendingResults);
+    const int final = Event().Leaderboard().PlayerPosition()->Position();
+    ASSERT_NE(final, shown) << "the bots' last growth passes the player";
+    Seconds(0.2f + CHeadshot2LeaderboardAnimator::MoveDuration(final - shown) + 0.3f);
+    EXPECT_EQ(panel.GetPlayerData()->Position, final);
+    EXPECT_EQ(Variable(EGlobalVariable::HeadshotEvent2PlayerPosition), final) << "the row flew to the final rank";
 }
 
 TEST_F(CHeadshotEvent2MenuTest, TheRowFliesFromTheRankSeenLastAndARankBeyondTheBoardStartsAtItsLastRow)

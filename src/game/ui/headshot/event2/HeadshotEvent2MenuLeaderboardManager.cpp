@@ -6,8 +6,10 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/pooledview/ScrollRectPooledView.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/tutorial/ITutorialManager.h"
 #include "game/messages/ui/MenuSignals.h"
+#include "game/player/events/SavedFakeEventsData.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/headshot/event2/Headshot2LeaderboardAnimator.h"
 #include "game/ui/headshot/leaderboards/HeadshotRewardLeaderboardData.h"
@@ -30,10 +32,12 @@ void CHeadshotEvent2MenuLeaderboardManager::Inject(const CConnectionStatusProvid
 void CHeadshotEvent2MenuLeaderboardManager::Initialize()
 {
     _eventBus->Subscribe(this, &CHeadshotEvent2MenuLeaderboardManager::OnMenuCloseStart);
+    _eventBus->Subscribe(this, &CHeadshotEvent2MenuLeaderboardManager::OnEventRefresh);
 }
 
 void CHeadshotEvent2MenuLeaderboardManager::OnMenuOpenStart()
 {
+    _isMenuOpen = true;
     if (_tutorialManager && _tutorialManager->IsRunning())
     {
         // The event's tutorial shows its explanation first; the list follows once that closes.
@@ -104,8 +108,19 @@ void CHeadshotEvent2MenuLeaderboardManager::OnMenuCloseStart(const OrvaneEngine:
     }
     if (signal.MenuId == static_cast<std::int32_t>(EMenuId::HeadshotEvent2Menu))
     {
+        _isMenuOpen = false;
         _leaderboardPanel->ReturnToPoolItems();
         _animator->TryUnsubscribeFromEventRefresh();
+    }
+}
+
+void CHeadshotEvent2MenuLeaderboardManager::OnEventRefresh(const CFakeEventRefreshSignal& signal)
+{
+    // The end grows the board once more, and the bots may pass the player: the rows laid out at the opening would show
+    // a rank and a prize that the claim no longer pays. The player's row flies to its final rank.
+    if (signal.ActiveState == EHeadshotManiaEventState::PendingResults && _isMenuOpen && !_isWaitingForFinishResults)
+    {
+        Refresh();
     }
 }
 

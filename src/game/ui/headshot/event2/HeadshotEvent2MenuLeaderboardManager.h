@@ -16,6 +16,7 @@ struct CMenuCloseStartSignal;
 namespace Morvik
 {
 
+struct CFakeEventRefreshSignal;
 class CConnectionStatusProvider;
 class CHeadshot2LeaderboardAnimator;
 class CHeadshotRewardsLeaderboardPanel;
@@ -23,7 +24,8 @@ class CMonoPanel;
 class ITutorialManager;
 
 /// The second headshot event menu's leaderboard: the ranked list with the player's row flying to its new rank, or the
-/// no-connection panel offline. While a tutorial runs at the opening, the list waits for the explanation to close.
+/// no-connection panel offline. While a tutorial runs at the opening, the list waits for the explanation to close. The
+/// event's end, met while the list shows, lays it out again on the final standings the prize is paid from.
 class CHeadshotEvent2MenuLeaderboardManager final : public Platform::CComponent,
                                                     public OrvaneEngine::IMenuOpenStart,
                                                     public OrvaneEngine::OrvaneFramework::IInitializable
@@ -44,6 +46,7 @@ public:
 
 private:
     void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
+    void OnEventRefresh(const CFakeEventRefreshSignal& signal);
 
     Platform::CRef<CMonoPanel> _noWifiPanel;
     Platform::CRef<CHeadshotRewardsLeaderboardPanel> _leaderboardPanel;
@@ -53,6 +56,8 @@ private:
     Platform::CServiceRef<ITutorialManager> _tutorialManager;
     Platform::CServiceRef<OrvaneEngine::IEventBus> _eventBus;
     bool _isWaitingForFinishResults = false;
+    /// From the menu's opening to the start of its closing.
+    bool _isMenuOpen = false;
 
     AUTHORED_FIELDS(CHeadshotEvent2MenuLeaderboardManager, _noWifiPanel, _leaderboardPanel, _animator)
 };
