@@ -114,8 +114,8 @@ void CBaseLiveEventTutorialProcess::Start()
     // A menu is open over the map: the spotter comes once the map is bare. A menu that starts closing may hand over to
     // another (the headshot event's menu to the prize it pays), and a spotter sent then would cover that screen and
     // let it take the tap meant for the spotter.
-    _eventMenuSignalGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseEndSignal>(
-        *this, [this](const OrvaneEngine::CMenuCloseEndSignal&) { StartOnceMenusClosed().Forget(); });
+    _eventMenuSignalGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseEndSignal>(*this, [this](const OrvaneEngine::CMenuCloseEndSignal&)
+                                                                                   { StartOnceMenusClosed().Forget(); });
 }
 
 Platform::CTask<> CBaseLiveEventTutorialProcess::StartOnceMenusClosed()
