@@ -310,6 +310,21 @@ void CUiText::OnRectChanged()
 
 float CUiText::ObjectScale() const
 {
+    // Unmoved, and with nothing above changed, the text keeps the scale it had: its own transform's version moves
+    // with every change above it, a new parent included. Most texts stand still in most frames, and walking to the
+    // root for each of them was a tenth of a frame over the menus.
+    const std::uint64_t moved = Object().Transform().Version();
+    if (_canvases.Root && moved == _canvases.TransformVersion && _canvases.Root->HierarchyVersion() == _canvases.RootVersion)
+    {
+        return _canvases.Scale;
+    }
+    _canvases.TransformVersion = moved;
+    _canvases.Scale = ScaleUnderCanvases();
+    return _canvases.Scale;
+}
+
+float CUiText::ScaleUnderCanvases() const
+{
     const CObject* root = &Object();
     while (root->Parent())
     {
@@ -330,7 +345,9 @@ float CUiText::ObjectScale() const
                 }
             }
         }
-        _canvases = {root, root->HierarchyVersion(), top};
+        _canvases.Root = root;
+        _canvases.RootVersion = root->HierarchyVersion();
+        _canvases.Top = top;
     }
     if (!_canvases.Top)
     {

@@ -82,6 +82,7 @@ private:
     STextSettings Settings() const;
     /// The object's scale relative to its canvas, in steps of an eighth so that animations make few glyph sizes.
     float ObjectScale() const;
+    float ScaleUnderCanvases() const;
     SRect Box() const;
 
     std::string _text;
@@ -105,6 +106,9 @@ private:
         const CObject* Root = nullptr;
         std::uint64_t RootVersion = 0;
         const CObject* Top = nullptr;
+        /// The text's transform version and the scale worked out at it.
+        std::uint64_t TransformVersion = 0;
+        float Scale = 1;
     };
     mutable SCanvasesFound _canvases;
 
