@@ -3,6 +3,9 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Platform
 {
 
@@ -31,6 +34,22 @@ private:
     bool _ignoreParentGroups = false;
 
     AUTHORED_FIELDS(CCanvasGroup, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
+};
+
+/// The enabled groups on and above one object, nearest first, found again only when the object moved (a new parent
+/// included) or its tree changed shape; their settings are read afresh at every ask. A control asks every frame, and
+/// looking through every ancestor's components for groups was a twentieth of a frame over the menus.
+class CCanvasGroupChain final
+{
+public:
+    /// What `CCanvasGroup::AllowsInteraction` says, for the one object this chain serves.
+    bool AllowsInteraction(const CObject& object);
+
+private:
+    const CObject* _root = nullptr;
+    std::uint64_t _rootVersion = 0;
+    std::uint64_t _transformVersion = 0;
+    std::vector<const CCanvasGroup*> _groups;
 };
 
 } // namespace Platform

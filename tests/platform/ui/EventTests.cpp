@@ -222,7 +222,23 @@ TEST(UiEvents, ButtonsClickOnlyWhileInteractableAndShowTheirState)
         bench.Frame();
     }
     EXPECT_NEAR(image.Tint().a, button.Colors()._disabled.a, 1e-3f);
+    // Switched off, the group forbids nothing; switched on again, it does.
+    group.SetEnabled(false);
+    bench.Frame();
+    EXPECT_EQ(button.CurrentState(), ESelectionState::Normal);
+    group.SetEnabled(true);
+    bench.Frame();
+    EXPECT_EQ(button.CurrentState(), ESelectionState::Disabled);
+    // Moved under a group that forbids touches, the button takes none; moved back, it does again.
     group.SetInteractable(true);
+    CObject& locked = canvas.CreateChild("Locked");
+    locked.AddComponent<CCanvasGroup>().SetInteractable(false);
+    image.Object().SetParent(&locked, true);
+    bench.Frame();
+    EXPECT_EQ(button.CurrentState(), ESelectionState::Disabled);
+    image.Object().SetParent(&canvas, true);
+    bench.Frame();
+    EXPECT_EQ(button.CurrentState(), ESelectionState::Normal);
     button.SetInteractable(false);
     bench.Tap({100, 60});
     EXPECT_EQ(clicks, 1);

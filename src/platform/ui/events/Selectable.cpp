@@ -67,7 +67,7 @@ void CSelectable::SetInteractable(bool interactable)
 
 bool CSelectable::IsInteractable() const
 {
-    return _interactable && CCanvasGroup::AllowsInteraction(Object());
+    return _interactable && _groups.AllowsInteraction(Object());
 }
 
 ESelectionState CSelectable::CurrentState() const

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/text/EnumNames.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/events/EventHandlers.h"
 
@@ -124,6 +125,7 @@ private:
     bool _pointerInside = false;
     bool _hasSelection = false;
     std::optional<ESelectionState> _shown;
+    mutable CCanvasGroupChain _groups;
 
     AUTHORED_FIELDS(CSelectable, _interactable, _transition, _colors, _spriteStates, _targetGraphic)
 };
