@@ -67,7 +67,13 @@ std::shared_ptr<const CUiMaterial> CUiGraphic::Material() const
 
 CRectTransform& CUiGraphic::RectTransform() const
 {
-    return CRectTransform::Of(Object());
+    if (auto* rect = _rect.Get())
+    {
+        return *rect;
+    }
+    CRectTransform& rect = CRectTransform::Of(Object());
+    _rect = rect;
+    return rect;
 }
 
 CCanvas* CUiGraphic::Canvas() const

@@ -89,6 +89,8 @@ private:
     SRect _builtRect;
     bool _meshDirty = true;
     std::uint64_t _version = 0;
+    /// The object's rectangle, as last found: the canvas asks every graphic for its mesh every frame.
+    mutable CRef<CRectTransform> _rect;
 
     AUTHORED_FIELDS(CUiGraphic, _color, _raycastTarget, _material)
 };
