@@ -45,6 +45,37 @@ std::string PathOf(const CObject& object)
     return path;
 }
 
+/// A copy: building a canvas may enable or disable others.
+std::vector<CRef<CCanvas>> EnabledCanvases()
+{
+    std::vector<CRef<CCanvas>> canvases;
+    for (auto* canvas : CCanvas::Enabled())
+    {
+        canvases.emplace_back(canvas);
+    }
+    return canvases;
+}
+
+/// Runs a build over each canvas still shown; one that throws is logged and the others still build.
+template <class F>
+void BuildEachShown(const std::vector<CRef<CCanvas>>& canvases, F&& build)
+{
+    for (const auto& canvas : canvases)
+    {
+        if (auto* alive = canvas.Get(); alive && alive->IsActiveAndEnabled())
+        {
+            try
+            {
+                build(*alive);
+            }
+            catch (...)
+            {
+                LogCurrentException("building the canvas " + alive->Object().Name());
+            }
+        }
+    }
+}
+
 } // namespace
 
 CUiSystem::CUiSystem()
@@ -68,6 +99,7 @@ CUiSystem::CUiSystem()
 CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow& window, CRenderer& renderer) : CUiSystem()
 {
     _window = &window;
+    _loop = &loop;
     _events->Listen(input);
     PullScreen();
     loop.AddPhaseWork(EFramePhase::BeforeCanvas, *this, [this] { UpdateCanvases(); });
@@ -129,12 +161,7 @@ void CUiSystem::PullScreen()
 void CUiSystem::UpdateCanvases()
 {
     PullScreen();
-    // A copy: building a canvas may enable or disable others.
-    std::vector<CRef<CCanvas>> canvases;
-    for (auto* canvas : CCanvas::Enabled())
-    {
-        canvases.emplace_back(canvas);
-    }
+    const auto canvases = EnabledCanvases();
     for (const auto& canvas : canvases)
     {
         if (auto* alive = canvas.Get(); alive && alive->IsActiveAndEnabled())
@@ -143,20 +170,24 @@ void CUiSystem::UpdateCanvases()
         }
     }
     CLayoutRebuilder::RebuildPending();
-    for (const auto& canvas : canvases)
+    // Draw lists serve drawing alone: the driver steps most of its frames undrawn, and batching each of them took a
+    // sixth of a frame over the menus. The next draw, a frame's or a shot's, builds them from what stands then. The
+    // meshes are still made in every frame, in the same order: a text's glyphs enter the glyph atlas as its mesh is
+    // made, and where they land there is what the texts of a later picture sample.
+    if (_loop && !_loop->IsDrawing())
     {
-        if (auto* alive = canvas.Get(); alive && alive->IsActiveAndEnabled())
-        {
-            try
-            {
-                _changedSinceDrawn |= alive->Rebuild();
-            }
-            catch (...)
-            {
-                LogCurrentException("building the canvas " + alive->Object().Name());
-            }
-        }
+        BuildEachShown(canvases, [](CCanvas& canvas)
+                       { canvas.VisitElements([](CUiGraphic& graphic, const SCanvasInherited&) { graphic.Mesh(); }, [](CCanvas&) {}); });
+        _listsLeftOut = true;
+        return;
     }
+    RebuildCanvases(canvases);
+}
+
+void CUiSystem::RebuildCanvases(const std::vector<CRef<CCanvas>>& canvases)
+{
+    _listsLeftOut = false;
+    BuildEachShown(canvases, [this](CCanvas& canvas) { _changedSinceDrawn |= canvas.Rebuild(); });
     // A canvas shown, hidden or put in another order changes the picture though no draw list was rebuilt.
     const auto sorted = CCanvas::SortedCanvases();
     _changedSinceDrawn |=
@@ -169,6 +200,10 @@ void CUiSystem::Draw()
     {
         _renderer = std::make_unique<CUiRenderer>();
         _renderer->SetPageBudget(_pageBudget);
+    }
+    if (_listsLeftOut)
+    {
+        RebuildCanvases(EnabledCanvases());
     }
     const auto canvases = CCanvas::SortedCanvases();
     // Pages age on the main thread's unscaled clock, which the frame loop advances whether or not it draws.

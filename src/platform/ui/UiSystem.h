@@ -73,7 +73,8 @@ public:
     void SetSafeAreaInsets(vec4 insets);
 
     /// The before-canvas work: sizes root canvases for the screen, runs the layouts that changed and rebuilds the
-    /// draw lists of the canvases that changed.
+    /// draw lists of the canvases that changed. A frame that the loop does not draw leaves the draw lists to the next
+    /// draw, which rebuilds them from what stands then.
     void UpdateCanvases();
     /// Draws every canvas over the current framebuffer (the window's context must be current).
     void Draw();
@@ -89,8 +90,12 @@ public:
 
 private:
     void PullScreen();
+    void RebuildCanvases(const std::vector<CRef<CCanvas>>& canvases);
 
     CUiSystem* _previous = nullptr;
+    const CFrameLoop* _loop = nullptr;
+    /// The draw lists were last left unbuilt by a frame that was not drawn.
+    bool _listsLeftOut = false;
     std::unique_ptr<CSpriteAtlas> _sprites;
     std::unique_ptr<CFontLibrary> _fonts;
     std::unique_ptr<CGlyphAtlas> _glyphs;

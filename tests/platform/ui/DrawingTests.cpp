@@ -174,6 +174,37 @@ TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
     EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
 }
 
+TEST(UiDrawing, FramesLeftUndrawnLeaveTheDrawListsToTheNextDraw)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    auto& image = Rect<CCountingImage>(root, "Panel", {100, 100}, {400, 400}, "#FFFFFF");
+    app.Frames(1);
+    auto& canvas = root.RequireComponent<CCanvas>();
+    const std::uint64_t version = canvas.DrawList().Version;
+    const int builds = image.Builds;
+    // Undrawn frames run the layouts and make the meshes (a text's glyphs enter the atlas in the order of its frames)
+    // but batch nothing, however much changes meanwhile.
+    app.App.Loop().SetDrawing(false);
+    image.SetColor(*ParseHexColor("#FF0000"));
+    app.Frames(1);
+    CRectTransform::Of(image.Object()).SetSizeDelta({300, 300});
+    app.Frames(2);
+    EXPECT_EQ(canvas.DrawList().Version, version);
+    EXPECT_EQ(image.Builds, builds + 1);
+    // A draw between frames, as a screenshot's, batches what stands then.
+    SImage shot = app.Capture();
+    EXPECT_GT(canvas.DrawList().Version, version);
+    EXPECT_EQ(image.Builds, builds + 1);
+    EXPECT_TRUE(Near(PixelAt(shot, {150, 150}), "#FF0000"));
+    EXPECT_TRUE(Near(PixelAt(shot, {450, 450}), "#000000"));
+    // Drawn frames batch in their own before-canvas work again.
+    app.App.Loop().SetDrawing(true);
+    image.SetColor(*ParseHexColor("#00FF00"));
+    app.Frames(1);
+    EXPECT_EQ(canvas.DrawList().Vertices[0].Color, SColor(0, 1, 0, 1).ToRgba8());
+}
+
 namespace
 {
 
