@@ -492,8 +492,10 @@ void CGameProbe::FillState(CJson& state)
         contracts.Set("bonusClaimed", bonusClaimed);
         // The tab the open contracts menu shows, by its contract type; empty while the menu is shut.
         auto* menuManager = Find<OrvaneEngine::IMenuManager>();
-        auto* contractsMenu = FindInScenes<Morvik::CContractsMenu>();
+        // Looked for only while it is open: the search goes through every object of every scene, and `until` reads the
+        // state every frame.
         const bool contractsOpen = menuManager && menuManager->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::ContractsMenu));
+        auto* contractsMenu = contractsOpen ? FindInScenes<Morvik::CContractsMenu>() : nullptr;
         contracts.Set("tab", contractsOpen && contractsMenu ? Platform::EnumName(contractsMenu->ContractType()) : std::string());
         state.Set("contracts", contracts);
         // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
