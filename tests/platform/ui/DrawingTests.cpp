@@ -475,15 +475,26 @@ TEST(UiDrawing, ParticlesDrawBetweenTheirSiblingsAndRawMeshesDrawAsGiven)
     EXPECT_FALSE(Near(PixelAt(image, {1180, 1180}), "#00FF00"));
 }
 
-TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
+namespace
 {
-    CUiTestApp app;
-    const TestSupport::CTempFolder folder("ui-idle-pages");
+
+/// A baked atlas of two 64x32 pages read from their files: "orange" on the first, "blue" on the second.
+void LoadTwoBakedPages(CUiTestApp& app, const std::filesystem::path& folder)
+{
     CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
     CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
     WriteFile(folder / "pages.json", R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
         "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})");
     app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
+}
+
+} // namespace
+
+TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
+{
+    CUiTestApp app;
+    const TestSupport::CTempFolder folder("ui-idle-pages");
+    LoadTwoBakedPages(app, folder);
     app.Ui.SetPageBudget({.IdleBytes = 0, .IdleSeconds = 1});
     CObject& root = MakeRoot(app);
     auto& picture = Rect(root, "Picture", {100, 100}, {400, 400}, "#FFFFFF");
@@ -528,11 +539,7 @@ TEST(UiDrawing, TheLowMemoryCleanupDropsAtlasPagesNotOnScreen)
 {
     CUiTestApp app;
     const TestSupport::CTempFolder folder("ui-low-memory-pages");
-    CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
-    CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
-    WriteFile(folder / "pages.json", R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
-        "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})");
-    app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
+    LoadTwoBakedPages(app, folder);
     CObject& root = MakeRoot(app);
     auto& shown = Rect(root, "Shown", {100, 100}, {400, 400}, "#FFFFFF");
     shown.SetSpriteName("orange");
