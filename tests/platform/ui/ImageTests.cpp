@@ -203,3 +203,41 @@ TEST(UiSpriteAtlas, LoadsEveryIndexOfAFolderAndTheLaterNameWins)
     ASSERT_TRUE(atlas.Find("coin") && atlas.Find("gem"));
     EXPECT_EQ(atlas.Find("coin")->Size(), vec2(16, 16));
 }
+
+TEST(UiSpriteAtlas, ACopyHasPagesOfItsOwnWithEverySpriteInItsPlaceAndPacksOnAsTheOriginalWould)
+{
+    CSpriteAtlas original(64);
+    const auto block = [](std::uint8_t value, int size)
+    { return std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4), value); };
+    original.Add("a", 20, 20, block(10, 20), vec4(4), 2);
+    original.Add("b", 30, 30, block(20, 30));
+    original.Add("large", 80, 80, block(30, 80));
+    CSpriteAtlas copy;
+    copy.Add("dropped", 4, 4, block(40, 4));
+    copy.CopyFrom(original);
+    EXPECT_FALSE(copy.Find("dropped"));
+    ASSERT_EQ(copy.Pages().size(), original.Pages().size());
+    for (const char* name : {"a", "b", "large"})
+    {
+        const auto mine = copy.Find(name);
+        const auto theirs = original.Find(name);
+        ASSERT_TRUE(mine) << name;
+        EXPECT_NE(mine->Texture(), theirs->Texture()) << name;
+        EXPECT_EQ(mine->PixelRect().Min, theirs->PixelRect().Min) << name;
+        EXPECT_EQ(mine->PixelRect().Size, theirs->PixelRect().Size) << name;
+        EXPECT_EQ(mine->Border(), theirs->Border()) << name;
+        EXPECT_EQ(mine->PixelsPerUnit(), theirs->PixelsPerUnit()) << name;
+        EXPECT_TRUE(std::ranges::equal(mine->Texture()->Pixels(), theirs->Texture()->Pixels())) << name;
+    }
+    EXPECT_EQ(copy.Find("a")->Texture(), copy.Find("b")->Texture()) << "sprites of one page share its copy";
+    EXPECT_EQ(copy.Find("white"), copy.White());
+    // A sprite packed later lands where it would have on the original, and only on the copy's page.
+    const auto later = copy.Add("later", 8, 8, block(50, 8));
+    const auto there = original.Add("later", 8, 8, block(50, 8));
+    EXPECT_EQ(later->PixelRect().Min, there->PixelRect().Min);
+    EXPECT_EQ(copy.Pages().size(), original.Pages().size());
+    EXPECT_TRUE(std::ranges::equal(copy.Find("a")->Texture()->Pixels(), original.Find("a")->Texture()->Pixels()));
+    const std::vector<std::uint8_t> before(copy.Find("a")->Texture()->Pixels().begin(), copy.Find("a")->Texture()->Pixels().end());
+    original.Add("more", 8, 8, block(60, 8));
+    EXPECT_TRUE(std::ranges::equal(copy.Find("a")->Texture()->Pixels(), before)) << "the original's later writes stay its own";
+}

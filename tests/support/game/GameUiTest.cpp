@@ -167,6 +167,19 @@ void AddSprites(CSpriteAtlas& atlas)
     TestSupport::AddSpriteFolder(atlas, content + "/ui/armory", "ui/armory/", {.Borders = {{"card_glow", vec4(32)}}});
 }
 
+/// Those sprites packed once a test program: each test's atlas starts as a copy of it, as packing them again took a
+/// third of a short screen test.
+const CSpriteAtlas& PackedSprites()
+{
+    static const auto packed = []
+    {
+        auto atlas = std::make_unique<CSpriteAtlas>();
+        AddSprites(*atlas);
+        return atlas;
+    }();
+    return *packed;
+}
+
 } // namespace
 
 void CGameUiTest::BindProject(CContainer& container)
@@ -308,7 +321,7 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
     CTranslation::SetDestroyed(false);
     TestSupport::OverrideLocale("en_GB.UTF-8");
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
-    AddSprites(Ui.Sprites());
+    Ui.Sprites().CopyFrom(PackedSprites());
     // As the shipped remote configuration has them.
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";

@@ -143,6 +143,44 @@ void CSpriteAtlas::LoadBakedFolder(const std::filesystem::path& folder)
     }
 }
 
+void CSpriteAtlas::CopyFrom(const CSpriteAtlas& other)
+{
+    std::map<const CUiTexture*, std::shared_ptr<CUiTexture>> copies;
+    const auto copyOf = [&copies](const std::shared_ptr<CUiTexture>& texture)
+    {
+        auto& copy = copies[texture.get()];
+        if (!copy)
+        {
+            if (texture->IsExternal() || texture->IsFromFile())
+            {
+                throw std::invalid_argument("an atlas with a rendered view or a baked page cannot be copied");
+            }
+            copy = std::make_shared<CUiTexture>(texture->Width(), texture->Height(), texture->Format());
+            copy->Write(0, 0, texture->Width(), texture->Height(), texture->Pixels());
+        }
+        return copy;
+    };
+    _pageSize = other._pageSize;
+    _pages.clear();
+    for (const auto& page : other._pages)
+    {
+        _pages.push_back(copyOf(page));
+    }
+    _packers.clear();
+    for (const auto& packer : other._packers)
+    {
+        _packers.push_back(std::make_unique<CShelfPacker>(*packer));
+    }
+    _sprites.clear();
+    for (const auto& [name, sprite] : other._sprites)
+    {
+        _sprites[name] = sprite == other._white
+                             ? _white
+                             : std::make_shared<const CSprite>(sprite->Name(), copyOf(sprite->Texture()), sprite->PixelRect(),
+                                                               sprite->Border(), sprite->PixelsPerUnit());
+    }
+}
+
 std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border,
                                                         float pixelsPerUnit)
 {
