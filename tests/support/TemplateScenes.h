@@ -1,8 +1,8 @@
 #pragma once
 
-// What every fixture that builds screens from templates starts from: the layouts read once, templates served by the
-// bundles, the project and scene contexts with installers that take the fixture's bindings, and the base scene of a
-// menu manager.
+// What every fixture that builds screens from templates starts from: the layouts read once a test program, templates
+// served by the bundles, the project and scene contexts with installers that take the fixture's bindings, and the base
+// scene of a menu manager.
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -78,26 +78,26 @@ public:
     }
 };
 
-/// The layout files under content/layouts, each read once, and the templates made of them or of a test's own YAML,
-/// served by the bundles under their paths.
+/// The layout files under content/layouts, each read once a test program, and the templates made of them or of a
+/// test's own YAML, served by the bundles under their paths.
 class CTemplateScenes final
 {
 public:
     CTemplateScenes(OrvaneEngine::CBuiltInResources& resources, CFakeBundles& bundles)
-        : _resources(resources),
-          _bundles(bundles),
-          _loader([this](std::string_view name) -> const Platform::CJson& { return Include(name); })
+        : _resources(resources), _bundles(bundles), _loader([](std::string_view name) -> const Platform::CJson& { return Include(name); })
     {
     }
 
-    /// A layout by its path below content/layouts, without the extension.
-    const Platform::CJson& Include(std::string_view name)
+    /// A layout by its path below content/layouts, without the extension, read once a test program: the files do not
+    /// change while it runs, and parsing them again for every test took a tenth of a screen test's time.
+    static const Platform::CJson& Include(std::string_view name)
     {
-        auto found = _includes.find(name);
-        if (found == _includes.end())
+        static std::map<std::string, Platform::CJson, std::less<>> read;
+        auto found = read.find(name);
+        if (found == read.end())
         {
             const std::string file = ContentFolder() + "/layouts/" + std::string(name) + ".yaml";
-            found = _includes.emplace(std::string(name), Platform::LoadYamlFile(file)).first;
+            found = read.emplace(std::string(name), Platform::LoadYamlFile(file)).first;
         }
         return found->second;
     }
@@ -146,7 +146,6 @@ public:
 private:
     OrvaneEngine::CBuiltInResources& _resources;
     CFakeBundles& _bundles;
-    std::map<std::string, Platform::CJson, std::less<>> _includes;
     Platform::CTemplateLoader _loader;
 };
 

@@ -7,6 +7,9 @@
 #include "game/player/User.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
+#include <map>
+#include <string>
+
 namespace ArmorySceneTests
 {
 
@@ -34,30 +37,37 @@ children:
       - {name: Scope, position: [0, 0.08, 0]}
       - {name: Magazine, position: [0, -0.1, 0.1]}
 )";
+/// A content file read once a test program: the files do not change while it runs.
+const CJson& ReadOnce(const std::string& path)
+{
+    static std::map<std::string, CJson, std::less<>> read;
+    auto found = read.find(path);
+    if (found == read.end())
+    {
+        found = read.emplace(path, LoadYamlFile(path)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 CArmorySceneTest::CArmorySceneTest() : CFrameSteps(Loop)
 {
+    // No test reads the picture of a frame it steps: each draws the frame it reads by hand, which rasterises. So the
+    // frames run every step of their drawing but the rasterising.
+    Renderer.SetRasterising(false);
     User = &World.Start();
     const std::string content = TestSupport::ContentFolder();
-    CTemplateLoader loader(
-        [this, content](std::string_view name) -> const CJson&
-        {
-            auto found = _includes.find(name);
-            if (found == _includes.end())
-            {
-                found = _includes.emplace(std::string(name), LoadYamlFile(content + "/scenes/" + std::string(name) + ".yaml")).first;
-            }
-            return found->second;
-        });
+    CTemplateLoader loader([content](std::string_view name) -> const CJson&
+                           { return ReadOnce(content + "/scenes/" + std::string(name) + ".yaml"); });
 
     // The rifles' templates wait switched off in a scene of their own, as the bundle manager keeps them.
     CObject& templates = Scenes.Create("Templates").CreateObject("Templates");
     templates.SetActive(false);
     const auto addTemplate = [&](const std::string& path, const CJson& tree)
     { Bundles.Add(path, CTemplateLoader().Instantiate(tree, templates.Scene(), &templates, path)); };
-    addTemplate("kestrel.json", LoadYamlFile(content + "/templates/weapons/made/Kar98/Armory.yaml"));
-    addTemplate("kestrel_ammo.json", LoadYamlFile(content + "/templates/weapons/ammo/Mauser792.yaml"));
+    addTemplate("kestrel.json", ReadOnce(content + "/templates/weapons/made/Kar98/Armory.yaml"));
+    addTemplate("kestrel_ammo.json", ReadOnce(content + "/templates/weapons/ammo/Mauser792.yaml"));
     addTemplate("other.json", ParseYaml(OtherArmoryYaml, "other.yaml"));
 
     const auto& weapons = World.Tables.Weapons;
@@ -93,7 +103,7 @@ CArmorySceneTest::CArmorySceneTest() : CFrameSteps(Loop)
     container.Bind<CRenderer>().FromInstance(Renderer);
     container.Bind<CGraphicsQuality>().FromInstance(Quality);
 
-    Root = &loader.Instantiate(LoadYamlFile(content + "/scenes/armory/Armory.yaml"), *Level, nullptr, "Armory.yaml");
+    Root = &loader.Instantiate(ReadOnce(content + "/scenes/armory/Armory.yaml"), *Level, nullptr, "Armory.yaml");
     Instantiator->PostprocessNewInstance(*Root, nullptr);
     Frames(1);
 }

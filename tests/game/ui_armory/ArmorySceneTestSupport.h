@@ -37,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +107,6 @@ protected:
 private:
     std::unique_ptr<CListener> _owner = std::make_unique<CListener>();
     std::vector<std::shared_ptr<int>> _counters;
-    std::map<std::string, CJson, std::less<>> _includes;
 };
 
 } // namespace ArmorySceneTests
