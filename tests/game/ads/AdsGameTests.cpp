@@ -61,6 +61,7 @@
 #include "support/RecordingTooltip.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
+#include "support/SpriteFiles.h"
 #include "support/TemplateScenes.h"
 #include "support/Touches.h"
 #include "support/game/FakeGameModes.h"
@@ -113,16 +114,21 @@ protected:
         CTranslation::SetDestroyed(false);
         TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
+        // No test reads the picture of a frame it steps: a shot draws a frame of its own. So the frames run every step
+        // of their drawing but the rasterising.
+        App.Renderer().SetRasterising(false);
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate"})
         {
-            atlas.AddFile(std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
+            TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg",
+                                       vec4(32));
         }
-        atlas.AddFile("ui/hud/bar_track", TestSupport::ContentFolder() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
-        atlas.AddFile("ui/hud/bar_fill", TestSupport::ContentFolder() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
-        atlas.AddFile("ads/house_ad_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/house_ad_art.svg", vec4(0), 0.7f);
-        atlas.AddFile("ads/badge", TestSupport::ContentFolder() + "/layouts/ads/sprites/badge.svg", vec4(32));
-        atlas.AddFile("ads/close", TestSupport::ContentFolder() + "/layouts/ads/sprites/close.svg");
+        TestSupport::AddSpriteFile(atlas, "ui/hud/bar_track", TestSupport::ContentFolder() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
+        TestSupport::AddSpriteFile(atlas, "ui/hud/bar_fill", TestSupport::ContentFolder() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
+        TestSupport::AddSpriteFile(atlas, "ads/house_ad_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/house_ad_art.svg",
+                                   vec4(0), 0.7f);
+        TestSupport::AddSpriteFile(atlas, "ads/badge", TestSupport::ContentFolder() + "/layouts/ads/sprites/badge.svg", vec4(32));
+        TestSupport::AddSpriteFile(atlas, "ads/close", TestSupport::ContentFolder() + "/layouts/ads/sprites/close.svg");
         // The project: the test's services, the local stand-ins the game starts, then the game's ad install.
         Installers.Project(
             [this](CContainer& c)

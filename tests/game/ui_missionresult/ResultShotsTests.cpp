@@ -35,6 +35,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
+#include "support/SpriteFiles.h"
 #include "support/game/PlayerWorld.h"
 #include "MissionResultTestSupport.h"
 
@@ -61,23 +62,25 @@ protected:
         const std::string content = ContentFolder();
         for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate", "button_red", "button_blue"})
         {
-            atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+            TestSupport::AddSpriteFile(atlas, std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
         }
         for (const char* icon : {"soft_cash", "hard_gold", "energy"})
         {
-            atlas.AddFile(std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
+            TestSupport::AddSpriteFile(atlas, std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
         }
         for (const char* sprite : {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot", "ad",
                                    "pointer", "cell", "disc", "rays", "lightning", "won_backdrop"})
         {
-            atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
+            TestSupport::AddSpriteFile(atlas, std::string("missionresult/") + sprite,
+                                       content + "/layouts/missionresult/sprites/" + sprite + ".svg");
         }
         for (const char* sprite : {"Ghost", "Pyromaniac", "HeadHunter", "DeadEye", "Ranger", "Butcher", "Predictor", "MultiKiller",
                                    "Survivor", "empty", "new_label", "divider", "no_internet"})
         {
-            atlas.AddFile(std::string("methods/") + sprite, content + "/layouts/missionresult/methods/" + sprite + ".svg");
+            TestSupport::AddSpriteFile(atlas, std::string("methods/") + sprite,
+                                       content + "/layouts/missionresult/methods/" + sprite + ".svg");
         }
-        atlas.AddFile("methods/card", content + "/layouts/missionresult/methods/card.svg", vec4(28));
+        TestSupport::AddSpriteFile(atlas, "methods/card", content + "/layouts/missionresult/methods/card.svg", vec4(28));
         // The reward handlers' own small world: no player model is drawn here.
         _player.Bind<IEventBus>().FromInstance(Bus);
         _player.Bind<CUnclaimedMissionRewards>().FromInstance(_unclaimed);
@@ -99,6 +102,9 @@ protected:
         World.Attach(std::move(services));
         Bus.AddTaskHandler<COpenFullscreenMenuRequest>([](const COpenFullscreenMenuRequest&) {});
         Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([](const CCloseFullscreenMenuRequest&) {});
+        // No test reads the picture of a frame it steps: a shot draws a frame of its own. So the frames run every
+        // step of their drawing but the rasterising.
+        App.Renderer().SetRasterising(false);
         World.Open(App.Scenes(), [this] { Frames(1); });
     }
     ~CResultShotsTest() override

@@ -31,6 +31,9 @@ CUiTestApp::CUiTestApp(int width, int height)
 {
     App.Scenes().MarkLoaded(Scene);
     App.Scenes().SetActiveScene(Scene);
+    // No test reads the picture of a frame it steps: Capture and Shot draw a frame of their own first. So the frames
+    // run every step of their drawing but the rasterising.
+    App.Renderer().SetRasterising(false);
 }
 
 CUiTestApp::~CUiTestApp()
