@@ -6,6 +6,12 @@
 namespace Platform
 {
 
+void CFieldList::Adopt(const CFieldInfo* field)
+{
+    std::shared_ptr<const CFieldInfo> owned(field);
+    _fields.push_back(std::move(owned));
+}
+
 const CFieldInfo* CFieldList::Find(std::string_view authoredName) const
 {
     for (const auto& field : _fields)

@@ -111,7 +111,7 @@ public:
         {
             list._fields = base->_fields;
         }
-        (list._fields.push_back(std::make_shared<CMemberField<Owner, Members>>(members.first, members.second)), ...);
+        (list.Adopt(new CMemberField<Owner, Members>(members.first, members.second)), ...);
         return list;
     }
 
@@ -125,6 +125,11 @@ public:
     std::vector<std::string> Validate(const void* owner) const;
 
 private:
+    /// Takes ownership of a new field and appends it. Kept out of line, with the field built by a plain new, so that
+    /// each field's type instantiates only its own class and not a shared pointer's control block as well: a class
+    /// with many authored fields made dozens of such functions for every one of them, in every source that lists it.
+    void Adopt(const CFieldInfo* field);
+
     std::vector<std::shared_ptr<const CFieldInfo>> _fields;
 };
 
