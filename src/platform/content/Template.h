@@ -30,7 +30,9 @@ public:
         /// The name with namespaces.
         std::string FullName;
         std::type_index Type;
-        std::function<CComponent&(CObject&)> Add;
+        /// Adds a component of the class to an object. A plain function, so that registering a class instantiates
+        /// no callable wrapper of its own.
+        CComponent& (*Add)(CObject&);
         const CFieldList* Fields;
         /// The component as its own class, for the fields, whatever the class's bases.
         void* (*Self)(CComponent*);
@@ -44,8 +46,8 @@ public:
         {
             fields = &T::AuthoredFieldList();
         }
-        Add(SEntry{std::move(name), TypeName<T>(), std::type_index(typeid(T)), [](CObject& object) -> CComponent&
-                   { return AddTo<T>(object); }, fields, [](CComponent* component) -> void* { return dynamic_cast<T*>(component); }});
+        Add(SEntry{std::move(name), TypeName<T>(), std::type_index(typeid(T)), &AddTo<T>, fields,
+                   [](CComponent* component) -> void* { return dynamic_cast<T*>(component); }});
         return true;
     }
 
