@@ -71,8 +71,11 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args)
     {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& added = *component;
+        // Owned at once as a component: a typed owner would instantiate its whole family of functions again for
+        // every component class.
+        T* created = new T(std::forward<Args>(args)...);
+        std::unique_ptr<CComponent> component(created);
+        T& added = *created;
         added._updates = CComponent::HasOwnUpdate<T>();
         added._lateUpdates = CComponent::HasOwnLateUpdate<T>();
         CContainer::RememberClass(added);
