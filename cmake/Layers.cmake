@@ -135,7 +135,10 @@ function(morvik_use_pch target)
         endif()
         target_compile_options(${target} PRIVATE ${MORVIK_TEST_OPTIONS})
     endif()
-    # Each compile waits for its header, and runs again when it changes.
+    # Each compile waits for its header, and runs again when it changes. The compiler names the header in the
+    # source's dependencies (-module-file-deps), so the compiler cache, which hashes what they name, tells apart
+    # compiles against headers built with different options: a header's own options reach no command line of its
+    # users, and without this a cached object compiled against an older header was taken for a new one.
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         get_source_file_property(level ${source} TARGET_DIRECTORY ${target} MORVIK_OPTIMISATION)
@@ -146,7 +149,7 @@ function(morvik_use_pch target)
             set(options ${level})
         endif()
         set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${header}
-            COMPILE_OPTIONS "${options};-Xclang;-include-pch;-Xclang;${header}")
+            COMPILE_OPTIONS "${options};-Xclang;-include-pch;-Xclang;${header};-Xclang;-module-file-deps")
     endforeach()
 endfunction()
 
