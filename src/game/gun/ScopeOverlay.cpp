@@ -4,11 +4,14 @@
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
+
+#include <algorithm>
 
 namespace Morvik
 {
@@ -46,8 +49,7 @@ void CScopeOverlay::OnZoomSwitch(const CZoomSwitchSignal& signal)
     _raisedByPlayer = true;
     if (_atTheEye && _lensHold <= 0)
     {
-        _aiming = true;
-        Refresh();
+        BringLens();
     }
 }
 
@@ -64,6 +66,13 @@ void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
     {
         _raisedByPlayer = false;
     }
+    _lensLead = 0;
+    if (signal.State == EGunAnimatorState::Zoom && _aiming)
+    {
+        // Raised again while the lens still covers the lowering: it stays, and the rifle goes back up unseen.
+        _lensHold = 0;
+        return;
+    }
     // The rifle is kept out of sight from that rest until it is down: its back end would fill the view on the way.
     const bool restLowering = signal.State == EGunAnimatorState::Unzoom && _atTheEye && !_raisedByPlayer;
     _atTheEye = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot || restLowering;
@@ -76,8 +85,48 @@ void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
         return;
     }
     _lensHold = 0;
+    if (signal.State == EGunAnimatorState::Zoom)
+    {
+        // The rifle comes up in sight until its eyepiece nears the eye; the lens takes over from there.
+        _lensLead = LensLeadOnZoom;
+    }
+    if (aiming && !_aiming)
+    {
+        BringLens();
+        return;
+    }
     _aiming = aiming;
     Refresh();
+}
+
+void CScopeOverlay::BringLens()
+{
+    _lensLead = 0;
+    _atTheEye = true;
+    _aiming = true;
+    _fade = LensFadeIn;
+    Refresh();
+    PaintShade();
+}
+
+float CScopeOverlay::LensShade() const
+{
+    return _shown ? LensShadeAtStart * _fade / LensFadeIn : 0.0f;
+}
+
+void CScopeOverlay::PaintShade()
+{
+    if (_shade)
+    {
+        _shade->SetColor(_shade->Color().WithAlpha(LensShade()));
+    }
+}
+
+float CScopeOverlay::GameSeconds() const
+{
+    // The rifle's clips run on game time on the real clock, so the lens keeps to them: it slows in the kill camera and
+    // stands still when the game stops, but not with the engine's clock, which the kill camera slows for its physics.
+    return Platform::CScheduler::Current().UnscaledDeltaTime() * _gameTimeScale;
 }
 
 void CScopeOverlay::Update()
@@ -87,14 +136,26 @@ void CScopeOverlay::Update()
         // The lens's place on the screen follows the layout, which a change of the window's size moves.
         LimitViewToLens();
     }
+    const float seconds = GameSeconds();
+    if (_fade > 0)
+    {
+        _fade = std::max(0.0f, _fade - seconds);
+        PaintShade();
+    }
+    if (_lensLead > 0)
+    {
+        _lensLead -= seconds;
+        if (_lensLead <= 0 && _raisedByPlayer)
+        {
+            BringLens();
+        }
+    }
     if (_lensHold <= 0)
     {
         return;
     }
-    // The hold runs on the clock of the view's zoom-out, game time on the real clock, so the two end together: it
-    // slows in the kill camera and stands still when the game stops, but not with the engine's clock, which the kill
-    // camera slows for its physics.
-    _lensHold -= Platform::CScheduler::Current().UnscaledDeltaTime() * _gameTimeScale;
+    // The hold runs on the clock of the view's zoom-out, so the two end together.
+    _lensHold -= seconds;
     if (_lensHold <= 0)
     {
         _lensHold = 0;
@@ -122,6 +183,8 @@ void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*si
     _raisedByPlayer = false;
     _bulletTime = false;
     _lensHold = 0;
+    _lensLead = 0;
+    _fade = 0;
     Refresh();
 }
 

@@ -15,6 +15,7 @@ namespace Platform
 class CCamera;
 class CCanvas;
 class CRectTransform;
+class CUiImage;
 } // namespace Platform
 
 namespace Morvik
@@ -38,6 +39,16 @@ public:
     bool IsShown() const { return _shown; }
     /// How long the lens stays after the rifle starts to lower: the unzoom clip has taken the eyepiece off the eye by then.
     static constexpr float LensHoldOnUnzoom = 0.1f;
+    /// How far into the raise the eyepiece nears the eye: from there the zoom clip's rifle, its lens and reticle would
+    /// fill the view, so the lens takes over while the rifle finishes its way up unseen.
+    static constexpr float LensLeadOnZoom = 0.14f;
+    /// How long the view through the lens takes to clear once the lens comes, as the eye settles at the eyepiece.
+    static constexpr float LensFadeIn = 0.18f;
+    /// How dark the view through the lens is as it comes: dim enough to soften the step from the bright world, not so
+    /// dark that the view goes black for a moment.
+    static constexpr float LensShadeAtStart = 0.7f;
+    /// How dark the view through the lens still is, from LensShadeAtStart as it comes to 0 once it has cleared.
+    float LensShade() const;
 
 protected:
     void Awake() override;
@@ -51,6 +62,11 @@ private:
     void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
     void OnZoomSwitch(const CZoomSwitchSignal& signal);
     void Refresh();
+    /// Seconds of the rifle's animation this frame: game time on the real clock (see Update).
+    float GameSeconds() const;
+    /// The lens comes now, its view clearing from dark.
+    void BringLens();
+    void PaintShade();
     /// While the lens is shown, the world is drawn only behind it: the mask around it is opaque.
     void LimitViewToLens();
 
@@ -58,6 +74,8 @@ private:
     Platform::CServiceRef<CGameCameraController> _cameraController;
     Platform::CRef<Platform::CCanvas> _canvas;
     Platform::CRef<Platform::CRectTransform> _lens;
+    /// Covers the lens, fading out as it comes.
+    Platform::COptionalRef<Platform::CUiImage> _shade;
     /// The camera whose drawing is kept to the lens.
     Platform::CRef<Platform::CCamera> _limitedCamera;
     bool _aiming = false;
@@ -70,9 +88,12 @@ private:
     bool _bulletTime = false;
     bool _shown = false;
     float _lensHold = 0;
+    /// Counts down the raise to where the lens takes over.
+    float _lensLead = 0;
+    float _fade = 0;
     float _gameTimeScale = 1;
 
-    AUTHORED_FIELDS(CScopeOverlay, _canvas, _lens)
+    AUTHORED_FIELDS(CScopeOverlay, _canvas, _lens, _shade)
 };
 
 } // namespace Morvik

@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/ScopeOverlay.h"
 #include "support/ContentFolder.h"
@@ -128,6 +129,65 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     Run(0.1f);
     EXPECT_FALSE(overlay.IsShown());
     Scheduler.SetTimeScale(1.0f);
+}
+
+TEST_F(CRifleContentTest, TheRaiseGoesFromTheRifleToTheLensBeforeTheEyepieceFillsTheView)
+{
+    // The zoom clip brings the eyepiece, its lens and reticle up to fill the view before the clip ends: the lens must
+    // take over first, and its view clears from dark rather than cutting in.
+    CObject& overlayObject =
+        Loader.Instantiate(ParseYaml("name: Scope\ncomponents:\n  - type: CRectTransform\n  - type: CCanvas\n"
+                                     "  - {type: CScopeOverlay, fields: {canvas: \".#CCanvas\", lens: \"Lens#CRectTransform\", "
+                                     "shade: \"Lens/Shade#CUiImage\"}}\n"
+                                     "children:\n  - name: Lens\n    components:\n      - type: CRectTransform\n"
+                                     "    children:\n      - name: Shade\n        components:\n"
+                                     "          - type: CRectTransform\n          - type: CUiImage\n",
+                                     "scope.yaml"),
+                           Scene);
+    auto& cameras = Loader.Instantiate(ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
+                                                 "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", "
+                                                 "virtualCamera: \"#CVirtualCamera\"}}\n",
+                                                 "cameras.yaml"),
+                                       Scene);
+    auto& controller = cameras.RequireComponent<CGameCameraController>();
+    auto& overlay = overlayObject.RequireComponent<CScopeOverlay>();
+    const auto& shade = overlayObject.FindChild("Lens")->FindChild("Shade")->RequireComponent<CUiImage>();
+    overlay.Inject(Bus, &controller);
+    overlay.Initialize();
+    Run(0.1f);
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.5f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Idle);
+    for (float timeScale : {1.0f, 0.25f})
+    {
+        SCOPED_TRACE(timeScale);
+        Bus.Send(CGameTimeScaleChangedSignal(timeScale));
+        Bus.Send(CZoomSwitchSignal(true));
+        Run(0.1f / timeScale);
+        ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Zoom);
+        EXPECT_FALSE(overlay.IsShown()) << "the rifle comes up in sight first";
+        EXPECT_TRUE(controller.IsWeaponVisible());
+        Run(0.1f / timeScale);
+        ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Zoom) << "the clip has not ended yet";
+        EXPECT_TRUE(overlay.IsShown()) << "the lens comes before the eyepiece fills the view";
+        EXPECT_FALSE(controller.IsWeaponVisible());
+        EXPECT_GT(shade.Color().a, 0.3f);
+        EXPECT_GT(overlay.LensShade(), 0.3f);
+        Run(0.3f / timeScale);
+        EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+        EXPECT_TRUE(overlay.IsShown());
+        EXPECT_EQ(shade.Color().a, 0.0f) << "the view has cleared";
+        Bus.Send(CZoomSwitchSignal(false));
+        Run(0.5f / timeScale);
+        ASSERT_FALSE(overlay.IsShown());
+    }
+    // A reload that takes the rifle down during the raise leaves no lens behind.
+    Bus.Send(CGameTimeScaleChangedSignal(1.0f));
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(0.05f);
+    Bus.Send(CReloadSignal());
+    Run(0.3f);
+    EXPECT_FALSE(overlay.IsShown());
 }
 
 TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughAKillCamera)
