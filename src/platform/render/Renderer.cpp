@@ -396,6 +396,9 @@ void CRenderer::Draw(bool rasterise)
 
 void CRenderer::RenderCamera(CCamera& camera, CRenderTarget& target)
 {
+    // Asked for outside the frame's drawing, perhaps before any frame was drawn (the still under a pause menu while
+    // frames go undrawn): what content named is loaded first, as a drawn frame would have.
+    PrepareContent(_state->Assets);
     RenderCamera(camera, target, _quality.Settings());
 }
 

@@ -65,7 +65,8 @@ public:
     /// Waits until the drawn frame is done. An offscreen window's present does not, and without a wait the
     /// driver's queued frames pile up in memory.
     void FinishFrame();
-    /// Draws one camera into a target now, whatever the camera's own target: the armory viewer, a still frame.
+    /// Draws one camera into a target now, whatever the camera's own target: the armory viewer, a still frame. What
+    /// content named and no frame has loaded yet is loaded first.
     void RenderCamera(CCamera& camera, CRenderTarget& target);
     /// The same with settings of its own: a mirrored view without fog or shadows.
     void RenderCamera(CCamera& camera, CRenderTarget& target, const SGraphicsSettings& settings);

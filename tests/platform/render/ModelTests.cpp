@@ -6,6 +6,7 @@
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "platform/render/resources/RenderTarget.h"
 #include "support/TempFolder.h"
 #include "RenderFixture.h"
 
@@ -307,6 +308,25 @@ TEST_F(CModelTest, ContentNamesMeshesByPathAndCopiesShareThem)
     auto& copied = copy.RequireComponent<CMeshRenderer>();
     EXPECT_EQ(copied.Mesh(), renderer.Mesh());
     EXPECT_EQ(copied.Instance()._tint, vec4(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(CModelTest, ACameraDrawnOnRequestBeforeAnyFrameShowsWhatContentNamed)
+{
+    // The still under a pause menu is drawn on request, and in a run whose frames go undrawn no frame has loaded the
+    // level's meshes by then: the picture showed the sky alone.
+    WriteQuadModel(Folder / "models" / "quad.gltf", "Baked");
+    Quality.SetLevel(EGraphicsQuality::Low);
+    CTemplateLoader loader;
+    CObject& prop = loader.Instantiate(CJson::Parse(R"({"name": "Prop", "components": [
+        {"type": "CMeshRenderer", "fields": {"mesh": "models/quad.gltf#Quad", "castShadows": false}}]})"),
+                                       Level);
+    CCamera& camera = AddCamera(vec3(0, 0, 3), vec3(0, 180, 0));
+    camera.SetClear(ECameraClear::Color);
+    CRenderTarget still(Width, Height);
+    ContentRenderer().RenderCamera(camera, still);
+    EXPECT_NE(prop.RequireComponent<CMeshRenderer>().Mesh(), nullptr);
+    const CImage picture = still.ReadPixels();
+    EXPECT_GT(Brightness(picture.At(Width / 2 + 60, Height / 2)), 200) << "the quad is in the picture";
 }
 
 TEST_F(CModelTest, PathsOutsideTheContentFolderAndBrokenModelsAreRefused)
