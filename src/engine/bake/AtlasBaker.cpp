@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Sort.h"
+#include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
@@ -152,25 +153,49 @@ Platform::CImage PageCutToItsSprites(const Platform::CImage& page, const Platfor
     return cut;
 }
 
-/// Removes the pages of an atlas past the count it has now, left by an earlier bake that made more: the cache
-/// removes the pages it recorded, but not those it never knew of (a damaged cache, an older baker), and a page left
-/// behind looks like the atlas's own to whatever lists the folder. Only "<stem>_<number>.png" is the atlas's:
-/// "<stem>_other_0.png" is another atlas's page.
-void RemoveOtherPages(const std::filesystem::path& folder, const std::string& stem, std::size_t pages)
+/// How much of a page's hash its name carries, as a model's buffer: enough that two bakes of one atlas never meet.
+constexpr std::size_t PageHashDigits = 16;
+
+/// A page's file name: the atlas's stem, the page's number and the first digits of the SHA-256 of its PNG
+/// ("ui_0.0123456789abcdef.png"). A bake writes its pages under new names before the index that names them, so a bake
+/// stopped between the two leaves the last index with the pages it was packed for.
+std::string PageName(const std::string& stem, std::size_t page, const std::vector<std::uint8_t>& png)
+{
+    const auto digest = Platform::CSha256::Hex(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    return stem + "_" + std::to_string(page) + "." + digest.substr(0, PageHashDigits) + ".png";
+}
+
+/// Whether a file is a page that some bake of the atlas made: "<stem>_<number>.<hash>.png", or "<stem>_<number>.png"
+/// as pages were named before they carried a hash. "<stem>_other_0.png" is another atlas's page.
+bool IsPageOf(const std::string& stem, const std::string& name)
+{
+    if (!name.starts_with(stem + "_") || !name.ends_with(".png"))
+    {
+        return false;
+    }
+    const std::string_view rest = std::string_view(name).substr(stem.size() + 1, name.size() - stem.size() - 1 - std::string_view(".png").size());
+    const std::string_view number = rest.substr(0, rest.find('.'));
+    const bool isNumber = !number.empty() && number.size() < 10 && number.find_first_not_of("0123456789") == std::string_view::npos &&
+                          (number == "0" || number.front() != '0');
+    if (!isNumber || number.size() == rest.size())
+    {
+        return isNumber;
+    }
+    const std::string_view hash = rest.substr(number.size() + 1);
+    return hash.size() == PageHashDigits && hash.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Removes the atlas's pages that its new index does not name, once it is written: those of earlier bakes, which the
+/// cache removes only where it recorded them (not after a damaged cache or an older baker), and a page left behind
+/// looks like the atlas's own to whatever lists the folder.
+void RemoveEarlierPages(const std::filesystem::path& folder, const std::string& stem, const std::vector<std::string>& current)
 {
     std::vector<std::filesystem::path> left;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(stem + "_") || !name.ends_with(".png"))
-        {
-            continue;
-        }
-        const std::string number = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - std::string_view(".png").size());
-        const bool page = !number.empty() && number.size() < 10 && number.find_first_not_of("0123456789") == std::string::npos &&
-                          (number == "0" || number.front() != '0');
-        if (page && std::stoul(number) >= pages)
+        if (IsPageOf(stem, name) && std::ranges::find(current, name) == current.end())
         {
             left.push_back(entry->path());
         }
@@ -530,20 +555,23 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
     }
     std::string stem = std::filesystem::path(source).stem().string();
     std::vector<std::string> written;
+    std::vector<std::string> pageFiles;
     CJson pageNames = CJson::MakeArray();
     std::filesystem::create_directories(_out / "atlases");
     for (std::size_t p = 0; p < pages.size(); ++p)
     {
-        std::string name = stem + "_" + std::to_string(p) + ".png";
-        PageCutToItsSprites(pages[p], *packers[p]).SavePng(_out / "atlases" / name);
+        const std::vector<std::uint8_t> png = PageCutToItsSprites(pages[p], *packers[p]).EncodePng();
+        std::string name = PageName(stem, p, png);
+        Platform::WriteFile(_out / "atlases" / name, png);
         pageNames.PushBack(name);
         written.push_back("atlases/" + name);
+        pageFiles.push_back(std::move(name));
     }
     index.Set("pages", std::move(pageNames));
     index.Set("sprites", std::move(sheet));
     Platform::WriteFile(_out / "atlases" / (stem + ".json"), index.Dump(1));
     written.push_back("atlases/" + stem + ".json");
-    RemoveOtherPages(_out / "atlases", stem, pages.size());
+    RemoveEarlierPages(_out / "atlases", stem, pageFiles);
     return written;
 }
 

@@ -38,7 +38,8 @@ struct SAtlasSprite
 ///       - {files: models/rifles/made/*.yaml, prefix: weapons/, size: [320, 128], view: {yaw: 90, pitch: 10}}
 ///
 /// A model source is built and drawn as an icon (RenderModelIcon) at the size given, which it must give. The bake
-/// writes atlases/<name>.json and atlases/<name>_<page>.png (the format is in docs/content.md).
+/// writes atlases/<name>_<page>.<hash>.png and then atlases/<name>.json, which names them (the format is in
+/// docs/content.md).
 class CAtlasBaker final
 {
 public:

@@ -23,7 +23,7 @@ namespace
 // Raise a version when its step makes different output from the same sources, so every output is made again.
 constexpr std::uint32_t ModelStepVersion = 4;
 constexpr std::uint32_t SoundStepVersion = 1;
-constexpr std::uint32_t AtlasStepVersion = 3;
+constexpr std::uint32_t AtlasStepVersion = 4;
 constexpr std::uint32_t BundleStepVersion = 2;
 constexpr std::uint32_t BundleIndexStepVersion = 1;
 constexpr std::uint32_t CheckStepVersion = 1;

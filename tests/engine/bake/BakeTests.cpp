@@ -49,6 +49,12 @@ protected:
         const auto document = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / gltf).value());
         return (std::filesystem::path(gltf).parent_path() / document.At("buffers")[0].At("uri").AsString()).generic_string();
     }
+    /// The output path of a page that a baked atlas's index names ("atlases/ui_0.<hash>.png").
+    std::string PageOf(const std::string& index, std::size_t page) const
+    {
+        const auto atlas = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / index).value());
+        return (std::filesystem::path(index).parent_path() / atlas.At("pages")[page].AsString()).generic_string();
+    }
     /// The files in an output folder whose names end so.
     std::size_t CountOut(const std::string& folder, std::string_view ending) const
     {
@@ -222,18 +228,24 @@ TEST_F(CBakeTest, AnAtlasDownToFewerPagesTakesItsOldPagesAway)
         SCOPED_TRACE(cacheKept ? "the cache kept" : "the cache lost");
         Write("atlases/ui.yaml", twoPages);
         ASSERT_TRUE(Bake().empty());
-        ASSERT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_1.png"));
+        const std::vector<std::string> old{PageOf("atlases/ui.json", 0), PageOf("atlases/ui.json", 1)};
         if (!cacheKept)
         {
             std::filesystem::remove(Settings.Out / ".bake-cache.json");
+            // A page as an older baker named them, before pages carried their hash.
+            Platform::WriteFile(Settings.Out / "atlases/ui_1.png", Platform::ReadFile(Settings.Out / old[1]).value());
         }
         Write("atlases/ui.yaml", onePage);
         ASSERT_TRUE(Bake().empty());
         auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
-        EXPECT_EQ(index.At("pages").Dump(), "[\"ui_0.png\"]");
-        EXPECT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_0.png"));
+        ASSERT_EQ(index.At("pages").Size(), 1u);
+        // The first page holds what it held, under the same name; the second goes.
+        EXPECT_EQ(PageOf("atlases/ui.json", 0), old[0]);
+        EXPECT_TRUE(std::filesystem::exists(Settings.Out / old[0]));
+        EXPECT_FALSE(std::filesystem::exists(Settings.Out / old[1]));
         EXPECT_FALSE(std::filesystem::exists(Settings.Out / "atlases/ui_1.png"));
-        EXPECT_TRUE(std::filesystem::exists(Settings.Out / "atlases/ui_other_0.png"));
+        EXPECT_TRUE(std::filesystem::exists(Settings.Out / PageOf("atlases/ui_other.json", 0)));
+        EXPECT_EQ(CountOut("atlases", ".png"), 2u);
     }
 }
 
@@ -252,9 +264,10 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
     };
     writeSources(red, "40", "a,b\n");
     ASSERT_TRUE(Bake().empty());
-    // A model's buffer is made again under a name of its own; the old one goes once nothing names it.
-    const std::vector<std::string> outputs{"atlases/ui.json", "atlases/ui_0.png", "models/box.gltf", BufferOf("models/box.gltf"),
-                                           "settings/table.csv"};
+    // A model's buffer and an atlas's page are made again under names of their own, and the old ones go once nothing
+    // names them: a bake stopped before the new index or document leaves the old one with the files it names.
+    const std::vector<std::string> outputs{"atlases/ui.json", PageOf("atlases/ui.json", 0), "models/box.gltf",
+                                           BufferOf("models/box.gltf"), "settings/table.csv"};
     std::vector<std::string> before;
     std::vector<std::unique_ptr<std::ifstream>> opened;
     for (const auto& output : outputs)
@@ -270,10 +283,15 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
         const std::string read((std::istreambuf_iterator<char>(*opened[i])), std::istreambuf_iterator<char>());
         // Compared whole, not printed: the pages and buffers are binary.
         EXPECT_TRUE(read == before[i]) << "the file was rewritten under its reader";
-        const auto made = outputs[i].ends_with(".bin") ? BufferOf("models/box.gltf") : outputs[i];
+        const auto made = outputs[i].ends_with(".bin")   ? BufferOf("models/box.gltf")
+                          : outputs[i].ends_with(".png") ? PageOf("atlases/ui.json", 0)
+                                                         : outputs[i];
+        EXPECT_TRUE(made == outputs[i] || !std::filesystem::exists(Settings.Out / outputs[i])) << "the old file was left";
         EXPECT_TRUE(Platform::ReadFile(Settings.Out / made).value() != before[i]) << "the bake made it again";
     }
+    EXPECT_NE(PageOf("atlases/ui.json", 0), outputs[1]);
     EXPECT_EQ(CountOut("models", ".bin"), 1u);
+    EXPECT_EQ(CountOut("atlases", ".png"), 1u);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Settings.Out))
     {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
