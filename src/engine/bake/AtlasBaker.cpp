@@ -173,7 +173,8 @@ bool IsPageOf(const std::string& stem, const std::string& name)
     {
         return false;
     }
-    const std::string_view rest = std::string_view(name).substr(stem.size() + 1, name.size() - stem.size() - 1 - std::string_view(".png").size());
+    const std::string_view rest =
+        std::string_view(name).substr(stem.size() + 1, name.size() - stem.size() - 1 - std::string_view(".png").size());
     const std::string_view number = rest.substr(0, rest.find('.'));
     const bool isNumber = !number.empty() && number.size() < 10 && number.find_first_not_of("0123456789") == std::string_view::npos &&
                           (number == "0" || number.front() != '0');

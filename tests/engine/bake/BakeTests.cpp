@@ -266,8 +266,8 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
     ASSERT_TRUE(Bake().empty());
     // A model's buffer and an atlas's page are made again under names of their own, and the old ones go once nothing
     // names them: a bake stopped before the new index or document leaves the old one with the files it names.
-    const std::vector<std::string> outputs{"atlases/ui.json", PageOf("atlases/ui.json", 0), "models/box.gltf",
-                                           BufferOf("models/box.gltf"), "settings/table.csv"};
+    const std::vector<std::string> outputs{"atlases/ui.json", PageOf("atlases/ui.json", 0), "models/box.gltf", BufferOf("models/box.gltf"),
+                                           "settings/table.csv"};
     std::vector<std::string> before;
     std::vector<std::unique_ptr<std::ifstream>> opened;
     for (const auto& output : outputs)
