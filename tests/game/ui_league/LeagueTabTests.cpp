@@ -6,6 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/IInputLock.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -121,17 +123,27 @@ TEST_F(CLeagueTabTest, TheTabOpensOnTheTableAndItsButtonsSwitchThePanels)
     OpenTab(EMainMenuHudTabId::League);
     EXPECT_TRUE(Tab().LeagueLeaderboardPanel().IsVisible());
     EXPECT_FALSE(World().IsVisible());
-    EXPECT_FALSE(Button("Buttons/PlayerRank").IsInteractable()) << "the shown panel's button is greyed";
-    EXPECT_TRUE(Button("Buttons/WorldRank").IsInteractable());
-    EXPECT_NE(Part("Buttons/PlayerRank/Label").RequireComponent<OrvaneEngine::CUiComponentText>().Color(), SColor::White());
-    EXPECT_EQ(Part("Buttons/WorldRank/Label").RequireComponent<OrvaneEngine::CUiComponentText>().Color(), SColor::White());
+    // The shown panel's button cannot be pressed and is lit as the chosen one, never dimmed below the other.
+    const auto expectChosen = [this](const std::string& chosen, const std::string& other)
+    {
+        EXPECT_FALSE(Button("Buttons/" + chosen).IsInteractable()) << chosen;
+        EXPECT_TRUE(Button("Buttons/" + other).IsInteractable()) << other;
+        EXPECT_EQ(Part("Buttons/" + chosen + "/Lit").RequireComponent<CCanvasGroup>().Alpha(), 1.0f) << chosen;
+        EXPECT_EQ(Part("Buttons/" + other + "/Lit").RequireComponent<CCanvasGroup>().Alpha(), 0.0f) << other;
+        const SColor chosenLabel = Part("Buttons/" + chosen + "/Label").RequireComponent<OrvaneEngine::CUiComponentText>().Color();
+        EXPECT_NE(chosenLabel, SColor::White()) << chosen;
+        EXPECT_GE(std::max({chosenLabel.r, chosenLabel.g, chosenLabel.b}), 0.99f) << chosen << "'s name is drawn dim";
+        EXPECT_EQ(Part("Buttons/" + other + "/Label").RequireComponent<OrvaneEngine::CUiComponentText>().Color(), SColor::White());
+        EXPECT_EQ(Part("Buttons/" + chosen).RequireComponent<OrvaneEngine::CUiComponentImage>().Color(), SColor::White())
+            << chosen << "'s face is drawn dim";
+    };
+    expectChosen("PlayerRank", "WorldRank");
 
     Tap(WindowCentre(Part("Buttons/WorldRank")));
     Seconds(0.5f);
     EXPECT_TRUE(World().IsVisible());
     EXPECT_FALSE(Tab().LeagueLeaderboardPanel().IsVisible());
-    EXPECT_TRUE(Button("Buttons/PlayerRank").IsInteractable());
-    EXPECT_FALSE(Button("Buttons/WorldRank").IsInteractable());
+    expectChosen("WorldRank", "PlayerRank");
     EXPECT_GE(*switches, 2);
 
     // Leaving and coming back opens on the table again.

@@ -68,6 +68,11 @@ void CLeagueTabContent::SetActiveButton(const SLeagueTabButton& button, bool act
     }
     button.Text->SetColor(color, true);
     button.Button->SetInteractable(active);
+    // The panel on show lights its button; greying it alone made the chosen one read as the one to press.
+    if (auto* chosen = button.Chosen.Get())
+    {
+        chosen->SetAlpha(active ? 0.0f : 1.0f);
+    }
 }
 
 Platform::CTask<> CLeagueTabContent::PlayButtonsAnimation()

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Color.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
@@ -23,18 +24,21 @@ namespace Morvik
 class CLeagueLeaderboardPanel;
 class CLeagueWorldRankingPanel;
 
-/// One of the two buttons that switch the league tab between its panels: its label, its pictures and the button.
+/// One of the two buttons that switch the league tab between its panels: its label, its pictures and the button,
+/// and what lights it up as the chosen one while its panel is on show (a lit face over the plain one).
 struct SLeagueTabButton
 {
     Platform::CRef<OrvaneEngine::CUiComponentText> Text;
     std::vector<Platform::CRef<OrvaneEngine::CUiComponentImage>> Images;
     Platform::CRef<OrvaneEngine::CUiButton> Button;
+    Platform::COptionalRef<Platform::CCanvasGroup> Chosen;
 
-    AUTHORED_FIELDS(SLeagueTabButton, Text, Images, Button)
+    AUTHORED_FIELDS(SLeagueTabButton, Text, Images, Button, Chosen)
 };
 
 /// The main menu's league page: the league table or the world ranking map, and the two buttons that switch between
-/// them. It always opens on the table; the button of the panel on show is greyed and cannot be pressed.
+/// them. It always opens on the table; the button of the panel on show cannot be pressed and is lit as the chosen
+/// one, in the chosen colour, where the other is drawn plain, in white.
 class CLeagueTabContent final : public CMainMenuHudTabContent, public IHudInitializedListener
 {
 public:
@@ -61,7 +65,8 @@ private:
     SLeagueTabButton _playerRankButton;
     SLeagueTabButton _worldRankButton;
     SViewContent _buttonsContent;
-    Platform::SColor _disabledButtonColor{0.6f, 0.66f, 0.72f, 1};
+    /// The tint of the button whose panel is on show.
+    Platform::SColor _disabledButtonColor{1, 0.69f, 0.125f, 1};
 
     bool _isWorldRankShown = false;
 
