@@ -1,7 +1,11 @@
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/chestroom/ChestRoomConfigBuilder.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/modes/LoadingSignals.h"
@@ -15,6 +19,7 @@
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/chestroom/ChestRoomTrayIcon.h"
+#include "game/ui/common/Tooltip.h"
 #include "game/ui/dailyrewards/DailyRewardsTrayIcon.h"
 #include "game/ui/markers/badges/UiMarker.h"
 #include "MainMenuTestSupport.h"
@@ -174,6 +179,89 @@ TEST_F(CTrayIconsTest, TheDailyRewardsIconWearsTheMenusBadgeUntilTheCalendarClos
     Frame();
     EXPECT_FALSE(icon.Marker()->IsShown());
     EXPECT_TRUE(Shown("DailyRewards"));
+}
+
+/// The map with the game's floating tooltip over it, as the menus' canvas holds it, and a pop-up to open over both.
+class CMapTooltipTest : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        AddMenuLayout(EMenuId::RateUsMenu, "popups/rate_us_menu");
+        LoadMainMenuScene(R"(
+  - name: Overlay
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/tooltip, name: Tooltip}
+)");
+        CompleteTutorialMission();
+        // The daily gift and the chest room stand at the column's top, beside where the tooltip shows.
+        User->ChestRoom().AddKey();
+        Player.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    static SRect InWindow(const CRectTransform& rect, SRect canvasRect)
+    {
+        const vec2 a = rect.Canvas()->CanvasToWindow(canvasRect.Min);
+        const vec2 b = rect.Canvas()->CanvasToWindow(canvasRect.Max());
+        return SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    }
+    /// The map's controls the tooltip must leave free: the tray's icons down its sides and the play button.
+    std::vector<CObject*> Controls() const
+    {
+        auto& hud = *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu);
+        std::vector<CObject*> controls;
+        for (const char* part : {"Pages/Map/Tray", "Pages/Map/WeaponOfferIcons", "Pages/Map/Play"})
+        {
+            for (auto* button : hud.Object().FindPath(part)->GetComponentsInChildren<OrvaneEngine::CUiButton>(false))
+            {
+                if (button->IsInteractable())
+                {
+                    controls.push_back(&button->Object());
+                }
+            }
+        }
+        return controls;
+    }
+    /// The controls that the tooltip's capsule lies over, or will as it drifts up.
+    std::vector<std::string> Covered() const
+    {
+        auto& capsule = CRectTransform::Of(*Find<CTooltip>().Object().FindPath("Holder/Back"));
+        SRect drift = capsule.WorldRect();
+        drift.Size.y += 50;
+        const SRect covered = InWindow(capsule, drift);
+        std::vector<std::string> names;
+        for (auto* control : Controls())
+        {
+            const auto& rect = CRectTransform::Of(*control);
+            if (covered.Overlaps(InWindow(rect, rect.WorldRect())))
+            {
+                names.push_back(control->Name());
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(CMapTooltipTest, TheNewRivalsLineKeepsClearOfTheTraysIconsAndThePlayButtonAlsoWhenItOutlivesAPopUp)
+{
+    ASSERT_GE(Controls().size(), 2u) << "the tray shows the chest room's icon, and the play button";
+    Player.Bus.Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Find<CTooltip>().Object().ActiveInHierarchy());
+    EXPECT_EQ(Covered(), std::vector<std::string>{}) << "over the map";
+    Shot("map_tooltip");
+
+    // Shown as a pop-up opens, it goes down clear of the pop-up's title; the pop-up closing leaves it over the map.
+    Player.Bus.Send(COpenMenuSignal(EMenuId::RateUsMenu, false));
+    Player.Bus.Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
+    Seconds(0.6f);
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::RateUsMenu));
+    Seconds(0.6f);
+    ASSERT_TRUE(Find<CTooltip>().Object().ActiveInHierarchy());
+    EXPECT_EQ(Covered(), std::vector<std::string>{}) << "left over the map by the pop-up";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -67,7 +69,9 @@ void CTooltip::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslat
 void CTooltip::Construct()
 {
     CSimpleTooltip::Construct();
-    _authoredHeight = Object().RequireComponent<Platform::CRectTransform>().AnchorMin().y;
+    const auto& rect = Object().RequireComponent<Platform::CRectTransform>();
+    _authoredHeight = rect.AnchorMin().y;
+    _authoredWidth = rect.SizeDelta().x;
 }
 
 void CTooltip::Initialize()
@@ -78,19 +82,36 @@ void CTooltip::Initialize()
     if (_menuManager)
     {
         _eventBus->Subscribe(this, &CTooltip::OnMenuOpenStart);
+        _eventBus->Subscribe(this, &CTooltip::OnMenuCloseEnd);
     }
 }
 
 void CTooltip::ShowTooltip(const std::string& content)
 {
-    Place();
     CSimpleTooltip::ShowTooltip(content);
+    FitWidth();
+    Place();
 }
 
 void CTooltip::ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs)
 {
-    Place();
     CSimpleTooltip::ShowTooltipLocalized(key, localizationArgs);
+    FitWidth();
+    Place();
+}
+
+void CTooltip::FitWidth()
+{
+    auto* text = Object().GetComponentInChildren<Platform::CUiText>(true);
+    if (!text)
+    {
+        return;
+    }
+    // The line stretches with the capsule, less its inset on either side.
+    auto& rect = Object().RequireComponent<Platform::CRectTransform>();
+    const float inset = -Platform::CRectTransform::Of(text->Object()).SizeDelta().x;
+    const float width = std::clamp(text->PreferredWidth() + inset, rect.SizeDelta().y, _authoredWidth);
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
 }
 
 void CTooltip::Place()
@@ -100,7 +121,12 @@ void CTooltip::Place()
         PlaceOverMenus();
         return;
     }
-    PlaceAt(_inMission ? _lowHeight : _authoredHeight);
+    PlaceAt(HeightWithoutMenus());
+}
+
+float CTooltip::HeightWithoutMenus() const
+{
+    return _inMission ? _lowHeight : _authoredHeight;
 }
 
 void CTooltip::PlaceOverMenus()
@@ -153,6 +179,21 @@ void CTooltip::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal&)
 {
     // A tooltip shown over the map, such as a locked tab's, would otherwise stay over the pop-up's title.
     PlaceOverMenus();
+}
+
+void CTooltip::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal)
+{
+    // Left low over the map it would lie over the play button, and in the middle over the map's path, until it faded.
+    if (!Object().ActiveSelf())
+    {
+        return;
+    }
+    const auto& menus = _menuManager->ActiveMenus();
+    const bool othersOpen = std::ranges::any_of(menus, [&signal](const auto& menu) { return menu && menu->Id() != signal.MenuId; });
+    if (!othersOpen)
+    {
+        PlaceAt(HeightWithoutMenus());
+    }
 }
 
 void CTooltip::OnGameModeActivated(const CGameModeActivatedSignal& signal)

@@ -6,6 +6,7 @@
 namespace OrvaneEngine
 {
 class IMenuManager;
+struct CMenuCloseEndSignal;
 struct CMenuOpenStartSignal;
 } // namespace OrvaneEngine
 
@@ -19,7 +20,9 @@ struct CGameModeDeactivatedSignal;
 /// upper third of the screen, and low, above the tab bar, while a menu is open or a mission is in play, so that it
 /// covers no pop-up's title and no mission banner; one still showing as a menu opens goes down there. Where an open
 /// menu has a button under that low place (a pop-up's "No, thanks" at its foot), it stands at the first of its other
-/// places that its whole drift keeps clear of the menus' buttons.
+/// places that its whole drift keeps clear of the menus' buttons. One still showing as the last menu closes goes back
+/// up. Its capsule is as wide as its line needs, up to its authored width, so that a short line over the map keeps
+/// clear of the tray's icons down its sides.
 class CTooltip final : public OrvaneEngine::CSimpleTooltip
 {
 public:
@@ -34,7 +37,11 @@ private:
     void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal);
+    void OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
+    void FitWidth();
     void Place();
+    /// Where it stands while no menu is open.
+    float HeightWithoutMenus() const;
     void PlaceOverMenus();
     void PlaceAt(float height);
     /// Whether the tooltip, from where it stands to where it drifts, would lie over a button of an open menu.
@@ -48,6 +55,7 @@ private:
     /// Where it stands over a menu whose buttons take the low place: the middle of the screen, then its authored place.
     float _middleHeight = 0.5f;
     float _authoredHeight = 0;
+    float _authoredWidth = 0;
     bool _inMission = false;
 
     AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _lowHeight, _middleHeight)
