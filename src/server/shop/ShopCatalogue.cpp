@@ -104,9 +104,11 @@ std::vector<SCatalogueEntry> MakeCatalogue()
                                       .Title = "Premium",
                                       .PriceKind = ECataloguePrice::Subscription,
                                       .Subscription = ESubscription::Premium,
-                                      // The bonus gold and the subscriber's standing. No rifle: one among an offer's rewards
-                                      // stops selling in the armory.
-                                      .Rewards = {{EEntity::HardCurrency, 100}, {EEntity::PremiumSubscription, 0}},
+                                      // The bonus gold, the subscriber's standing and the adverts' end, which its pop-up
+                                      // shows among what it gives: a subscriber is not sold the no-ads pack, nor asked
+                                      // whether to keep the adverts. No rifle: one among an offer's rewards stops selling
+                                      // in the armory.
+                                      .Rewards = {{EEntity::HardCurrency, 100}, {EEntity::PremiumSubscription, 0}, {EEntity::NoAds, 0}},
                                       .Tags = {EOfferTag::SubscriptionOffer},
                                       // The map's tray shows it, with the no-ads picture it takes away; an offer that asks
                                       // for the subscription's own tray picture never gets an icon.

@@ -149,6 +149,13 @@ TEST_F(CatalogueTest, ConnectServesEveryCardKindInTheShapeItsSectionTakes)
                                               { return dynamic_cast<const CSubscriptionValueEntityDto*>(offer->Price().get()); });
     ASSERT_NE(premium, subscription.end());
     EXPECT_EQ(dynamic_cast<const CSubscriptionValueEntityDto&>(*(*premium)->Price()).Subscription(), ESubscription::Premium);
+    // The subscription ends the adverts, as its pop-up shows: the holder owns the no-ads tag the no-ads card sells.
+    const auto& premiumRewards = *(*premium)->Rewards();
+    for (const EValueEntity held : {EValueEntity::PremiumSubscription, EValueEntity::NoAds})
+    {
+        EXPECT_TRUE(std::ranges::any_of(premiumRewards, [held](const auto& reward) { return reward->Id() == held; }))
+            << Platform::EnumName(held);
+    }
     const CDynamicOfferDto* card = subscription[premium == subscription.begin() ? 1 : 0];
     EXPECT_EQ(card->Placement(), EOfferPlacement::Shop);
     EXPECT_FALSE(card->Group());
