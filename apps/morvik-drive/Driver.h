@@ -125,6 +125,8 @@ private:
     // Missions and autoplay.
     Platform::CJson Missions();
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
+    /// Opens the lucky wheel as the map's play button does, for the player's next campaign mission.
+    Platform::CJson OpenLuckyWheel();
     /// Plays the mission to its end, or for at most that many seconds of its time.
     Platform::CJson Autoplay(std::optional<float> seconds = std::nullopt, std::optional<std::string> until = std::nullopt);
     /// One step of playing a mission: a shot and the bolt after it, or a skip of a kill camera stuck in its flight,

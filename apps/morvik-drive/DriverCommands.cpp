@@ -370,6 +370,10 @@ void CDriver::AddCommands()
         {
             return Fail(id && !bus ? "open: the game is not loaded yet" : "open MENU (a menu's name), or open ExplanationMenu HINT");
         }
+        if (*id == Morvik::EMenuId::LuckyWheelMenu)
+        {
+            return OpenLuckyWheel();
+        }
         if (hint)
         {
             bus->Send(Morvik::COpenExplanationMenuSignal(*hint));

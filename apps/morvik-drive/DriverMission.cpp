@@ -6,10 +6,14 @@
 #include "engine/events/RootEventBus.h"
 #include "data/missions/MissionVariants.h"
 #include "game/messages/modes/LoadingRequests.h"
+#include "game/messages/ui/MenuSignals.h"
+#include "game/ui/map/PlayMissionHandler.h"
 #include "DriverParts.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <string>
 
 namespace MorvikDrive
 {
@@ -37,6 +41,32 @@ CJson CDriver::Missions()
     CJson answer = CJson::MakeObject();
     answer.Set("ok", true);
     answer.Set("missions", missions);
+    return answer;
+}
+
+CJson CDriver::OpenLuckyWheel()
+{
+    // The wheel spins for the mission about to start and then starts it: only the map has one to give it.
+    auto* play = _probe->Mode() == "MainMenu" ? _probe->Find<Morvik::CPlayMissionHandler>() : nullptr;
+    auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+    if (!play || !bus)
+    {
+        return Fail("open LuckyWheelMenu: the wheel opens only on the main menu, for the next campaign mission (now " + _probe->Mode() +
+                    ")");
+    }
+    Morvik::SMissionPlayData mission;
+    try
+    {
+        mission = play->GetPlayData();
+    }
+    catch (const std::exception& failure)
+    {
+        return Fail(std::string("open LuckyWheelMenu: ") + failure.what());
+    }
+    bus->Send(Morvik::COpenLuckyWheelMenuSignal(mission));
+    RunFrames(1);
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
     return answer;
 }
 

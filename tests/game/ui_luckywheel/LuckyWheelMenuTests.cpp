@@ -16,12 +16,14 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingRequests.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/luckywheel/LuckyWheelRewardCard.h"
 #include "game/ui/luckywheel/LuckyWheelRotator.h"
+#include "game/ui/menus/MenuManager.h"
 #include "support/LogCapture.h"
 #include "support/SceneTeardown.h"
 #include "support/SpriteFiles.h"
@@ -492,6 +494,26 @@ TEST_F(CLuckyWheelTest, ASceneThatGoesWhileTheWheelOpensLogsNothing)
     ASSERT_TRUE(TryOpen(SeventhMission()));
     Seconds(0.15f);
     TestSupport::UnloadEveryScene(Scenes);
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+}
+
+TEST_F(CLuckyWheelTest, OpenedByItsIdAloneTheWheelStaysShutAndSaysSoWhileItsOwnVisitStands)
+{
+    // Opened with no mission to start, the wheel spun and then failed a background task, and stayed up for good.
+    LoadWheelScene();
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::LuckyWheelMenu));
+    Seconds(1.0f);
+    EXPECT_FALSE(Resolve<Morvik::CMenuManager>().IsMenuActive(EMenuId::LuckyWheelMenu));
+    EXPECT_EQ(warnings.Count("LuckyWheelMenu: it opens only before a mission"), 1);
+    // Nor does an open by id, a toggle, close the wheel of a mission whose energy is spent.
+    auto& menu = OpenWheel();
+    Player.Bus.Send(COpenMenuSignal(EMenuId::LuckyWheelMenu));
+    Seconds(1.0f);
+    EXPECT_EQ(menu.State(), EMenuState::Opened);
+    menu.StartMission();
+    Seconds(1.0f);
+    EXPECT_EQ(Player.LoadedMissions.size(), 1u);
     EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 }
 

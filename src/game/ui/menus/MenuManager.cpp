@@ -361,6 +361,13 @@ void CMenuManager::CloseAllMenus()
 void CMenuManager::OnOpenMenu(const COpenMenuSignal& signal)
 {
     EMenuId id = signal.MenuId;
+    if (id == EMenuId::LuckyWheelMenu)
+    {
+        // The wheel spins for the mission about to start and then starts it: opened by its id alone it has none, and
+        // toggled shut it would drop the mission whose energy is spent. Only its own signal opens it.
+        Platform::LogWarning("LuckyWheelMenu: it opens only before a mission, for that mission; an open by its id alone is refused");
+        return;
+    }
     if (id == EMenuId::HeadshotEventMenu && _remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaEvent2Variant).BoolValue)
     {
         id = EMenuId::HeadshotEvent2Menu;
