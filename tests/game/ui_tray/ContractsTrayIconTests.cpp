@@ -1,6 +1,7 @@
 #include "game/ui/tray/ContractsTrayIcon.h"
 
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -84,6 +85,13 @@ TEST_F(CContractsTrayIconTest, HiddenBefore25MissionsOrWithoutTheServerThenBadge
     EXPECT_EQ(Icon().ClaimableCount(), 2);
     ASSERT_TRUE(Icon().ImportantMarker());
     EXPECT_TRUE(Icon().ImportantMarker()->IsShown());
+
+    // Neither badge reaches above the icon, where the plate of the icon above hangs.
+    const float top = Platform::CRectTransform::Of(Icon().Object()).WorldRect().Max().y;
+    for (const auto* marker : {Icon().ImportantMarker(), Icon().NoticeMarker()})
+    {
+        EXPECT_LE(Platform::CRectTransform::Of(marker->Object()).WorldRect().Max().y, top) << marker->Object().Parent()->Name();
+    }
 
     Tap(WindowCentre(Icon().Object()));
     Seconds(0.2f);
