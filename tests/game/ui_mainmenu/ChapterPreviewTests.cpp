@@ -14,6 +14,9 @@
 #include "support/game/CampaignWins.h"
 #include "MainMenuTestSupport.h"
 
+#include <set>
+#include <string>
+
 namespace MainMenuTests
 {
 
@@ -68,10 +71,16 @@ TEST_F(ChapterPreview, TheArrowsStepThroughEveryChapterLockedOnesTooAndAnnounceE
     EXPECT_FALSE(description.IsClipped()) << description.Text();
     EXPECT_GE(description.UsedSize(), MinimumTextSize);
     EXPECT_FLOAT_EQ(ArrowAlpha("ChapterLeft"), 1.0f);
+    // Under its name each chapter says where it is fought, as its card on the map does.
+    const std::set<std::string> locations{"Afghanistan", "Iraq", "Europe", "Siberia", "South America"};
+    std::set<std::string> places;
     for (std::size_t k = 2; k < chapters.size() + 3; ++k)
     {
+        EXPECT_TRUE(locations.contains(description.Text())) << description.Text();
+        places.insert(description.Text());
         Switcher().TryToMoveNextChapter();
     }
+    EXPECT_EQ(places, locations);
     EXPECT_EQ(Switcher().CurrentChapterId(), chapters.back()->Id());
     EXPECT_EQ(Shown.size(), chapters.size() - 1);
     EXPECT_FLOAT_EQ(ArrowAlpha("ChapterRight"), CCampaignChapterSwitcher::SpentArrowAlpha);

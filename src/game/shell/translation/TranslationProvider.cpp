@@ -77,6 +77,11 @@ std::string CTranslationProvider::GetChapterName(int chapter) const
     return Platform::Format("{0} {1}", TextOf(Translation, "Chapter.Name"), chapter);
 }
 
+std::string CTranslationProvider::GetLocationName(ServerData::EMissionLocationId location) const
+{
+    return TextOf(Translation, Platform::Format("Mission.Location.Name.{0}", static_cast<int>(location)));
+}
+
 std::string CTranslationProvider::GetMissionTypeName(ServerData::EMissionType type) const
 {
     return TextOf(Translation, Platform::Format("Mission.Type.{0}", static_cast<int>(type)));

@@ -10,6 +10,7 @@ class ITranslation;
 
 namespace ServerData
 {
+enum class EMissionLocationId : int;
 enum class EMissionType : int;
 enum class EWeaponPartType : int;
 enum class EBodyPart : int;
@@ -18,8 +19,8 @@ enum class EBodyPart : int;
 namespace Morvik
 {
 
-/// Builds the language file's keys of the texts that many screens share: mission objectives and kinds, chapter names,
-/// weapon parts and the body parts a hit names.
+/// Builds the language file's keys of the texts that many screens share: mission objectives and kinds, chapter and
+/// location names, weapon parts and the body parts a hit names.
 class CTranslationProvider final
 {
 public:
@@ -29,6 +30,8 @@ public:
     std::optional<std::string> GetMissionObjectiveText(ServerData::EMissionType type) const;
     /// The word for a chapter, a blank and its number.
     std::string GetChapterName(int chapter) const;
+    /// The name of a campaign location (a country or a region).
+    std::string GetLocationName(ServerData::EMissionLocationId location) const;
     std::string GetMissionTypeName(ServerData::EMissionType type) const;
     std::string GetWeaponPartName(ServerData::EWeaponPartType part) const;
     /// The region a hit names, the toes counting as feet; a part without a region reads "None".

@@ -109,7 +109,8 @@ void CCampaignChapterSwitcher::Repaint()
     }
     const CTranslationProvider texts(*_translation);
     _chapterNameText->SetValue(texts.GetChapterName(_newGamePlus->GetDisplayTier(chapter->Tier())));
-    _chapterDescriptionText->SetValue(_translation->GetText("Chapter.Description").value_or(""));
+    // Where the chapter is fought, as its card on the map says too; one line under every chapter would tell nothing.
+    _chapterDescriptionText->SetValue(texts.GetLocationName(chapter->LocationId()));
     ShowArrow(*_leftArrowButton, _controller->HasPreviousChapter(_currentChapterId));
     ShowArrow(*_rightArrowButton, _controller->HasNextChapter(_currentChapterId));
 }

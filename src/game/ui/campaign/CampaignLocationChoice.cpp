@@ -2,7 +2,6 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -29,6 +28,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "game/ui/campaign/ChapterClearedHandler.h"
 
 #include <algorithm>
@@ -144,8 +144,7 @@ void CCampaignLocationButton::Repaint(EMissionLocationId location)
     {
         _logoImage->Object().RequireComponent<CUiImage>().SetSpriteName(art->ChapterSelectionLogo);
     }
-    const auto key = Format("Mission.Location.Name.{0}", static_cast<int>(location));
-    _logoText->SetValue(_translation->GetText(key).value_or(key));
+    _logoText->SetValue(CTranslationProvider(*_translation).GetLocationName(location));
 }
 
 void CCampaignLocationButton::SetSelectionGlowActive(bool active, float duration, EEase ease)

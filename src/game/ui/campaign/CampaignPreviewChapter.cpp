@@ -1,7 +1,6 @@
 #include "game/ui/campaign/CampaignPreviewChapter.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -14,6 +13,7 @@
 #include "data/campaign/MissionConfig.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 
 #include <algorithm>
 
@@ -250,10 +250,9 @@ void CCampaignPreviewChapter::RepaintTexts()
     {
         return;
     }
-    const std::string word = _translation->GetText("Chapter.Name").value_or("Chapter");
-    _chapterTierText->SetValue(Format("{0} {1}", word, _newGamePlus->GetDisplayTier(_config->Tier())));
-    const auto key = Format("Mission.Location.Name.{0}", static_cast<int>(_missionLocationId));
-    _locationNameText->SetValue(_translation->GetText(key).value_or(key));
+    const CTranslationProvider texts(*_translation);
+    _chapterTierText->SetValue(texts.GetChapterName(_newGamePlus->GetDisplayTier(_config->Tier())));
+    _locationNameText->SetValue(texts.GetLocationName(_missionLocationId));
 }
 
 float CCampaignPreviewChapter::LockY(float startY, float contentY, float viewportHeight, float height, float topOffset)
