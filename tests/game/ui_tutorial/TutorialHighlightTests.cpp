@@ -1,12 +1,18 @@
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/tutorial/TutorialTargets.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
+#include "game/ui/tutorial/UiTutorialArrow.h"
+#include "game/ui/tutorial/UiTutorialHand.h"
 #include "support/SpriteFiles.h"
 #include "support/game/GameUiTest.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace TutorialHighlightTests
@@ -96,6 +102,30 @@ TEST_F(CTutorialHighlightTest, TheFrameGoesRoundItsControlAndGivesUpOnlyWhatWoul
     // The left control's frame keeps its whole margin on the right.
     Highlight("Left", {120, 40});
     EXPECT_NEAR(RectOf("TutorialPointers/Highlight/Frame").Max().x, RectOf("Left").Max().x + 60, 0.01f);
+}
+
+// The pointers stand above every screen, the loading curtain too: the frame round the map's play button went on
+// fading over the curtain that the press brought up.
+TEST_F(CTutorialHighlightTest, APointerGoesAtOnceWhenALoadStarts)
+{
+    auto& middle = Scene->Find("Root/Screen/Middle")->RequireComponent<CRectTransform>();
+    Player.Bus.Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(middle)));
+    Player.Bus.Send(CShowTutorialArrowSignal(std::make_shared<CTutorialRectTarget>(middle), ETutorialArrowDirection::PointDown));
+    Highlight("Middle", {120, 40});
+    auto& highlight = *Scene->Find("Root/Screen/TutorialPointers/Highlight");
+    ASSERT_GT(highlight.RequireComponent<CCanvasGroup>().Alpha(), 0.8f);
+    ASSERT_TRUE(Find<CUiTutorialHand>().IsShown());
+    ASSERT_TRUE(Find<CUiTutorialArrow>().IsShown());
+
+    Player.Bus.Send(CGameModeLoadStartedSignal{});
+    EXPECT_EQ(highlight.RequireComponent<CCanvasGroup>().Alpha(), 0.0f);
+    EXPECT_FALSE(highlight.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_FALSE(Find<CUiTutorialHand>().IsShown());
+    EXPECT_FALSE(Find<CUiTutorialArrow>().IsShown());
+
+    // The next screen's tutorial points again as before.
+    Highlight("Left", {120, 40});
+    EXPECT_GT(highlight.RequireComponent<CCanvasGroup>().Alpha(), 0.8f);
 }
 
 } // namespace TutorialHighlightTests

@@ -3,6 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 
 #include <numbers>
@@ -17,6 +18,7 @@ void CUiTutorialArrow::Initialize()
     SetShown(false);
     _eventBus->Subscribe(this, &CUiTutorialArrow::ShowTutorialArrow);
     _eventBus->Subscribe(this, &CUiTutorialArrow::HideTutorialArrow);
+    _eventBus->Subscribe(this, &CUiTutorialArrow::OnGameModeLoadStarted);
 }
 
 void CUiTutorialArrow::SetShown(bool shown)

@@ -19,6 +19,7 @@ class IEventBus;
 namespace Morvik
 {
 
+struct CGameModeLoadStartedSignal;
 struct CHideTutorialArrowSignal;
 struct CShowTutorialArrowSignal;
 
@@ -37,6 +38,8 @@ protected:
 private:
     void ShowTutorialArrow(const CShowTutorialArrowSignal& signal);
     void HideTutorialArrow(const CHideTutorialArrowSignal& signal);
+    /// Above every screen, the loading curtain too; what it points at goes with the screen that a load replaces.
+    void OnGameModeLoadStarted(const CGameModeLoadStartedSignal&) { SetShown(false); }
     void SetShown(bool shown);
 
     Platform::CRef<Platform::CObject> _root;

@@ -9,6 +9,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScopedInputLock.h"
 #include "game/input/InputLock.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 
 namespace Morvik
@@ -33,6 +34,7 @@ void CUiTutorialHand::Initialize()
 {
     _eventBus->Subscribe(this, &CUiTutorialHand::ShowTutorialHand);
     _eventBus->Subscribe(this, &CUiTutorialHand::HideTutorialHand);
+    _eventBus->Subscribe(this, &CUiTutorialHand::OnGameModeLoadStarted);
 }
 
 void CUiTutorialHand::SetActive(bool active)

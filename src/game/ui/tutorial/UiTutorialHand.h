@@ -25,6 +25,7 @@ class IEventBus;
 namespace Morvik
 {
 
+struct CGameModeLoadStartedSignal;
 struct CHideTutorialHandSignal;
 struct CShowTutorialHandSignal;
 
@@ -52,6 +53,8 @@ protected:
 private:
     void ShowTutorialHand(const CShowTutorialHandSignal& signal);
     void HideTutorialHand(const CHideTutorialHandSignal&) { Hide(); }
+    /// Above every screen, the loading curtain too; what it points at goes with the screen that a load replaces.
+    void OnGameModeLoadStarted(const CGameModeLoadStartedSignal&) { Hide(); }
     void SetActive(bool active);
     Platform::CTask<> ShowAt(std::shared_ptr<ITutorialGraphicsTarget> target, float clockwiseRotation, Platform::vec2 anchoredOffset,
                              bool flip, float delay, Platform::CCancellationToken token);

@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ void CUiTutorialHighlight::Initialize()
 {
     _eventBus->Subscribe(this, &CUiTutorialHighlight::ShowTutorialHighlight);
     _eventBus->Subscribe(this, &CUiTutorialHighlight::HideTutorialHighlight);
+    _eventBus->Subscribe(this, &CUiTutorialHighlight::OnGameModeLoadStarted);
 }
 
 void CUiTutorialHighlight::ShowTutorialHighlight(const CShowTutorialHighlightSignal& signal)
@@ -135,16 +137,28 @@ void CUiTutorialHighlight::KeepOnScreen()
 void CUiTutorialHighlight::Hide()
 {
     _fade.Kill();
-    _fade = FadeTo(0.0f, BlendTime)
-                .OnComplete(
-                    [this]
-                    {
-                        if (_canvas)
-                        {
-                            _canvas->SetEnabled(false);
-                        }
-                        SetEnabled(false);
-                    });
+    _fade = FadeTo(0.0f, BlendTime).OnComplete([this] { SetHidden(); });
+}
+
+void CUiTutorialHighlight::OnGameModeLoadStarted(const CGameModeLoadStartedSignal&)
+{
+    // The frame stands above every screen, the loading curtain too: fading out there, it showed round a button that
+    // the curtain had already covered. What it pointed at goes with the screen, so it goes at once.
+    _fade.Kill();
+    if (_canvasGroup)
+    {
+        _canvasGroup->SetAlpha(0.0f);
+    }
+    SetHidden();
+}
+
+void CUiTutorialHighlight::SetHidden()
+{
+    if (_canvas)
+    {
+        _canvas->SetEnabled(false);
+    }
+    SetEnabled(false);
 }
 
 Platform::CTween CUiTutorialHighlight::FadeTo(float alpha, float duration)

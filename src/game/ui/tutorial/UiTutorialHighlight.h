@@ -22,6 +22,7 @@ class IEventBus;
 namespace Morvik
 {
 
+struct CGameModeLoadStartedSignal;
 struct CHideTutorialHighlightSignal;
 struct CShowTutorialHighlightSignal;
 
@@ -48,6 +49,8 @@ protected:
 private:
     void ShowTutorialHighlight(const CShowTutorialHighlightSignal& signal);
     void HideTutorialHighlight(const CHideTutorialHighlightSignal&) { Hide(); }
+    void OnGameModeLoadStarted(const CGameModeLoadStartedSignal&);
+    void SetHidden();
     void ApplyValues(std::shared_ptr<ITutorialHighlightPoint> target, Platform::vec2 sizeOffset, Platform::vec2 anchoredOffset);
     void Place();
     void KeepOnScreen();
