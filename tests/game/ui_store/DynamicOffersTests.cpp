@@ -244,6 +244,20 @@ TEST_F(CWeaponOfferTest, ABoughtRifleFliesItsPictureIntoTheArmoryTabWhichBounces
     EXPECT_FALSE(card.IsActive());
 }
 
+TEST_F(CWeaponOfferTest, ACardMadeWhileTheStoreIsOpenCountsDownWithoutAnotherVisit)
+{
+    // The player's offers come in while the store is already on show, as they do when it is opened at the start.
+    auto& section = LoadStore();
+    AddWeaponOffer();
+    section.Refresh();
+    auto& card = Card<CWeaponStoreOffer>(section);
+    Frame();
+    ASSERT_NE(card.RemainingTimer(), nullptr);
+    EXPECT_EQ(card.RemainingTimer()->Countdown().SecondsLeft(), 6 * 3600);
+    const auto& time = card.Object().FindPath("Timer/Time")->RequireComponent<OrvaneEngine::CUiComponentText>();
+    EXPECT_EQ(time.Text(), "6h 00m");
+}
+
 TEST_F(CWeaponOfferTest, WithoutTheArmoryTabNothingFliesAndTheRifleIsStillThePlayers)
 {
     auto& card = LoadWeaponCard();

@@ -36,6 +36,7 @@
 #include "game/ui/particles/UiParticlesManager.h"
 #include "game/ui/particles/WeaponParticleElement.h"
 #include "game/ui/store/OfferRemainingTimer.h"
+#include "game/ui/store/StoreContent.h"
 #include "game/ui/widgets/animators/RectTransformRotator.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
@@ -130,6 +131,18 @@ void CWeaponStoreOffer::SetOffer(std::shared_ptr<IOffer> offer)
     }
     RepaintRewards(ConsumableRewards());
     BindBuyButton();
+    // A card made while the store is on show (the player's offers came in while it was open) has missed the tab's
+    // opening, and its countdown would stand empty until the next visit.
+    if (IsStoreOnShow())
+    {
+        OnStoreOpened();
+    }
+}
+
+bool CWeaponStoreOffer::IsStoreOnShow() const
+{
+    const auto* store = Object().GetComponentInParent<CStoreContent>();
+    return store && store->IsActive();
 }
 
 std::vector<std::shared_ptr<ServerData::IValueEntity>> CWeaponStoreOffer::ConsumableRewards() const
@@ -323,19 +336,24 @@ void CWeaponStoreOffer::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signa
     }
     if (signal.OpenedTab == EMainMenuHudTabId::Store)
     {
-        SetStoreShown(true);
-        if (_currentParticleHolder)
-        {
-            _currentParticleHolder->SetActive(true);
-        }
-        if (auto* resizer = _titleTextBgResizer.Get())
-        {
-            resizer->Resize();
-        }
-        RepaintTiers();
-        RepaintRewards(ConsumableRewards());
-        BindBuyButton();
+        OnStoreOpened();
     }
+}
+
+void CWeaponStoreOffer::OnStoreOpened()
+{
+    SetStoreShown(true);
+    if (_currentParticleHolder)
+    {
+        _currentParticleHolder->SetActive(true);
+    }
+    if (auto* resizer = _titleTextBgResizer.Get())
+    {
+        resizer->Resize();
+    }
+    RepaintTiers();
+    RepaintRewards(ConsumableRewards());
+    BindBuyButton();
 }
 
 void CWeaponStoreOffer::OnDestroy()

@@ -112,6 +112,8 @@ private:
     void BindBuyButton();
     void OnPurchased();
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnStoreOpened();
+    bool IsStoreOnShow() const;
     void SetStoreShown(bool shown);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _tierText;
