@@ -354,7 +354,8 @@ TEST_F(CWeaponPanelTest, TheHeadshotEventsPrizeRifleLeadsToTheEventWhileItRunsAn
     EXPECT_NE(selectedPrize, dot(plain[1])) << "both selected";
     Select(prize->Id(), (*entry)->Tier);
     ASSERT_TRUE(Shown("Purchase/GoTo"));
-    EXPECT_EQ(TextAt("Purchase/GoTo/Label"), "WIN IT IN DAREZIRE ROZED");
+    // The button names the event as the won mission's table does.
+    EXPECT_EQ(TextAt("Purchase/GoTo/Label"), "WIN IT IN HEADSHOT MANIA");
     Tap(WindowCentre(Object("Purchase/GoTo")));
     Seconds(0.5f);
     event.HeadshotMania().SetEventState(EHeadshotManiaEventState::InQueue);

@@ -18,6 +18,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
+#include "data/features/headshot/FakeEventConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/IBonusValue.h"
 #include "data/values/IValueEntity.h"
@@ -382,9 +383,10 @@ void CArmorySelectWeaponPanel::RepaintButtons()
     if (rarity == EWeaponRarity::HeadshotEvent)
     {
         _goToButton->Object().SetActive(true);
+        const std::string nameKey = Format("{0}{1}", FakeEventNameKeyPrefix, static_cast<int>(ServerData::EFakeEvent::HeadshotMania));
+        const std::string name = _translation->GetText(nameKey).value_or(nameKey);
         _goToButtonText->SetValue(
-            ToUpper(_translation->GetText(HeadshotEventButtonKey, std::vector<std::string>{HeadshotEventButtonArgument})
-                        .value_or(HeadshotEventButtonKey)));
+            ToUpper(_translation->GetText(HeadshotEventButtonKey, std::vector<std::string>{name}).value_or(HeadshotEventButtonKey)));
         _goToButton->SetAction([this] { OpenHeadshotEventMenu(); });
         return;
     }

@@ -78,9 +78,10 @@ public:
     using EWeaponId = ServerData::EWeaponId;
     using CUpgradeAction = std::function<void(EWeaponId, int)>;
 
-    /// The headshot event's rifle names the event on its go-to button.
+    /// The headshot event's rifle names the event on its go-to button, by the name the rest of the game gives it.
     static constexpr const char* HeadshotEventButtonKey = "Weapon.Requirement.Event";
-    static constexpr const char* HeadshotEventButtonArgument = "Darezire Rozed";
+    /// Followed by the device-run event's kind as a number.
+    static constexpr const char* FakeEventNameKeyPrefix = "FakeEvent.Name.";
     static constexpr const char* BlacklistEventButtonArgument = "Blacklist";
     static constexpr const char* LiveEventButtonKey = "Button.Armory.LiveEvent";
     /// Followed by the live event's kind as a number.
