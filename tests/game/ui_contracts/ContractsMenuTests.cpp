@@ -1,4 +1,6 @@
+#include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "game/messages/ui/HintType.h"
 #include "game/ui/explanation/ExplanationMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
@@ -88,6 +90,15 @@ TEST_F(CContractsMenuTest, OpeningWithoutATabShowsTheDailyCardsInOrderUnderTheTi
     EXPECT_FALSE(Menu().OfflinePanel().ActiveSelf());
     EXPECT_FALSE(Menu().DailyButton().Interactable());
     EXPECT_TRUE(Menu().WeeklyButton().Interactable());
+    // The current tab is lit as the chosen one, its plain face cleared off its lit one; the others stay plain.
+    const auto plainFace = [this](const std::string& tab)
+    {
+        const auto* plain = Menu().Object().FindPath("Board/Header/Tabs/" + tab + "/Plain");
+        return plain ? plain->RequireComponent<Platform::CUiImage>().Color().a : -1.0f;
+    };
+    EXPECT_EQ(plainFace("Daily"), 0.0f);
+    EXPECT_EQ(plainFace("Weekly"), 1.0f);
+    EXPECT_EQ(plainFace("Event"), 1.0f);
     EXPECT_TRUE(Menu().TitleArea().IsCountdownRunning());
     EXPECT_EQ(Menu().TitleArea().CountdownTarget(), CContractsMenuTitleArea::NextMidnightMs(MorvikTest::CPlayerWorld::StartUnixMs));
     for (const auto& card : cards)
@@ -101,6 +112,8 @@ TEST_F(CContractsMenuTest, OpeningWithoutATabShowsTheDailyCardsInOrderUnderTheTi
     Tap(WindowCentre(Menu().WeeklyButton().Object()));
     Frames(1);
     EXPECT_EQ(Menu().ContractType(), EContractType::Weekly);
+    EXPECT_EQ(plainFace("Weekly"), 0.0f);
+    EXPECT_EQ(plainFace("Daily"), 1.0f);
     EXPECT_EQ(Menu().List().Cards().size(), Contracts().GetContracts(EContractType::Weekly).size());
     EXPECT_FALSE(Menu().TitleArea().IsCountdownRunning());
     Seconds(1.0f);
