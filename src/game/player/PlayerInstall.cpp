@@ -73,6 +73,7 @@
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/DailyOfferClaims.h"
+#include "game/player/purchases/PremiumRifleGrants.h"
 #include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
@@ -120,6 +121,8 @@ void InstallPlayer(Platform::CContainer& container)
     container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
     BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager>(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
+    // Nothing asks for it: it hears of the subscription and of chapters reached.
+    container.Bind<CPremiumRifleGrants>().AsSingle().NonLazy();
     BindSingles<CArmoryWeaponListing>(container);
     container.Bind<CLiveEventKillContractsHandler>().AsSingle().NonLazy();
     // The headshot event's schedule runs once the player is set up.

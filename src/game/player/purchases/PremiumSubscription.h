@@ -10,9 +10,9 @@ class CUserOwnedValueEntities;
 class IOffer;
 
 /// What the premium subscription gives its holder: a share more of every mission's cash. A player holds the
-/// subscription as its tag entity, which the subscription's offer brings with its bonus gold.
-// PENDING: the premium rifles that the subscription's benefits list promises a subscriber are not given; a rifle among
-// the offer's rewards would stop the armory selling it, and nothing says how a subscriber takes one.
+/// subscription as its tag entity, which the subscription's offer brings with its bonus gold and the end of adverts;
+/// the chapters' premium rifles come through `CPremiumRifleGrants` rather than among the offer's rewards, where a rifle
+/// would stop the armory selling it to everyone else.
 class CPremiumSubscription final
 {
 public:

@@ -1,0 +1,46 @@
+#include "game/player/purchases/PremiumRifleGrants.h"
+
+#include "engine/events/EventBus.h"
+#include "data/values/EValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/player/User.h"
+#include "game/player/purchases/PremiumSubscription.h"
+#include "game/player/weapons/UserWeapons.h"
+
+namespace Morvik
+{
+
+void CPremiumRifleGrants::Initialize()
+{
+    _eventBus.Subscribe<CEntitiesGainedSignal>(*this,
+                                               [this](const CEntitiesGainedSignal& signal)
+                                               {
+                                                   if (signal.HasEntity(ServerData::EValueEntity::PremiumSubscription))
+                                                   {
+                                                       GrantDueRifle();
+                                                   }
+                                               });
+    _eventBus.Subscribe<CPlaymodeChapterChangedSignal>(*this, [this](const CPlaymodeChapterChangedSignal&) { GrantDueRifle(); });
+    // A save or a server answer may bring the standing in a chapter whose rifle was never handed over.
+    _eventBus.Subscribe<CUserSetSignal>(*this, [this](const CUserSetSignal&) { GrantDueRifle(); });
+}
+
+void CPremiumRifleGrants::GrantDueRifle()
+{
+    if (!CPremiumSubscription::IsHeldBy(_user.OwnedValueEntities()))
+    {
+        return;
+    }
+    CUserWeapons& weapons = _user.Weapons();
+    const ServerData::CWeaponConfig* premium = _weaponsConfig.GetPremiumTierWeapon(weapons.GetCurrentContentTier());
+    if (premium && !weapons.IsOwnedAtCurrentTier(premium->Id()))
+    {
+        weapons.AddNewBoughtWeapon(premium->Id(), false, true);
+    }
+}
+
+} // namespace Morvik
