@@ -1,3 +1,5 @@
+#include "game/player/purchases/PremiumRifleGrants.h"
+
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
@@ -5,7 +7,6 @@
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/player/purchases/PremiumRifleGrants.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
