@@ -8,6 +8,7 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "ResultMenuTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -23,6 +24,8 @@ TEST_F(CResultMenuTest, AFailureFreezesTheMissionAndEntersWithItsInputLocked)
     ASSERT_EQ(menu.CurrentState(), &Failed());
     EXPECT_EQ(Freezes, std::vector<bool>{true});
     EXPECT_EQ(Failed().Object().FindPath("Header/Title")->GetComponent<CUiComponentText>()->Text(), "MissionFailed.1.Title");
+    // It sounds as it comes in, as a won mission's chime does.
+    EXPECT_EQ(std::count(Player.Audio.Played.begin(), Player.Audio.Played.end(), "sounds/mission_failed.wav"), 1);
     // The top bar that the screen brings in over itself stays touchable beside it.
     EXPECT_EQ(HeldLocks(), (std::vector<std::string>{"MorvikMenu MissionResultMenu", "MissionResultMenuState", "TopBar"}));
 
