@@ -1,7 +1,9 @@
+#include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/menus/IMenuManager.h"
 #include "data/campaign/MissionId.h"
 #include "game/gun/EGunAnimatorState.h"
+#include "game/gun/ScopeOverlay.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/messages/ui/UiSignals.h"
@@ -9,6 +11,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
 #include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
+#include "support/SpriteFiles.h"
 #include "GameplayHudTest.h"
 
 namespace HudTests
@@ -203,6 +206,45 @@ TEST_F(CGameplayHudTest, TheUnzoomButtonNeverShowsInTheTutorialMission)
     Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Aim));
     Seconds(1.0f);
     EXPECT_FALSE(unzoom.IsShown());
+}
+
+/// The scope's overlay as the play mode includes it, in a window wider than a phone's: a tablet's, or a desktop
+/// window.
+class CWideScopeTest : public CGameUiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowWidth = 600;
+        WindowHeight = 800;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowWidth = 540;
+        WindowHeight = 960;
+    }
+};
+
+TEST_F(CWideScopeTest, TheLensStaysRoundOnAScreenWiderThanAPhonesAndNothingShowsBesideIt)
+{
+    // The lens took the screen's whole width at the canvas's height: an oval, its reticle stretched.
+    TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("ui/scope"), "ui/scope/");
+    LoadScene("[]", "  - include: gameplay/scope_overlay\n");
+    CObject& overlay = Find<CScopeOverlay>().Object();
+    overlay.RequireComponent<CCanvas>().SetEnabled(true);
+    Frame();
+    const SRect lens = overlay.FindChild("Lens")->RequireComponent<CRectTransform>().WorldRect();
+    const SRect screen = overlay.RequireComponent<CRectTransform>().WorldRect();
+    ASSERT_GT(screen.Size.x, lens.Size.x) << "the screen is wider than the lens";
+    EXPECT_NEAR(lens.Size.x, lens.Size.y, 1.0f);
+    EXPECT_NEAR(lens.Min.x + lens.Size.x / 2, screen.Min.x + screen.Size.x / 2, 1.0f);
+    // Black from the screen's edges to just inside the lens, on both sides.
+    const SRect left = overlay.FindChild("Left")->RequireComponent<CRectTransform>().WorldRect();
+    const SRect right = overlay.FindChild("Right")->RequireComponent<CRectTransform>().WorldRect();
+    EXPECT_LE(left.Min.x, screen.Min.x);
+    EXPECT_GT(left.Min.x + left.Size.x, lens.Min.x);
+    EXPECT_LT(right.Min.x, lens.Min.x + lens.Size.x);
+    EXPECT_GE(right.Min.x + right.Size.x, screen.Min.x + screen.Size.x);
 }
 
 } // namespace HudTests
