@@ -187,13 +187,16 @@ protected:
         }
         return shown;
     }
-    /// Down the column, nothing an icon shows (a badge, a plate, a countdown) meets the next one's.
+    /// Down the column, nothing an icon shows (a badge, a plate, a countdown) meets the next one's, nor touches it:
+    /// a few canvas units of the map show between them.
     static void ExpectColumnClear(const CTrayIconsBar& bar, const std::string& what)
     {
+        constexpr float Gap = 8;
         const auto shown = ColumnExtents(bar);
         for (std::size_t i = 1; i < shown.size(); ++i)
         {
-            EXPECT_FALSE(shown[i - 1].second.Overlaps(shown[i].second)) << what << ": " << shown[i - 1].first << " and " << shown[i].first;
+            EXPECT_GE(shown[i - 1].second.Min.y - shown[i].second.Max().y, Gap)
+                << what << ": " << shown[i - 1].first << " and " << shown[i].first;
         }
     }
 
