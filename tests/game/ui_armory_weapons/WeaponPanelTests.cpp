@@ -172,7 +172,7 @@ TEST_F(CWeaponPanelTest, ARifleOfALockedWorldSaysWhichWorldUnlocksItAndTheClicke
     EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::PurchasePanel);
     EXPECT_TRUE(Shown("Purchase/Requirement"));
     EXPECT_FALSE(Shown("Purchase/BuySlot/Buy"));
-    EXPECT_NE(TextAt("Purchase/Requirement/Text").find("Reach world 2 to unlock"), std::string::npos);
+    EXPECT_NE(TextAt("Purchase/Requirement/Text").find("Reach chapter 2 to unlock"), std::string::npos);
     EXPECT_EQ(List().MarkersManager().SelectedIndex(), List().Entries()[2]->SortIndex);
     Shot("armory_weapons_locked");
 }
