@@ -48,7 +48,8 @@ constexpr std::array<SSubscriptionListing, 2> SubscriptionListings = {{
 std::string SubscriptionTerms(std::string_view productId, double price, std::string_view currency)
 {
     Platform::CJson terms = Platform::CJson::MakeObject();
-    terms.Set("BillingPeriod", "P1M");
+    // Weekly, as the game's subscription pop-up prices it.
+    terms.Set("BillingPeriod", "P1W");
     for (const auto& listing : SubscriptionListings)
     {
         if (listing.ProductId != productId)
@@ -70,6 +71,21 @@ std::string SubscriptionTerms(std::string_view productId, double price, std::str
         }
     }
     return terms.Dump();
+}
+
+/// What the payment sheet charges now: a subscription's introductory price while it has one, as a phone's store
+/// sheet shows the first period's price, else the product's price.
+std::string SheetPrice(const SStoreProduct& product)
+{
+    if (!product.SubscriptionTerms.empty())
+    {
+        const auto terms = Platform::CJson::Parse(product.SubscriptionTerms);
+        if (std::string introduction = terms.GetString("IntroductoryPrice", ""); !introduction.empty())
+        {
+            return introduction;
+        }
+    }
+    return product.LocalizedPriceString;
 }
 
 std::string RandomHex(std::size_t bytes)
@@ -287,7 +303,7 @@ void CLocalStore::InitiatePurchase(const std::string& productId)
     _sheetOpen = true;
     _sheetProduct = productId;
     std::string title = _prices.TitleOf(productId);
-    _sheet->Present({productId, title.empty() ? productId : title, product->LocalizedPriceString},
+    _sheet->Present({productId, title.empty() ? productId : title, LocalStoreDetail::SheetPrice(*product)},
                     [this, productId](EPaymentSheetChoice choice) { OnChosen(productId, choice); });
 }
 

@@ -225,6 +225,17 @@ TEST_F(CLocalStoreTest, PayWritesTheOrderFirstThenReportsItWithASignedReceipt)
     EXPECT_EQ(run.Store.Orders().size(), 1u);
 }
 
+TEST_F(CLocalStoreTest, ASubscriptionsSheetChargesTheIntroductionItsListingGivesANewSubscriber)
+{
+    SRun run(Folder);
+    run.StartAndWait();
+    run.Buy(Trial, EPaymentSheetChoice::Cancel);
+    ASSERT_EQ(run.Sheet.Shown.size(), 1u);
+    EXPECT_EQ(run.Sheet.Shown[0].Price, "$0.00");
+    EXPECT_NE(run.Store.GetProduct(Trial)->LocalizedPriceString, "$0.00");
+    EXPECT_NE(run.Store.GetProduct(Trial)->SubscriptionTerms.find("\"BillingPeriod\":\"P1W\""), std::string::npos);
+}
+
 TEST_F(CLocalStoreTest, CancelDeclineAndUnsellableProductsFailWithTheirReasons)
 {
     SRun run(Folder);
