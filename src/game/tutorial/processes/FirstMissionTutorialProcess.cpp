@@ -47,6 +47,27 @@ bool CFirstMissionTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSig
     return CBaseTutorialProcess::CanBeStarted(signal) && GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()) != nullptr;
 }
 
+void CFirstMissionTutorialProcess::Initialize()
+{
+    CBaseTutorialProcess::Initialize();
+    EventBus().Subscribe<CZoomSwitchSignal>(*this,
+                                            [this](const CZoomSwitchSignal& signal)
+                                            {
+                                                if (signal.IsZoomIn)
+                                                {
+                                                    _isScopeUp = true;
+                                                }
+                                            });
+    EventBus().Subscribe<CZoomEndSignal>(*this,
+                                         [this](const CZoomEndSignal& signal)
+                                         {
+                                             if (!signal.IsZoomIn)
+                                             {
+                                                 _isScopeUp = false;
+                                             }
+                                         });
+}
+
 void CFirstMissionTutorialProcess::QueueScript()
 {
     AddSequence()
@@ -181,6 +202,16 @@ void CFirstMissionTutorialProcess::OnAgentCountChanged(const CAgentCountChangedS
 Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
 {
     co_await Platform::DelayUnscaled(UnzoomDelaySeconds);
+    // The scope lowers by itself after the shot, and the hint says so. Frozen while it still came down, the game
+    // stood behind a still frame of the half-lowered view without its lens, and the lens came back for a moment when
+    // the hint closed; frozen once it is down, the picture holds what the player saw.
+    try
+    {
+        co_await Platform::WithTimeout(WaitForScopeDown(), ScopeDownWaitSeconds, true);
+    }
+    catch (const Platform::CTimeoutError&)
+    {
+    }
     // A run cancelled meanwhile must not freeze the game with nobody left to lift it.
     if (State() != ETutorialStateId::Running)
     {
@@ -190,6 +221,11 @@ Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
     _unzoomGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&)
                                                                             { OnMenuClose(); });
     EventBus().Send(CSetFreezeStateSignal(true));
+}
+
+Platform::CTask<> CFirstMissionTutorialProcess::WaitForScopeDown()
+{
+    co_await Platform::Until([this] { return !_isScopeUp; });
 }
 
 void CFirstMissionTutorialProcess::OnMenuClose()
