@@ -232,7 +232,9 @@ TEST(UiSpriteAtlas, ACopyHasPagesOfItsOwnWithEverySpriteInItsPlaceAndPacksOnAsTh
     EXPECT_EQ(copy.Find("a")->Texture(), copy.Find("b")->Texture()) << "sprites of one page share its copy";
     EXPECT_EQ(copy.Find("white"), copy.White());
     // A sprite packed later lands where it would have on the original, and only on the copy's page.
+    const std::vector<std::uint8_t> untouched(original.Pages().front()->Pixels().begin(), original.Pages().front()->Pixels().end());
     const auto later = copy.Add("later", 8, 8, block(50, 8));
+    EXPECT_TRUE(std::ranges::equal(original.Pages().front()->Pixels(), untouched)) << "the copy's writes stay its own";
     const auto there = original.Add("later", 8, 8, block(50, 8));
     EXPECT_EQ(later->PixelRect().Min, there->PixelRect().Min);
     EXPECT_EQ(copy.Pages().size(), original.Pages().size());

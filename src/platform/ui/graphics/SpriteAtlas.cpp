@@ -155,8 +155,7 @@ void CSpriteAtlas::CopyFrom(const CSpriteAtlas& other)
             {
                 throw std::invalid_argument("an atlas with a rendered view or a baked page cannot be copied");
             }
-            copy = std::make_shared<CUiTexture>(texture->Width(), texture->Height(), texture->Format());
-            copy->Write(0, 0, texture->Width(), texture->Height(), texture->Pixels());
+            copy = CUiTexture::CopyOf(*texture);
         }
         return copy;
     };

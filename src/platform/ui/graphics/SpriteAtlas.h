@@ -38,9 +38,9 @@ public:
     void LoadBakedFolder(const std::filesystem::path& folder);
     /// Takes a copy of another atlas in place of what this one holds: pages of its own with the other's pixels, each
     /// sprite at the same place on them, and the same room for sprites packed later, so that it packs and draws as the
-    /// other would. Copying a few pages whole is much quicker than packing hundreds of sprites again, for whoever starts
-    /// many atlases alike (each screen test's UI). The other's textures must hold their pixels: a rendered view or a
-    /// baked page throws.
+    /// other would. Copying a few pages is much quicker than packing hundreds of sprites again, for whoever starts
+    /// many atlases alike (each screen test's UI), and a page's pixels are copied only once either atlas writes to it
+    /// (`CUiTexture::CopyOf`). The other's textures must hold their pixels: a rendered view or a baked page throws.
     void CopyFrom(const CSpriteAtlas& other);
     /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
     std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0),

@@ -52,7 +52,8 @@ CUiTexture::CUiTexture(int width, int height, ETextureFormat format) : _width(wi
     {
         throw std::invalid_argument("a UI texture holds colour or coverage, not depth");
     }
-    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel()), 0);
+    _pixels = std::make_shared<std::vector<std::uint8_t>>(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel()), 0);
     _gpu.DirtyTop = 0;
     _gpu.DirtyBottom = height;
 }
@@ -64,7 +65,7 @@ std::shared_ptr<CUiTexture> CUiTexture::External(std::uint32_t glTexture, int wi
     texture->_height = height;
     texture->_external = true;
     texture->_bottomRowFirst = bottomRowFirst;
-    texture->_pixels.clear();
+    texture->_pixels.reset();
     texture->_gpu.Name = glTexture;
     texture->_gpu.UploadedVersion = texture->_version;
     return texture;
@@ -84,7 +85,7 @@ std::shared_ptr<CUiTexture> CUiTexture::FromFile(std::filesystem::path file)
     auto texture = std::make_shared<CUiTexture>(1, 1, ETextureFormat::Rgba8);
     texture->_width = size->x;
     texture->_height = size->y;
-    texture->_pixels.clear();
+    texture->_pixels.reset();
     texture->_file = std::move(file);
     texture->_gpu.DirtyBottom = size->y;
     return texture;
@@ -93,8 +94,22 @@ std::shared_ptr<CUiTexture> CUiTexture::FromFile(std::filesystem::path file)
 std::shared_ptr<CUiTexture> CUiTexture::PlainWhite(int size)
 {
     auto texture = std::make_shared<CUiTexture>(size, size, ETextureFormat::Rgba8);
-    std::fill(texture->_pixels.begin(), texture->_pixels.end(), std::uint8_t{255});
+    std::fill(texture->_pixels->begin(), texture->_pixels->end(), std::uint8_t{255});
     texture->_plainWhite = true;
+    return texture;
+}
+
+std::shared_ptr<CUiTexture> CUiTexture::CopyOf(const CUiTexture& other)
+{
+    if (other._external || other.IsFromFile())
+    {
+        throw std::invalid_argument("only a texture that holds its own pixels can be copied");
+    }
+    auto texture = std::make_shared<CUiTexture>(1, 1, other._format);
+    texture->_width = other._width;
+    texture->_height = other._height;
+    texture->_pixels = other._pixels;
+    texture->_gpu.DirtyBottom = other._height;
     return texture;
 }
 
@@ -110,20 +125,24 @@ CImage CUiTexture::ReadFile() const
 
 std::span<const std::uint8_t> CUiTexture::Pixels() const
 {
-    if (_pixels.empty() && !_file.empty())
+    if (!HoldsPixels() && !_file.empty())
     {
         CImage image = ReadFile();
         auto bytes = CTexture::AsBytes(image);
-        _pixels.assign(bytes.begin(), bytes.end());
+        _pixels = std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     }
-    return _pixels;
+    if (!_pixels)
+    {
+        return {};
+    }
+    return *_pixels;
 }
 
 void CUiTexture::ReleasePixels()
 {
     if (!_file.empty())
     {
-        _pixels = {};
+        _pixels.reset();
     }
 }
 
@@ -155,10 +174,15 @@ void CUiTexture::Write(int x, int y, int width, int height, std::span<const std:
     Pixels();
     _file.clear();
     _plainWhite = false;
+    if (_pixels.use_count() > 1)
+    {
+        // Shared with a copy: this side writes to pixels of its own from now on.
+        _pixels = std::make_shared<std::vector<std::uint8_t>>(*_pixels);
+    }
     for (int row = 0; row < height; ++row)
     {
         std::size_t to = (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * bpp;
-        std::memcpy(_pixels.data() + to, pixels.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+        std::memcpy(_pixels->data() + to, pixels.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     }
     if (_gpu.UploadedVersion == _version && _gpu.Name != 0)
     {

@@ -29,6 +29,10 @@ public:
     /// without sampling it at all, which in a software renderer is most of a UI pixel's cost; a write makes it an
     /// ordinary texture.
     static std::shared_ptr<CUiTexture> PlainWhite(int size);
+    /// A texture of the other's size, format and pixels, to be written and uploaded on its own. The two share one
+    /// block of pixels until either is written, which then takes a copy for itself: many atlases started alike (each
+    /// screen test's UI) copy only the pages they write to. The other must hold its pixels: neither external nor a file's.
+    static std::shared_ptr<CUiTexture> CopyOf(const CUiTexture& other);
     ~CUiTexture();
     CUiTexture(const CUiTexture&) = delete;
     CUiTexture& operator=(const CUiTexture&) = delete;
@@ -49,7 +53,7 @@ public:
     CImage ReadFile() const;
     /// Lets go of the pixels of a texture read from a file, which can be read again; other textures keep theirs.
     void ReleasePixels();
-    bool HoldsPixels() const { return !_pixels.empty(); }
+    bool HoldsPixels() const { return _pixels && !_pixels->empty(); }
     /// Copies a block of pixels in (rows of width * bytes per pixel, top row first) and marks it for upload.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// Bumped on every write.
@@ -78,7 +82,8 @@ private:
     bool _plainWhite = false;
     /// Where the pixels can be read again, while they are still the file's.
     std::filesystem::path _file;
-    mutable std::vector<std::uint8_t> _pixels;
+    /// Shared with the copies made of it until one side writes (CopyOf); null while a file's pixels are not in memory.
+    mutable std::shared_ptr<std::vector<std::uint8_t>> _pixels;
     std::uint64_t _version = 1;
     SGpuState _gpu;
 };
