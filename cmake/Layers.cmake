@@ -354,15 +354,20 @@ function(morvik_add_gtest name target)
     if(name IN_LIST MORVIK_THREADED_TESTS)
         list(APPEND labels threaded)
     endif()
+    # The run's folder of decoded images (MORVIK_DECODED_IMAGES in tests/CMakeLists.txt), which its fixture empties
+    # before the first program and removes after the last.
+    set(decoded "MORVIK_DECODED_IMAGES=${MORVIK_DECODED_IMAGES}")
     if(shards EQUAL 1)
         add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 600 COST ${cost})
+        set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 600 COST ${cost} ENVIRONMENT "${decoded}"
+                                                FIXTURES_REQUIRED decoded_images)
         return()
     endif()
     foreach(index RANGE 1 ${shards})
         math(EXPR shard "${index} - 1")
         add_test(NAME ${name}/${index} COMMAND ${target} --gtest_brief=1)
         set_tests_properties(${name}/${index} PROPERTIES LABELS "${labels}" TIMEOUT 600 COST ${cost}
-                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${decoded}"
+                             FIXTURES_REQUIRED decoded_images)
     endforeach()
 endfunction()

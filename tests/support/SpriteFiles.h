@@ -1,13 +1,18 @@
 #pragma once
 
+#include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,9 +22,62 @@
 namespace TestSupport
 {
 
-/// Adds a sprite from an image file as `CSpriteAtlas::AddFile` does, but decodes each file once a test program: the
-/// screen tests build their atlas from the content's SVGs for every test, and rasterising them all again took about
-/// half of each of those tests' time. A file is read as it was when first used.
+namespace Detail
+{
+
+/// An image file decoded as `CImage::Load` decodes it, or the pixels that another program of the same test run
+/// decoded from the same bytes. MORVIK_DECODED_IMAGES names a folder that a ctest run empties at its start and removes
+/// at its end (`cmake/Layers.cmake`), so whatever lies there was decoded by this build in this run: the screen
+/// programs each rasterised the content's few hundred SVGs again, about a second and a half of every one of their
+/// test entries. Without the folder, or when it cannot be written, the file is simply decoded.
+inline Platform::CImage DecodeOnceARun(const std::string& path)
+{
+    const char* folder = std::getenv("MORVIK_DECODED_IMAGES");
+    const auto bytes = folder && *folder ? Platform::ReadFileBytes(path) : std::nullopt;
+    if (!bytes)
+    {
+        return Platform::CImage::Load(path);
+    }
+    const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const std::filesystem::path kept = std::filesystem::path(folder) / (std::to_string(std::hash<std::string_view>{}(content)) + "-" +
+                                                                        std::to_string(content.size()) + ".rgba");
+    // A width and a height, then the pixels, rows from the top.
+    constexpr std::size_t header = 2 * sizeof(std::int32_t);
+    if (const auto stored = Platform::ReadFileBytes(kept); stored && stored->size() > header)
+    {
+        std::int32_t size[2];
+        std::memcpy(size, stored->data(), header);
+        if (size[0] > 0 && size[1] > 0 &&
+            stored->size() == header + static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4)
+        {
+            Platform::CImage image(size[0], size[1]);
+            std::memcpy(image.Pixels().data(), stored->data() + header, stored->size() - header);
+            return image;
+        }
+    }
+    Platform::CImage image = Platform::CImage::Load(path);
+    const std::int32_t size[2] = {image.Width(), image.Height()};
+    std::vector<std::uint8_t> stored(header + image.Pixels().size() * 4);
+    std::memcpy(stored.data(), size, header);
+    std::memcpy(stored.data() + header, image.Pixels().data(), stored.size() - header);
+    try
+    {
+        // Whole or not at all, so a program beside this one reads the old file, none, or this one.
+        Platform::WriteFile(kept, stored);
+    }
+    catch (const std::filesystem::filesystem_error&)
+    {
+        // Only a saving lost: the next program decodes the file for itself.
+    }
+    return image;
+}
+
+} // namespace Detail
+
+/// Adds a sprite from an image file as `CSpriteAtlas::AddFile` does, but decodes each file once a test program, and
+/// once a test run where the run keeps a folder for it (`Detail::DecodeOnceARun`): the screen tests build their atlas
+/// from the content's SVGs for every test, and rasterising them all again took about half of each of those tests'
+/// time. A file is read as it was when first used.
 inline std::shared_ptr<const Platform::CSprite> AddSpriteFile(Platform::CSpriteAtlas& atlas, std::string name, const std::string& path,
                                                               Platform::vec4 border = Platform::vec4(0), float pixelsPerUnit = 1)
 {
@@ -27,7 +85,7 @@ inline std::shared_ptr<const Platform::CSprite> AddSpriteFile(Platform::CSpriteA
     auto found = decoded.find(path);
     if (found == decoded.end())
     {
-        found = decoded.emplace(path, Platform::CImage::Load(path)).first;
+        found = decoded.emplace(path, Detail::DecodeOnceARun(path)).first;
     }
     const Platform::CImage& image = found->second;
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(image.Pixels().data()), image.Pixels().size() * 4);
