@@ -26,6 +26,18 @@ protected:
             LoadYamlFile((animation / "gun" / "gun.yaml").string()), 2.0f, [animation](std::string_view name)
             { return CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name)); });
     }
+
+    /// The game's camera and its controller, whose rifle the scope's overlay hides and whose view it keeps to the lens.
+    CGameCameraController& AddCameras()
+    {
+        return Loader
+            .Instantiate(
+                ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
+                          "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", virtualCamera: \"#CVirtualCamera\"}}\n",
+                          "cameras.yaml"),
+                Scene)
+            .RequireComponent<CGameCameraController>();
+    }
 };
 
 TEST_F(CRifleContentTest, TheLastShotOfAMagazineLowersTheScopeBeforeTheReloadAndRaisesItAgainAfter)
@@ -144,12 +156,7 @@ TEST_F(CRifleContentTest, TheRaiseGoesFromTheRifleToTheLensBeforeTheEyepieceFill
                                      "          - type: CRectTransform\n          - type: CUiImage\n",
                                      "scope.yaml"),
                            Scene);
-    auto& cameras = Loader.Instantiate(ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
-                                                 "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", "
-                                                 "virtualCamera: \"#CVirtualCamera\"}}\n",
-                                                 "cameras.yaml"),
-                                       Scene);
-    auto& controller = cameras.RequireComponent<CGameCameraController>();
+    auto& controller = AddCameras();
     auto& overlay = overlayObject.RequireComponent<CScopeOverlay>();
     const auto& shade = overlayObject.FindChild("Lens")->FindChild("Shade")->RequireComponent<CUiImage>();
     overlay.Inject(Bus, &controller);
@@ -202,12 +209,7 @@ TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughA
                                      "        fields: {anchorMin: [0, 0.25], anchorMax: [1, 0.75], sizeDelta: [0, 0]}\n",
                                      "scope.yaml"),
                            Scene);
-    auto& cameras = Loader.Instantiate(ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
-                                                 "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", "
-                                                 "virtualCamera: \"#CVirtualCamera\"}}\n",
-                                                 "cameras.yaml"),
-                                       Scene);
-    auto& controller = cameras.RequireComponent<CGameCameraController>();
+    auto& controller = AddCameras();
     auto& overlay = overlayObject.RequireComponent<CScopeOverlay>();
     overlay.Inject(Bus, &controller);
     overlay.Initialize();
