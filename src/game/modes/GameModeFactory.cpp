@@ -38,6 +38,7 @@ void CGameModeFactory::FillMissionConfigs(CGamePlayMode::SData& data) const
         throw std::runtime_error(Platform::Format("Mission {0} has no client mission config.", Platform::EnumName(missionId)));
     }
     data.MissionVariantConfig = &_missionVariants.GetVariantConfig(missionId, data.MissionId.VariantId());
+    data.NewGamePlusCycle = _user.PlayModes().GetCampaign().Cycle();
 }
 
 SHeadshotManiaEventState CGameModeFactory::HeadshotEventState(bool online) const

@@ -48,7 +48,7 @@ public:
     ServerData::CMissionId ResolveLaunchableMissionId(const ServerData::CMissionId& missionId) const;
 
 private:
-    /// The mission's client config and script; throws when either is missing.
+    /// The mission's client config and script, and the cycle it starts in; throws when either config is missing.
     void FillMissionConfigs(CGamePlayMode::SData& data) const;
     SHeadshotManiaEventState HeadshotEventState(bool online) const;
     std::vector<std::shared_ptr<ServerData::IBonusValue>> PlayerGameplayBonuses() const;

@@ -62,6 +62,8 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     const auto& variant = RemoteEconomyVariant(_remoteConfig);
     const int startReward = variant.BaseMissionRewardValue();
     const int index = mission.Index();
+    // The campaign's last win starts the next cycle before its result is shown; it still pays as the chapter beaten.
+    const int cycle = mode->NewGamePlusCycle();
 
     switch (mission.Type())
     {
@@ -69,7 +71,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     {
         auto reward = ServerData::CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(
             index, startReward, variant.GetChapterTierMultiplier(chapterNumber),
-            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
+            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter, cycle));
         rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
         ApplyShopPerkGold(rewards, nullptr);
         break;
@@ -83,7 +85,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
         const bool finalBoss = campaignChapter && index + 1 == static_cast<int>(campaignChapter->GetCampaignMissions().size());
         const auto list = ServerData::CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
             chapter.ChapterId(), index, leagueUnlocked, startReward, variant.GetChapterTierMultiplier(chapterNumber),
-            _inflation.GetChapterMultiplayer(chapter.Tier()), finalBoss, finalBossSoftCurrency);
+            _inflation.GetChapterMultiplayer(chapter.Tier(), cycle), finalBoss, finalBossSoftCurrency);
         CRewardEntity bossReward;
         for (const auto& entry : list)
         {
@@ -116,7 +118,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
         const auto paidChapter = campaign.GetChapter(paid.ChapterId);
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
             paid.Index, startReward, variant.GetChapterTierMultiplier(static_cast<int>(paid.ChapterId)),
-            _inflation.GetChapterMultiplayer(paidChapter ? paidChapter->Tier() : chapter.Tier()));
+            _inflation.GetChapterMultiplayer(paidChapter ? paidChapter->Tier() : chapter.Tier(), cycle));
         rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
         ApplyShopPerkGold(rewards, nullptr);
         break;
@@ -127,7 +129,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
         const int open = _user.PlayModes().GetCampaign().GetOpenMissionIndex(chapter.ChapterId()).value_or(0);
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
             std::max(0, open - 1), startReward, variant.GetChapterTierMultiplier(chapterNumber),
-            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
+            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter, cycle));
         rewards.NormalReward = ApplyGameplayCash(reward);
         rewards.StarsReward = CConsumableValueEntity::Stars(5);
         break;

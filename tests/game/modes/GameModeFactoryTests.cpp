@@ -5,6 +5,9 @@
 #include "data/missions/MissionVariant.h"
 #include "game/messages/account/EConnectionStatus.h"
 #include "game/messages/account/ServerSignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "support/LogCapture.h"
@@ -76,6 +79,25 @@ TEST_F(CModesTest, AMissionFromTheMenusPlaysTheRemoteVariantAndItsLocationThenIt
     EXPECT_EQ(mode->WeaponTier(), 3);
     EXPECT_FALSE(mode->IsForceWeaponPreview());
     EXPECT_EQ(mode->AdditionalScenes(), (std::vector<ESceneId>{ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01}));
+}
+
+TEST_F(CModesTest, AMissionKeepsTheCycleItStartedIn)
+{
+    Resources.Missions.Insert(
+        EMissionId::AfghanistanBase01Mission1,
+        {EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01});
+    const auto& config = *PlayModes.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    const auto fromTheMenus = [&]
+    {
+        return Factory.CreateGamePlayMode(CLoadMissionTask(*config.GetChapter(ServerData::EChapterId::Chapter1),
+                                                           config.GetTutorialMission(0), ServerData::EWeaponId::Kar98, 1, false));
+    };
+    const auto before = fromTheMenus();
+    auto& campaign = User.PlayModes().GetCampaign();
+    const auto last = campaign.GetChapter(ServerData::EChapterId::Chapter30)->GetCampaignMissions().back();
+    campaign.CompleteMission(ServerData::EChapterId::Chapter30, last->Type(), last->Index());
+    EXPECT_EQ(before->NewGamePlusCycle(), 0);
+    EXPECT_EQ(fromTheMenus()->NewGamePlusCycle(), 1);
 }
 
 TEST_F(CModesTest, AMissionKeepsTheHeadshotEventsStateAtItsStartAndCountsForItOnlyWhenTheEventRanOnline)

@@ -220,15 +220,23 @@ protected:
     CMissionRewardsSource Source{Modes, World.Remote, User, World.Get<CSoftCurrencyInflationHandler>(),
                                  World.Get<IUnlockConditionManager>()};
 
-    /// The rewards of a mission of the campaign's table, played as the current mission.
-    SBaseMissionRewards RewardsOf(const IMission& mission)
+    /// Makes a mission of the campaign's table the current mission, started in the campaign's cycle as the game's
+    /// modes are.
+    void Play(const IMission& mission)
     {
         const auto& config = mission.GetServerConfig();
         CGamePlayMode::SData data;
         // The table owns the mission and outlives the test.
         data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
         data.ChapterConfig = &config.ParentChapter();
+        data.NewGamePlusCycle = User.PlayModes().GetCampaign().Cycle();
         Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+    }
+
+    /// The rewards of a mission of the campaign's table, played as the current mission.
+    SBaseMissionRewards RewardsOf(const IMission& mission)
+    {
+        Play(mission);
         return Source.GetBaseMissionRewards();
     }
 };
@@ -275,6 +283,23 @@ TEST_F(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGo
     ASSERT_NE(*firstBoss, missions.back());
     EXPECT_EQ(bossGold(**firstBoss), ServerData::CCampaignRewardsResultConfig::BaseBossesMissionRewardValue);
     EXPECT_EQ(bossGold(*missions.back()), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
+}
+
+TEST_F(CMissionRewardsSourceTest, TheCampaignsLastBossPaysAsTheChapterBeatenAfterItsWinStartsTheNextCycle)
+{
+    using ServerData::EChapterId;
+    auto& campaign = User.PlayModes().GetCampaign();
+    const auto last = campaign.GetChapter(EChapterId::Chapter30)->GetCampaignMissions().back();
+    Play(*last);
+    const int promised = Source.GetBaseMissionRewards().NormalReward.BaseReward->Count();
+    ASSERT_GT(promised, 0);
+
+    campaign.CompleteMission(EChapterId::Chapter30, last->Type(), last->Index());
+    ASSERT_EQ(campaign.Cycle(), 1);
+    const auto paid = Source.GetBaseMissionRewards();
+    EXPECT_EQ(paid.NormalReward.BaseReward->Count(), promised) << "as chapter 30, not as chapter 60 of the new cycle";
+    EXPECT_EQ(paid.BossReward->Count(), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
+    EXPECT_GT(RewardsOf(*last).NormalReward.BaseReward->Count(), promised) << "played again in the new cycle, it pays more";
 }
 
 TEST_F(CMissionRewardsSourceTest, ShopPerksRunningAtThePlayButtonPayATenthMoreCashAndAGoldEachOnceUnlocked)

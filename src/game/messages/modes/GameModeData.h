@@ -94,6 +94,8 @@ public:
         ServerData::CMissionId MissionId{ServerData::EMissionId{}, ServerData::EMissionVariant{}};
         std::shared_ptr<CDuelMatch> DuelMatch;
         const CMissionResourceConfig* ClientMissionConfig = nullptr;
+        /// The new-game-plus cycle the mission was started in.
+        int NewGamePlusCycle = 0;
     };
 
     explicit CGamePlayMode(SData data) : _data(std::move(data)) {}
@@ -121,6 +123,9 @@ public:
     /// Null outside a duel.
     const std::shared_ptr<CDuelMatch>& DuelMatch() const { return _data.DuelMatch; }
     const CMissionResourceConfig& ClientMissionConfig() const { return *_data.ClientMissionConfig; }
+    /// The cycle the mission was started in: the campaign's last mission moves the campaign on to the next cycle as its
+    /// win is booked, and its result still pays as the chapter the player beat.
+    int NewGamePlusCycle() const { return _data.NewGamePlusCycle; }
 
 private:
     SData _data;

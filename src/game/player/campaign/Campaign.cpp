@@ -166,6 +166,11 @@ EChapterId CCampaign::GetLastChapterId() const
     return _chapters.Empty() ? EChapterId::None : _chapters.AtIndex(_chapters.Size() - 1).first;
 }
 
+int CCampaign::Cycle() const
+{
+    return _newGamePlusProvider.Cycle();
+}
+
 int CCampaign::GetCompletedMissions() const
 {
     int count = 0;

@@ -68,6 +68,8 @@ public:
     /// chapter LastPlayedChapterId names, as every completion and set-up make it. Null when none is unlocked.
     std::shared_ptr<IMission> GetNextCampaignMission() const;
     EChapterId GetLastChapterId() const;
+    /// The new-game-plus cycle the campaign is in, 0 on the first run.
+    int Cycle() const;
 
     int GetCompletedMissions() const;
     int GetCompletedMissions(EMissionType type) const;

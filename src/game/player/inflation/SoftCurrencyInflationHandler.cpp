@@ -21,11 +21,16 @@ CSoftCurrencyInflationHandler::CSoftCurrencyInflationHandler(CNewGamePlusProvide
 
 float CSoftCurrencyInflationHandler::GetChapterMultiplayer(int chapterTier) const
 {
+    return GetChapterMultiplayer(chapterTier, _newGamePlus.Cycle());
+}
+
+float CSoftCurrencyInflationHandler::GetChapterMultiplayer(int chapterTier, int cycle) const
+{
     if (chapterTier < 0)
     {
         chapterTier = _playModes.GetCampaign().GetLastUnlockedChapterTier();
     }
-    const int displayTier = _newGamePlus.GetDisplayTierForCycle(chapterTier, _newGamePlus.Cycle());
+    const int displayTier = _newGamePlus.GetDisplayTierForCycle(chapterTier, cycle);
     const int variant = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
     return ServerData::CExponentialInflationABTest::GetVariant(variant).GetSoftCurrencyInflation(displayTier);
 }

@@ -32,6 +32,9 @@ public:
     /// The multiplier of a chapter tier in the current cycle. Throws std::runtime_error "AB Variant {0} not found in
     /// ExponentialInflationVariants" when the remote value names no variant.
     float GetChapterMultiplayer(int chapterTier) const;
+    /// The multiplier of a chapter tier in a given cycle: a mission pays as the cycle it was started in, also when its
+    /// win, the campaign's last, has moved the campaign on to the next one.
+    float GetChapterMultiplayer(int chapterTier, int cycle) const;
     /// Soft currency scaled for the current chapter, as a new entity; any other entity comes back as it is.
     std::shared_ptr<ServerData::IValueEntity> GetModifiedReward(const std::shared_ptr<ServerData::IValueEntity>& entity) const
     {
