@@ -30,7 +30,8 @@ class CEndRulesTest : public testing::Test
 protected:
     CEndRulesTest()
     {
-        Propagation.Inject(User(), World.Player.Remote, World.Player.Tables.Weapons, World.Player.Get<CArmoryWeaponListing>());
+        Propagation.Inject(User(), World.Player.Remote, World.Player.Tables.Weapons, World.Player.Tables.DailyRewards,
+                           World.Player.Get<CArmoryWeaponListing>());
         Handler.Inject(&World.Modes, &Duel, nullptr);
         Handler.Initialize();
         World.Player.Bus.Subscribe<CMissionEndSignal>([this](const CMissionEndSignal& end)

@@ -51,7 +51,7 @@ class CMissionStartTest : public testing::Test
 protected:
     CMissionStartTest()
     {
-        Propagation.Inject(World.Player.Get<CUser>(), World.Player.Remote, World.Player.Tables.Weapons,
+        Propagation.Inject(World.Player.Get<CUser>(), World.Player.Remote, World.Player.Tables.Weapons, World.Player.Tables.DailyRewards,
                            World.Player.Get<CArmoryWeaponListing>());
         for (Platform::CContainer* container : {&PlayMode, &Mission})
         {

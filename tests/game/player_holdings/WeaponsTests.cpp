@@ -169,32 +169,40 @@ TEST_F(CWeaponsTest, HardCurrencyWeaponsCostLessAsTheChapterBossesFall)
         << "a weapon not sold for hard currency keeps its price";
 }
 
-TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissionsOnlyWhileTheArmoryListsIt)
+TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedOnlyWhileTheArmorySellsIt)
 {
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
     const auto& listing = World.Get<CArmoryWeaponListing>();
     CWeaponPropagationHelper helper;
-    helper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons, listing);
+    helper.Inject(World.Get<CUser>(), World.Remote, World.Tables.Weapons, World.Tables.DailyRewards, listing);
     ASSERT_NE(helper.GetCurrentWeaponForChapter(), nullptr);
     EXPECT_EQ(helper.GetCurrentWeaponForChapter()->Id(), EWeaponId::AWM);
+    // The first chapter's gold rifle is the daily calendar's gift of day 2: the armory shows that in place of a price,
+    // or with the daily rewards off does not list it, so nothing may point the player at it, however many missions
+    // are won.
     const auto& missions = Campaign().GetCurrentChapter()->GetCampaignMissions();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
     {
         EXPECT_FALSE(helper.CanBuyWeaponInChapter()) << i;
         Campaign().CompleteMission(EChapterId::Chapter1, missions[static_cast<std::size_t>(i)]->Type(),
                                    missions[static_cast<std::size_t>(i)]->Index());
     }
     EXPECT_TRUE(listing.Lists(EWeaponId::AWM));
-    EXPECT_TRUE(helper.CanBuyWeaponInChapter());
-
-    // The first chapter's gold rifle is a daily reward: with the daily rewards off the armory hides it, and nothing
-    // may point the player at it.
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "false";
     EXPECT_FALSE(listing.Lists(EWeaponId::AWM));
     EXPECT_FALSE(helper.CanBuyWeaponInChapter());
 
+    // The next chapter's gold rifle is sold, and promoted until it is the player's.
     World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
-    Weapons().AddNewBoughtWeapon(EWeaponId::AWM, false, false);
+    while (Campaign().LastPlayedChapterId() == EChapterId::Chapter1)
+    {
+        const auto next = Campaign().GetNextCampaignMission();
+        Campaign().CompleteMission(EChapterId::Chapter1, next->Type(), next->Index());
+    }
+    const auto* rifle = helper.GetCurrentWeaponForChapter();
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_TRUE(helper.CanBuyWeaponInChapter()) << Platform::EnumName(rifle->Id());
+    Weapons().AddNewBoughtWeapon(rifle->Id(), false, false);
     EXPECT_FALSE(helper.CanBuyWeaponInChapter());
 }
 

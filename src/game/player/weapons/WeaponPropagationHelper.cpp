@@ -40,7 +40,8 @@ bool CWeaponPropagationHelper::CanBuyWeaponInChapter() const
         return false;
     }
     const CWeaponConfig* weapon = GetCurrentWeaponForChapter();
-    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1) && _listing->Lists(weapon->Id());
+    return weapon && !_user->Weapons().IsOwnedWeapon(weapon->Id(), -1) && _listing->Lists(weapon->Id()) &&
+           !_dailyRewards->HasInRewards(weapon->ValueEntity());
 }
 
 } // namespace Morvik
