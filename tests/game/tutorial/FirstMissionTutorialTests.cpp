@@ -179,6 +179,24 @@ TEST_F(CFirstMissionTutorialTest, TheZoomOutHintFreezesOnceTheScopeIsDownOrAfter
         Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CNullGameMode>()));
         Frame();
     }
+
+    // A quick player clears the wave before the scope is down: the spotter's second line takes over, no hint
+    // freezes the game over it, and the aim check stays off.
+    Freezes.clear();
+    Commentators.clear();
+    LoadMission();
+    PlayToFirstDrag();
+    SendAndStep(CZoomSwitchSignal(true));
+    SendAndStep(CAgentCountChangedSignal(2, 1));
+    SendAndStep(CAgentCountChangedSignal(2, 2));
+    SendAndStep(CZoomEndSignal(false));
+    Frames(180);
+    EXPECT_TRUE(Freezes.empty());
+    ASSERT_FALSE(Commentators.empty());
+    EXPECT_EQ(Commentators.back().TextLocalizationKey, "Tutorial.Mission.Part2");
+    auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
+    Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialCommentator)));
+    EXPECT_FALSE(process.IsCheckingRaycasts());
 }
 
 TEST_F(CFirstMissionTutorialTest, ACancelledRunStartsAgainFromTheFirstStepAndLeavesNothingBehind)
