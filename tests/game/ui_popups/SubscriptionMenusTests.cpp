@@ -9,8 +9,10 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/SubscriptionValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/store/ESubscription.h"
 #include "data/weapons/WeaponsConfig.h"
@@ -25,6 +27,7 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/SubscriptionPrices.h"
@@ -287,12 +290,20 @@ TEST_F(CSubscriptionMenusTest, TheOfferMenuShowsTheBenefitsTheBonusAndThePriceAn
     EXPECT_EQ(closed[0], offer);
 }
 
-TEST_F(CSubscriptionMenusTest, ThePlayWithAdsTestLabelsTheCancelButtonSo)
+TEST_F(CSubscriptionMenusTest, ThePlayWithAdsTestLabelsTheCancelButtonSoForAPlayerWhoStillSeesAdverts)
 {
     Player.Remote.Overrides[ERemoteConfigKey::DoYouWantAdsVariant] = "1";
-    auto& root = OpenOfferMenu(PremiumOffer()).Object();
-    EXPECT_EQ(TextAt(root, "Table/Cancel/Label"), "PLAY WITH ADS");
-    ExpectTextsFit(root);
+    const auto offer = PremiumOffer();
+    auto& menu = OpenOfferMenu(offer);
+    EXPECT_EQ(TextAt(menu.Object(), "Table/Cancel/Label"), "PLAY WITH ADS");
+    ExpectTextsFit(menu.Object());
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::SubscriptionOfferMenu));
+    Settle();
+    ASSERT_EQ(menu.State(), EMenuState::Closed);
+    // Once the no-ads pack is bought there are no adverts to play with.
+    User->OwnedValueEntities().Add(ServerData::CTagValueEntity::NoAds(), ServerData::EEntityModificationSource::Shop, "");
+    auto& again = OpenOfferMenu(offer);
+    EXPECT_EQ(TextAt(again.Object(), "Table/Cancel/Label"), "NO, THANKS");
 }
 
 TEST_F(CSubscriptionMenusTest, TheStoreCardsOwnOfferWhichNoSubscriptionPricesOpensWithoutAPrice)
@@ -341,7 +352,8 @@ TEST_F(CSubscriptionMenusTest, ABoughtSubscriptionClosesTheMenuWithTheActiveNote
     // The processing overlay's screen is not in this scene.
     Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
     const int hard = Player.Count(ServerData::EValueEntity::HardCurrency);
-    auto& menu = OpenOfferMenu(PremiumOffer());
+    const auto offer = PremiumOffer();
+    auto& menu = OpenOfferMenu(offer);
     Press(menu.Object(), "Table/Buy");
     Seconds(2);
     EXPECT_EQ(menu.State(), EMenuState::Closed);

@@ -16,6 +16,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/SubscriptionValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/WeaponResourceConfig.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -23,8 +24,10 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
+#include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/OfferAnalytics.h"
 #include "game/player/purchases/PremiumSubscription.h"
 #include "game/player/purchases/SubscriptionPrices.h"
@@ -56,7 +59,7 @@ void CSubscriptionOfferMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, Orv
                                     CSubscriptionPrices& subscriptionPrices, CNewGamePlusProvider& newGamePlus,
                                     const ServerData::CPlayModesConfig& playModesConfig, const ServerData::CWeaponsConfig& weaponsConfig,
                                     IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation, CUserPlayModes& userPlayModes,
-                                    CUserWeapons& userWeapons, COfferAnalytics* offerAnalytics)
+                                    CUserWeapons& userWeapons, CUser& user, COfferAnalytics* offerAnalytics)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _subscriptionPrices = &subscriptionPrices;
@@ -67,6 +70,7 @@ void CSubscriptionOfferMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, Orv
     _translation = &translation;
     _userPlayModes = &userPlayModes;
     _userWeapons = &userWeapons;
+    _user = &user;
     _offerAnalytics = offerAnalytics;
 }
 
@@ -162,7 +166,9 @@ void CSubscriptionOfferMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
     SetEnabledRewardsTweeners(true);
-    const bool playWithAds = _remoteConfig->GetValue(ERemoteConfigKey::DoYouWantAdsVariant).IntValue != 0;
+    // A player who removed the adverts has none to play with.
+    const bool playWithAds = _remoteConfig->GetValue(ERemoteConfigKey::DoYouWantAdsVariant).IntValue != 0 &&
+                             !_user->OwnedValueEntities().HaveEntity(*ServerData::CTagValueEntity::NoAds());
     // In capitals, as every other button's word.
     _cancel.ContinueButtonText->SetValue(Platform::ToUpper(Translate(playWithAds ? "Button.PlayWithAds" : "Button.MissOut")));
     _cancel.ApplyLayout(*_remoteConfig);

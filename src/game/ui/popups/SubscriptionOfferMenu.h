@@ -34,6 +34,7 @@ class CNewGamePlusProvider;
 class COfferAnalytics;
 class CSubscriptionPrices;
 class CUiBuyButton;
+class CUser;
 class CUserPlayModes;
 class CUserWeapons;
 class IOffer;
@@ -69,7 +70,7 @@ public:
                 CPlayerTopBar* playerTopBar, CSubscriptionPrices& subscriptionPrices, CNewGamePlusProvider& newGamePlus,
                 const ServerData::CPlayModesConfig& playModesConfig, const ServerData::CWeaponsConfig& weaponsConfig,
                 IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation, CUserPlayModes& userPlayModes,
-                CUserWeapons& userWeapons, COfferAnalytics* offerAnalytics);
+                CUserWeapons& userWeapons, CUser& user, COfferAnalytics* offerAnalytics);
     void Initialize() override;
     void OnMenuOpenStart() override;
     void OnMenuOpenEnd() override;
@@ -125,6 +126,7 @@ private:
     Platform::CServiceRef<OrvaneEngine::ITranslation> _translation;
     Platform::CServiceRef<CUserPlayModes> _userPlayModes;
     Platform::CServiceRef<CUserWeapons> _userWeapons;
+    Platform::CServiceRef<CUser> _user;
     Platform::CServiceRef<COfferAnalytics> _offerAnalytics;
 
     std::shared_ptr<IOffer> _offer;
