@@ -3,7 +3,6 @@
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/messages/gameplay/GameplayRequests.h"
-#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/tutorial/ITutorialProcess.h"
@@ -143,60 +142,6 @@ TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUnt
         EXPECT_TRUE(process.IsCheckingRaycasts());
         EXPECT_FALSE(process.IsWaitingForUnzoomClose());
     }
-}
-
-// The scope lowers by itself after the shot: frozen on the way down, the game stood behind a still frame of the
-// half-lowered view without its lens, which came back for a moment when the hint closed.
-TEST_F(CFirstMissionTutorialTest, TheZoomOutHintFreezesOnceTheScopeIsDownOrAfterAWhile)
-{
-    Player.Remote.Overrides[ERemoteConfigKey::GameplayTutorialUnZoomToggle] = "true";
-    struct SCase
-    {
-        bool ScopeComesDown;
-        int FramesToFreeze;
-    };
-    // Down 1.2 s after the kill; or never, when the freeze waits 0.7 s and then 2 s at most.
-    for (SCase test : {SCase{true, 72}, SCase{false, 162}})
-    {
-        SCOPED_TRACE(test.ScopeComesDown);
-        Freezes.clear();
-        LoadMission();
-        PlayToFirstDrag();
-        SendAndStep(CZoomSwitchSignal(true));
-        SendAndStep(CZoomEndSignal(true));
-        SendAndStep(CAgentCountChangedSignal(3, 1));
-        SendAndStep(CZoomSwitchSignal(false));
-        Frames(test.FramesToFreeze - 6);
-        EXPECT_TRUE(Freezes.empty());
-        if (test.ScopeComesDown)
-        {
-            SendAndStep(CZoomEndSignal(false));
-        }
-        Frames(6);
-        ASSERT_EQ(Freezes.size(), 1u);
-        EXPECT_TRUE(Freezes[0].Freeze);
-        Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialShootHelper)));
-        Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CNullGameMode>()));
-        Frame();
-    }
-
-    // A quick player clears the wave before the scope is down: the spotter's second line takes over, no hint
-    // freezes the game over it, and the aim check stays off.
-    Freezes.clear();
-    Commentators.clear();
-    LoadMission();
-    PlayToFirstDrag();
-    SendAndStep(CZoomSwitchSignal(true));
-    SendAndStep(CAgentCountChangedSignal(2, 1));
-    SendAndStep(CAgentCountChangedSignal(2, 2));
-    SendAndStep(CZoomEndSignal(false));
-    Frames(180);
-    EXPECT_TRUE(Freezes.empty());
-    ASSERT_FALSE(Commentators.empty());
-    EXPECT_EQ(Commentators.back().TextLocalizationKey, "Tutorial.Mission.Part2");
-    auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
-    Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialCommentator)));
-    EXPECT_FALSE(process.IsCheckingRaycasts());
 }
 
 TEST_F(CFirstMissionTutorialTest, ACancelledRunStartsAgainFromTheFirstStepAndLeavesNothingBehind)

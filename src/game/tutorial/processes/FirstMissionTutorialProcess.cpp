@@ -47,27 +47,6 @@ bool CFirstMissionTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSig
     return CBaseTutorialProcess::CanBeStarted(signal) && GameModeQueries::CurrentGamePlayMode(_gameModeManager.Get()) != nullptr;
 }
 
-void CFirstMissionTutorialProcess::Initialize()
-{
-    CBaseTutorialProcess::Initialize();
-    EventBus().Subscribe<CZoomSwitchSignal>(*this,
-                                            [this](const CZoomSwitchSignal& signal)
-                                            {
-                                                if (signal.IsZoomIn)
-                                                {
-                                                    _isScopeUp = true;
-                                                }
-                                            });
-    EventBus().Subscribe<CZoomEndSignal>(*this,
-                                         [this](const CZoomEndSignal& signal)
-                                         {
-                                             if (!signal.IsZoomIn)
-                                             {
-                                                 _isScopeUp = false;
-                                             }
-                                         });
-}
-
 void CFirstMissionTutorialProcess::QueueScript()
 {
     AddSequence()
@@ -202,19 +181,8 @@ void CFirstMissionTutorialProcess::OnAgentCountChanged(const CAgentCountChangedS
 Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
 {
     co_await Platform::DelayUnscaled(UnzoomDelaySeconds);
-    // The scope lowers by itself after the shot, and the hint says so. Frozen while it still came down, the game
-    // stood behind a still frame of the half-lowered view without its lens, and the lens came back for a moment when
-    // the hint closed; frozen once it is down, the picture holds what the player saw.
-    try
-    {
-        co_await Platform::WithTimeout(WaitForScopeDown(), ScopeDownWaitSeconds, true);
-    }
-    catch (const Platform::CTimeoutError&)
-    {
-    }
-    // A run cancelled meanwhile must not freeze the game with nobody left to lift it; and a wave already down has
-    // the spotter's second line on screen, which the hint would freeze the game over.
-    if (State() != ETutorialStateId::Running || !IsFollowingKills())
+    // A run cancelled meanwhile must not freeze the game with nobody left to lift it.
+    if (State() != ETutorialStateId::Running)
     {
         co_return;
     }
@@ -224,15 +192,9 @@ Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
     EventBus().Send(CSetFreezeStateSignal(true));
 }
 
-Platform::CTask<> CFirstMissionTutorialProcess::WaitForScopeDown()
-{
-    co_await Platform::Until([this] { return !_isScopeUp; });
-}
-
 void CFirstMissionTutorialProcess::OnMenuClose()
 {
-    // Once the wave is down nothing is left to aim at: checking again would ask a mission that may be gone.
-    _isCheckingRaycasts = IsFollowingKills();
+    _isCheckingRaycasts = true;
     EventBus().Send(CSetFreezeStateSignal(false));
     Unsubscribe(_unzoomGuid);
 }

@@ -22,8 +22,6 @@ public:
     static constexpr int AimCheckFrames = 5;
     /// Real seconds between the first kill and the freeze that teaches zooming out.
     static constexpr float UnzoomDelaySeconds = 0.7f;
-    /// Real seconds the freeze waits at most, after that delay, for the scope to be down.
-    static constexpr float ScopeDownWaitSeconds = 2.0f;
 
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
                 OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
@@ -38,7 +36,6 @@ public:
     bool IsCheckingRaycasts() const { return _isCheckingRaycasts; }
     bool IsFollowingKills() const { return static_cast<bool>(_agentCountGuid); }
     bool IsWaitingForUnzoomClose() const { return static_cast<bool>(_unzoomGuid); }
-    void Initialize() override;
 
 protected:
     void SetState(ETutorialStateId state) override { _state = state; }
@@ -58,7 +55,6 @@ private:
     void OnAgentHit();
     void OnMenuClose();
     Platform::CTask<> ShowMenuAsync();
-    Platform::CTask<> WaitForScopeDown();
     /// Completes the run when the mission ends at whichever step the script then waits: a mission won before the
     /// first drag would otherwise leave the tutorial's touch lock over the result screen, with nothing to press.
     Platform::CTask<> FinishWithTheMission(Platform::CCancellationToken token);
@@ -69,8 +65,6 @@ private:
     Platform::CServiceRef<IRemoteConfig> _remoteConfig;
     bool _isCheckingRaycasts = false;
     bool _shouldBlockDragInputOnNextTask = true;
-    /// From the scope's zoom in until its zoom out has ended.
-    bool _isScopeUp = false;
     OrvaneEngine::SSubscriptionId _agentCountGuid;
     OrvaneEngine::SSubscriptionId _targetHitGuid;
     OrvaneEngine::SSubscriptionId _unzoomGuid;
