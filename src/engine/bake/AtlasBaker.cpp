@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Sort.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
@@ -15,6 +16,7 @@
 #include "engine/modelkit/ModelBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -114,6 +116,37 @@ float Number(const std::string& text)
     catch (const std::exception&)
     {
         return 0;
+    }
+}
+
+/// Refuses a gradient that places itself on its shape with bare numbers: the rasteriser reads `y2="1"` as one
+/// pixel, not as the whole shape, so such a gradient ends where it begins and its shape shows one flat colour.
+/// Fractions of the shape are written as percentages (`y2="100%"`); a gradient in the picture's own units
+/// (`gradientUnits="userSpaceOnUse"`) takes plain numbers, and a bare 0 means the same in both.
+void CheckGradients(const std::string& svg, const std::string& where)
+{
+    static constexpr std::array<std::string_view, 9> placing{"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+    for (const std::string_view kind : {"<linearGradient", "<radialGradient"})
+    {
+        for (std::size_t start = svg.find(kind); start != std::string::npos; start = svg.find(kind, start + 1))
+        {
+            const std::size_t end = svg.find('>', start);
+            const std::string_view tag = std::string_view(svg).substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (Attribute(tag, "gradientUnits") == "userSpaceOnUse")
+            {
+                continue;
+            }
+            for (const std::string_view name : placing)
+            {
+                const std::optional<std::string> value = Attribute(tag, name);
+                if (value && !value->empty() && value->find_first_not_of("0123456789.+-eE ") == std::string::npos && Number(*value) != 0)
+                {
+                    throw CContentError(where + ": a gradient's " + std::string(name) + "=\"" + *value +
+                                        "\" is read as pixels; write the shape's fraction as a percentage (" + std::string(name) +
+                                        "=\"" + Platform::ToText(Number(*value) * 100) + "%\")");
+                }
+            }
+        }
     }
 }
 
@@ -453,6 +486,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
         read.insert(sprite.File);
         std::string svg = Platform::ReadFile(path).value_or(std::string());
         std::string svgWhere = "content/" + sprite.File;
+        CheckGradients(svg, svgWhere);
         glm::vec2 natural = NaturalSize(svg, svgWhere);
         int width = sprite.Width;
         int height = sprite.Height;

@@ -301,6 +301,11 @@ TEST_F(CBakeTest, OutputsAreReplacedWholeNotRewrittenInPlace)
 TEST_F(CBakeTest, AtlasFaultsNameTheirPlace)
 {
     Write("icons/a.svg", Square);
+    // A gradient placed in fractions of its shape but written as bare numbers; those in percentages, in the picture's
+    // own units and a bare 0 are sound.
+    Write("icons/shaded.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><defs>
+        <linearGradient id="a" x1="0%" x2="0" y2="100%"/><linearGradient id="b" gradientUnits="userSpaceOnUse" y2="8"/>
+        <linearGradient id="c" x1="0" y1="0" x2="0" y2="1"/></defs><rect width="8" height="8" fill="url(#c)"/></svg>)svg");
     struct SCase
     {
         const char* Yaml;
@@ -311,7 +316,10 @@ TEST_F(CBakeTest, AtlasFaultsNameTheirPlace)
           SCase{"sprites:\n  - {file: icons/a.svg, size: 20, border: [15, 0, 15, 0]}\n", "borders are wider than the sprite"},
           SCase{"page: 64\nsprites:\n  - {file: icons/a.svg, size: 100}\n", "is larger than a page"},
           SCase{"sprites:\n  - {file: icons/a.svg}\n  - {file: icons/a.svg}\n", "two sprites are named icons/a"},
-          SCase{"sprites:\n  - {file: icons/a.svg, sise: 3}\n", "a sprite has no setting \"sise\""}})
+          SCase{"sprites:\n  - {file: icons/a.svg, sise: 3}\n", "a sprite has no setting \"sise\""},
+          SCase{"sprites:\n  - {file: icons/shaded.svg}\n",
+                "content/icons/shaded.svg: a gradient's y2=\"1\" is read as pixels; write the shape's fraction as a percentage "
+                "(y2=\"100%\")"}})
     {
         Write("atlases/ui.yaml", c.Yaml);
         auto failures = Bake();
