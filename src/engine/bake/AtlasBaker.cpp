@@ -142,8 +142,8 @@ void CheckGradients(const std::string& svg, const std::string& where)
                 if (value && !value->empty() && value->find_first_not_of("0123456789.+-eE ") == std::string::npos && Number(*value) != 0)
                 {
                     throw CContentError(where + ": a gradient's " + std::string(name) + "=\"" + *value +
-                                        "\" is read as pixels; write the shape's fraction as a percentage (" + std::string(name) +
-                                        "=\"" + Platform::ToText(Number(*value) * 100) + "%\")");
+                                        "\" is read as pixels; write the shape's fraction as a percentage (" + std::string(name) + "=\"" +
+                                        Platform::ToText(Number(*value) * 100) + "%\")");
                 }
             }
         }
