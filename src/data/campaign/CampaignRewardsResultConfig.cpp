@@ -75,9 +75,15 @@ CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(EChapterId, in
 
 int CCampaignRewardsResultConfig::GetExtraRewardValue(EMissionExtraRewardType type, int count, EChapterId chapterId, float coefficient)
 {
-    const int* value = ExtraRewardValues().Find(type);
     const int* chapter = ExtraRewardChaptersMultiplier().Find(chapterId);
-    int product = count * (value != nullptr ? *value : 0) * (chapter != nullptr ? *chapter : 0);
+    return GetExtraRewardValueForChapterNumber(type, count, chapter != nullptr ? *chapter : 0, coefficient);
+}
+
+int CCampaignRewardsResultConfig::GetExtraRewardValueForChapterNumber(EMissionExtraRewardType type, int count, int chapterNumber,
+                                                                      float coefficient)
+{
+    const int* value = ExtraRewardValues().Find(type);
+    int product = count * (value != nullptr ? *value : 0) * chapterNumber;
     int reward = CMath::RoundToInt(static_cast<float>(product) * coefficient);
     return reward > 1 ? reward : 1;
 }

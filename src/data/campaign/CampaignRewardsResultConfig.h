@@ -54,6 +54,8 @@ public:
                                         float chapterMultiplier, float inflation, bool finalBossMission, bool finalBossSoftCurrencyOn);
     /// RoundToInt(count x value x chapter number x coefficient), at least 1.
     static int GetExtraRewardValue(EMissionExtraRewardType type, int count, EChapterId chapterId, float coefficient);
+    /// The same for a chapter number as the player sees it, which goes on past the table's thirty in the next cycles.
+    static int GetExtraRewardValueForChapterNumber(EMissionExtraRewardType type, int count, int chapterNumber, float coefficient);
 };
 
 } // namespace ServerData

@@ -17,6 +17,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
@@ -43,8 +44,14 @@ int RoundHalfUpReward(float value)
 } // namespace
 
 CMissionRewardsSource::CMissionRewardsSource(IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, CUser& user,
-                                             const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks)
-    : _gameModeManager(gameModeManager), _remoteConfig(remoteConfig), _user(user), _inflation(inflation), _unlocks(unlocks)
+                                             const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks,
+                                             const CNewGamePlusProvider& newGamePlus)
+    : _gameModeManager(gameModeManager),
+      _remoteConfig(remoteConfig),
+      _user(user),
+      _inflation(inflation),
+      _unlocks(unlocks),
+      _newGamePlus(newGamePlus)
 {
 }
 
@@ -223,11 +230,18 @@ CRewardEntity CMissionRewardsSource::GetExtraReward(EMissionFeat feat, int count
         return CConsumableValueEntity::SoftCurrency(0);
     }
     const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(&_gameModeManager);
-    const auto chapter = mode ? mode->ChapterConfig().ChapterId() : ServerData::EChapterId{};
     const auto type = static_cast<ServerData::EMissionExtraRewardType>(static_cast<int>(feat) + 1);
     const float coefficient = _remoteConfig.GetValue(ERemoteConfigKey::MissionExtraRewardsPercent).FloatValue;
+    if (!mode)
+    {
+        return CConsumableValueEntity::SoftCurrency(
+            ServerData::CCampaignRewardsResultConfig::GetExtraRewardValue(type, count, ServerData::EChapterId{}, coefficient));
+    }
+    // By the chapter's number as the map shows it, so that a new cycle's chapter 31 pays more than chapter 30, not as 1.
+    const int chapterNumber =
+        _newGamePlus.GetDisplayTierForCycle(static_cast<int>(mode->ChapterConfig().ChapterId()), mode->NewGamePlusCycle());
     return CConsumableValueEntity::SoftCurrency(
-        ServerData::CCampaignRewardsResultConfig::GetExtraRewardValue(type, count, chapter, coefficient));
+        ServerData::CCampaignRewardsResultConfig::GetExtraRewardValueForChapterNumber(type, count, chapterNumber, coefficient));
 }
 
 bool CMissionRewardsSource::IsPlayStyleUnlocked() const

@@ -5,6 +5,7 @@
 namespace Morvik
 {
 
+class CNewGamePlusProvider;
 class CSoftCurrencyInflationHandler;
 class CUser;
 class IGameModeManager;
@@ -17,7 +18,8 @@ class CMissionRewardsSource final : public IMissionRewardsSource
 {
 public:
     CMissionRewardsSource(IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, CUser& user,
-                          const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks);
+                          const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks,
+                          const CNewGamePlusProvider& newGamePlus);
 
     SBaseMissionRewards GetBaseMissionRewards() const override;
     // PENDING: the town-building currency a mission gives comes with the town's buildings; until then none.
@@ -42,6 +44,7 @@ private:
     CUser& _user;
     const CSoftCurrencyInflationHandler& _inflation;
     IUnlockConditionManager& _unlocks;
+    const CNewGamePlusProvider& _newGamePlus;
 };
 
 } // namespace Morvik

@@ -6,6 +6,7 @@
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/sidejob/SideJobClient.h"
 #include "game/player/sidejob/UserSideJob.h"
@@ -24,7 +25,7 @@ void InstallResults(Platform::CContainer& container)
             {
                 return std::make_unique<CMissionRewardsSource>(c.Resolve<IGameModeManager>(), c.Resolve<IRemoteConfig>(),
                                                                c.Resolve<CUser>(), c.Resolve<CSoftCurrencyInflationHandler>(),
-                                                               c.Resolve<IUnlockConditionManager>());
+                                                               c.Resolve<IUnlockConditionManager>(), c.Resolve<CNewGamePlusProvider>());
             })
         .AsSingle();
     container.Bind<CPlayerResultsSnipe>()

@@ -20,6 +20,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/EconomyVariant.h"
@@ -329,7 +330,7 @@ TEST_F(CDuelRulesTest, ADuelShowsTheRewardOfTheOpenCampaignMissionAndPaysAsADefe
     // The duel's own place in the chapter (0 here) plays no part in what it pays.
     Modes.Current = std::make_shared<CGamePlayMode>(GameTestSupport::MissionModeData(ServerData::EMissionType::Duel));
     CMissionRewardsSource rewards(Modes, World.Remote, World.Get<CUser>(), World.Get<CSoftCurrencyInflationHandler>(),
-                                  World.Get<IUnlockConditionManager>());
+                                  World.Get<IUnlockConditionManager>(), World.Get<CNewGamePlusProvider>());
     const auto paid = rewards.GetBaseMissionRewards();
     ASSERT_TRUE(paid.NormalReward.BaseReward);
     EXPECT_EQ(paid.NormalReward.BaseReward->Count(), grindingValue(3));

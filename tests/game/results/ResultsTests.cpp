@@ -15,6 +15,7 @@
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/mapping/EntityMapper.h"
@@ -218,7 +219,7 @@ protected:
     CUser& User = World.Start();
     MorvikTest::CFakeGameModes Modes{nullptr};
     CMissionRewardsSource Source{Modes, World.Remote, User, World.Get<CSoftCurrencyInflationHandler>(),
-                                 World.Get<IUnlockConditionManager>()};
+                                 World.Get<IUnlockConditionManager>(), World.Get<CNewGamePlusProvider>()};
 
     /// Makes a mission of the campaign's table the current mission, started in the campaign's cycle as the game's
     /// modes are.
@@ -300,6 +301,21 @@ TEST_F(CMissionRewardsSourceTest, TheCampaignsLastBossPaysAsTheChapterBeatenAfte
     EXPECT_EQ(paid.NormalReward.BaseReward->Count(), promised) << "as chapter 30, not as chapter 60 of the new cycle";
     EXPECT_EQ(paid.BossReward->Count(), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
     EXPECT_GT(RewardsOf(*last).NormalReward.BaseReward->Count(), promised) << "played again in the new cycle, it pays more";
+}
+
+TEST_F(CMissionRewardsSourceTest, ExtraRewardsGrowWithTheChapterNumberTheMapShowsIntoTheNextCycle)
+{
+    using ServerData::EChapterId;
+    auto& campaign = User.PlayModes().GetCampaign();
+    const auto last = campaign.GetChapter(EChapterId::Chapter30)->GetCampaignMissions().back();
+    auto longShots = [&] { return Source.GetExtraReward(EMissionFeat::LongShot, 2)->Count(); };
+    Play(*last);
+    // Two long shots at 1 each, times the chapter's number and the remote share of a half.
+    EXPECT_EQ(longShots(), 30);
+    campaign.CompleteMission(EChapterId::Chapter30, last->Type(), last->Index());
+    EXPECT_EQ(longShots(), 30) << "the win that starts the next cycle still pays as chapter 30";
+    Play(*campaign.GetNextCampaignMission());
+    EXPECT_EQ(longShots(), 31) << "chapter 1 of the next cycle is chapter 31";
 }
 
 TEST_F(CMissionRewardsSourceTest, ShopPerksRunningAtThePlayButtonPayATenthMoreCashAndAGoldEachOnceUnlocked)
