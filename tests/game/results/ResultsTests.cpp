@@ -218,8 +218,12 @@ protected:
     MorvikTest::CPlayerWorld World;
     CUser& User = World.Start();
     MorvikTest::CFakeGameModes Modes{nullptr};
-    CMissionRewardsSource Source{Modes, World.Remote, User, World.Get<CSoftCurrencyInflationHandler>(),
-                                 World.Get<IUnlockConditionManager>(), World.Get<CNewGamePlusProvider>()};
+    CMissionRewardsSource Source{Modes,
+                                 World.Remote,
+                                 User,
+                                 World.Get<CSoftCurrencyInflationHandler>(),
+                                 World.Get<IUnlockConditionManager>(),
+                                 World.Get<CNewGamePlusProvider>()};
 
     /// Makes a mission of the campaign's table the current mission, started in the campaign's cycle as the game's
     /// modes are.
