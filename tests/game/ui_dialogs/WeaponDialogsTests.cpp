@@ -215,7 +215,8 @@ TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATi
     auto shown = Needed().ShownCards();
     ASSERT_EQ(shown.size(), manyCards + 1);
     EXPECT_EQ(shown.front(), &Needed().TierCard());
-    EXPECT_EQ(Needed().TierCard().Value(), ToText(tier));
+    // The rifle's tier against the chapter's, as the stat cards set theirs.
+    EXPECT_NE(Needed().TierCard().Value().find(">" + ToText(tier + 1) + "</color>/" + ToText(tier)), std::string::npos);
     EXPECT_EQ(Needed().CardSpacing(), -10);
     for (float scale : CardScales())
     {

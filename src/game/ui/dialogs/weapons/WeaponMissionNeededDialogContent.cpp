@@ -137,7 +137,8 @@ void CWeaponMissionNeededDialogContent::PaintRequirements()
     }
     _requirementWeaponTierCard->Object().SetActive(true);
     _requirementWeaponTierCard->SetName(ToUpper(Translation().GetText(TierNameKey).value_or(TierNameKey)));
-    _requirementWeaponTierCard->OverrideValue(ToText(displayTier));
+    // As the stat cards: the rifle's tier against the chapter's, where the Part's card gave the chapter's alone.
+    _requirementWeaponTierCard->OverrideValue(CWeaponStatRequirementCard::FormatTierComparison(signal.WeaponTier, displayTier));
     _requirementWeaponTierCard->Object().SetAsFirstSibling();
     if (static_cast<int>(_cards.size()) >= CrowdedCardCount)
     {

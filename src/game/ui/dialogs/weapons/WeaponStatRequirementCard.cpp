@@ -74,11 +74,25 @@ CWeaponStatRequirementCard::CompareStats(const ServerData::CWeaponPartsConfig& p
     return comparisons;
 }
 
+namespace RequirementCardDetail
+{
+
+std::string Compared(bool met, const std::string& current, const std::string& required)
+{
+    return Format("<color={0}>{1}</color>/{2}", met ? MetColor : ShortfallColor, current, required);
+}
+
+} // namespace RequirementCardDetail
+
 std::string CWeaponStatRequirementCard::FormatComparison(const SStatComparison& comparison)
 {
-    return Format("<color={0}>{1}</color>/{2}",
-                  comparison.IsMet() ? RequirementCardDetail::MetColor : RequirementCardDetail::ShortfallColor,
-                  FormatStatValue(comparison.Stat, comparison.Current), FormatStatValue(comparison.Stat, comparison.Required));
+    return RequirementCardDetail::Compared(comparison.IsMet(), FormatStatValue(comparison.Stat, comparison.Current),
+                                           FormatStatValue(comparison.Stat, comparison.Required));
+}
+
+std::string CWeaponStatRequirementCard::FormatTierComparison(int current, int required)
+{
+    return RequirementCardDetail::Compared(current == required, ToText(current), ToText(required));
 }
 
 std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatId stat, float value)

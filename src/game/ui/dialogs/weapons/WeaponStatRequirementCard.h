@@ -60,6 +60,9 @@ public:
     static std::string FormatStatValue(ServerData::EWeaponStatId stat, float value);
     /// The rifle's value against the one asked for, "120/240", the rifle's in the shortfall's colour while it falls short.
     static std::string FormatComparison(const SStatComparison& comparison);
+    /// The rifle's tier against the chapter's, set as a stat card sets its values: the mission asks for that tier
+    /// and no other, so a rifle of another tier falls short of it.
+    static std::string FormatTierComparison(int current, int required);
     void Inject(const CResourceConfigs& resourceConfigs) { _resourceConfigs = &resourceConfigs; }
     /// Places the card at that index among its siblings and paints it with the stat's icon of the resource configs.
     void Setup(ServerData::EWeaponStatId stat, const std::string& value, int index);
