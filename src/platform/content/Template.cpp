@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace Platform
@@ -373,83 +374,104 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
     {
         throw CContentError(std::string(where) + ": an object must be a map");
     }
-    CJson expanded;
-    if (const CJson* include = authored.Find("include"))
+    // One copy of the tree, expanded where it lies: copying each object again for every level it stands below (and
+    // freeing each copy) was most of a menu's instantiation.
+    CJson expanded = authored;
+    ExpandInPlace(expanded, where);
+    return expanded;
+}
+
+void CTemplateLoader::ExpandInPlace(CJson& node, std::string_view where) const
+{
+    if (!node.IsObject())
+    {
+        throw CContentError(std::string(where) + ": an object must be a map");
+    }
+    // What the author wrote, the node's own keys or what is merged over an included tree.
+    std::optional<CJson> included;
+    if (const CJson* include = node.Find("include"))
     {
         if (!_includes)
         {
-            throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": includes are not available here");
+            throw CContentError(WithLine(MarkedFile(where, node), node) + ": includes are not available here");
         }
-        const CJson* included = nullptr;
+        const CJson* source = nullptr;
         try
         {
-            included = &_includes(include->AsString());
+            source = &_includes(include->AsString());
         }
         catch (const CContentError& error)
         {
-            throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": " + error.what());
+            throw CContentError(WithLine(MarkedFile(where, node), node) + ": " + error.what());
         }
-        expanded = Expand(*included, include->AsString());
-        MergeInto(expanded, authored);
+        const std::string name = include->AsString();
+        included = Expand(*source, name);
+        std::swap(*included, node);
+        MergeInto(node, *included);
         // Marks where an included tree begins, for its references; kept in expanded trees that are stored.
-        expanded.Set(IncludedMark, include->AsString());
+        node.Set(IncludedMark, name);
     }
-    else
-    {
-        expanded = authored;
-    }
-    if (CJson* children = expanded.Find("children"))
+    const CJson& authored = included ? *included : node;
+    if (CJson* children = node.Find("children"))
     {
         for (auto& child : children->AsArray())
         {
-            child = Expand(child, where);
+            ExpandInPlace(child, where);
         }
     }
-    if (const CJson* sets = authored.Find("set"))
+    const CJson* sets = authored.Find("set");
+    if (!sets)
     {
-        for (const auto& [target, fields] : sets->AsObject())
+        return;
+    }
+    // Taken out of the node first when it is the authored one, as the keys it sets may move the node's own.
+    CJson taken;
+    if (!included)
+    {
+        taken = std::move(*node.Find("set"));
+        sets = &taken;
+    }
+    const std::string at = WithLine(MarkedFile(where, authored), authored);
+    node.AsObject().Erase("set");
+    for (const auto& [target, fields] : sets->AsObject())
+    {
+        if (target.starts_with("__"))
         {
-            if (target.starts_with("__"))
-            {
-                continue;
-            }
-            // "Path#Class" sets a component's fields; a bare path sets the object's own keys (its position ...).
-            const bool isObject = target.find('#') == std::string::npos;
-            CJson* component = isObject ? FindObjectNode(expanded, target) : FindComponentNode(expanded, target);
-            if (!component)
-            {
-                throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": nothing to set at \"" + target + "\"");
-            }
-            if (isObject)
-            {
-                for (const auto& [name, value] : fields.AsObject())
-                {
-                    if (name == "children" || name == "components" || name == "include")
-                    {
-                        throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": \"" + target +
-                                            "\" sets an object's own keys, not its " + name);
-                    }
-                    if (!name.starts_with("__"))
-                    {
-                        component->Set(name, value);
-                    }
-                }
-                continue;
-            }
-            // Its references are written in this tree, whose root lies above the included ones on the way down.
-            component->Set(SetScopeMark, IncludedRootsOnPath(expanded, target.substr(0, target.find('#'))));
-            CJson& values = (*component)["fields"];
+            continue;
+        }
+        // "Path#Class" sets a component's fields; a bare path sets the object's own keys (its position ...).
+        const bool isObject = target.find('#') == std::string::npos;
+        CJson* component = isObject ? FindObjectNode(node, target) : FindComponentNode(node, target);
+        if (!component)
+        {
+            throw CContentError(at + ": nothing to set at \"" + target + "\"");
+        }
+        if (isObject)
+        {
             for (const auto& [name, value] : fields.AsObject())
             {
+                if (name == "children" || name == "components" || name == "include")
+                {
+                    throw CContentError(at + ": \"" + target + "\" sets an object's own keys, not its " + name);
+                }
                 if (!name.starts_with("__"))
                 {
-                    values.Set(name, value);
+                    component->Set(name, value);
                 }
             }
+            continue;
         }
-        expanded.AsObject().Erase("set");
+        // Its references are written in this tree, whose root lies above the included ones on the way down.
+        component->Set(SetScopeMark, IncludedRootsOnPath(node, target.substr(0, target.find('#'))));
+        CJson& values = (*component)["fields"];
+        for (const auto& [name, value] : fields.AsObject())
+        {
+            if (!name.starts_with("__"))
+            {
+                values.Set(name, value);
+            }
+        }
     }
-    return expanded;
 }
 
 CObject& CTemplateLoader::Instantiate(const CJson& authored, CScene& scene, CObject* parent, std::string_view where) const

@@ -91,6 +91,9 @@ public:
     CJson Expand(const CJson& authored, std::string_view where = {}) const;
 
 private:
+    /// Expands a tree of its own where it lies.
+    void ExpandInPlace(CJson& node, std::string_view where) const;
+
     CIncludeSource _includes;
 };
 
