@@ -1,4 +1,6 @@
+#include "platform/render/resources/Image.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/menus/IMenuManager.h"
 #include "data/campaign/MissionId.h"
@@ -10,6 +12,7 @@
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
+#include "game/ui/common/SingleFrameImage.h"
 #include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
 #include "support/SpriteFiles.h"
 #include "GameplayHudTest.h"
@@ -245,6 +248,28 @@ TEST_F(CWideScopeTest, TheLensStaysRoundOnAScreenWiderThanAPhonesAndNothingShows
     EXPECT_GT(left.Min.x + left.Size.x, lens.Min.x);
     EXPECT_LT(right.Min.x, lens.Min.x + lens.Size.x);
     EXPECT_GE(right.Min.x + right.Size.x, screen.Min.x + screen.Size.x);
+}
+
+TEST_F(CWideScopeTest, AGameFrozenWithTheEyeAtTheScopeShowsItsStillThroughTheLens)
+{
+    // The still of the frozen game (pause, the first mission's hint) stands where the world is drawn, under the lens
+    // and its black surround: drawn over them, it showed the zoomed world without the lens, and the lens came back
+    // when the game went on.
+    TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("ui/scope"), "ui/scope/");
+    LoadScene("[]", "  - include: gameplay/scope_overlay\n"
+                    "  - name: Menus\n"
+                    "    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]\n"
+                    "    children:\n"
+                    "      - include: topbar/single_frame\n");
+    Find<CScopeOverlay>().Object().RequireComponent<CCanvas>().SetEnabled(true);
+    auto& still = Find<CSingleFrameImage>().Object().RequireComponent<CUiImage>();
+    still.SetColor(SColor::White());
+    still.SetEnabled(true);
+    Frame();
+    const CImage shot = CImage::Load(Shot("scope_frozen_still"));
+    // Beyond the lens, and through its glass.
+    EXPECT_EQ(int(shot.At(2, 2).r), 0);
+    EXPECT_GT(int(shot.At(WindowWidth / 2 + 100, WindowHeight / 2 + 100).r), 128);
 }
 
 } // namespace HudTests
