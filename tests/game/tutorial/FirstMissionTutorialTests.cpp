@@ -142,6 +142,25 @@ TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUnt
         EXPECT_TRUE(process.IsCheckingRaycasts());
         EXPECT_FALSE(process.IsWaitingForUnzoomClose());
     }
+
+    // A player who clears the wave before the hint comes gets the spotter's second line alone: no hint freezes the
+    // game over it, and the aim check stays off with nothing left to aim at.
+    Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CNullGameMode>()));
+    Frame();
+    Player.Remote.Overrides[ERemoteConfigKey::GameplayTutorialUnZoomToggle] = "true";
+    Freezes.clear();
+    Commentators.clear();
+    LoadMission();
+    PlayToFirstDrag();
+    SendAndStep(CAgentCountChangedSignal(2, 1));
+    SendAndStep(CAgentCountChangedSignal(2, 2));
+    Frames(60);
+    EXPECT_TRUE(Freezes.empty());
+    ASSERT_FALSE(Commentators.empty());
+    EXPECT_EQ(Commentators.back().TextLocalizationKey, "Tutorial.Mission.Part2");
+    auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
+    Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialCommentator)));
+    EXPECT_FALSE(process.IsCheckingRaycasts());
 }
 
 TEST_F(CFirstMissionTutorialTest, ACancelledRunStartsAgainFromTheFirstStepAndLeavesNothingBehind)

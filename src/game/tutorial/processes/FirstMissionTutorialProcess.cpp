@@ -181,8 +181,9 @@ void CFirstMissionTutorialProcess::OnAgentCountChanged(const CAgentCountChangedS
 Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
 {
     co_await Platform::DelayUnscaled(UnzoomDelaySeconds);
-    // A run cancelled meanwhile must not freeze the game with nobody left to lift it.
-    if (State() != ETutorialStateId::Running)
+    // A run cancelled meanwhile must not freeze the game with nobody left to lift it; and a wave already down has
+    // the spotter's second line on screen, which the hint would freeze the game over.
+    if (State() != ETutorialStateId::Running || !IsFollowingKills())
     {
         co_return;
     }
@@ -194,7 +195,8 @@ Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
 
 void CFirstMissionTutorialProcess::OnMenuClose()
 {
-    _isCheckingRaycasts = true;
+    // Once the wave is down nothing is left to aim at: checking again would ask a mission that may be gone.
+    _isCheckingRaycasts = IsFollowingKills();
     EventBus().Send(CSetFreezeStateSignal(false));
     Unsubscribe(_unzoomGuid);
 }
