@@ -11,7 +11,8 @@ namespace Platform
 {
 
 /// The one map whose walk order is its insertion order; erasing keeps the order of the rest.
-/// Lookups are hashed. Walk by index, or over a copy, wherever a callback can change the map.
+/// Lookups are hashed once the map holds `HashedFrom` keys; a smaller one is searched in order. Walk by index, or over
+/// a copy, wherever a callback can change the map.
 template <class K, class V, class Hash = std::hash<K>>
 class COrderedMap
 {
@@ -31,18 +32,28 @@ public:
 
     std::size_t Size() const { return _items.size(); }
     bool Empty() const { return _items.empty(); }
-    bool Contains(const K& key) const { return _index.contains(key); }
+    bool Contains(const K& key) const { return Locate(key) != Missing; }
 
     /// Adds the key at the end, or replaces its value in place. Returns true when the key is new.
     bool Insert(const K& key, V value)
     {
-        if (auto found = _index.find(key); found != _index.end())
+        if (std::size_t at = Locate(key); at != Missing)
         {
-            _items[found->second].second = std::move(value);
+            _items[at].second = std::move(value);
             return false;
         }
-        _index.emplace(key, _items.size());
         _items.emplace_back(key, std::move(value));
+        if (_items.size() == HashedFrom)
+        {
+            for (std::size_t i = 0; i < _items.size(); ++i)
+            {
+                _index.emplace(_items[i].first, i);
+            }
+        }
+        else if (_items.size() > HashedFrom)
+        {
+            _index.emplace(key, _items.size() - 1);
+        }
         return true;
     }
 
@@ -69,9 +80,9 @@ public:
     /// The value of a key, default-constructed at the end when missing.
     V& operator[](const K& key)
     {
-        if (auto found = _index.find(key); found != _index.end())
+        if (std::size_t at = Locate(key); at != Missing)
         {
-            return _items[found->second].second;
+            return _items[at].second;
         }
         Insert(key, V{});
         return _items.back().second;
@@ -83,25 +94,30 @@ public:
 
     V* Find(const K& key)
     {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_items[found->second].second;
+        std::size_t at = Locate(key);
+        return at == Missing ? nullptr : &_items[at].second;
     }
     const V* Find(const K& key) const
     {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_items[found->second].second;
+        std::size_t at = Locate(key);
+        return at == Missing ? nullptr : &_items[at].second;
     }
 
     bool Erase(const K& key)
     {
-        auto found = _index.find(key);
-        if (found == _index.end())
+        std::size_t at = Locate(key);
+        if (at == Missing)
         {
             return false;
         }
-        std::size_t at = found->second;
-        _index.erase(found);
+        // Before the item goes: the key asked for may be the item's own.
+        _index.erase(_items[at].first);
         _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(at));
+        if (_items.size() < HashedFrom)
+        {
+            _index.clear();
+            return true;
+        }
         for (std::size_t i = at; i < _items.size(); ++i)
         {
             _index[_items[i].first] = i;
@@ -137,17 +153,41 @@ public:
     bool operator==(const COrderedMap& other) const { return _items == other._items; }
 
 private:
+    /// From this many keys on, a map keeps an index of them. Most maps hold a few (an authored component's fields, a
+    /// record's values): comparing their keys in order is quicker than hashing one, and a copy of such a map then
+    /// allocates nothing for its index.
+    static constexpr std::size_t HashedFrom = 9;
+    static constexpr std::size_t Missing = static_cast<std::size_t>(-1);
+
+    std::size_t Locate(const K& key) const
+    {
+        if (_items.size() < HashedFrom)
+        {
+            for (std::size_t i = 0; i < _items.size(); ++i)
+            {
+                if (_items[i].first == key)
+                {
+                    return i;
+                }
+            }
+            return Missing;
+        }
+        auto found = _index.find(key);
+        return found == _index.end() ? Missing : found->second;
+    }
+
     std::size_t IndexOf(const K& key) const
     {
-        auto found = _index.find(key);
-        if (found == _index.end())
+        std::size_t at = Locate(key);
+        if (at == Missing)
         {
             throw std::out_of_range("key not in map");
         }
-        return found->second;
+        return at;
     }
 
     std::vector<value_type> _items;
+    /// Each key's place, while the map holds `HashedFrom` keys or more; empty below that.
     std::unordered_map<K, std::size_t, Hash> _index;
 };
 

@@ -211,3 +211,33 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughReplacementsAndRemovals)
     EXPECT_FALSE(map.TryAdd("d", 6));
     EXPECT_EQ(map.AtIndex(2).second, 4);
 }
+
+TEST(OrderedMapTest, FindsWhatItHoldsAtEverySizeOnTheWayPastHashingAndBackBelowIt)
+{
+    COrderedMap<std::string, int> map;
+    std::vector<std::string> held;
+    const auto expectHeld = [&]
+    {
+        EXPECT_EQ(map.Keys(), held);
+        for (const auto& key : held)
+        {
+            ASSERT_TRUE(map.Contains(key)) << key << " of " << held.size();
+            EXPECT_EQ(map.At(key), std::stoi(key.substr(1))) << key << " of " << held.size();
+        }
+        EXPECT_EQ(map.Find("k99"), nullptr) << held.size();
+    };
+    for (int i = 0; i < 20; ++i)
+    {
+        EXPECT_TRUE(map.Insert("k" + std::to_string(i), i));
+        held.push_back("k" + std::to_string(i));
+        expectHeld();
+    }
+    // Out of the middle, each by the key the map itself holds, which goes with its item.
+    while (!held.empty())
+    {
+        const std::size_t middle = held.size() / 2;
+        EXPECT_TRUE(map.Erase(map.AtIndex(middle).first));
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(middle));
+        expectHeld();
+    }
+}
