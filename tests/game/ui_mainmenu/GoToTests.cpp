@@ -18,7 +18,9 @@
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/weapons/ArmoryWeaponListing.h"
 #include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/goto/GoToManager.h"
@@ -115,7 +117,7 @@ TEST_F(GoTo, TheCampaignGoToPulsesThePlayButton)
     EXPECT_GT(largest, 1.15f);
 }
 
-TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmoryListsIt)
+TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmorySellsIt)
 {
     // Five missions into the first chapter, past a boss: its gold rifle is the one to promote.
     MorvikTest::WinCampaignMissions(User->PlayModes().GetCampaign(), 5);
@@ -132,9 +134,26 @@ TEST_F(GoTo, TheChaptersGoldRifleIsMarkedAndShownOnlyWhileTheArmoryListsIt)
     EXPECT_FALSE(Locked());
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
 
+    // With the daily rewards on, the armory lists it as the calendar's gift of day 2 in place of a price: still
+    // nothing to buy, so still no marker.
     Player.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
+    EXPECT_EQ(map.GetCountMarkers(), 0);
+
+    // The next chapter's gold rifle is sold: the map marks it, and the go-to shows it in the armory.
+    auto& campaign = User->PlayModes().GetCampaign();
+    while (campaign.LastPlayedChapterId() == ServerData::EChapterId::Chapter1)
+    {
+        MorvikTest::WinCampaignMissions(campaign, 1);
+    }
+    CWeaponPropagationHelper helper;
+    helper.Inject(*User, Player.Remote, Player.Tables.Weapons, Player.Tables.DailyRewards, Player.Get<CArmoryWeaponListing>());
+    const auto* sold = helper.GetCurrentWeaponForChapter();
+    ASSERT_NE(sold, nullptr);
+    // A new chapter clears the marker until a boss of it is won, which sets it again for a rifle the armory sells.
+    EXPECT_EQ(map.GetCountMarkers(), 0);
+    User->GlobalVariables().SetVariable(ServerData::EGlobalVariable::EnableWeaponTrayIconScaleMarker, true);
     EXPECT_EQ(map.GetCountMarkers(), 1);
-    Player.Bus.Send(CGoToArmoryToShowWeaponSignal(rifle));
+    Player.Bus.Send(CGoToArmoryToShowWeaponSignal(*sold));
     Seconds(1.5f);
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
 }
