@@ -20,6 +20,19 @@ void CAudioClip::EnsureWorkingCopy()
     }
 }
 
+Platform::CRandomSource& CAudioClip::Variety()
+{
+    if (_randomStream.empty())
+    {
+        return Platform::CRandomSource::Global();
+    }
+    if (!_ownRandom)
+    {
+        _ownRandom = std::make_shared<Platform::CRandomSource>(std::string_view(_randomStream));
+    }
+    return *_ownRandom;
+}
+
 void CAudioClip::Play(Platform::CAudioSource& source)
 {
     EnsureWorkingCopy();
@@ -30,14 +43,14 @@ void CAudioClip::Play(Platform::CAudioSource& source)
     if (_clips.size() != 1)
     {
         // Position 0 holds the variant played last, and the draw never picks it.
-        int index = Platform::CRandomSource::Global().Range(1, static_cast<int>(_clonedClips.size()));
+        int index = Variety().Range(1, static_cast<int>(_clonedClips.size()));
         std::swap(_clonedClips[0], _clonedClips[static_cast<std::size_t>(index)]);
     }
     source.SetClip(_clonedClips[0]);
     source.SetOutput(_mixer);
     source.SetPlayOnAwake(false);
-    source.SetPitch(_randomPitch.RandomValue());
-    source.SetVolume(_randomVolume.RandomValue());
+    source.SetPitch(_randomPitch.RandomValue(Variety()));
+    source.SetVolume(_randomVolume.RandomValue(Variety()));
     source.Play();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/IAudioClip.h"
 #include "engine/random/RangeValues.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace OrvaneEngine
 {
 
 /// A sound asset: its variants, the mixer group it plays through, and the ranges its volume and pitch are drawn
-/// from on each play. The same variant never plays twice in a row.
+/// from on each play. The same variant never plays twice in a row. A clip that names a random stream draws from a
+/// generator of that stream instead of the engine's global one, so that a sound added to a moment of the play leaves
+/// the play's own draws (and so a seeded run's course) where they were.
 ///
 ///     {"clips": ["sounds/shots/crack_1.wav", "sounds/shots/crack_2.wav"], "mixer": "Sounds",
 ///      "randomVolume": {"minValue": 0.9, "maxValue": 1}, "randomPitch": {"minValue": 0.95, "maxValue": 1.05}}
@@ -30,19 +33,29 @@ public:
 
     const std::vector<Platform::SSoundAsset>& Clips() const { return _clips; }
     const std::string& Mixer() const { return _mixer; }
+    /// Names the stream the clip's variety draws from, as its authored field does; empty for the global generator.
+    void SetRandomStream(std::string name)
+    {
+        _randomStream = std::move(name);
+        _ownRandom.reset();
+    }
 
 private:
     void EnsureWorkingCopy();
+    Platform::CRandomSource& Variety();
 
     std::vector<Platform::SSoundAsset> _clips;
     std::string _mixer;
     RangedFloat _randomVolume{1, 1};
     RangedFloat _randomPitch{1, 1};
+    /// Empty for the engine's global generator.
+    std::string _randomStream;
+    std::shared_ptr<Platform::CRandomSource> _ownRandom;
     // Made from the variants when the asset is first used; its order changes as variants play.
     std::vector<Platform::SSoundAsset> _clonedClips;
     bool _cloned = false;
 
-    AUTHORED_FIELDS(CAudioClip, _clips, _mixer, _randomVolume, _randomPitch)
+    AUTHORED_FIELDS(CAudioClip, _clips, _mixer, _randomVolume, _randomPitch, _randomStream)
 };
 
 } // namespace OrvaneEngine

@@ -53,7 +53,8 @@ public:
 
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
-    float RandomValue() const { return Platform::CRandomSource::Global().Range(_minValue, _maxValue); }
+    float RandomValue() const { return RandomValue(Platform::CRandomSource::Global()); }
+    float RandomValue(Platform::CRandomSource& generator) const { return generator.Range(_minValue, _maxValue); }
     /// Both bounds inclusive.
     bool Contains(float value) const { return _minValue <= value && value <= _maxValue; }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace OrvaneEngine;
 using namespace Platform;
 
@@ -62,6 +64,30 @@ protected:
     CScene& Scene = Scenes.Create("Game");
     CAudioManager* Manager = nullptr;
 };
+
+TEST_F(CAudioManagerTest, AClipWithAStreamOfItsOwnLeavesTheGlobalDrawsAsTheyWere)
+{
+    // A sound added to a moment of the play must not move what the play draws next, or a seeded run takes another course.
+    CAudioClip own({SSoundAsset{"", Silence("a", 1)}, SSoundAsset{"", Silence("b", 1)}}, "Sounds", RangedFloat(0.5f, 0.7f),
+                   RangedFloat(0.9f, 1.1f));
+    own.SetRandomStream("Own");
+    CRandomSource& global = CRandomSource::Global();
+    global.Reseed(91);
+    std::set<float> pitches;
+    for (int play = 0; play < 6; ++play)
+    {
+        pitches.insert(Manager->PlaySound2D(own, false).AudioSource->Pitch());
+    }
+    EXPECT_GT(pitches.size(), 1u) << "the clip still varies";
+    CRandomSource untouched(91);
+    EXPECT_EQ(global.NextUInt64(), untouched.NextUInt64());
+
+    CAudioClip shared({SSoundAsset{"", Silence("c", 1)}}, "Sounds", RangedFloat(0.5f, 0.7f), RangedFloat(0.9f, 1.1f));
+    global.Reseed(91);
+    Manager->PlaySound2D(shared, false);
+    CRandomSource before(91);
+    EXPECT_NE(global.NextUInt64(), before.NextUInt64()) << "a clip without a stream draws from the global generator";
+}
 
 TEST_F(CAudioManagerTest, VariantsNeverRepeatAndSoundsTakeTheirRanges)
 {

@@ -31,15 +31,20 @@ class CGunRigTest : public testing::Test
 protected:
     ~CGunRigTest() override { Scene.DestroyAll(); }
 
-    /// Builds the rifle on the graph; its clips come from the clips already kept, else from loadClip.
+    /// Builds the rifle on the graph; its clips come from the clips already kept, else from loadClip. The rifle also
+    /// carries the extra components, as authored in a template.
     void BuildRifle(const Platform::CJson& graph, float reloadTime,
-                    std::function<std::shared_ptr<const Platform::CAnimationClip>(std::string_view)> loadClip = nullptr)
+                    std::function<std::shared_ptr<const Platform::CAnimationClip>(std::string_view)> loadClip = nullptr,
+                    const std::vector<Platform::CJson>& extraComponents = {})
     {
-        Platform::CObject& rifle = Loader.Instantiate(
-            Platform::ParseYaml(
-                "name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
-                "rifle.yaml"),
-            Scene);
+        Platform::CJson source = Platform::ParseYaml(
+            "name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
+            "rifle.yaml");
+        for (const Platform::CJson& component : extraComponents)
+        {
+            source.At("components").PushBack(component);
+        }
+        Platform::CObject& rifle = Loader.Instantiate(source, Scene);
         Animator = &rifle.RequireComponent<Platform::CAnimator>();
         Animator->SetGraph(
             Platform::CAnimatorGraph::FromJson(graph, "gun.yaml",

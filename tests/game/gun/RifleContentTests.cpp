@@ -2,7 +2,9 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/ScopeOverlay.h"
+#include "game/ui/widgets/SoundAnimationTrigger.h"
 #include "support/ContentFolder.h"
+#include "support/FakeAudio.h"
 #include "GunRigFixture.h"
 
 #include <filesystem>
@@ -24,7 +26,29 @@ protected:
         const auto animation = std::filesystem::path(ContentFolder()) / "animation";
         BuildRifle(
             LoadYamlFile((animation / "gun" / "gun.yaml").string()), 2.0f, [animation](std::string_view name)
-            { return CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name)); });
+            { return CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name)); },
+            ShippedSoundTriggers());
+        for (auto* trigger : Animator->Object().GetComponents<CSoundAnimationTrigger2D>())
+        {
+            trigger->Inject(Flat);
+        }
+    }
+
+    /// The sounds the player's rifle template hangs on its clips' events.
+    static std::vector<CJson> ShippedSoundTriggers()
+    {
+        const CJson rifle =
+            LoadYamlFile((std::filesystem::path(ContentFolder()) / "templates" / "weapons" / "kestrel" / "KestrelGameplay.yaml").string());
+        std::vector<CJson> triggers;
+        const CJson& components = rifle.At("components");
+        for (std::size_t i = 0; i < components.Size(); ++i)
+        {
+            if (components.At(i).GetString("type", "") == "CSoundAnimationTrigger2D")
+            {
+                triggers.push_back(components.At(i));
+            }
+        }
+        return triggers;
     }
 
     /// The game's camera and its controller, whose rifle the scope's overlay hides and whose view it keeps to the lens.
@@ -38,7 +62,23 @@ protected:
                 Scene)
             .RequireComponent<CGameCameraController>();
     }
+
+    TestSupport::CFakeAudio Flat;
 };
+
+TEST_F(CRifleContentTest, RaisingTheScopeSoundsTheRifleShoulderedAndLoweringItDoesNot)
+{
+    Run(0.5f);
+    ASSERT_TRUE(Flat.Played.empty());
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.0f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    ASSERT_EQ(Flat.Played.size(), 1u);
+    EXPECT_EQ(Flat.Played.front().rfind("sounds/scope_in_", 0), 0u) << Flat.Played.front();
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(1.0f);
+    EXPECT_EQ(Flat.Played.size(), 1u) << "lowering the rifle is silent";
+}
 
 TEST_F(CRifleContentTest, TheLastShotOfAMagazineLowersTheScopeBeforeTheReloadAndRaisesItAgainAfter)
 {

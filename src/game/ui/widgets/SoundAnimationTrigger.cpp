@@ -15,6 +15,14 @@ void CSoundAnimationTrigger2D::PlaySound(OrvaneEngine::CAudioClip& clip)
     _audioManager->PlaySound2D(clip, false);
 }
 
+void CSoundAnimationTrigger2D::OnAnimationEvent(Platform::CAnimator& /*animator*/, const Platform::SAnimationEvent& event)
+{
+    if (_audioClip && event.Name() == _event)
+    {
+        PlaySound(*_audioClip);
+    }
+}
+
 void CSoundAnimationTrigger3D::PlaySound()
 {
     // The handle plays only a named clip, so the trigger names the one authored beside it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/core/lifetime/Ref.h"
@@ -19,15 +20,21 @@ class IAudioManager;
 namespace Morvik
 {
 
-/// Lets an animation's events play a flat sound of their choosing.
-class CSoundAnimationTrigger2D final : public Platform::CComponent
+/// Lets an animation's events play a flat sound: each event of its name on the animated object plays its clip once.
+class CSoundAnimationTrigger2D final : public Platform::CComponent, public Platform::IAnimationEventListener
 {
 public:
     void Inject(OrvaneEngine::IAudioManager& audioManager) { _audioManager = &audioManager; }
     void PlaySound(OrvaneEngine::CAudioClip& clip);
+    void OnAnimationEvent(Platform::CAnimator& animator, const Platform::SAnimationEvent& event) override;
 
 private:
     Platform::CServiceRef<OrvaneEngine::IAudioManager> _audioManager;
+    /// The clips' event this trigger answers.
+    std::string _event;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _audioClip;
+
+    AUTHORED_FIELDS(CSoundAnimationTrigger2D, _event, _audioClip)
 };
 
 /// Lets an animation's events play the positional sound authored beside its audio handle.
