@@ -217,6 +217,19 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
     Seconds(5.0f);
     ExpectTextsFit();
     Shot("mission_success_ad");
+    World.Manager().KillAllMenus();
+    Frames(1);
+
+    // A later chapter's pay, five digits in every line.
+    results->BaseMissionRewards = {ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 88'000),
+                                   ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 44'444),
+                                   ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 18'888)};
+    results->SubscriptionReward = ServerData::CConsumableValueEntity::SoftCurrency(24'000);
+    results->MovingTargetsProgress = {ServerData::CConsumableValueEntity::SoftCurrency(18'880), 88};
+    End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
+    Seconds(5.0f);
+    ExpectTextsFit();
+    Shot("mission_success_five_digits");
 }
 
 TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
@@ -264,11 +277,30 @@ TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
     Seconds(6.0f);
     ExpectTextsFit();
     Shot("mission_reveal_no_bonus");
+    World.Manager().KillAllMenus();
+    Frames(1);
+    // A later chapter's pay: all six bonuses, counts of two digits, and five digits in every total.
+    results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 88'000),
+                                   CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 44'444),
+                                   CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 18'888)};
+    results->ShopPerkGoldReward = 4'000;
+    results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(2'800), 28};
+    results->InjuryProgress = {CConsumableValueEntity::SoftCurrency(1'880), 18};
+    results->ExplosiveKillProgress = {CConsumableValueEntity::SoftCurrency(2'222), 22};
+    results->DriverKillProgress = {CConsumableValueEntity::SoftCurrency(888), 88};
+    results->MovingTargetsProgress = {CConsumableValueEntity::SoftCurrency(1'888), 88};
+    results->HeadshotProgress = {CConsumableValueEntity::SoftCurrency(2'000), 20};
+    End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
+    Seconds(9.0f);
+    ExpectTextsFit();
+    Shot("mission_reveal_five_digits");
 }
 
 TEST_F(CResultShotsTest, EachMultiplierFooterDrawsWhole)
 {
     auto results = WonWithLongShots();
+    // Five digits of cash, which the strip multiplies to six.
+    results->BaseMissionRewards.front() = ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 87'650);
     World.Results.Results = results;
     Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
     for (const char* footer : {"0", "1", "2", "3"})
