@@ -263,4 +263,20 @@ TEST_F(CAgentBrainTest, AnAlertedEnemyRunsToAFreeCoverPointOfItsGroupAndCrouches
     EXPECT_FALSE(World.Points.IsUsed(*World.Points.GetWaypoint(EWaypointId::CoverPoint1).Object().GetComponent<CWaypoint>()));
 }
 
+TEST_F(CAgentBrainTest, ACrewMemberOnFootWithItsVehiclesSpawnPointFightsForTheGroupOfWhereItStands)
+{
+    // Thrown out of a wreck, or off a vehicle that carried a target, a crew member has no landing to give it a
+    // group: it keeps the vehicle's spawn point, which lies in none.
+    Platform::CRef<CWaypoint> vehicle(World.Waypoint(EWaypointId::VehicleSpawnPoint1, Platform::vec3(40, 0, 0)));
+    World.Waypoint(EWaypointId::SpawnPoint1, Platform::vec3(0));
+    World.Waypoint(EWaypointId::CoverPoint1, Platform::vec3(5, 0, 5));
+    World.UseCombatPoints({EWaypointId::SpawnPoint1, EWaypointId::CoverPoint1}, {EWaypointId::CoverPoint1});
+    TestSupport::CLogCapture errors;
+    CAgent& crew = World.Spawn(EAgentState::AlertWaiting, {}, EAgentType::Combatant, true, true, vehicle);
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{});
+    EXPECT_EQ(crew.AgentBrainState().SpawnPoint(), EWaypointId::SpawnPoint1);
+    ASSERT_EQ(crew.CharacterState().State(), EAgentState::AlertMoving);
+    EXPECT_EQ(*CAgentWorld::WalkTarget(crew), Platform::vec3(5, 0, 5));
+}
+
 } // namespace

@@ -27,6 +27,17 @@ bool CEnemyAlertLogicHandler::TryHandleMovement()
     {
         return false;
     }
+    if (!_pointHandler.IsInSpawnGroup(_brainState.SpawnPoint()))
+    {
+        // A crew member on foot that no landing gave a spawn group (one out of a wreck, or off a vehicle that carried
+        // a target) still holds its vehicle's spawn point, which lies in none: it fights for the group of where it
+        // stands, or it would wait there for good without a shot.
+        const ServerData::EWaypointId joined = _pointHandler.GetLinkedOrNearestSpawnPoint(_model.Transform().Position());
+        if (joined != ServerData::EWaypointId::None)
+        {
+            _brainState.SetSpawnPoint(joined);
+        }
+    }
     Platform::CRef<CWaypoint> point =
         _pointHandler.GetFreePointOrDefault(_brainState.SpawnPoint(), false, _model.Transform().Position(), _brainState.PrevWaypoint);
     if (!point)

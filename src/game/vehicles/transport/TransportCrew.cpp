@@ -240,29 +240,9 @@ private:
 
 ServerData::EWaypointId CTransportCrewHandler::LandingSpawnPoint(Platform::vec3 landing) const
 {
-    const ServerData::EWaypointId linked = _pointHandler->GetLinkedSpawnPoint(landing);
-    if (linked != ServerData::EWaypointId::None)
-    {
-        return linked;
-    }
     // Where no path leads from the landing point, the crew fights from the nearest spawn group rather than from the
     // vehicle's spawn point, which belongs to none.
-    ServerData::EWaypointId nearest = ServerData::EWaypointId::None;
-    float best = 0.0f;
-    for (const CCombatPoints& group : _pointHandler->CombatGroups())
-    {
-        if (group.FirstId == ServerData::EWaypointId::None)
-        {
-            continue;
-        }
-        const float distance = glm::distance(_pointHandler->GetWaypoint(group.FirstId).Position(), landing);
-        if (nearest == ServerData::EWaypointId::None || distance < best)
-        {
-            nearest = group.FirstId;
-            best = distance;
-        }
-    }
-    return nearest;
+    return _pointHandler->GetLinkedOrNearestSpawnPoint(landing);
 }
 
 CTransportCrewHandler::CTransportCrewHandler() = default;

@@ -213,6 +213,37 @@ ServerData::EWaypointId CPointHandler::GetLinkedSpawnPoint(Platform::vec3 source
     return ServerData::EWaypointId::None;
 }
 
+ServerData::EWaypointId CPointHandler::GetLinkedOrNearestSpawnPoint(Platform::vec3 sourcePoint) const
+{
+    const ServerData::EWaypointId linked = GetLinkedSpawnPoint(sourcePoint);
+    if (linked != ServerData::EWaypointId::None)
+    {
+        return linked;
+    }
+    ServerData::EWaypointId nearest = ServerData::EWaypointId::None;
+    float best = 0.0f;
+    for (const CCombatPoints& group : _combatGroups)
+    {
+        if (group.FirstId == ServerData::EWaypointId::None)
+        {
+            continue;
+        }
+        const float distance = glm::distance(GetWaypoint(group.FirstId).Position(), sourcePoint);
+        if (nearest == ServerData::EWaypointId::None || distance < best)
+        {
+            nearest = group.FirstId;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+bool CPointHandler::IsInSpawnGroup(ServerData::EWaypointId spawnPointId) const
+{
+    return std::any_of(_combatGroups.begin(), _combatGroups.end(),
+                       [spawnPointId](const CCombatPoints& group) { return group.PointGroup.contains(spawnPointId); });
+}
+
 void CPointHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
     if (GameModeQueries::IsGamePlay(signal.GameMode.get()))

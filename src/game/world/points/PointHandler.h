@@ -78,6 +78,11 @@ public:
     void ReturnPoint(const Platform::CRef<CWaypoint>& point);
     /// The first spawn point of the first group that can be walked to from a point; None when there is none.
     ServerData::EWaypointId GetLinkedSpawnPoint(Platform::vec3 sourcePoint) const;
+    /// The linked spawn point of a place, or, where no path leads to a group, the first point of the group nearest
+    /// it; None only without groups.
+    ServerData::EWaypointId GetLinkedOrNearestSpawnPoint(Platform::vec3 sourcePoint) const;
+    /// Whether some spawn group holds the point, so that agents of it have combat points to ask for.
+    bool IsInSpawnGroup(ServerData::EWaypointId spawnPointId) const;
 
     bool IsUsed(const CWaypoint& point) const { return _usedPoints.contains(&point); }
     std::size_t UsedCount() const { return _usedPoints.size(); }
