@@ -10,10 +10,44 @@
 #include "LevelContentTest.h"
 #include "LevelRoutes.h"
 
+#include <algorithm>
+
 namespace LevelTests
 {
 namespace
 {
+
+/// The passengers of a vehicle on wheels get off beside it where it stops, at a disembark point or at the end of its
+/// route, and fight for the spawn group that the first point of can be walked to from there: a group whose first
+/// point no path reaches is never joined, and its crews go to the nearest group by distance, however they get there.
+/// (Boats' landings are checked with their routes; a helicopter's crew ropes down wherever its door hangs.)
+void CheckCrewLandings(const ServerData::CMissionSpawn& spawn, const CPointHandler& handler, const CPathGraph& graph,
+                       const std::string& variant)
+{
+    const auto* vehicle = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
+    const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
+    using ServerData::EVehicleId;
+    if (!vehicle || !path || vehicle->PassengerCharacterIds().empty() || vehicle->VehicleId == EVehicleId::Boat ||
+        vehicle->VehicleId == EVehicleId::MilitaryHelicopter)
+    {
+        return;
+    }
+    for (std::size_t index = 0; index < path->MovementPath.size(); ++index)
+    {
+        const CWaypoint& stop = handler.GetWaypoint(path->MovementPath[index]);
+        if (!stop.IsDisembarkPoint() && index + 1 != path->MovementPath.size())
+        {
+            continue;
+        }
+        const vec3 landing = graph.NearestPoint(stop.Position()).value_or(stop.Position());
+        const ServerData::EWaypointId joined = handler.GetLinkedSpawnPoint(landing);
+        const auto group = std::find_if(handler.CombatGroups().begin(), handler.CombatGroups().end(),
+                                        [joined](const CCombatPoints& candidate) { return candidate.FirstId == joined; });
+        EXPECT_TRUE(joined != ServerData::EWaypointId::None && group != handler.CombatGroups().end() && !group->CombatPoints.empty())
+            << variant << ": the crew of the " << EnumName(vehicle->VehicleId) << " from " << EnumName(spawn.WaypointId())
+            << " that gets off at " << EnumName(stop.WaypointId()) << " can walk to the first point of no spawn group with combat points";
+    }
+}
 
 TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGroupAndEachCombatPointSeesThePlayer)
 {
@@ -49,6 +83,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
         const auto& variant = variants.GetVariantConfig(level.Mission, variantId);
         OrvaneEngine::CRootEventBus bus;
         CPointHandler handler(bus);
+        handler.Inject(&graph, nullptr);
         handler.Setup(points, variant, graphData);
         EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, graphData, handler), std::vector<std::string>{}) << EnumName(variantId);
         EXPECT_EQ(CMissionWorldCheck::CheckCombatPoints(variant, handler, playerPoint, eye), std::vector<std::string>{})
@@ -70,6 +105,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
                 CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, EnumName(variantId));
+                CheckCrewLandings(spawn, handler, graph, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
