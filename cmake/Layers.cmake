@@ -157,7 +157,12 @@ endfunction()
 # themselves by name are never dropped.
 function(morvik_link_whole target scope)
     foreach(dep IN LISTS ARGN)
-        get_target_property(type ${dep} TYPE)
+        # The programs name the layers before their folder is added (CMakeLists.txt); the layers are all of one type.
+        if(TARGET ${dep})
+            get_target_property(type ${dep} TYPE)
+        else()
+            set(type ${MORVIK_LAYER_TYPE}_LIBRARY)
+        endif()
         if(type STREQUAL "STATIC_LIBRARY")
             target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
         else()
