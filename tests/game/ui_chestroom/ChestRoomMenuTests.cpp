@@ -93,15 +93,16 @@ protected:
     CChestRoomChest& Chest(int index) { return *Menu().ChestsManager().Chests()[static_cast<std::size_t>(index)]; }
     CChestRoomFooterManager& Footer() { return Menu().FooterManager(); }
 
-    /// Collects the keys from three drones and opens the room; the entrance has played when it returns.
-    void Enter()
+    /// Collects the keys from three drones and opens the room; the entrance has played when it returns, unless the
+    /// test cuts the wait short.
+    void Enter(float settle = 1.5f)
     {
         for (int i = 0; i < Room().RequiredKeys(); ++i)
         {
             Player.Bus.Send(CChestRoomKeyDroneDownedSignal());
         }
         Player.Bus.Send(COpenMenuSignal(EMenuId::ChestRoomMenu, false));
-        Seconds(1.5f);
+        Seconds(settle);
         ASSERT_EQ(Menu().State(), EMenuState::Opened);
     }
     void TapChest(int index) { Tap(WindowCentre(Chest(index).Object())); }
@@ -373,6 +374,47 @@ TEST_F(CChestRoomMenuTest, TheFooterFillsKeysFromTheRightAndANewerPhaseCutsAnOld
     Footer().PlayAdButtonAttentionPulse();
     EXPECT_TRUE(Footer().KeysAdButton().IsAttentionPulseRunning());
 }
+
+/// A moment of a visit at which the player quits: how long the room has been open, the chests tapped then, 0.4 s
+/// apart, and the time since the last tap.
+struct SQuitMoment
+{
+    const char* Name;
+    float Entrance;
+    std::vector<int> Taps;
+    float After;
+};
+
+void PrintTo(const SQuitMoment& moment, std::ostream* out)
+{
+    *out << moment.Name;
+}
+
+class CChestRoomQuitTest : public CChestRoomMenuTest, public testing::WithParamInterface<SQuitMoment>
+{
+};
+
+// Quitting the game tears the room down in the middle of its work, its parts before the menu; no task of the room
+// may reach a part that has gone.
+TEST_P(CChestRoomQuitTest, TheSceneGoesQuietlyWhateverTheRoomIsDoing)
+{
+    Enter(GetParam().Entrance);
+    for (int chest : GetParam().Taps)
+    {
+        TapChest(chest);
+        Seconds(0.4f);
+    }
+    Seconds(GetParam().After);
+    Scenes.Unload(*Scene);
+    Seconds(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CChestRoomQuitTest,
+                         testing::Values(SQuitMoment{"Entrance", 0.4f, {}, 0}, SQuitMoment{"Idle", 1.5f, {}, 1},
+                                         SQuitMoment{"Reveal", 1.5f, {4}, 0}, SQuitMoment{"LastKeysReveal", 1.5f, {4, 0, 8}, 0},
+                                         SQuitMoment{"PauseBeforeOffer", 1.5f, {4, 0, 8}, 1.2f},
+                                         SQuitMoment{"FooterSlidingToOffer", 1.5f, {4, 0, 8}, 1.7f}),
+                         [](const testing::TestParamInfo<SQuitMoment>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace ChestRoomTests

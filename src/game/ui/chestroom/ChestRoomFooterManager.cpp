@@ -55,7 +55,10 @@ CTask<> CChestRoomFooterManager::PlayOpenSlideInAsync(CCancellationToken token)
     }
     catch (const CTaskCancelled&)
     {
-        SetFooterY(_shownPositionY);
+        if (PartsAlive())
+        {
+            SetFooterY(_shownPositionY);
+        }
     }
 }
 
@@ -121,15 +124,7 @@ CTask<> CChestRoomFooterManager::PlaySlideTransition(EChestRoomFooterPhase phase
         {
             std::vector<CTask<>> both;
             both.push_back(hiddenAction(token));
-            auto slideIn = [](CChestRoomFooterManager* footer, float headStart, CCancellationToken slideToken) -> CTask<>
-            {
-                if (headStart > 0)
-                {
-                    co_await DelayUnscaled(headStart);
-                }
-                co_await footer->SlideTo(footer->_shownPositionY, footer->_slideDuration, footer->_slideInEase, slideToken);
-            };
-            both.push_back(slideIn(this, _slideInHiddenActionHeadStart, token).CancelledBy(token));
+            both.push_back(SlideInAfterHeadStart(token).CancelledBy(token));
             co_await WhenAll(std::move(both));
         }
         else
@@ -139,10 +134,23 @@ CTask<> CChestRoomFooterManager::PlaySlideTransition(EChestRoomFooterPhase phase
     }
     catch (const CTaskCancelled&)
     {
-        // Cut short by a newer change or by the room's end: this phase still shows, and the footer stands up.
-        ApplyPhaseContent(phase);
-        SetFooterY(_shownPositionY);
+        // Cut short by a newer change or by the game's reset: this phase still shows, and the footer stands up. Cut
+        // short by the room's teardown, which takes the footer's pieces before the footer, there is nothing to show.
+        if (PartsAlive())
+        {
+            ApplyPhaseContent(phase);
+            SetFooterY(_shownPositionY);
+        }
     }
+}
+
+CTask<> CChestRoomFooterManager::SlideInAfterHeadStart(CCancellationToken token)
+{
+    if (_slideInHiddenActionHeadStart > 0)
+    {
+        co_await DelayUnscaled(_slideInHiddenActionHeadStart);
+    }
+    co_await SlideTo(_shownPositionY, _slideDuration, _slideInEase, token);
 }
 
 CTask<> CChestRoomFooterManager::SlideTo(float y, float duration, EEase ease, CCancellationToken token)
@@ -183,6 +191,11 @@ void CChestRoomFooterManager::SetKeys(int ownedCount, int slotCount)
 void CChestRoomFooterManager::PlayAdButtonAttentionPulse()
 {
     _keysAdButton->PlayAttentionPulse();
+}
+
+bool CChestRoomFooterManager::PartsAlive() const
+{
+    return _keysPhaseGroup && _adOfferPhaseGroup && _finalPhaseGroup && _keysAdButton && _footerTransform;
 }
 
 void CChestRoomFooterManager::SetFooterY(float y)

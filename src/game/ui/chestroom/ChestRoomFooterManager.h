@@ -80,7 +80,10 @@ private:
     void ApplyPhaseContent(EChestRoomFooterPhase phase);
     Platform::CCancellationToken RenewSlideSource();
     Platform::CTask<> PlaySlideTransition(EChestRoomFooterPhase phase, Platform::CCancellationToken token, FHiddenAction hiddenAction);
+    Platform::CTask<> SlideInAfterHeadStart(Platform::CCancellationToken token);
     Platform::CTask<> SlideTo(float y, float duration, Platform::EEase ease, Platform::CCancellationToken token);
+    /// Whether the pieces the footer moves and shows still stand: a teardown of the room takes them before the footer.
+    bool PartsAlive() const;
     void SetFooterY(float y);
 
     Platform::CRef<Platform::CCanvasGroup> _keysPhaseGroup;

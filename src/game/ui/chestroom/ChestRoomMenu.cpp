@@ -232,7 +232,12 @@ CTask<> CChestRoomMenu::PlayKeysDepletedSequence(std::shared_ptr<CChestRoomSessi
         }
         catch (const CTaskCancelled&)
         {
-            // The pause ends early; the offer still comes.
+            // The game's token ends the pause early and the offer still comes. The room's own end is no early end:
+            // the footer and the chests go before the menu, and the offer has nothing left to show on.
+            if (!CtsProvider().Token().IsCancellationRequested())
+            {
+                throw;
+            }
         }
     }
     CRef<CChestRoomChestsManager> chests = _chestsManager;

@@ -88,7 +88,11 @@ CTask<> CChestRoomMenuAnimation::PlayShowAnimationAsync(CCancellationToken)
     }
     catch (const CTaskCancelled&)
     {
-        _bestPrizePanelTransform->SetAnchoredPosition(_initialBestPrizePosition);
+        // The room's teardown takes the panel before this component: then there is nothing to put back.
+        if (_bestPrizePanelTransform)
+        {
+            _bestPrizePanelTransform->SetAnchoredPosition(_initialBestPrizePosition);
+        }
     }
 }
 
@@ -119,7 +123,12 @@ CTask<> CChestRoomMenuAnimation::SlideFooterIn(CCancellationToken token)
         }
         catch (const CTaskCancelled&)
         {
-            // The slide below sees the cancelled token and puts the footer up at once.
+            // The slide below sees the cancelled token and puts the footer up at once; but a teardown of the room,
+            // which cancels the entrance too, has taken the footer already.
+            if (!_footerManager)
+            {
+                throw;
+            }
         }
     }
     co_await _footerManager->PlayOpenSlideInAsync(token);
