@@ -331,6 +331,18 @@ TEST_F(CStoreTabTest, TheSkipItsBlockCountsUpTheOwnedSkipItsAndFoldsAwayWithoutP
     EXPECT_EQ(block.RequireComponent<CCanvasGroup>().Alpha(), 0);
 }
 
+// Quitting the game while the count runs tears the page down, its label before the block that counts.
+TEST_F(CStoreTabTest, QuittingWhileTheSkipItsCountRunsLeavesQuietly)
+{
+    Gain(EValueEntity::SkipIts, 10);
+    Serve({{.Guid = "Few", .Entity = EValueEntity::SkipIts, .Count = 5}});
+    OpenStore();
+    Gain(EValueEntity::SkipIts, 15);
+    Seconds(0.35f);
+    Scenes.Unload(*Scene);
+    Seconds(1);
+}
+
 TEST_F(CStoreTabTest, TheGoToScrollsOnlyToThePackSectionsAndNeverPastTheEnd)
 {
     Serve({{.Guid = "Gold"}, {.Guid = "Cash", .Entity = EValueEntity::SoftCurrency}, {.Guid = "Skip", .Entity = EValueEntity::SkipIts}});

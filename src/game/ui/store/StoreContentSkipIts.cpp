@@ -112,8 +112,12 @@ Platform::CTask<> CStoreContentSkipIts::CountUp(int from)
     }
     catch (const Platform::CTaskCancelled&)
     {
-        // Cut short (by the next change, or the tab closing): the count shows where it stands.
-        ShowCount(CurrentCount());
+        // Cut short (by the next change, or the tab closing): the count shows where it stands. A teardown of the
+        // page takes the label before this block, and leaves nothing to show it on.
+        if (_countText)
+        {
+            ShowCount(CurrentCount());
+        }
         throw;
     }
 }
