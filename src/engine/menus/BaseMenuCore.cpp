@@ -220,7 +220,10 @@ CCancellationToken CBaseMenuCore::ResetTransitionSource(const CCancellationToken
 
 void CBaseMenuCore::RunOpenStart()
 {
-    EventSystem->AddInputLocker(_menuAnimationInputLock);
+    if (BlocksInputWhileOpening())
+    {
+        EventSystem->AddInputLocker(_menuAnimationInputLock);
+    }
     SendSignalSafely(CMenuOpenStartSignal(Id()));
     InvokeTyped(ETypedEvent::MenuOpenStart);
     Announce(_menuOpenStart);

@@ -91,6 +91,10 @@ public:
     std::string LogContext() const;
 
 protected:
+    /// Whether every touch waits while the menu comes in. A menu whose one button the player may press as soon as it
+    /// shows says no, and holds a lock of its own from the opening's start.
+    virtual bool BlocksInputWhileOpening() const { return true; }
+
     enum class ETypedEvent
     {
         FirstMenuOpenStart,

@@ -399,6 +399,21 @@ TEST_F(CScreensTest, ThePrivacyMenuStandsOverTheLoadingScreenAndOnlyItsButtonAcc
     EXPECT_EQ(Info.PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted);
 }
 
+// The prompt comes up over the curtain, whose lock lets nothing through: the first tap on its button, while the card
+// still fades in, is the player's consent.
+TEST_F(CScreensTest, ATapOnThePrivacyButtonWhileTheCardFadesInAcceptsIt)
+{
+    CTask<> shown = Loading().ShowAsync(ELoadingScreenMode::LoadSceneScreen, {});
+    Seconds(0.5f);
+    Bus.Send(COpenPrivacyPolicySignal{});
+    Frames(3);
+    ASSERT_EQ(Privacy().State(), EMenuState::Opening);
+    Tap(WindowCentre(*Privacy().Object().FindPath("Content/Card/Accept")));
+    Seconds(0.5f);
+    EXPECT_EQ(Info.PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted);
+    EXPECT_EQ(Privacy().State(), EMenuState::Closed);
+}
+
 // At the first start the first mission loads under the curtain while the privacy prompt waits for a tap: its world
 // stays off the screen, and once the prompt stands still the window's loop draws nothing new until the curtain goes.
 TEST_F(CScreensTest, ThePrivacyPromptOverALoadedWorldDrawsNothingNewOnceStill)

@@ -123,11 +123,16 @@ void CMorvikMenuCore::OnMenuOpenStart()
 void CMorvikMenuCore::OnMenuOpenEnd()
 {
     CBaseMenuCore::OnMenuOpenEnd();
-    EventSystem->AddInputLocker(*_inputLock);
+    HoldInputLock();
     if (_isFullscreenMenu)
     {
         EventBus->ProcessTask(COpenFullscreenMenuRequest{});
     }
+}
+
+void CMorvikMenuCore::HoldInputLock()
+{
+    EventSystem->AddInputLocker(*_inputLock);
 }
 
 void CMorvikMenuCore::OnMenuCloseStart()

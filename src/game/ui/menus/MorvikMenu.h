@@ -101,6 +101,9 @@ protected:
     void OnDestroy() override;
 
     OrvaneEngine::ICtsProvider& CtsProvider() const { return *_ctsProvider; }
+    /// Holds the menu's input lock from now on, before its opening ends: for a menu that opens over another lock of
+    /// its layer and must answer a touch while it fades in.
+    void HoldInputLock();
 
 private:
     void InitializeSubParts();

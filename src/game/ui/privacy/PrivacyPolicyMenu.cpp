@@ -37,6 +37,9 @@ void CPrivacyPolicyMenu::Initialize()
 void CPrivacyPolicyMenu::OnMenuOpenStart()
 {
     CMorvikMenu::OnMenuOpenStart();
+    // The player may accept as soon as the card shows, while it still fades in over the loading screen, whose lock
+    // lets nothing through: its own lock, which lets its button through, is held from the start.
+    HoldInputLock();
     // The game keeps everything on this machine and has no outside statement or terms to point at, so the lines
     // say what it keeps and where, and carry no addresses.
     _line1->SetValue(_translation->GetText("PrivacyPolicyMenu.Line1"));

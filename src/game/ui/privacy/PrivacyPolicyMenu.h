@@ -32,6 +32,9 @@ public:
     /// Records the consent and closes the menu.
     void Confirm();
 
+protected:
+    bool BlocksInputWhileOpening() const override { return false; }
+
 private:
     Platform::CRef<OrvaneEngine::CUiButton> _confirmButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _line1;
