@@ -125,6 +125,7 @@ TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUnt
         }
         auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
         ASSERT_TRUE(process.IsCheckingRaycasts());
+        const std::size_t hiddenBefore = ArrowsHidden.size();
         SendAndStep(CAgentCountChangedSignal(3, 1));
         EXPECT_EQ(process.IsCheckingRaycasts(), !test.Freezes);
         Frames(60);
@@ -136,11 +137,14 @@ TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUnt
         EXPECT_TRUE(Freezes[0].Freeze);
         ASSERT_FALSE(Helpers.empty());
         EXPECT_EQ(Helpers.back().State, ETutorialShootHelperState::ReleaseToUnZoom);
+        // The arrow gives way to the hint's card and is set on the next enemy again once the card goes.
+        EXPECT_EQ(ArrowsHidden.size(), hiddenBefore + 1);
         Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialShootHelper)));
         ASSERT_EQ(Freezes.size(), 2u);
         EXPECT_FALSE(Freezes[1].Freeze);
         EXPECT_TRUE(process.IsCheckingRaycasts());
         EXPECT_FALSE(process.IsWaitingForUnzoomClose());
+        EXPECT_EQ(ArrowsHidden.size(), hiddenBefore + 2) << "refreshed on the enemy markers, of which none is up here";
     }
 
     // A player who clears the wave before the hint comes gets the spotter's second line alone: no hint freezes the

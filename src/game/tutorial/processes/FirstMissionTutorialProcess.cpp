@@ -187,6 +187,9 @@ Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
     {
         co_return;
     }
+    // The arrow would stand over the hint's card wherever the next enemy's marker lies; it comes back on the marker
+    // once the hint closes.
+    EventBus().Send(CHideTutorialArrowSignal{});
     EventBus().Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ReleaseToUnZoom));
     _unzoomGuid = EventBus().Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&)
                                                                             { OnMenuClose(); });
@@ -199,6 +202,10 @@ void CFirstMissionTutorialProcess::OnMenuClose()
     _isCheckingRaycasts = IsFollowingKills();
     EventBus().Send(CSetFreezeStateSignal(false));
     Unsubscribe(_unzoomGuid);
+    if (_isCheckingRaycasts)
+    {
+        RefreshArrow();
+    }
 }
 
 void CFirstMissionTutorialProcess::Cancel()
