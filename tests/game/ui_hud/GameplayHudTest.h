@@ -14,13 +14,15 @@
 #include "game/ui/gameplay/GamePlayHud.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "HudTestSupport.h"
+#include "support/SpriteFiles.h"
 
 #include <string>
 
 namespace HudTests
 {
 
-/// The gameplay HUD over a mission, with the main menu's HUD beside it and the pause menu it opens.
+/// The gameplay HUD over a mission, with the main menu's HUD beside it, the pause menu it opens and the first
+/// mission's spotter over it.
 class CGameplayHudTest : public CHudTest
 {
 protected:
@@ -28,6 +30,8 @@ protected:
     {
         AddGameplayHudLayouts();
         AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
+        AddMenuLayout(EMenuId::TutorialCommentator, "tutorial/tutorial_commentator_menu");
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tutorial/sprites"), "tutorial/", {.Only = {"arrow", "commentator"}});
         AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
         LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(
   - name: Backdrop

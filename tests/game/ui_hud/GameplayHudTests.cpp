@@ -10,6 +10,9 @@
 #include "game/messages/gameplay/EAgentType.h"
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/TutorialSignals.h"
+#include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
@@ -49,6 +52,26 @@ TEST_F(CGameplayHudTest, TheButtonsWaitForTheMissionAndTheReloadButtonShowsTheRo
     Player.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType{}));
     EXPECT_EQ(Alpha("Buttons"), 0);
     EXPECT_FALSE(Part("Buttons").RequireComponent<CCanvasGroup>().Interactable());
+}
+
+TEST_F(CGameplayHudTest, TheSpotterCardCoversTheButtonsAtTheFootOfTheScreenWholeOrNotAtAll)
+{
+    StartMission();
+    Player.Bus.Send(CUpdateAmmoSignal(4, 5));
+    Player.Bus.Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part2", false, 0.0f, false));
+    Seconds(1.0f);
+    auto& spotter = Resolve<IMenuManager>().GetMenu<CTutorialCommentatorMenu>(static_cast<std::int32_t>(EMenuId::TutorialCommentator));
+    ASSERT_EQ(spotter.State(), EMenuState::Opened);
+    CObject* card = spotter.Object().FindPath("Content/Small");
+    ASSERT_TRUE(Part("Buttons/Reload").ActiveInHierarchy());
+    const SRect covered = card->RequireComponent<CRectTransform>().WorldRect();
+    for (const char* button : {"Buttons/Reload", "Buttons/Unzoom", "Buttons/ScopeZoom", "Buttons/Pause"})
+    {
+        const SRect rect = Part(button).RequireComponent<CRectTransform>().WorldRect();
+        const bool whole = covered.Contains(rect.Min) && covered.Contains(rect.Max());
+        EXPECT_TRUE(whole || !covered.Overlaps(rect)) << button << " stands half out of the card";
+    }
+    Shot("hud_under_the_spotter");
 }
 
 TEST_F(CGameplayHudTest, TheCrosshairFollowsTheRifleOnlyWhileTheMissionRuns)
