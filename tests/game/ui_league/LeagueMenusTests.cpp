@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
@@ -22,6 +23,7 @@
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/common/Tooltip.h"
 #include "game/ui/league/LeaguePopUpMenu.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/league/LeagueTabContent.h"
@@ -241,7 +243,23 @@ protected:
         MorvikTest::WinCampaignMissions(Player.Get<CUserPlayModes>().GetCampaign(), 1);
         Player.Bus.Send(CGameModeLoadedSignal());
         Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip&) { ++Tooltips; });
-        LoadMenuScene({{EMenuId::LeaguePopUpMenu, "league/league_pop_up_menu"}});
+        AddMenuLayout(EMenuId::LeaguePopUpMenu, "league/league_pop_up_menu");
+        // The game's floating tooltip, on a canvas of its own over the menus as in the base scene.
+        LoadScene("[]", R"(
+  - name: Overlay
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/tooltip, name: Tooltip}
+)");
+        Frame();
+    }
+    /// A UI object's rectangle in window pixels.
+    static Platform::SRect InWindow(Platform::CObject& object)
+    {
+        auto& rect = object.RequireComponent<Platform::CRectTransform>();
+        const Platform::vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
+        const Platform::vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
+        return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
     }
     CLeaguePopUpMenu& Open()
     {
@@ -280,17 +298,39 @@ TEST_F(CLeaguePopUpMenuTest, ItShowsTheLeagueAndWhatPromotionPaysAndThePlayersCa
     EXPECT_EQ(Text(menu, "Card/Header/Name"), "Bronze");
     EXPECT_FLOAT_EQ(RewardsAlpha(menu), 1.0f);
     EXPECT_EQ(menu.Object().FindPath("Card/Header/Rewards/Panel")->RequireComponent<CRewardsPanel>().Rewards().size(), 3u);
-    // The new rivals are told once.
-    EXPECT_EQ(Tooltips, 1);
     // The card climbs; its end books the place as seen.
     EXPECT_EQ(SeenPosition(), 50);
     Seconds(2);
     EXPECT_EQ(SeenPosition(), climbed);
+    // The new rivals are told once.
+    EXPECT_EQ(Tooltips, 1);
     ExpectTextsFit(menu.Object());
     Shot("league_pop_up");
     Close();
     Open();
     EXPECT_EQ(Tooltips, 1);
+}
+
+TEST_F(CLeaguePopUpMenuTest, TheNewRivalsLineKeepsClearOfThePromotionRewardsAndTheButtonsAllTheWayUpItsDrift)
+{
+    User->GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, true);
+    auto& menu = Open();
+    Seconds(0.3f);
+    auto& tooltip = Find<CTooltip>().Object();
+    ASSERT_TRUE(tooltip.ActiveInHierarchy());
+    Platform::CObject& capsule = tooltip.GetComponentInChildren<Platform::CUiImage>(false)->Object();
+    const auto expectClear = [&](const char* when)
+    {
+        for (const char* part : {"Card/Header/Rewards", "Card/Header/Name", "Card/List", "Card/Ok", "Card/Close"})
+        {
+            EXPECT_FALSE(InWindow(capsule).Overlaps(InWindow(*menu.Object().FindPath(part)))) << part << " " << when;
+        }
+    };
+    expectClear("as it shows");
+    Shot("league_pop_up_new_rivals");
+    Seconds(2.1f);
+    ASSERT_TRUE(tooltip.ActiveInHierarchy());
+    expectClear("once it has drifted up");
 }
 
 TEST_F(CLeaguePopUpMenuTest, TheTopLeagueHidesTheRewardsForThereIsNoLeagueAbove)

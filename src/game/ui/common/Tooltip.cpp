@@ -14,6 +14,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
+#include "game/ui/common/TooltipKeepClear.h"
 
 #include <algorithm>
 
@@ -131,10 +132,11 @@ float CTooltip::HeightWithoutMenus() const
 
 void CTooltip::PlaceOverMenus()
 {
-    for (const float height : {_lowHeight, _middleHeight, _authoredHeight})
+    for (const float height : {_lowHeight, _middleHeight, _authoredHeight, _topHeight})
     {
         PlaceAt(height);
-        if (!CoversMenuButton())
+        // Up at the top a menu's title may stand beside its close button.
+        if (!CoversMenuContent(height == _topHeight))
         {
             return;
         }
@@ -143,7 +145,7 @@ void CTooltip::PlaceOverMenus()
     PlaceAt(_lowHeight);
 }
 
-bool CTooltip::CoversMenuButton() const
+bool CTooltip::CoversMenuContent(bool orText) const
 {
     const auto& rect = Object().RequireComponent<Platform::CRectTransform>();
     Platform::SRect drift = rect.WorldRect();
@@ -156,10 +158,32 @@ bool CTooltip::CoversMenuButton() const
         {
             continue;
         }
+        const auto overlaps = [&covered](Platform::CObject& object)
+        {
+            const auto& rect = Platform::CRectTransform::Of(object);
+            return covered.Overlaps(TooltipDetail::InWindow(rect, rect.WorldRect()));
+        };
         for (auto* button : component->Object().GetComponentsInChildren<OrvaneEngine::CUiButton>())
         {
-            const auto& buttonRect = Platform::CRectTransform::Of(button->Object());
-            if (TooltipDetail::IsSeen(*button) && covered.Overlaps(TooltipDetail::InWindow(buttonRect, buttonRect.WorldRect())))
+            if (TooltipDetail::IsSeen(*button) && overlaps(button->Object()))
+            {
+                return true;
+            }
+        }
+        for (auto* kept : component->Object().GetComponentsInChildren<CTooltipKeepClear>())
+        {
+            if (overlaps(kept->Object()))
+            {
+                return true;
+            }
+        }
+        if (!orText)
+        {
+            continue;
+        }
+        for (auto* text : component->Object().GetComponentsInChildren<Platform::CUiText>())
+        {
+            if (!text->Text().empty() && overlaps(text->Object()))
             {
                 return true;
             }

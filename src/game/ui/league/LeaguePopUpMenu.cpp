@@ -46,13 +46,6 @@ std::string CLeaguePopUpMenu::RankName(OrvaneEngine::ITranslation& translation, 
 void CLeaguePopUpMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
-    auto& variables = _user->GlobalVariables();
-    const CGlobalVariable* refreshed = nullptr;
-    if (variables.TryGetValue(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, refreshed) && refreshed->BoolValue())
-    {
-        variables.SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, false);
-        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
-    }
     const auto& own = _user->Leagues().OwnPlayer();
     if (!own)
     {
@@ -63,6 +56,20 @@ void CLeaguePopUpMenu::OnMenuOpenStart()
     RepaintRank(own->LeagueId());
     // The table, and the player's card climbing from the place last seen; its end books the place as seen.
     _viewList->Repaint();
+}
+
+void CLeaguePopUpMenu::OnMenuOpenEnd()
+{
+    CMorvikMenuCore::OnMenuOpenEnd();
+    // Told once the card stands at its full size, so that the line finds a place clear of the rewards and the buttons
+    // as they stay; measured while the card still grew, it came to lie over the rewards.
+    auto& variables = _user->GlobalVariables();
+    const CGlobalVariable* refreshed = nullptr;
+    if (variables.TryGetValue(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, refreshed) && refreshed->BoolValue())
+    {
+        variables.SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, false);
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
+    }
 }
 
 void CLeaguePopUpMenu::RepaintRewards(ELeagueRankId rankId)

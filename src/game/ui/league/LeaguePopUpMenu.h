@@ -44,6 +44,7 @@ public:
 
     EMenuId MenuId() const override { return EMenuId::LeaguePopUpMenu; }
     void OnMenuOpenStart() override;
+    void OnMenuOpenEnd() override;
 
     /// "Duel.RankName.{id}" translated.
     static std::string RankName(OrvaneEngine::ITranslation& translation, ServerData::ELeagueRankId rankId);
