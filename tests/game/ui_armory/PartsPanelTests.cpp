@@ -297,6 +297,34 @@ TEST_F(CPartsPanelTest, TheSmartUpgradeBuysWhatTheCashCoversAndRecommendsTheNext
     }
 }
 
+TEST_F(CPartsPanelTest, CashGainedWhileThePartsShowBuysTheMaxUpgradeTheStepsItNowCovers)
+{
+    // Priced for one step as the panel opened; cash that comes while it shows (a top-up from the shortage's offer)
+    // stretches the max upgrade over the steps it covers, and the button asks their sum, once a frame.
+    Open();
+    ASSERT_EQ(Smart().PartsToUpgrade().size(), 1u);
+    Give(100'000);
+    Give(1);
+    Frame();
+    Frame();
+    const auto& list = Smart().PartsToUpgrade();
+    ASSERT_GT(list.size(), 1u);
+    int total = 0;
+    for (const auto& info : list)
+    {
+        total += info.Price->Count();
+    }
+    const auto& shown = SmartButton().Object().RequireComponent<CUiChargeablePriceVisual>().Price();
+    const auto* cash = dynamic_cast<const ServerData::CConsumableValueEntity*>(shown.get());
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->Count(), total);
+    const std::size_t steps = list.size();
+    const int before = Cash();
+    Press(SmartButton());
+    EXPECT_EQ(Cash(), before - total);
+    EXPECT_EQ(Upgrades.size(), steps);
+}
+
 TEST_F(CPartsPanelTest, ALaterChaptersSequenceNeverTakesAFirstTierRiflePastItsLastLevel)
 {
     // Chapter 6's missions ask for five steps a part; a first-tier rifle has two.

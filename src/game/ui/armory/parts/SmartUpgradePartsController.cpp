@@ -10,6 +10,8 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/IValueEntity.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
@@ -68,6 +70,7 @@ void CSmartUpgradePartsController::Initialize()
     _eventBus->Subscribe(this, &CSmartUpgradePartsController::OnPanelChanged);
     _eventBus->Subscribe(this, &CSmartUpgradePartsController::OnWeaponSelected);
     _eventBus->Subscribe(this, &CSmartUpgradePartsController::OnWeaponUpgraded);
+    _eventBus->Subscribe(this, &CSmartUpgradePartsController::OnEntityChanged);
     RefreshTexts();
     _upgradeButton->SetSuccessAction([this] { UpgradeParts(); });
     _upgradeButton->SetFailAction([this] { _partsListViewer->SetFocusWeaponPart(GetNextRecommended()); });
@@ -89,9 +92,21 @@ EWeaponPartType CSmartUpgradePartsController::GetNextRecommended() const
 
 void CSmartUpgradePartsController::OnPanelChanged(const CArmoryWeaponPanelChangedSignal& signal)
 {
-    if (signal.PanelType != EArmoryPanelType::Weapons)
+    _partsShown = signal.PanelType != EArmoryPanelType::Weapons;
+    if (_partsShown)
     {
         Refresh();
+    }
+}
+
+void CSmartUpgradePartsController::OnEntityChanged(const CEntityChangedSignal& signal)
+{
+    // The steps bought are those the cash covers: cash won or bought while the parts show (a top-up from the
+    // shortage's offer, a reward) changes how many, and the price with them. Once a frame, after every change of it.
+    if (_partsShown && !_refreshDue && signal.ValueChange && signal.ValueChange->Id() == ServerData::EValueEntity::SoftCurrency)
+    {
+        _refreshDue = true;
+        RefreshNextFrame().OwnedBy(*this).Forget();
     }
 }
 
@@ -112,6 +127,7 @@ void CSmartUpgradePartsController::OnWeaponUpgraded(const CArmoryWeaponUpgradedS
 CTask<> CSmartUpgradePartsController::RefreshNextFrame()
 {
     co_await NextFrame();
+    _refreshDue = false;
     Refresh();
 }
 

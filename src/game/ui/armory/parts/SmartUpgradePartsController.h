@@ -44,6 +44,7 @@ class IUnlockConditionManager;
 struct CArmoryWeaponPanelChangedSignal;
 struct CArmoryWeaponSelectedSignal;
 struct CArmoryWeaponUpgradedSignal;
+struct CEntityChangedSignal;
 
 /// One upgrade the smart upgrade would buy: the part and what that one step costs.
 struct SWeaponUpgradePartInfo
@@ -86,6 +87,7 @@ private:
     void OnPanelChanged(const CArmoryWeaponPanelChangedSignal& signal);
     void OnWeaponSelected(const CArmoryWeaponSelectedSignal& signal);
     void OnWeaponUpgraded(const CArmoryWeaponUpgradedSignal& signal);
+    void OnEntityChanged(const CEntityChangedSignal& signal);
     void RefreshTexts();
     void PayAfterTopUp();
     std::string BuildSourceDetail() const;
@@ -111,6 +113,9 @@ private:
     ServerData::EWeaponId _selectedWeaponId = ServerData::EWeaponId::None;
     int _selectedTier = 0;
     int _total = 0;
+    /// Whether the parts panel is the armory's panel now, which the smart upgrade prices for.
+    bool _partsShown = false;
+    bool _refreshDue = false;
 
     AUTHORED_FIELDS(CSmartUpgradePartsController, _partsListViewer, _upgradeButton, _infoButton)
 };
