@@ -101,8 +101,7 @@ TEST(PremiumRifleGrants, ASaveOfASubscriberFromBeforeTheNoAdsTagLoadsWithItAndEv
         MorvikTest::CPlayerWorld again(MorvikTest::CPlayerWorld::StartUnixMs, folder.Path(), &world.Scheduler);
         auto reload = again.Get<CSaveGameHandler>().GetSavedDataOrDefault({});
         ASSERT_TRUE(reload.IsDone() && reload.Result().IsSuccess());
-        EXPECT_TRUE(again.Start(std::make_shared<SUserData>(*reload.Result().SavedGameData->UserData))
-                        .OwnedValueEntities()
-                        .HaveEntity(*noAds));
+        EXPECT_TRUE(
+            again.Start(std::make_shared<SUserData>(*reload.Result().SavedGameData->UserData)).OwnedValueEntities().HaveEntity(*noAds));
     }
 }

@@ -13,8 +13,8 @@
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/ui/gameplay/GamePlayHud.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "HudTestSupport.h"
 #include "support/SpriteFiles.h"
+#include "HudTestSupport.h"
 
 #include <string>
 
@@ -31,7 +31,8 @@ protected:
         AddGameplayHudLayouts();
         AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
         AddMenuLayout(EMenuId::TutorialCommentator, "tutorial/tutorial_commentator_menu");
-        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tutorial/sprites"), "tutorial/", {.Only = {"arrow", "commentator"}});
+        TestSupport::AddSpriteFolder(Ui.Sprites(), ContentPath("layouts/tutorial/sprites"), "tutorial/",
+                                     {.Only = {"arrow", "commentator"}});
         AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
         LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(
   - name: Backdrop

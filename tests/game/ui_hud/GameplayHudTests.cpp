@@ -11,14 +11,14 @@
 #include "game/messages/gameplay/InputSignals.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/messages/tutorial/TutorialSignals.h"
-#include "game/ui/tutorial/TutorialCommentatorMenu.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 #include "game/ui/gameplay/health/DamageIndicator.h"
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "game/ui/hud/EdgeScrollZone.h"
+#include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "game/ui/widgets/UiVisibilityProbe.h"
 
 namespace HudTests
