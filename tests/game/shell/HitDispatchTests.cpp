@@ -456,6 +456,9 @@ TEST(CHitsDispatcherTest, InLockstepAnImmediateRecordIsAnsweredWithinTheNextFram
     EXPECT_TRUE(journal.Lines.empty()) << "nothing leaves between frames";
     boot.Tick();
     EXPECT_EQ(journal.Lines, std::vector<std::string>{"now ok PingResponse"}) << "no real time passed, and none was needed";
+    // A push to send at once with nothing waiting is spent on the frame that finds the queue empty.
+    dispatcher.ForceDispatch();
+    boot.Tick();
     dispatcher.Enqueue(journal.Record("later", Ping(), true));
     for (int frame = 0; frame < 60; ++frame)
     {

@@ -234,6 +234,13 @@ void CHitsDispatcher::StepInLockstep()
 {
     // The step's answers are queued for the main thread before this frame goes on, whatever the threads' timing.
     std::unique_lock lock(_lock);
+    if (!_stepRequested && _hitsQueue.IsEmpty())
+    {
+        // The thread waits between steps and would find nothing to send: a step then only takes up the request to
+        // send at once, so the frame does that itself rather than waking the thread and waiting for it.
+        _forced = false;
+        return;
+    }
     _stepRequested = true;
     _stepPaused = false;
     _wake.notify_all();
