@@ -373,6 +373,30 @@ void CCanvas::VisitElements(const std::function<void(CUiGraphic&, const SCanvasI
     Replay(walk, 0, inherited, graphic, nested);
 }
 
+void CCanvas::VisitGraphics(const std::function<void(CUiGraphic&)>& graphic) const
+{
+    SCanvasWalk& walk = WalkOf(*this);
+    ++walk.Replaying;
+    CScopeGuard done([&walk] { --walk.Replaying; });
+    // The walk keeps its nodes in the order a replay reaches them, each before its children, so a pass in that order
+    // meets the graphics as VisitElements does, without carrying the fades and clips down.
+    for (const SWalkNode& node : walk.Nodes)
+    {
+        if (node.Nested)
+        {
+            continue;
+        }
+        if (node.Rect)
+        {
+            node.Rect->RefreshIfReparented();
+        }
+        for (std::size_t i = node.GraphicsBegin; i < node.GraphicsEnd; ++i)
+        {
+            graphic(*walk.Graphics[i]);
+        }
+    }
+}
+
 SCanvasInherited CCanvas::Inherited() const
 {
     SCanvasWalk& walk = WalkOf(*this);

@@ -71,6 +71,9 @@ public:
     /// nested canvas that is drawn in its place. Canvases that override sorting are left out.
     void VisitElements(const std::function<void(CUiGraphic&, const SCanvasInherited&)>& graphic,
                        const std::function<void(CCanvas&)>& nested) const;
+    /// Every active graphic of the canvas itself, in drawing order, without what it inherits: the same graphics as
+    /// VisitElements gives, for a pass that needs only them.
+    void VisitGraphics(const std::function<void(CUiGraphic&)>& graphic) const;
     /// What the objects above the canvas give it.
     SCanvasInherited Inherited() const;
 

@@ -176,8 +176,7 @@ void CUiSystem::UpdateCanvases()
     // made, and where they land there is what the texts of a later picture sample.
     if (_loop && !_loop->IsDrawing())
     {
-        BuildEachShown(canvases, [](CCanvas& canvas)
-                       { canvas.VisitElements([](CUiGraphic& graphic, const SCanvasInherited&) { graphic.Mesh(); }, [](CCanvas&) {}); });
+        BuildEachShown(canvases, [](CCanvas& canvas) { canvas.VisitGraphics([](CUiGraphic& graphic) { graphic.Mesh(); }); });
         _listsLeftOut = true;
         return;
     }
