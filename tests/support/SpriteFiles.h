@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,16 +44,19 @@ inline Platform::CImage DecodeOnceARun(const std::string& path)
                                                                         std::to_string(content.size()) + ".rgba");
     // A width and a height, then the pixels, rows from the top.
     constexpr std::size_t header = 2 * sizeof(std::int32_t);
-    if (const auto stored = Platform::ReadFileBytes(kept); stored && stored->size() > header)
+    // Read straight into the image: a copy of its own would take as long again.
+    if (std::ifstream stored(kept, std::ios::binary | std::ios::ate); stored)
     {
+        const auto length = static_cast<std::size_t>(stored.tellg());
         std::int32_t size[2];
-        std::memcpy(size, stored->data(), header);
-        if (size[0] > 0 && size[1] > 0 &&
-            stored->size() == header + static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4)
+        if (stored.seekg(0) && stored.read(reinterpret_cast<char*>(size), header) && size[0] > 0 && size[1] > 0 &&
+            length == header + static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4)
         {
             Platform::CImage image(size[0], size[1]);
-            std::memcpy(image.Pixels().data(), stored->data() + header, stored->size() - header);
-            return image;
+            if (stored.read(reinterpret_cast<char*>(image.Pixels().data()), static_cast<std::streamsize>(length - header)))
+            {
+                return image;
+            }
         }
     }
     Platform::CImage image = Platform::CImage::Load(path);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 using namespace Platform;
@@ -242,4 +244,45 @@ TEST(UiSpriteAtlas, ACopyHasPagesOfItsOwnWithEverySpriteInItsPlaceAndPacksOnAsTh
     const std::vector<std::uint8_t> before(copy.Find("a")->Texture()->Pixels().begin(), copy.Find("a")->Texture()->Pixels().end());
     original.Add("more", 8, 8, block(60, 8));
     EXPECT_TRUE(std::ranges::equal(copy.Find("a")->Texture()->Pixels(), before)) << "the original's later writes stay its own";
+}
+
+// Around each packed sprite lie two pixels of padding, each a copy of the sprite's nearest edge pixel (its corner
+// pixel in the corners), so that filtering at the edge never reads a neighbour; a small sprite packed after a large
+// one takes nothing of the larger one's pixels.
+TEST(UiSpriteAtlas, PaddingAroundAPackedSpriteRepeatsItsNearestEdgePixels)
+{
+    CSpriteAtlas atlas(64);
+    const auto pixel = [](int x, int y) { return std::array<std::uint8_t, 4>{std::uint8_t(10 + x), std::uint8_t(20 + y), 7, 255}; };
+    const auto sprite = [&](int width, int height)
+    {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                const auto colour = pixel(x, y);
+                rgba.insert(rgba.end(), colour.begin(), colour.end());
+            }
+        }
+        return rgba;
+    };
+    atlas.Add("large", 30, 20, sprite(30, 20));
+    for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{5, 4}})
+    {
+        const std::string name = std::to_string(width) + "x" + std::to_string(height);
+        const auto packed = atlas.Add(name, width, height, sprite(width, height));
+        const auto page = packed->Texture()->Pixels();
+        const int left = static_cast<int>(packed->PixelRect().Min.x);
+        const int top = static_cast<int>(packed->PixelRect().Min.y);
+        for (int y = -2; y < height + 2; ++y)
+        {
+            for (int x = -2; x < width + 2; ++x)
+            {
+                const std::size_t at = (static_cast<std::size_t>(top + y) * 64 + static_cast<std::size_t>(left + x)) * 4;
+                const auto expected = pixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), page.begin() + static_cast<std::ptrdiff_t>(at)))
+                    << name << " at " << x << "," << y;
+            }
+        }
+    }
 }

@@ -19,6 +19,8 @@ namespace
 
 /// Blank pixels kept around each sprite, filled with its edge colours, so that filtering never reads a neighbour.
 constexpr int AtlasPadding = 2;
+/// The largest padded block that Pack keeps for the next sprite; a larger one is let go once written.
+constexpr std::size_t KeptBlockBytes = std::size_t{1} << 20;
 
 } // namespace
 
@@ -216,22 +218,36 @@ std::shared_ptr<const CSprite> CSpriteAtlas::Pack(std::string name, int width, i
         page = _pages.size() - 1;
         place = _packers[page]->Place(paddedWidth, paddedHeight);
     }
-    // The block with its padding, each padding pixel a copy of the nearest edge pixel.
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(paddedWidth) * static_cast<std::size_t>(paddedHeight) * 4);
-    for (int y = 0; y < paddedHeight; ++y)
+    // The block with its padding, each padding pixel a copy of the nearest edge pixel: each row is the source row
+    // between copies of its end pixels, and the padding rows above and below copies of the first and last rows. The
+    // block's memory is kept from one sprite to the next, up to a size, as a large one costs more to map afresh than to
+    // fill.
+    const std::size_t sourceRow = static_cast<std::size_t>(width) * 4;
+    const std::size_t paddedRow = static_cast<std::size_t>(paddedWidth) * 4;
+    _block.resize(paddedRow * static_cast<std::size_t>(paddedHeight));
+    for (int y = 0; y < height; ++y)
     {
-        int sourceY = std::clamp(y - AtlasPadding, 0, height - 1);
-        for (int x = 0; x < paddedWidth; ++x)
+        const std::uint8_t* from = rgba.data() + static_cast<std::size_t>(y) * sourceRow;
+        std::uint8_t* to = _block.data() + static_cast<std::size_t>(y + AtlasPadding) * paddedRow;
+        for (int x = 0; x < AtlasPadding; ++x)
         {
-            int sourceX = std::clamp(x - AtlasPadding, 0, width - 1);
-            const std::uint8_t* from =
-                rgba.data() + (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sourceX)) * 4;
-            std::uint8_t* to =
-                block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(paddedWidth) + static_cast<std::size_t>(x)) * 4;
-            std::copy(from, from + 4, to);
+            std::copy(from, from + 4, to + static_cast<std::size_t>(x) * 4);
+            std::copy(from + sourceRow - 4, from + sourceRow, to + static_cast<std::size_t>(AtlasPadding + width + x) * 4);
         }
+        std::copy(from, from + sourceRow, to + static_cast<std::size_t>(AtlasPadding) * 4);
     }
-    _pages[page]->Write(place->X, place->Y, paddedWidth, paddedHeight, block);
+    for (int y = 0; y < AtlasPadding; ++y)
+    {
+        const std::uint8_t* first = _block.data() + static_cast<std::size_t>(AtlasPadding) * paddedRow;
+        const std::uint8_t* last = _block.data() + static_cast<std::size_t>(AtlasPadding + height - 1) * paddedRow;
+        std::copy(first, first + paddedRow, _block.data() + static_cast<std::size_t>(y) * paddedRow);
+        std::copy(last, last + paddedRow, _block.data() + static_cast<std::size_t>(AtlasPadding + height + y) * paddedRow);
+    }
+    _pages[page]->Write(place->X, place->Y, paddedWidth, paddedHeight, _block);
+    if (_block.capacity() > KeptBlockBytes)
+    {
+        _block = {};
+    }
     SRect rect{vec2(static_cast<float>(place->X + AtlasPadding), static_cast<float>(place->Y + AtlasPadding)),
                vec2(static_cast<float>(width), static_cast<float>(height))};
     return std::make_shared<const CSprite>(std::move(name), _pages[page], rect, border, pixelsPerUnit);

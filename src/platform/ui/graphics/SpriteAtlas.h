@@ -2,6 +2,7 @@
 
 #include "platform/math/Math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ private:
     std::vector<std::unique_ptr<CShelfPacker>> _packers;
     std::map<std::string, std::shared_ptr<const CSprite>, std::less<>> _sprites;
     std::shared_ptr<const CSprite> _white;
+    /// Pack's padded copy of the sprite it is packing, kept for the next one up to a size.
+    std::vector<std::uint8_t> _block;
 };
 
 } // namespace Platform
