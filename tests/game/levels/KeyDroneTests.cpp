@@ -67,7 +67,7 @@ std::optional<std::string> KeyDroneRoomToRoam(const CPlayerPoint& playerPoint, v
         {
             return "its disc meets " + *scenery;
         }
-        if (AngleFromTheNearestLook(playerPoint, rim) > 1.0f)
+        if (!WithinLook(playerPoint, rim, 1.0f))
         {
             return Format("the rim at {0} {1} {2} lies beyond the look", std::round(rim.x), std::round(rim.y), std::round(rim.z));
         }

@@ -150,19 +150,53 @@ bool WithinTheTurn(const CPlayerPoint& playerPoint, vec3 position)
     return std::abs(glm::degrees(std::atan2(offset.x, offset.z))) <= playerPoint.RangeRotationXAngle() - 2.0f;
 }
 
-float AngleFromTheNearestLook(const CPlayerPoint& playerPoint, vec3 position)
+namespace
+{
+
+/// The angles from the position of the looks the player point allows, a degree apart in yaw and in pitch, while
+/// `more` answers true to the last.
+template <class FMore>
+void ForEachLookAngle(const CPlayerPoint& playerPoint, vec3 position, FMore more)
 {
     const vec3 toPosition = glm::normalize(position - playerPoint.Transform().Position());
-    float nearest = 180.0f;
+    const quat rotation = playerPoint.Transform().Rotation();
     for (float yaw = -playerPoint.RangeRotationXAngle(); yaw <= playerPoint.RangeRotationXAngle(); yaw += 1.0f)
     {
         for (float pitch = -playerPoint.RangeRotationYAngle(); pitch <= playerPoint.RangeRotationYAngle(); pitch += 1.0f)
         {
-            const vec3 look = playerPoint.Transform().Rotation() * EulerToQuat({pitch, yaw, 0.0f}) * Forward;
-            nearest = std::min(nearest, glm::degrees(std::acos(std::clamp(glm::dot(look, toPosition), -1.0f, 1.0f))));
+            const vec3 look = rotation * EulerToQuat({pitch, yaw, 0.0f}) * Forward;
+            if (!more(glm::degrees(std::acos(std::clamp(glm::dot(look, toPosition), -1.0f, 1.0f)))))
+            {
+                return;
+            }
         }
     }
+}
+
+} // namespace
+
+float AngleFromTheNearestLook(const CPlayerPoint& playerPoint, vec3 position)
+{
+    float nearest = 180.0f;
+    ForEachLookAngle(playerPoint, position,
+                     [&](float angle)
+                     {
+                         nearest = std::min(nearest, angle);
+                         return true;
+                     });
     return nearest;
+}
+
+bool WithinLook(const CPlayerPoint& playerPoint, vec3 position, float degrees)
+{
+    bool within = false;
+    ForEachLookAngle(playerPoint, position,
+                     [&](float angle)
+                     {
+                         within = angle <= degrees;
+                         return !within;
+                     });
+    return within;
 }
 
 std::optional<std::string> SceneryOnTheLine(const std::vector<vec3>& line, float height, float radius)

@@ -99,6 +99,8 @@ bool WithinTheTurn(const CPlayerPoint& playerPoint, vec3 position);
 /// How many degrees a position lies from the nearest direction the player may look in: the look turns in the
 /// player point's frame, its yaw and pitch each within their range.
 float AngleFromTheNearestLook(const CPlayerPoint& playerPoint, vec3 position);
+/// Whether AngleFromTheNearestLook is within those degrees, found at the first look that comes so near.
+bool WithinLook(const CPlayerPoint& playerPoint, vec3 position, float degrees);
 /// The first solid piece of the level that a vehicle's body, a ball of the radius held that high over the line,
 /// runs into along the line, with where; none when the way is clear.
 std::optional<std::string> SceneryOnTheLine(const std::vector<vec3>& line, float height, float radius);

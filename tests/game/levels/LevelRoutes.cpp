@@ -270,8 +270,9 @@ void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, c
         {
             // No actor is ever behind the player: a vehicle may come in from round the side, but never from
             // farther than a quarter turn past where the player can look.
-            EXPECT_LE(AngleFromTheNearestLook(playerPoint, to->Position()), CMissionWorldCheck::MaxLookAngle)
-                << leg << ": the point lies behind the player";
+            EXPECT_TRUE(WithinLook(playerPoint, to->Position(), CMissionWorldCheck::MaxLookAngle))
+                << leg << ": the point lies behind the player, " << AngleFromTheNearestLook(playerPoint, to->Position())
+                << " degrees from the nearest look";
             const bool stop = to->IsDisembarkPoint() || (staysAtTheEnd && index + 1 == path->MovementPath.size());
             EXPECT_TRUE(!stop || WithinTheTurn(playerPoint, to->Position()))
                 << leg << ": the vehicle stops beyond the turn, where the cross-hair cannot reach its crew";
