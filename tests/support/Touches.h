@@ -15,6 +15,15 @@ inline Platform::vec2 WindowCentre(Platform::CObject& object)
     return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
 }
 
+/// A UI object's rectangle in window pixels from the top left.
+inline Platform::SRect WindowRect(Platform::CObject& object)
+{
+    auto& rect = object.RequireComponent<Platform::CRectTransform>();
+    const Platform::vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
+    const Platform::vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
+    return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 /// A finger down and up at once at that point; the next frame's input phase hands the touch out.
 inline void FeedTap(Platform::CInputSystem& input, Platform::vec2 at)
 {

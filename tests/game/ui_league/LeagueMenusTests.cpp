@@ -244,22 +244,8 @@ protected:
         Player.Bus.Send(CGameModeLoadedSignal());
         Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip&) { ++Tooltips; });
         AddMenuLayout(EMenuId::LeaguePopUpMenu, "league/league_pop_up_menu");
-        // The game's floating tooltip, on a canvas of its own over the menus as in the base scene.
-        LoadScene("[]", R"(
-  - name: Overlay
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - {include: topbar/tooltip, name: Tooltip}
-)");
+        LoadScene("[]", TooltipOverlay);
         Frame();
-    }
-    /// A UI object's rectangle in window pixels.
-    static Platform::SRect InWindow(Platform::CObject& object)
-    {
-        auto& rect = object.RequireComponent<Platform::CRectTransform>();
-        const Platform::vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
-        const Platform::vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
-        return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
     }
     CLeaguePopUpMenu& Open()
     {
@@ -323,7 +309,7 @@ TEST_F(CLeaguePopUpMenuTest, TheNewRivalsLineKeepsClearOfThePromotionRewardsAndT
     {
         for (const char* part : {"Card/Header/Rewards", "Card/Header/Name", "Card/List", "Card/Ok", "Card/Close"})
         {
-            EXPECT_FALSE(InWindow(capsule).Overlaps(InWindow(*menu.Object().FindPath(part)))) << part << " " << when;
+            EXPECT_FALSE(WindowRect(capsule).Overlaps(WindowRect(*menu.Object().FindPath(part)))) << part << " " << when;
         }
     };
     expectClear("as it shows");

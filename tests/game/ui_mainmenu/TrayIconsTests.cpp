@@ -188,12 +188,7 @@ protected:
     void SetUp() override
     {
         AddMenuLayout(EMenuId::RateUsMenu, "popups/rate_us_menu");
-        LoadMainMenuScene(R"(
-  - name: Overlay
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - {include: topbar/tooltip, name: Tooltip}
-)");
+        LoadMainMenuScene(TooltipOverlay);
         CompleteTutorialMission();
         // The daily gift and the chest room stand at the column's top, beside where the tooltip shows.
         User->ChestRoom().AddKey();

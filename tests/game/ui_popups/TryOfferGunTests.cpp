@@ -403,23 +403,7 @@ TEST_F(CTryOfferGunMenuTest, WithTheTryForAnAdSwitchOnlyAWatchedAdvertStartsTheT
 class CTryOfferGunMenuTooltipTest : public CTryOfferGunMenuTest
 {
 protected:
-    CTryOfferGunMenuTooltipTest()
-        : CTryOfferGunMenuTest(R"(
-  - name: Overlay
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - {include: topbar/tooltip, name: Tooltip}
-)")
-    {
-    }
-    /// A UI object's rectangle in window pixels.
-    static Platform::SRect InWindow(Platform::CObject& object)
-    {
-        auto& rect = object.RequireComponent<Platform::CRectTransform>();
-        const Platform::vec2 a = rect.Canvas()->CanvasToWindow(rect.WorldRect().Min);
-        const Platform::vec2 b = rect.Canvas()->CanvasToWindow(rect.WorldRect().Max());
-        return Platform::SRect::FromMinMax(glm::min(a, b), glm::max(a, b));
-    }
+    CTryOfferGunMenuTooltipTest() : CTryOfferGunMenuTest(TooltipOverlay) {}
 };
 
 TEST_F(CTryOfferGunMenuTooltipTest, AnAdvertThatFailsSaysSoClearOfTheMenusButtonsAllTheWayUpItsDrift)
@@ -442,7 +426,7 @@ TEST_F(CTryOfferGunMenuTooltipTest, AnAdvertThatFailsSaysSoClearOfTheMenusButton
     {
         for (const char* button : {"Table/MissOut", "Table/AdPulse/TryGunForAd"})
         {
-            EXPECT_FALSE(InWindow(capsule).Overlaps(InWindow(*menu.Object().FindPath(button)))) << button << " " << when;
+            EXPECT_FALSE(WindowRect(capsule).Overlaps(WindowRect(*menu.Object().FindPath(button)))) << button << " " << when;
         }
     };
     expectClear("as it shows");

@@ -47,15 +47,9 @@ protected:
             TestSupport::AddSpriteFile(Ui.Sprites(), std::string("settings/") + name,
                                        ContentPath(std::string("layouts/settings/sprites/") + file + ".svg"));
         }
-        // The game's floating tooltip over the menus, on a canvas of its own as the menus' canvas holds it.
         AddMenuLayout(EMenuId::SettingsMenu, "settings/settings_menu");
         AddMenuLayout(EMenuId::RateUsMenu, "popups/rate_us_menu");
-        LoadScene("[]", R"(
-  - name: Overlay
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - {include: topbar/tooltip, name: Tooltip}
-)");
+        LoadScene("[]", TooltipOverlay);
         Player.Bus.Send(COpenMenuSignal(EMenuId::SettingsMenu, false));
         Seconds(1);
     }

@@ -157,6 +157,15 @@ protected:
     /// Draws the frame to a PNG under the shots folder and gives its path.
     std::string Shot(const std::string& name);
     static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
+    static SRect WindowRect(CObject& object) { return TestSupport::WindowRect(object); }
+    /// The game's floating tooltip on a canvas of its own over the menus, as the base scene holds it: extra roots for
+    /// the scene loaders.
+    static constexpr const char* TooltipOverlay = R"(
+  - name: Overlay
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/tooltip, name: Tooltip}
+)";
     void Tap(vec2 at);
     /// The game's full-screen touch surface under every menu, with the real touch input, which from then on answers the
     /// drag block in place of the fixture's stand-in.
