@@ -1,4 +1,5 @@
 #include "platform/app/Window.h"
+#include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
 #include "data/net/ClientEndPoints.h"
@@ -74,8 +75,14 @@ int main(int argc, char** argv)
         Platform::CDataFolderLock folderLock(options.DataDir);
         // Caught before the game boots: a stop during the boot still quits cleanly.
         MorvikDrive::CCommandInput input(STDIN_FILENO);
-        MorvikDrive::CDriver driver(options);
-        return driver.Run([&input] { return input.NextLine(); }, std::cout);
+        int status = 0;
+        {
+            MorvikDrive::CDriver driver(options);
+            status = driver.Run([&input] { return input.NextLine(); }, std::cout);
+        }
+        // The game's teardown, after the last command, counts too: an error logged while its scenes go fails the run
+        // as one logged during play does.
+        return status == 0 && Platform::CLog::ErrorCount() == 0 ? 0 : 1;
     }
     catch (const Platform::CDataFolderInUseError& error)
     {
