@@ -1,5 +1,4 @@
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/UiImage.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
@@ -304,14 +303,8 @@ TEST_F(CLeaguePopUpMenuTest, TheNewRivalsLineKeepsClearOfThePromotionRewardsAndT
     Seconds(0.3f);
     auto& tooltip = Find<CTooltip>().Object();
     ASSERT_TRUE(tooltip.ActiveInHierarchy());
-    Platform::CObject& capsule = tooltip.GetComponentInChildren<Platform::CUiImage>(false)->Object();
     const auto expectClear = [&](const char* when)
-    {
-        for (const char* part : {"Card/Header/Rewards", "Card/Header/Name", "Card/List", "Card/Ok", "Card/Close"})
-        {
-            EXPECT_FALSE(WindowRect(capsule).Overlaps(WindowRect(*menu.Object().FindPath(part)))) << part << " " << when;
-        }
-    };
+    { ExpectTooltipClearOf(menu.Object(), {"Card/Header/Rewards", "Card/Header/Name", "Card/List", "Card/Ok", "Card/Close"}, when); };
     expectClear("as it shows");
     Shot("league_pop_up_new_rivals");
     Seconds(2.1f);

@@ -421,14 +421,8 @@ TEST_F(CTryOfferGunMenuTooltipTest, AnAdvertThatFailsSaysSoClearOfTheMenusButton
     Seconds(0.2f);
     auto& tooltip = Find<CTooltip>().Object();
     ASSERT_TRUE(tooltip.ActiveInHierarchy());
-    Platform::CObject& capsule = tooltip.GetComponentInChildren<Platform::CUiImage>(false)->Object();
     const auto expectClear = [&](const char* when)
-    {
-        for (const char* button : {"Table/MissOut", "Table/AdPulse/TryGunForAd"})
-        {
-            EXPECT_FALSE(WindowRect(capsule).Overlaps(WindowRect(*menu.Object().FindPath(button)))) << button << " " << when;
-        }
-    };
+    { ExpectTooltipClearOf(menu.Object(), {"Table/MissOut", "Table/AdPulse/TryGunForAd"}, when); };
     expectClear("as it shows");
     Shot("try_offer_gun_ad_failed_tooltip");
     Seconds(2.1f);

@@ -55,15 +55,7 @@ protected:
     }
     Platform::CObject& At(const std::string& path) { return *Find<CSettingsMenu>().Object().FindPath(path); }
     /// The middle of the tooltip's capsule, in window pixels from the top.
-    float TooltipHeight()
-    {
-        auto& capsule = Find<CTooltip>()
-                            .Object()
-                            .GetComponentInChildren<Platform::CUiImage>(false)
-                            ->Object()
-                            .RequireComponent<Platform::CRectTransform>();
-        return capsule.Canvas()->CanvasToWindow(capsule.WorldRect().Center()).y;
-    }
+    float TooltipHeight() { return WindowCentre(TooltipCapsule()).y; }
     void Press(const std::string& path) { Tap(WindowCentre(At(path))); }
     std::string Label(const std::string& path) { return At(path).RequireComponent<Platform::CUiText>().Text(); }
 };

@@ -75,6 +75,7 @@
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/claimprize/ClaimPrizeInstaller.h"
+#include "game/ui/common/Tooltip.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/headshot/event2/PersonalRewardsProgressbar.h"
 #include "game/ui/hud/HudInstaller.h"
@@ -97,6 +98,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace GameUiTests
 {
@@ -507,6 +509,25 @@ void CGameUiTest::CompleteTutorialMission()
 std::string CGameUiTest::Shot(const std::string& name)
 {
     return TestSupport::SaveShot(Renderer, name);
+}
+
+CObject& CGameUiTest::TooltipCapsule() const
+{
+    auto* capsule = Find<CTooltip>().Object().GetComponentInChildren<CUiImage>(false);
+    if (capsule == nullptr)
+    {
+        throw std::runtime_error("the tooltip shows no capsule");
+    }
+    return capsule->Object();
+}
+
+void CGameUiTest::ExpectTooltipClearOf(CObject& menu, std::initializer_list<const char*> parts, const std::string& when)
+{
+    const SRect capsule = WindowRect(TooltipCapsule());
+    for (const char* part : parts)
+    {
+        EXPECT_FALSE(capsule.Overlaps(WindowRect(*menu.FindPath(part)))) << part << " " << when;
+    }
 }
 
 void CGameUiTest::Tap(vec2 at)

@@ -166,6 +166,10 @@ protected:
     children:
       - {include: topbar/tooltip, name: Tooltip}
 )";
+    /// The floating tooltip's capsule, the picture its line stands on; the tooltip shows.
+    CObject& TooltipCapsule() const;
+    /// The capsule lies over none of these parts of a menu (paths below its root), at the moment named.
+    void ExpectTooltipClearOf(CObject& menu, std::initializer_list<const char*> parts, const std::string& when);
     void Tap(vec2 at);
     /// The game's full-screen touch surface under every menu, with the real touch input, which from then on answers the
     /// drag block in place of the fixture's stand-in.
